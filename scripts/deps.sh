@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Velmora builds, runs and tests with. Does nothing
+# (and asks for nothing) when they are all there already.
+set -euo pipefail
+
+packages=(
+  g++ cmake ninja-build pkg-config
+  qt6-base-dev qt6-svg-dev qt6-l10n-tools qt6-translations-l10n
+  librtmidi-dev libfluidsynth-dev timgm6mb-soundfont
+  fonts-dejavu-core fonts-wine fonts-wqy-microhei
+  xvfb xauth jackd2 locales
+)
+
+missing=()
+for package in "${packages[@]}"; do
+  status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
+  [[ "$status" == "install ok installed" ]] || missing+=("$package")
+done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+
+echo "Installing: ${missing[*]}"
+sudo=()
+[[ $(id -u) -eq 0 ]] || sudo=(sudo)
+# jackd2 asks about realtime priority; the answer does not matter here.
+echo "jackd2 jackd/tweak_rt_limits boolean false" | "${sudo[@]}" debconf-set-selections 2>/dev/null || true
+"${sudo[@]}" apt-get update -q
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
+  -o DPkg::Lock::Timeout=600 "${missing[@]}"

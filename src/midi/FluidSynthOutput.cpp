@@ -1,0 +1,162 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "FluidSynthOutput.h"
+
+#include <fluidsynth.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+
+namespace velmora {
+
+std::string findGeneralMidiSoundFont()
+{
+    if (const char* chosen = std::getenv("VELMORA_SOUNDFONT"); chosen && *chosen)
+        return chosen;
+    for (const char* name : {"default-GM.sf2", "TimGM6mb.sf2", "FluidR3_GM.sf2"}) {
+        const std::filesystem::path path = std::filesystem::path("/usr/share/sounds/sf2") / name;
+        std::error_code error;
+        if (std::filesystem::exists(path, error))
+            return path.string();
+    }
+    return {};
+}
+
+FluidSynthOutput::FluidSynthOutput(FluidSynthConfig config) : m_config(std::move(config)) {}
+
+FluidSynthOutput::~FluidSynthOutput() { close(); }
+
+int FluidSynthOutput::open()
+{
+    if (m_synth)
+        return MidiOk;
+    m_soundFont = m_config.soundFont.empty() ? findGeneralMidiSoundFont() : m_config.soundFont;
+    std::error_code error;
+    if (m_soundFont.empty() || !std::filesystem::is_regular_file(m_soundFont, error))
+        return MidiError;
+
+    // FluidSynth reports through its own log; a failed driver is our message box's job.
+    fluid_set_log_function(FLUID_ERR, nullptr, nullptr);
+    fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
+    fluid_set_log_function(FLUID_INFO, nullptr, nullptr);
+    fluid_set_log_function(FLUID_DBG, nullptr, nullptr);
+
+    m_settings = new_fluid_settings();
+    if (!m_settings)
+        return MidiNoMemory;
+    fluid_settings_setnum(m_settings, "synth.sample-rate", m_config.sampleRate);
+    fluid_settings_setint(m_settings, "synth.dynamic-sample-loading", 1);
+    // Reverb and chorus cost a few percent of a core even in silence.
+    fluid_settings_setint(m_settings, "synth.reverb.active", 0);
+    fluid_settings_setint(m_settings, "synth.chorus.active", 0);
+    fluid_settings_setint(m_settings, "audio.period-size", m_config.periodSize);
+    fluid_settings_setint(m_settings, "audio.periods", m_config.periods);
+    // A JACK server that is not running must fail at once, not after 6 s.
+    fluid_settings_setint(m_settings, "audio.jack.autoconnect", 1);
+    ::setenv("JACK_NO_START_SERVER", "1", 0);
+
+    m_synth = new_fluid_synth(m_settings);
+    if (!m_synth) {
+        close();
+        return MidiNoMemory;
+    }
+    const auto started = std::chrono::steady_clock::now();
+    if (fluid_synth_sfload(m_synth, m_soundFont.c_str(), 1) == FLUID_FAILED) {
+        close();
+        return MidiError;
+    }
+    m_loadMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+
+    if (m_config.drivers.empty())
+        return MidiOk;
+    for (const std::string& driver : m_config.drivers) {
+        fluid_settings_setstr(m_settings, "audio.driver", driver.c_str());
+        m_driver = new_fluid_audio_driver(m_settings, m_synth);
+        if (m_driver) {
+            m_driverName = driver;
+            break;
+        }
+    }
+    if (!m_driver) {
+        close();
+        return MidiBadDeviceId;
+    }
+    int periodSize = 0;
+    int periods = 0;
+    double rate = 0;
+    fluid_settings_getint(m_settings, "audio.period-size", &periodSize);
+    fluid_settings_getint(m_settings, "audio.periods", &periods);
+    fluid_settings_getnum(m_settings, "synth.sample-rate", &rate);
+    if (rate > 0)
+        m_bufferingMs = 1000.0 * periodSize * periods / rate;
+    return MidiOk;
+}
+
+void FluidSynthOutput::close()
+{
+    if (m_driver)
+        delete_fluid_audio_driver(m_driver);
+    if (m_synth)
+        delete_fluid_synth(m_synth);
+    if (m_settings)
+        delete_fluid_settings(m_settings);
+    m_driver = nullptr;
+    m_synth = nullptr;
+    m_settings = nullptr;
+}
+
+void FluidSynthOutput::send(ShortMessage message)
+{
+    if (!m_synth)
+        return;
+    const int status = static_cast<int>(message & 0xFF);
+    const int channel = status & 0x0F;
+    const int data1 = static_cast<int>((message >> 8) & 0x7F);
+    const int data2 = static_cast<int>((message >> 16) & 0x7F);
+    switch (status & 0xF0) {
+    case 0x90:
+        if (data2 > 0) {
+            fluid_synth_noteon(m_synth, channel, data1, data2);
+            break;
+        }
+        [[fallthrough]];
+    case 0x80:
+        fluid_synth_noteoff(m_synth, channel, data1);
+        break;
+    case 0xB0:
+        fluid_synth_cc(m_synth, channel, data1, data2);
+        break;
+    case 0xC0:
+        fluid_synth_program_change(m_synth, channel, data1);
+        break;
+    case 0xE0:
+        fluid_synth_pitch_bend(m_synth, channel, data1 | (data2 << 7));
+        break;
+    default:
+        break;
+    }
+}
+
+void FluidSynthOutput::reset()
+{
+    if (m_synth)
+        fluid_synth_all_sounds_off(m_synth, -1);
+}
+
+std::string FluidSynthOutput::describe() const
+{
+    std::ostringstream text;
+    text << "embedded synth: " << (m_synth ? "open" : "closed") << ", soundfont " << m_soundFont;
+    if (!m_driverName.empty())
+        text << ", audio driver " << m_driverName << ", buffering " << m_bufferingMs << " ms";
+    return text.str();
+}
+
+void FluidSynthOutput::render(float* left, float* right, int frames)
+{
+    if (m_synth && !m_driver)
+        fluid_synth_write_float(m_synth, frames, left, 0, 1, right, 0, 1);
+}
+
+} // namespace velmora

@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The default output: a General MIDI synth inside the program, playing through
+// the desktop's audio server, so that sound works with no MIDI setup at all.
+#pragma once
+
+#include "MidiOutput.h"
+
+#include <string>
+#include <vector>
+
+struct _fluid_hashtable_t;
+struct _fluid_synth_t;
+struct _fluid_audio_driver_t;
+
+namespace velmora {
+
+struct FluidSynthConfig {
+    // Empty: the first of Debian's General MIDI soundfonts that exists.
+    std::string soundFont;
+    // Tried in this order; empty means render offline only (for tests).
+    std::vector<std::string> drivers{"pulseaudio", "alsa", "jack"};
+    double sampleRate = 48000.0;
+    int periodSize = 128;
+    int periods = 2;
+};
+
+// VELMORA_SOUNDFONT when set, else the first of default-GM.sf2, TimGM6mb.sf2
+// and FluidR3_GM.sf2 in /usr/share/sounds/sf2 that exists; empty if none does.
+std::string findGeneralMidiSoundFont();
+
+class FluidSynthOutput final : public MidiOutput {
+public:
+    explicit FluidSynthOutput(FluidSynthConfig config = {});
+    ~FluidSynthOutput() override;
+    FluidSynthOutput(const FluidSynthOutput&) = delete;
+    FluidSynthOutput& operator=(const FluidSynthOutput&) = delete;
+
+    // No soundfont: MidiError. No synth: MidiNoMemory. No audio driver: MidiBadDeviceId.
+    int open() override;
+    void close() override;
+    bool isOpen() const override { return m_synth != nullptr; }
+    void send(ShortMessage message) override;
+    void reset() override;
+    std::string describe() const override;
+
+    // Renders frames of stereo audio without a driver (only when opened with no drivers).
+    void render(float* left, float* right, int frames);
+    const std::string& driverName() const { return m_driverName; }
+    double bufferingMs() const { return m_bufferingMs; }
+    double soundFontLoadMs() const { return m_loadMs; }
+    double sampleRate() const { return m_config.sampleRate; }
+
+private:
+    FluidSynthConfig m_config;
+    _fluid_hashtable_t* m_settings = nullptr;
+    _fluid_synth_t* m_synth = nullptr;
+    _fluid_audio_driver_t* m_driver = nullptr;
+    std::string m_soundFont;
+    std::string m_driverName;
+    double m_bufferingMs = 0;
+    double m_loadMs = 0;
+};
+
+} // namespace velmora

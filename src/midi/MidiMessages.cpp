@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "MidiMessages.h"
+
+namespace velmora {
+
+ShortMessage NoteOnMessage(const NoteTable& notes, std::string_view name)
+{
+    const NoteEntry* entry = notes.find(name);
+    return entry ? makeShortMessage(0x90, entry->MidiNote, 0x40) : 0;
+}
+
+std::vector<unsigned char> wireBytes(ShortMessage message)
+{
+    const auto status = static_cast<unsigned char>(message & 0xFF);
+    const auto data1 = static_cast<unsigned char>((message >> 8) & 0x7F);
+    const auto data2 = static_cast<unsigned char>((message >> 16) & 0x7F);
+    const unsigned kind = status & 0xF0u;
+    if (kind == 0xC0 || kind == 0xD0)
+        return {status, data1};
+    return {status, data1, data2};
+}
+
+KeyboardEvent classifyKeyboardMessage(const unsigned char* bytes, std::size_t size)
+{
+    if (!bytes || size < 3)
+        return {};
+    const unsigned kind = bytes[0] & 0xF0u;
+    const int note = bytes[1] & 0x7F;
+    if (kind == 0x90 && (bytes[2] & 0x7F) > 0)
+        return {KeyboardEvent::Kind::Down, note};
+    if (kind == 0x90 || kind == 0x80)
+        return {KeyboardEvent::Kind::Up, note};
+    return {};
+}
+
+} // namespace velmora

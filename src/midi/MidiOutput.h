@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Where every note the program plays goes. open() answers with the result codes
+// the failure messages are chosen by; a device that failed to open ignores
+// every later call.
+#pragma once
+
+#include "MidiMessages.h"
+
+#include <string>
+
+namespace velmora {
+
+enum MidiResult : int {
+    MidiOk = 0,
+    MidiError = 1,        // anything not listed below
+    MidiBadDeviceId = 2,  // no such device
+    MidiAllocated = 4,    // the device is in use
+    MidiNoMemory = 7,
+    MidiNoMap = 66,
+    MidiNoDevice = 68,
+};
+
+class MidiOutput {
+public:
+    virtual ~MidiOutput() = default;
+    virtual int open() = 0;
+    virtual void close() = 0;
+    virtual bool isOpen() const = 0;
+    virtual void send(ShortMessage message) = 0;
+    // Stops every sounding note on every channel at once.
+    virtual void reset() = 0;
+    // One line for the log: what was opened and how it is configured.
+    virtual std::string describe() const { return {}; }
+};
+
+// The sound reset of a change of mode: silence, then the first instrument.
+inline void resetSound(MidiOutput& output)
+{
+    output.reset();
+    output.send(ProgramChangeMessage(0));
+}
+
+// Sends nothing; the program runs silent. Also the stand-in for a failed device.
+class SilentOutput final : public MidiOutput {
+public:
+    explicit SilentOutput(int openResult = MidiOk) : m_openResult(openResult) {}
+    int open() override { return m_openResult; }
+    void close() override {}
+    bool isOpen() const override { return m_openResult == MidiOk; }
+    void send(ShortMessage) override {}
+    void reset() override {}
+
+private:
+    int m_openResult;
+};
+
+} // namespace velmora

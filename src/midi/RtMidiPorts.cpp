@@ -1,0 +1,165 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "RtMidiPorts.h"
+
+#include <RtMidi.h>
+
+#include <cstdlib>
+#include <string_view>
+
+namespace velmora {
+
+namespace {
+
+std::vector<RtMidi::Api> apisToTry()
+{
+    const char* forced = std::getenv("VELMORA_MIDI_API");
+    const std::string_view name = forced ? forced : "";
+    if (name == "alsa")
+        return {RtMidi::LINUX_ALSA};
+    if (name == "jack")
+        return {RtMidi::UNIX_JACK};
+    return {RtMidi::LINUX_ALSA, RtMidi::UNIX_JACK};
+}
+
+void quietErrors(RtMidiError::Type, const std::string&, void*) {}
+
+template <typename Port>
+std::unique_ptr<Port> createPort(RtMidi::Api api)
+{
+    try {
+        auto port = std::make_unique<Port>(api, MidiClientName);
+        port->setErrorCallback(&quietErrors, nullptr);
+        return port;
+    } catch (const RtMidiError&) {
+        return nullptr;
+    }
+}
+
+// The first port of `port` for which `wanted` holds, or -1.
+template <typename Port, typename Wanted>
+int findPort(Port& port, Wanted wanted)
+{
+    const unsigned count = port.getPortCount();
+    for (unsigned i = 0; i < count; ++i)
+        if (wanted(port.getPortName(i)))
+            return static_cast<int>(i);
+    return -1;
+}
+
+bool isKeyboardPort(const std::string& name)
+{
+    return name.find("Midi Through") == std::string::npos && name.find(MidiClientName) == std::string::npos;
+}
+
+} // namespace
+
+RtMidiKeyboardInput::RtMidiKeyboardInput() = default;
+RtMidiKeyboardInput::~RtMidiKeyboardInput() { close(); }
+
+int RtMidiKeyboardInput::open(Delivery deliver)
+{
+    if (m_port)
+        return MidiOk;
+    bool anyService = false;
+    for (RtMidi::Api api : apisToTry()) {
+        auto port = createPort<RtMidiIn>(api);
+        if (!port)
+            continue;
+        anyService = true;
+        const int index = findPort(*port, isKeyboardPort);
+        if (index < 0)
+            continue;
+        try {
+            m_deliver = std::move(deliver);
+            port->setCallback(&RtMidiKeyboardInput::onMessage, this);
+            // Clock and active sensing mean nothing for a key; system exclusive neither.
+            port->ignoreTypes(true, true, true);
+            m_portName = port->getPortName(static_cast<unsigned>(index));
+            port->openPort(static_cast<unsigned>(index), "keyboard in");
+        } catch (const RtMidiError&) {
+            return MidiError;
+        }
+        m_port = std::move(port);
+        return MidiOk;
+    }
+    return anyService ? MidiBadDeviceId : MidiNoDevice;
+}
+
+void RtMidiKeyboardInput::close()
+{
+    if (!m_port)
+        return;
+    m_port->cancelCallback();
+    m_port->closePort();
+    m_port.reset();
+}
+
+void RtMidiKeyboardInput::onMessage(double, std::vector<unsigned char>* message, void* self)
+{
+    // The driver's thread: hand the bytes on and return.
+    auto* input = static_cast<RtMidiKeyboardInput*>(self);
+    if (message && !message->empty() && input->m_deliver)
+        input->m_deliver(*message);
+}
+
+RtMidiPortOutput::RtMidiPortOutput(std::string portName) : m_wanted(std::move(portName)) {}
+RtMidiPortOutput::~RtMidiPortOutput() { close(); }
+
+int RtMidiPortOutput::open()
+{
+    if (m_port)
+        return MidiOk;
+    bool anyService = false;
+    for (RtMidi::Api api : apisToTry()) {
+        auto port = createPort<RtMidiOut>(api);
+        if (!port)
+            continue;
+        anyService = true;
+        const int index = findPort(*port, [this](const std::string& name) {
+            return name.find(m_wanted) != std::string::npos && name.find("Velmora:") != 0;
+        });
+        if (index < 0)
+            continue;
+        try {
+            m_portName = port->getPortName(static_cast<unsigned>(index));
+            port->openPort(static_cast<unsigned>(index), "sound out");
+        } catch (const RtMidiError&) {
+            return MidiAllocated;
+        }
+        m_port = std::move(port);
+        return MidiOk;
+    }
+    return anyService ? MidiBadDeviceId : MidiError;
+}
+
+void RtMidiPortOutput::close()
+{
+    if (!m_port)
+        return;
+    m_port->closePort();
+    m_port.reset();
+}
+
+void RtMidiPortOutput::send(ShortMessage message)
+{
+    if (!m_port)
+        return;
+    const std::vector<unsigned char> bytes = wireBytes(message);
+    try {
+        m_port->sendMessage(&bytes);
+    } catch (const RtMidiError&) {
+        // A port that vanished: the program plays on in silence.
+    }
+}
+
+void RtMidiPortOutput::reset()
+{
+    for (int channel = 0; channel < 16; ++channel) {
+        send(makeShortMessage(0xB0 | channel, 120, 0)); // all sound off
+        send(makeShortMessage(0xB0 | channel, 123, 0)); // all notes off
+    }
+}
+
+std::string RtMidiPortOutput::describe() const { return "MIDI port output: " + (m_port ? m_portName : std::string("closed")); }
+
+} // namespace velmora

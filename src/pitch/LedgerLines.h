@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Which short ledger lines a note needs above or below the five-line staff.
+#pragma once
+
+#include <string_view>
+
+namespace velmora {
+
+enum class Clef { Treble, Bass };
+
+struct LedgerLines {
+    int above = 0; // sp1..spN
+    int below = 0; // spd1..spdN
+    bool operator==(const LedgerLines&) const = default;
+};
+
+// Counted from the note's place as staff notation puts it: one line per two
+// white-key steps beyond the outer staff lines, at most four. A "#" is ignored
+// (a sharp sits on its natural's place). Notes the staff cannot show get none.
+LedgerLines ledgerLinesFor(std::string_view noteName, Clef clef);
+
+} // namespace velmora

@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The 88 keys of a piano, A0 to C8: names, MIDI numbers, staff places and the
+// down state that an attached keyboard last reported. Index 1 is A0, 88 is C8;
+// index 0 is the "no such note" answer of every lookup.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace velmora {
+
+inline constexpr int NoStaffPosition = -100;
+inline constexpr int NoteCount = 88;
+
+struct NoteEntry {
+    std::string Name;
+    int MidiNote = 0;
+    bool IsSharp = false;
+    bool KeyDown = false;
+    int TrebleTop = NoStaffPosition;
+    int BassTop = NoStaffPosition;
+};
+
+class NoteTable {
+public:
+    NoteTable() { BuildNoteTable(); }
+
+    void BuildNoteTable();
+
+    // 1..88, or 0 when no entry has exactly this name.
+    int NoteIndexOf(std::string_view name) const;
+    // The name of the key, or "" for a number outside 21..108.
+    std::string NoteNameOfMidi(int midiNote) const;
+    // Sets the down state from what the keyboard said; false for unknown notes.
+    bool SetKeyDown(int midiNote, bool down);
+    // Inverts the down state; false (and no change) for unknown notes.
+    bool ToggleKeyDown(int midiNote);
+
+    const NoteEntry& operator[](int index) const { return m_entries.at(static_cast<std::size_t>(index)); }
+    const NoteEntry* find(std::string_view name) const;
+
+private:
+    NoteEntry* entryOfMidi(int midiNote);
+
+    // Slot 0 stays empty so that the indices match the piano's key numbers.
+    std::array<NoteEntry, NoteCount + 1> m_entries{};
+};
+
+} // namespace velmora

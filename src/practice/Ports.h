@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The few things the practice engine needs from the outside world. The window
+// passes real ones (Qt timers, a monotonic clock, the MIDI output, a message
+// box); tests pass fakes and drive time by hand.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace velmora {
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    // Milliseconds from an arbitrary start; never goes back.
+    virtual std::int64_t nowMs() const = 0;
+};
+
+class Timer {
+public:
+    virtual ~Timer() = default;
+    // (Re)starts: the next tick comes one full interval from now.
+    virtual void start(int intervalMs) = 0;
+    virtual void stop() = 0;
+    virtual bool isActive() const = 0;
+    std::function<void()> onTimeout;
+};
+
+class TimerFactory {
+public:
+    virtual ~TimerFactory() = default;
+    virtual std::unique_ptr<Timer> createTimer(bool singleShot) = 0;
+};
+
+class RandomSource {
+public:
+    virtual ~RandomSource() = default;
+    // A whole number from 0 to maxInclusive, each with equal chance.
+    virtual int uniform(int maxInclusive) = 0;
+};
+
+class SoundOutput {
+public:
+    virtual ~SoundOutput() = default;
+    virtual void noteOn(int midiNote) = 0;
+    // Silences every note and goes back to the first instrument.
+    virtual void resetSound() = 0;
+};
+
+class ReportSink {
+public:
+    virtual ~ReportSink() = default;
+    virtual void showScoreReport(const std::string& title, const std::string& text) = 0;
+};
+
+} // namespace velmora

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A practice session wired to fakes, with helpers to script the questions.
+#pragma once
+
+#include "FakePorts.h"
+#include "PracticeSession.h"
+
+namespace velmora::test {
+
+struct EngineRig {
+    explicit EngineRig(Language language = Language::English) : session(PracticePorts{notes, time, time, random, sound, reports}, language) {}
+
+    // The next question drawn will be `name` (a natural of the clef's range).
+    void queueQuestion(const std::string& name)
+    {
+        const int base = session.options().clef == Clef::Treble ? 28 : 16;
+        random.script.push_back(notes.NoteIndexOf(name) - base);
+    }
+    void start(int button)
+    {
+        session.PressFunctionButton(button);
+        session.ClickFunctionButton(button);
+    }
+    void answer(bool right)
+    {
+        const std::string asked = session.QuestionNote();
+        session.PlayNote(right ? asked : (asked == "C4" ? "D4" : "C4"));
+    }
+
+    NoteTable notes;
+    FakeTimeline time;
+    ScriptedRandom random;
+    RecordingSound sound;
+    RecordingReports reports;
+    PracticeSession session;
+};
+
+} // namespace velmora::test
