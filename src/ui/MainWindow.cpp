@@ -1,0 +1,558 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "MainWindow.h"
+
+#include "HelpLinks.h"
+#include "InstrumentList.h"
+#include "Magnifier.h"
+#include "Panels.h"
+#include "StaffPanel.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFile>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QRadioButton>
+#include <QScreen>
+
+#include <cstdio>
+
+namespace velmora {
+
+namespace {
+
+const QColor KeyWhite(255, 255, 255);
+const QColor KeyGrey(200, 200, 200);
+const QColor KeyNameGrey(100, 100, 100);
+const QColor PressedButton(190, 190, 190);
+const QColor FunctionCaption(200, 100, 200);
+const QColor ConnectorGrey(128, 128, 128);
+
+// Which Panel<n> holds each key of an octave, in the order C, #C, D ... B.
+constexpr int KeyPanelOffsets[12] = {0, 2, 1, 5, 3, 4, 7, 6, 9, 8, 12, 11};
+constexpr const char* OctaveNames[12] = {"C", "#C", "D", "#D", "E", "F", "#F", "G", "#G", "A", "#A", "B"};
+
+const char* const TimeItemsChinese[] = {"1分钟", "3分钟", "5分钟", "10分钟", "30分钟", "1小时", "2小时"};
+const char* const TimeItemsEnglish[] = {"1Min", "3Min", "5Min", "10Min", "30Min", "1Hour", "2Hour"};
+
+struct Caption {
+    const char* control;
+    const char* english;
+};
+constexpr Caption EnglishCaptions[] = {
+    {"Panel67", "   1. Basic"},           {"Panel68", "   2. Enhanced"},   {"Panel69", "   3. Capriccioso"},
+    {"Panel70", "   4. Iintegration Test"}, {"Panel71", "   5. Help"},      {"GroupBox1", "FUNCTION"},
+    {"rbHigh", "High pitch"},             {"rbLow", "Low pitch"},          {"rbSingle", "Single note"},
+    {"rbMix", "Mix"},                     {"cbListen", "Listen mode"},     {"cbAutoPlay", "Autoplay"},
+    {"cbShowKey", "Show keyname"},        {"cbCorrect", "Show correct key after wrong"}, {"cbZoomIn", "Zoom In"},
+    {"Label10", "Integration test time:"}, {"Label11", "Select a tone:"},
+};
+
+template <typename Widget>
+Widget* place(Widget* widget, const char* name, int x, int y, int width, int height)
+{
+    widget->setObjectName(name);
+    widget->setGeometry(x, y, width, height);
+    return widget;
+}
+
+// Upper case for a to z only, surrounding blanks and control characters removed.
+QString normalisedKeyName(const QString& caption)
+{
+    QString name;
+    for (QChar c : caption)
+        name += (c >= 'a' && c <= 'z') ? QChar(c.unicode() - 'a' + 'A') : c;
+    qsizetype first = 0;
+    qsizetype last = name.size();
+    while (first < last && name[first].unicode() <= ' ')
+        ++first;
+    while (last > first && name[last - 1].unicode() <= ' ')
+        --last;
+    return name.mid(first, last - first);
+}
+
+} // namespace
+
+QFont windowFont()
+{
+    static const bool tahomaLoaded = [] {
+        if (!QFontDatabase::families().contains("Tahoma") && QFile::exists("/usr/share/wine/fonts/tahoma.ttf"))
+            QFontDatabase::addApplicationFont("/usr/share/wine/fonts/tahoma.ttf");
+        return true;
+    }();
+    Q_UNUSED(tahomaLoaded);
+    QFont font;
+    font.setFamilies({"Tahoma", "DejaVu Sans", "Liberation Sans", "WenQuanYi Micro Hei", "Noto Sans CJK SC"});
+    font.setPixelSize(11);
+    return font;
+}
+
+MainWindow::MainWindow(Services services)
+    : m_notes(services.notes)
+    , m_output(services.output)
+    , m_input(services.input)
+    , m_timers(services.timers)
+    , m_dialogs(services.dialogs)
+    , m_language(services.language)
+    , m_programDir(services.programDir)
+    , m_homePageAddress(services.homePageAddress)
+    , m_sound(services.output)
+    , m_reports(services.dialogs)
+    , m_session(std::make_unique<PracticeSession>(
+          PracticePorts{services.notes, services.clock, services.timers, services.random, m_sound, m_reports}, services.language))
+{
+    setObjectName("Form1");
+    setWindowTitle(QStringLiteral("Velmora V1.1"));
+    setFont(windowFont());
+    setFixedSize(915, 341);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+
+    buildBanner();
+    buildDecoration();
+    m_staff = new StaffPanel(this);
+    buildFunctionButtons();
+    buildOptions();
+    buildKeyboard();
+    setTabOrder();
+
+    m_session->onDisplayChanged = [this] { renderDisplay(); };
+    m_session->onSessionReset = [this] { snapscreen(); };
+    m_magnifier = std::make_unique<Magnifier>();
+
+    m_startupTimer = m_timers.createTimer(true);
+    m_startupTimer->onTimeout = [this] { tmChkVerTimer(); };
+    m_startupTimer->start(3000);
+
+    FormCreate();
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+MainWindow::~MainWindow() { FormClose(); }
+
+void MainWindow::buildBanner()
+{
+    place(new VectorPicture(":/velmora/rose.svg", this), "Image4", 20, 5, 48, 48);
+    auto* bevel = place(new QFrame(this), "Bevel1", 8, 64, 209, 2);
+    bevel->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    m_link = place(new LinkLabel(this), "Label9", 15, 130, 218, 13);
+    QFont linkFont = windowFont();
+    linkFont.setUnderline(true);
+    m_link->setFont(linkFont);
+    m_link->setText(QStringLiteral("最新下载: ") + m_homePageAddress);
+    connect(m_link, &LinkLabel::clicked, this, [this] { Label9Click(); });
+}
+
+void MainWindow::buildDecoration()
+{
+    place(new ShapeWidget(ShapeWidget::Kind::RoundRectangle, Qt::white, Qt::black, this), "Shape3", 241, 24, 145, 143);
+    const struct {
+        const char* name;
+        int x, y, w, h;
+    } bars[] = {{"Shape4", 578, 28, 17, 2},  {"Shape5", 577, 60, 17, 2},  {"Shape6", 577, 91, 17, 2},
+                {"Shape7", 577, 123, 17, 2}, {"Shape8", 577, 158, 33, 2}, {"Shape9", 593, 28, 3, 131}};
+    for (const auto& bar : bars)
+        place(new ShapeWidget(ShapeWidget::Kind::Rectangle, ConnectorGrey, QColor(), this), bar.name, bar.x, bar.y, bar.w, bar.h);
+    place(new ShapeWidget(ShapeWidget::Kind::Rectangle, QColor(0, 128, 0), QColor(), this), "Shape1", 8, 181, 901, 4);
+}
+
+void MainWindow::buildFunctionButtons()
+{
+    const char* captions[] = {"1. 基础练习", "2. 强化训练", "3. 自由练习", "4. 综合测试", "5. 使用帮助"};
+    for (int number = 1; number <= 5; ++number) {
+        const QByteArray name = "Panel" + QByteArray::number(66 + number);
+        auto* button = place(new BevelPanel(this), name.constData(), 449, 16 + 32 * (number - 1), 129, 25);
+        button->setCaption(QString::fromUtf8(captions[number - 1]));
+        button->hint = QStringLiteral("FUNC");
+        button->setCursor(Qt::ArrowCursor);
+        button->setFocusPolicy(Qt::StrongFocus);
+        button->setProperty("tag", number);
+        m_functionButtons.push_back(button);
+        connect(button, &BevelPanel::pressed, this, [this, number](Qt::MouseButton) { Panel67MouseDown(number); });
+        if (number == 5) {
+            connect(button, &BevelPanel::released, this, [this](Qt::MouseButton) { Panel71MouseUp(); });
+            connect(button, &BevelPanel::clicked, this, [this] { Panel71Click(); });
+        } else {
+            button->setMouseTracking(true);
+            connect(button, &BevelPanel::hovered, this, [this, number] { m_session->HoverFunctionButton(number); });
+            connect(button, &BevelPanel::clicked, this, [this, number] { m_session->ClickFunctionButton(number); });
+        }
+    }
+}
+
+void MainWindow::buildOptions()
+{
+    auto* group = place(new QGroupBox(QStringLiteral("功能表"), this), "GroupBox1", 608, 8, 298, 137);
+    m_rbHigh = place(new QRadioButton(QStringLiteral("高音"), group), "rbHigh", 16, 24, 65, 17);
+    m_rbLow = place(new QRadioButton(QStringLiteral("低音      |"), group), "rbLow", 78, 24, 91, 17);
+    m_rbHigh->setChecked(true);
+    QPalette black = m_rbLow->palette();
+    black.setColor(QPalette::WindowText, Qt::black);
+    m_rbLow->setPalette(black);
+    auto* kinds = place(new QWidget(group), "Panel11", 144, 17, 147, 25);
+    auto* single = place(new QRadioButton(QStringLiteral("单音符"), kinds), "rbSingle", 14, 7, 67, 17);
+    place(new QRadioButton(QStringLiteral("和弦"), kinds), "rbMix", 83, 7, 62, 17);
+    single->setChecked(true);
+    m_cbListen = place(new QCheckBox(QStringLiteral("听音练习"), group), "cbListen", 16, 46, 77, 17);
+    m_cbAutoPlay = place(new QCheckBox(QStringLiteral("自动播放"), group), "cbAutoPlay", 96, 46, 77, 17);
+    m_cbAutoPlay->setChecked(true);
+    m_cbShowKey = place(new QCheckBox(QStringLiteral("显示键名"), group), "cbShowKey", 176, 46, 105, 17);
+    m_cbCorrect = place(new QCheckBox(QStringLiteral("错误后提示正确键位"), group), "cbCorrect", 16, 69, 167, 17);
+    m_cbZoomIn = place(new QCheckBox(QStringLiteral("放大显示"), group), "cbZoomIn", 176, 69, 95, 17);
+    place(new QLabel(QStringLiteral("综合测试时长:"), group), "Label10", 16, 92, 121, 13);
+    m_cbTime = place(new QComboBox(group), "cbTime", 132, 86, 69, 22);
+    for (const char* item : TimeItemsChinese)
+        m_cbTime->addItem(QString::fromUtf8(item));
+    place(new QLabel(QStringLiteral("选择音色: "), group), "Label11", 16, 115, 55, 13);
+    m_cbYS = place(new QComboBox(group), "cbYS", 88, 111, 201, 22);
+    for (const std::string& row : InstrumentRows())
+        m_cbYS->addItem(QString::fromStdString(row));
+    m_cbYS->setMaxVisibleItems(20);
+
+    connect(m_rbHigh, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) { // rbHighClick
+            syncOptions();
+            m_staff->showClef(Clef::Treble);
+        }
+    });
+    connect(m_rbLow, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) { // rbLowClick
+            syncOptions();
+            m_staff->showClef(Clef::Bass);
+        }
+    });
+    connect(m_cbListen, &QCheckBox::clicked, this, [this] { cbListenClick(); });
+    connect(m_cbShowKey, &QCheckBox::clicked, this, [this] { cbShowKeyClick(); });
+    connect(m_cbZoomIn, &QCheckBox::clicked, this, [this] { cbZoomInClick(); });
+    for (QCheckBox* option : {m_cbAutoPlay, m_cbCorrect})
+        connect(option, &QCheckBox::toggled, this, [this] { syncOptions(); });
+    connect(m_cbTime, &QComboBox::currentIndexChanged, this, [this] { syncOptions(); });
+    // Only a choice of the user's sends a program change, not one the program makes.
+    connect(m_cbYS, &QComboBox::activated, this, [this](int row) { cbYSChange(row); });
+
+    m_status = place(new QLabel(this), "st", 608, 153, 297, 16);
+    m_status->setAutoFillBackground(true);
+    QPalette grey = m_status->palette();
+    grey.setColor(QPalette::Window, ConnectorGrey);
+    grey.setColor(QPalette::WindowText, Qt::white);
+    m_status->setPalette(grey);
+    m_status->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_status->setLineWidth(1);
+    m_status->setWordWrap(true);
+    m_status->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void MainWindow::buildKeyboard()
+{
+    std::vector<BevelPanel*> blackKeys;
+    int white = 0;
+    for (int octave = 2; octave <= 7; ++octave) {
+        for (int i = 0; i < 12; ++i) {
+            if (octave == 7 && i > 0)
+                break;
+            const QString name = QString::fromLatin1(OctaveNames[i]) + QString::number(octave);
+            const QByteArray objectName = "Panel" + QByteArray::number(1 + 13 * (octave - 2) + KeyPanelOffsets[i]);
+            const bool black = name.startsWith('#');
+            auto* key = new BevelPanel(this);
+            key->setObjectName(objectName);
+            key->setCursor(Qt::PointingHandCursor);
+            if (black) {
+                // Left edge of the white key on its left, plus 18.
+                key->setGeometry(8 + 25 * (white - 1) + 18, 184, 13, 107);
+                key->setBevel(Bevel::None);
+                key->setBackground(Qt::black);
+                key->hint = name;
+                blackKeys.push_back(key);
+            } else {
+                key->setGeometry(8 + 25 * white, 184, 25, 153);
+                key->setBevel(Bevel::Raised);
+                key->setBackground(KeyWhite);
+                key->setCaption(name.toLower()); // named from start-up on, by NormaliseKeyNames
+                key->setCaptionColour(KeyWhite);
+                key->setCaptionAlignment(Qt::AlignHCenter);
+                ++white;
+            }
+            m_keys.insert(name, key);
+            connect(key, &BevelPanel::pressed, this, [this, key](Qt::MouseButton button) { Panel1MouseDown(key, button); });
+            connect(key, &BevelPanel::released, this, [this, key](Qt::MouseButton) { Panel1MouseUp(key); });
+        }
+    }
+    // Black keys lie in front of the white ones, so a press where they overlap reaches them.
+    for (BevelPanel* key : blackKeys)
+        key->raise();
+}
+
+void MainWindow::setTabOrder()
+{
+    QList<QWidget*> chain{m_link};
+    for (BevelPanel* button : m_functionButtons)
+        chain << button;
+    chain << m_rbHigh << findChild<QWidget*>("rbSingle") << m_cbListen << m_cbAutoPlay << m_cbShowKey << m_cbCorrect << m_cbZoomIn
+          << m_cbTime << m_cbYS;
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
+void MainWindow::FormCreate()
+{
+    if (m_language != Language::Chinese)
+        applyEnglishCaptions();
+    // The session counters start cleared; the application title by language.
+    QCoreApplication::setApplicationName(m_language == Language::Chinese ? QStringLiteral("Velmora") : QStringLiteral("Velmora V1.0"));
+    for (BevelPanel* button : m_functionButtons)
+        button->setCaptionColour(FunctionCaption);
+    if (!m_programDir.endsWith('/'))
+        m_programDir += '/';
+    NormaliseKeyNames();
+    OpenMidiDevices();
+}
+
+void MainWindow::applyEnglishCaptions()
+{
+    for (BevelPanel* button : m_functionButtons)
+        button->setCaptionAlignment(Qt::AlignLeft);
+    for (const Caption& caption : EnglishCaptions) {
+        QObject* control = findChild<QObject*>(caption.control);
+        const QString text = QString::fromUtf8(caption.english);
+        if (auto* panel = qobject_cast<BevelPanel*>(control))
+            panel->setCaption(text);
+        else if (auto* group = qobject_cast<QGroupBox*>(control))
+            group->setTitle(text);
+        else if (auto* option = qobject_cast<QAbstractButton*>(control))
+            option->setText(text);
+        else if (auto* label = qobject_cast<QLabel*>(control))
+            label->setText(text);
+    }
+    m_cbTime->clear();
+    for (const char* item : TimeItemsEnglish)
+        m_cbTime->addItem(QString::fromUtf8(item));
+    m_cbTime->setCurrentIndex(0);
+    m_cbYS->setCurrentIndex(2);
+    m_link->setText(m_homePageAddress);
+}
+
+void MainWindow::NormaliseKeyNames()
+{
+    for (BevelPanel* key : std::as_const(m_keys)) {
+        if (key->width() == 13)
+            continue;
+        key->setCaption(normalisedKeyName(key->caption()));
+        key->hint = key->caption();
+    }
+    for (BevelPanel* button : m_functionButtons)
+        button->hint = button->caption();
+}
+
+void MainWindow::OpenMidiDevices()
+{
+    const int outputResult = m_output.open();
+    if (outputResult != MidiOk)
+        m_dialogs.show(Dialogs::Icon::Error, QString::fromStdString(errorCaption(m_language)),
+                       QString::fromStdString(midiFailureText(m_language, MidiDevice::Output, outputResult)));
+    else if (const std::string about = m_output.describe(); !about.empty())
+        std::fprintf(stderr, "velmora: %s\n", about.c_str());
+
+    // The driver's thread only queues the bytes; they are handled here, in order.
+    const int inputResult = m_input.open([this](std::vector<unsigned char> bytes) {
+        QMetaObject::invokeMethod(this, [this, bytes = std::move(bytes)] { HandleMidiInput(bytes); }, Qt::QueuedConnection);
+    });
+    if (inputResult != MidiOk)
+        m_dialogs.show(Dialogs::Icon::Error, QString::fromStdString(errorCaption(m_language)),
+                       QString::fromStdString(midiFailureText(m_language, MidiDevice::Input, inputResult)));
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    FormClose();
+    event->accept();
+}
+
+void MainWindow::FormClose()
+{
+    if (m_closed)
+        return;
+    m_closed = true;
+    m_startupTimer->stop();
+    m_output.close();
+    m_input.close();
+    if (m_magnifier)
+        m_magnifier->close();
+}
+
+void MainWindow::tmChkVerTimer()
+{
+    for (int row = 0; row < m_cbYS->count(); ++row)
+        m_cbYS->setItemText(row, QString::fromStdString(ShortenBlanks(m_cbYS->itemText(row).toStdString())));
+    m_cbYS->setCurrentIndex(0);
+    const QUrl home = homePageUrl(m_homePageAddress);
+    if (home.isValid())
+        QDesktopServices::openUrl(home);
+}
+
+void MainWindow::Panel1MouseDown(BevelPanel* key, Qt::MouseButton button)
+{
+    if (button != Qt::LeftButton)
+        return;
+    // The note goes out first; the key's new look is painted after this handler.
+    m_session->SoundKey(key->hint.toStdString());
+    ShowKeyDown(key, key->width() < 25);
+    m_session->PlayNote(key->hint.toStdString());
+}
+
+void MainWindow::Panel1MouseUp(BevelPanel* key) { ShowKeyUp(key, key->width() < 25); }
+
+void MainWindow::ShowKeyDown(BevelPanel* key, bool black)
+{
+    key->setBevel(Bevel::Lowered);
+    if (!black)
+        key->setBackground(KeyGrey);
+    if (!m_cbShowKey->isChecked())
+        key->setCaptionColour(KeyGrey);
+}
+
+void MainWindow::ShowKeyUp(BevelPanel* key, bool black)
+{
+    key->setBevel(black ? Bevel::None : Bevel::Raised);
+    if (!black)
+        key->setBackground(KeyWhite);
+    if (!m_cbShowKey->isChecked())
+        key->setCaptionColour(KeyWhite);
+}
+
+void MainWindow::cbShowKeyClick()
+{
+    const QColor colour = m_cbShowKey->isChecked() ? KeyNameGrey : KeyWhite;
+    for (BevelPanel* key : std::as_const(m_keys))
+        if (key->width() == 25)
+            key->setCaptionColour(colour);
+}
+
+void MainWindow::HandleMidiInput(const std::vector<unsigned char>& bytes)
+{
+    const KeyboardEvent event = classifyKeyboardMessage(bytes.data(), bytes.size());
+    if (event.kind == KeyboardEvent::Kind::None)
+        return;
+    const std::string name = m_notes.NoteNameOfMidi(event.note);
+    if (name.empty())
+        return;
+    const bool down = m_notes.SetKeyDown(event.note, event.kind == KeyboardEvent::Kind::Down);
+    if (BevelPanel* key = keyOf(QString::fromStdString(name))) {
+        const bool black = name.front() == '#';
+        if (down)
+            ShowKeyDown(key, black);
+        else
+            ShowKeyUp(key, black);
+    }
+    if (down)
+        m_session->PlayNote(name);
+}
+
+void MainWindow::Panel67MouseDown(int number)
+{
+    for (BevelPanel* button : m_functionButtons) {
+        button->setBackground(palette().color(QPalette::Button));
+        button->setBevel(Bevel::Raised);
+    }
+    BevelPanel* pressed = m_functionButtons[static_cast<std::size_t>(number - 1)];
+    pressed->setBevel(Bevel::Lowered);
+    pressed->setBackground(PressedButton);
+    m_session->PressFunctionButton(number);
+}
+
+void MainWindow::Panel71MouseUp()
+{
+    BevelPanel* help = m_functionButtons.back();
+    help->setBackground(palette().color(QPalette::Button));
+    help->setBevel(Bevel::Raised);
+    m_session->ReleaseHelpButton();
+}
+
+void MainWindow::Panel71Click()
+{
+    QStringList folders{m_programDir};
+    folders << installedDocumentFolders();
+    const QString document = findHelpDocument(m_language, folders);
+    if (document.isEmpty()) {
+        const QString name = helpDocumentName(m_language);
+        m_dialogs.show(Dialogs::Icon::Error, QString::fromStdString(errorCaption(m_language)),
+                       m_language == Language::Chinese ? QStringLiteral("找不到帮助文档“%1”。").arg(name)
+                                                       : QStringLiteral("The help document \"%1\" was not found.").arg(name));
+        return;
+    }
+    QDesktopServices::openUrl(QUrl::fromLocalFile(document));
+}
+
+void MainWindow::Label9Click()
+{
+    const QUrl home = homePageUrl(m_homePageAddress);
+    if (home.isValid())
+        QDesktopServices::openUrl(home);
+}
+
+void MainWindow::syncOptions()
+{
+    PracticeOptions& options = m_session->options();
+    options.clef = m_rbHigh->isChecked() ? Clef::Treble : Clef::Bass;
+    options.listen = m_cbListen->isChecked();
+    options.autoPlay = m_cbAutoPlay->isChecked();
+    options.pauseOnlyAfterRight = m_cbCorrect->isChecked();
+    options.testSeconds = TestLengths[static_cast<std::size_t>(std::clamp(m_cbTime->currentIndex(), 0, 6))];
+}
+
+void MainWindow::cbListenClick()
+{
+    syncOptions();
+    m_session->ListenChanged();
+}
+
+void MainWindow::cbYSChange(int row)
+{
+    if (const auto program = ProgramOfRow(m_cbYS->itemText(row).toStdString()))
+        m_output.send(ProgramChangeMessage(*program));
+}
+
+void MainWindow::cbZoomInClick()
+{
+    Magnifier& zoom = *m_magnifier;
+    zoom.setVisible(m_cbZoomIn->isChecked());
+    if (!m_cbZoomIn->isChecked())
+        return;
+    zoom.raise();
+    zoom.activateWindow();
+    // Where the window system places windows itself, the placement is skipped.
+    if (QGuiApplication::platformName() != QLatin1String("wayland")) {
+        const int top = zoom.frameGeometry().top();
+        if (top < 0) {
+            const int shift = 2 * ((-top + 1) / 2);
+            zoom.move(zoom.pos() + QPoint(0, shift));
+            move(pos() + QPoint(0, shift));
+        }
+        zoom.move(frameGeometry().left(), frameGeometry().top() - zoom.frameGeometry().height());
+    }
+    snapscreen();
+}
+
+void MainWindow::snapscreen()
+{
+    if (!m_cbZoomIn || !m_cbZoomIn->isChecked())
+        return;
+    // The staff panel and the row above it, from the window's own rendering.
+    m_magnifier->setPicture(grab(QRect(252, 11, 172, 142)));
+}
+
+void MainWindow::renderDisplay()
+{
+    const StaffDisplay& display = m_session->display();
+    m_staff->render(display);
+    m_status->setText(QString::fromStdString(display.statusText));
+    m_cbAutoPlay->setEnabled(display.autoPlayEnabled);
+}
+
+} // namespace velmora

@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "QtPorts.h"
+
+#include <QMessageBox>
+#include <QTimer>
+
+namespace velmora {
+
+namespace {
+
+class QtTimer final : public Timer {
+public:
+    explicit QtTimer(bool singleShot)
+    {
+        m_timer.setSingleShot(singleShot);
+        m_timer.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            if (onTimeout)
+                onTimeout();
+        });
+    }
+    void start(int intervalMs) override { m_timer.start(intervalMs); }
+    void stop() override { m_timer.stop(); }
+    bool isActive() const override { return m_timer.isActive(); }
+
+private:
+    QTimer m_timer;
+};
+
+} // namespace
+
+std::unique_ptr<Timer> QtTimerFactory::createTimer(bool singleShot) { return std::make_unique<QtTimer>(singleShot); }
+
+void MessageBoxDialogs::show(Icon icon, const QString& title, const QString& text)
+{
+    m_pending.push_back({icon, title, text});
+    if (!m_showing)
+        showNext();
+}
+
+void MessageBoxDialogs::showNext()
+{
+    if (m_pending.empty()) {
+        m_showing = false;
+        return;
+    }
+    const Pending next = m_pending.front();
+    m_pending.pop_front();
+    m_showing = true;
+    auto* box = new QMessageBox(next.icon == Icon::Error ? QMessageBox::Critical : QMessageBox::Information, next.title, next.text,
+                                QMessageBox::Ok, m_owner);
+    box->setObjectName(next.icon == Icon::Error ? QStringLiteral("errorBox") : QStringLiteral("reportBox"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::ApplicationModal);
+    QObject::connect(box, &QMessageBox::finished, this, [this] { showNext(); });
+    box->show();
+}
+
+} // namespace velmora
