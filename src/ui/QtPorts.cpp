@@ -34,8 +34,12 @@ std::unique_ptr<Timer> QtTimerFactory::createTimer(bool singleShot) { return std
 void MessageBoxDialogs::show(Icon icon, const QString& title, const QString& text)
 {
     m_pending.push_back({icon, title, text});
-    if (!m_showing)
-        showNext();
+    if (m_showing)
+        return;
+    // Shown from the event loop, so that a box asked for during start-up
+    // opens over the main window rather than before it.
+    m_showing = true;
+    QTimer::singleShot(0, this, [this] { showNext(); });
 }
 
 void MessageBoxDialogs::showNext()

@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Test stand-ins for the MIDI devices and the message boxes.
+#pragma once
+
+#include "MidiOutput.h"
+#include "QtPorts.h"
+#include "RtMidiPorts.h"
+
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+#include <vector>
+
+namespace velmora::test {
+
+class RecordingOutput final : public MidiOutput {
+public:
+    int open() override
+    {
+        m_open = openResult == MidiOk;
+        return openResult;
+    }
+    void close() override
+    {
+        m_open = false;
+        ++closes;
+    }
+    bool isOpen() const override { return m_open; }
+    void send(ShortMessage message) override
+    {
+        if (!m_open)
+            return;
+        sent.push_back(message);
+        if (onSend)
+            onSend(message);
+    }
+    void reset() override
+    {
+        if (m_open)
+            ++resets;
+    }
+
+    int openResult = MidiOk;
+    std::vector<ShortMessage> sent;
+    std::function<void(ShortMessage)> onSend;
+    int resets = 0;
+    int closes = 0;
+
+private:
+    bool m_open = false;
+};
+
+class FakeInput final : public MidiInput {
+public:
+    int open(Delivery deliver) override
+    {
+        if (openResult == MidiOk)
+            m_deliver = std::move(deliver);
+        return openResult;
+    }
+    void close() override { m_deliver = nullptr; }
+    bool isOpen() const override { return static_cast<bool>(m_deliver); }
+    // What the driver's thread would do with a message.
+    void deliver(std::vector<unsigned char> bytes)
+    {
+        if (m_deliver)
+            m_deliver(std::move(bytes));
+    }
+    int openResult = MidiOk;
+
+private:
+    Delivery m_deliver;
+};
+
+class RecordingDialogs final : public Dialogs {
+public:
+    struct Shown {
+        Icon icon;
+        QString title;
+        QString text;
+    };
+    void show(Icon icon, const QString& title, const QString& text) override { shown.push_back({icon, title, text}); }
+    std::vector<Shown> shown;
+};
+
+// Catches what the window hands to the desktop, so that no browser starts.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    std::vector<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened.push_back(url); }
+};
+
+} // namespace velmora::test

@@ -1,0 +1,490 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Magnifier.h"
+#include "WindowRig.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace velmora;
+using namespace velmora::test;
+
+namespace {
+
+QRect placeInWindow(const QWidget* widget) { return QRect(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size()); }
+
+const char* const Naturals = "CDEFGAB";
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void controlsHaveTheirPlaceAndSize_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("place");
+        const struct {
+            const char* name;
+            int x, y, w, h;
+        } rows[] = {
+            {"Image4", 20, 5, 48, 48},       {"Bevel1", 8, 64, 209, 2},      {"Label9", 15, 130, 218, 13},
+            {"panWord", 252, 12, 172, 141},  {"Shape2", 252, 12, 172, 141},  {"Shape3", 241, 24, 145, 143},
+            {"sp1", 345, 55, 16, 2},         {"sp4", 345, 28, 16, 2},        {"spd1", 345, 109, 16, 2},
+            {"spd4", 345, 136, 16, 2},       {"Shape10", 268, 64, 129, 2},   {"Shape14", 268, 100, 129, 2},
+            {"Image2", 256, 18, 32, 32},     {"lbRes", 383, 108, 38, 41},    {"Image3", 252, 138, 15, 15},
+            {"imgYF", 344, 105, 16, 8},      {"imgGY", 275, 52, 23, 60},     {"imgDY", 275, 66, 26, 32},
+            {"lbBD", 336, 99, 10, 18},       {"Panel67", 449, 16, 129, 25},  {"Panel68", 449, 48, 129, 25},
+            {"Panel69", 449, 80, 129, 25},   {"Panel70", 449, 112, 129, 25}, {"Panel71", 449, 144, 129, 25},
+            {"Shape4", 578, 28, 17, 2},      {"Shape8", 577, 158, 33, 2},    {"Shape9", 593, 28, 3, 131},
+            {"GroupBox1", 608, 8, 298, 137}, {"rbHigh", 624, 32, 65, 17},    {"rbLow", 686, 32, 91, 17},
+            {"Panel11", 752, 25, 147, 25},   {"rbSingle", 766, 32, 67, 17},  {"rbMix", 835, 32, 62, 17},
+            {"cbListen", 624, 54, 77, 17},   {"cbAutoPlay", 704, 54, 77, 17}, {"cbShowKey", 784, 54, 105, 17},
+            {"cbCorrect", 624, 77, 167, 17}, {"cbZoomIn", 784, 77, 95, 17},  {"Label10", 624, 100, 121, 13},
+            {"cbTime", 740, 94, 69, 22},     {"Label11", 624, 123, 55, 13},  {"cbYS", 696, 119, 201, 22},
+            {"st", 608, 153, 297, 16},       {"Shape1", 8, 181, 901, 4},
+        };
+        for (const auto& row : rows)
+            QTest::newRow(row.name) << QString(row.name) << QRect(row.x, row.y, row.w, row.h);
+    }
+    void controlsHaveTheirPlaceAndSize()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, place);
+        WindowRig rig;
+        const QWidget* control = rig.find(name.toLatin1().constData());
+        QVERIFY2(control, qPrintable(name));
+        QCOMPARE(placeInWindow(control), place);
+    }
+
+    void theWindowHasAFixedSizeAndItsTitle()
+    {
+        WindowRig rig;
+        QCOMPARE(rig.window->size(), QSize(915, 341));
+        QCOMPARE(rig.window->minimumSize(), rig.window->maximumSize());
+        QVERIFY(!(rig.window->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(rig.window->windowTitle(), QString("Velmora V1.1"));
+        QCOMPARE(rig.window->font().pixelSize(), 11);
+    }
+
+    void theKeysSpanC2ToC7WithTheirNamesAndPlaces()
+    {
+        WindowRig rig;
+        int white = 0;
+        int blacks = 0;
+        for (int octave = 2; octave <= 7; ++octave) {
+            for (int letter = 0; letter < 7 && (octave < 7 || letter == 0); ++letter) {
+                const QString name = QString(Naturals[letter]) + QString::number(octave);
+                BevelPanel* key = rig.key(name.toLatin1().constData());
+                QVERIFY2(key, qPrintable(name));
+                QCOMPARE(placeInWindow(key), QRect(8 + 25 * white, 184, 25, 153));
+                QCOMPARE(key->hint, name);
+                QCOMPARE(key->caption(), name);
+                QCOMPARE(key->captionColour(), key->background()); // names unseen
+                QCOMPARE(key->bevel(), Bevel::Raised);
+                if (octave < 7 && letter != 2 && letter != 6) {
+                    BevelPanel* black = rig.key(qPrintable("#" + name));
+                    QVERIFY(black);
+                    QCOMPARE(placeInWindow(black), QRect(8 + 25 * white + 18, 184, 13, 107));
+                    QCOMPARE(black->bevel(), Bevel::None);
+                    QVERIFY(black->caption().isEmpty());
+                    ++blacks;
+                }
+                ++white;
+            }
+        }
+        QCOMPARE(white, 36);
+        QCOMPARE(blacks, 25);
+        QCOMPARE(rig.find("Panel1"), static_cast<QWidget*>(rig.key("C2")));
+        QCOMPARE(rig.find("Panel3"), static_cast<QWidget*>(rig.key("#C2")));
+        QCOMPARE(rig.find("Panel64"), static_cast<QWidget*>(rig.key("B6")));
+        QCOMPARE(rig.find("Panel66"), static_cast<QWidget*>(rig.key("C7")));
+    }
+
+    void aPressWhereKeysOverlapReachesTheBlackKey()
+    {
+        WindowRig rig;
+        // x 30 lies on C2 (8..32) and on #C2 (26..38).
+        QWidget* hit = rig.window->childAt(30, 200);
+        QCOMPARE(hit, static_cast<QWidget*>(rig.key("#C2")));
+        QCOMPARE(rig.window->childAt(30, 300), static_cast<QWidget*>(rig.key("C2")));
+    }
+
+    void basicPracticeJudgesRightAndWrongKeys()
+    {
+        WindowRig rig;
+        rig.click("Panel67");
+        QCOMPARE(rig.session().CurrentMode(), ModeBasic);
+        QCOMPARE(rig.output.resets, 1);
+        const std::string asked = rig.session().QuestionNote();
+        QVERIFY(rig.find("imgYF")->isVisible());
+        QCOMPARE(rig.find("imgYF")->y(), rig.notes.find(asked)->TrebleTop);
+
+        // The note goes out before the key changes its look and before the answer is judged.
+        BevelPanel* key = rig.key(asked.c_str());
+        bool soundedFirst = false;
+        rig.output.onSend = [&](ShortMessage message) {
+            if ((message & 0xFF) == 0x90)
+                soundedFirst = key->bevel() == Bevel::Raised && rig.session().CorrectCount() == 0;
+        };
+        QTest::mousePress(key, Qt::LeftButton, {}, WindowRig::keySpot(key));
+        QVERIFY(soundedFirst);
+        QCOMPARE(rig.output.sent.back(), NoteOnMessage(rig.notes, asked));
+        QCOMPARE(key->bevel(), Bevel::Lowered);
+        QCOMPARE(key->background(), QColor(200, 200, 200));
+        QTest::mouseRelease(key, Qt::LeftButton, {}, WindowRig::keySpot(key));
+        QCOMPARE(key->bevel(), Bevel::Raised);
+        QCOMPARE(rig.find<MarkLabel>("lbRes")->text(), QString("P"));
+        QVERIFY(rig.find("lbRes")->isVisible());
+        QCOMPARE(rig.find<QLabel>("st")->text(), QString("Precision: 100%↑                  History: |"));
+
+        rig.time.advance(AnswerPauseMs);
+        QVERIFY(!rig.find("lbRes")->isVisible());
+        rig.clickKey(rig.session().QuestionNote() == "C4" ? "D4" : "C4");
+        QCOMPARE(rig.find<MarkLabel>("lbRes")->text(), QString("O"));
+        QCOMPARE(rig.find<QLabel>("st")->text(), QString("Precision: 50%↓                  History: |-"));
+    }
+
+    void rightAndMiddlePressesOnKeysDoNothing()
+    {
+        WindowRig rig;
+        for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+            QTest::mousePress(rig.key("C4"), button, {}, QPoint(12, 140));
+            QCOMPARE(rig.key("C4")->bevel(), Bevel::Raised);
+            QTest::mouseRelease(rig.key("C4"), button, {}, QPoint(12, 140));
+        }
+        QVERIFY(rig.output.sent.empty());
+        rig.clickKey("C4"); // no mode: sounds, nothing judged
+        QCOMPARE(rig.output.sent, std::vector<ShortMessage>{0x403C90});
+        QCOMPARE(rig.session().CorrectCount(), 0);
+    }
+
+    void freePracticeShowsASharpBesideItsNatural()
+    {
+        WindowRig rig;
+        QTest::mousePress(rig.find("Panel69"), Qt::LeftButton);
+        rig.clickKey("#F4");
+        QCOMPARE(rig.find("imgYF")->y(), 81);
+        QVERIFY(rig.find("imgYF")->isVisible());
+        QVERIFY(rig.find("lbBD")->isVisible());
+        QCOMPARE(rig.find("lbBD")->geometry(), QRect(84, 76, 10, 18));
+        rig.clickKey("C6");
+        QVERIFY(!rig.find("lbBD")->isVisible());
+        QVERIFY(rig.find("sp1")->isVisible() && rig.find("sp2")->isVisible() && !rig.find("sp3")->isVisible());
+    }
+
+    void enhancedTrainingKeysAreSilentButJudged()
+    {
+        WindowRig rig;
+        rig.click("Panel68");
+        rig.time.advance(InitialPacingMs);
+        const std::size_t sentBefore = rig.output.sent.size();
+        rig.clickKey(rig.session().QuestionNote().c_str());
+        QCOMPARE(rig.output.sent.size(), sentBefore + 1); // only the next question's auto play
+        QCOMPARE(rig.session().CorrectCount(), 1);
+        QVERIFY(rig.find<QLabel>("st")->text().startsWith("Precision:100%↑Resp.Speed:"));
+    }
+
+    void theTestCountsDownAndShowsItsReport()
+    {
+        WindowRig rig(Language::Chinese);
+        rig.find<QComboBox>("cbTime")->setCurrentIndex(0);
+        rig.click("Panel70");
+        rig.time.advance(1000);
+        QCOMPARE(rig.find<QLabel>("st")->text(), QString("剩余时间: 0:0:59              题目总数: 1"));
+        rig.time.advance(59000);
+        QCOMPARE(rig.dialogs.shown.size(), std::size_t(1));
+        QCOMPARE(rig.dialogs.shown[0].icon, Dialogs::Icon::Information);
+        QCOMPARE(rig.dialogs.shown[0].title, QString("成绩单"));
+        QVERIFY(rig.dialogs.shown[0].text.contains("放弃吧，孩子！"));
+    }
+
+    void theTestLengthComesFromTheList()
+    {
+        WindowRig rig;
+        rig.find<QComboBox>("cbTime")->setCurrentIndex(3);
+        rig.click("Panel70");
+        QCOMPARE(rig.session().TestSecondsLeft(), 600);
+    }
+
+    void functionButtonsShowWhichModeIsSelected()
+    {
+        WindowRig rig;
+        auto* basic = rig.find<BevelPanel>("Panel67");
+        auto* help = rig.find<BevelPanel>("Panel71");
+        QTest::mouseClick(basic, Qt::RightButton);
+        QCOMPARE(rig.session().CurrentMode(), ModeBasic);
+        QCOMPARE(basic->bevel(), Bevel::Lowered);
+        QCOMPARE(basic->background(), QColor(190, 190, 190));
+        QCOMPARE(rig.session().QuestionCount(), 0); // only a left click starts it
+
+        QTest::mousePress(help, Qt::LeftButton);
+        QCOMPARE(basic->bevel(), Bevel::Raised);
+        QCOMPARE(help->bevel(), Bevel::Lowered);
+        QCOMPARE(rig.session().CurrentMode(), ModeHelp);
+        QTest::mouseRelease(help, Qt::LeftButton, {}, QPoint(500, 500)); // released outside: no document
+        QCOMPARE(help->bevel(), Bevel::Raised);
+        QCOMPARE(rig.session().CurrentMode(), ModeNone);
+        QVERIFY(rig.urls.opened.empty());
+        QCOMPARE(help->captionColour(), QColor(200, 100, 200));
+    }
+
+    void hoveringAButtonDescribesItsMode()
+    {
+        WindowRig rig;
+        QTest::mouseMove(rig.find("Panel68"), QPoint(10, 10));
+        QCOMPARE(rig.find<QLabel>("st")->text(), QString("2.Smart issue note to enhanced learning effect"));
+        QTest::mouseMove(rig.find("Panel71"), QPoint(10, 10));
+        QCOMPARE(rig.find<QLabel>("st")->text(), QString("2.Smart issue note to enhanced learning effect"));
+    }
+
+    void optionsTakeEffect()
+    {
+        WindowRig rig;
+        rig.click("rbLow");
+        QVERIFY(rig.find("imgDY")->isVisible());
+        QVERIFY(!rig.find("imgGY")->isVisible());
+        QCOMPARE(rig.session().options().clef, Clef::Bass);
+
+        rig.click("cbShowKey");
+        QCOMPARE(rig.key("C4")->captionColour(), QColor(100, 100, 100));
+        rig.clickKey("C4");
+        QTest::mousePress(rig.key("D4"), Qt::LeftButton, {}, QPoint(12, 140));
+        QCOMPARE(rig.key("D4")->captionColour(), QColor(100, 100, 100));
+        QTest::mouseRelease(rig.key("D4"), Qt::LeftButton, {}, QPoint(12, 140));
+        rig.click("cbShowKey");
+        QCOMPARE(rig.key("C4")->captionColour(), QColor(255, 255, 255));
+
+        rig.click("Panel67");
+        rig.click("cbListen");
+        QVERIFY(!rig.find("imgYF")->isVisible());
+        QVERIFY(!rig.find("cbAutoPlay")->isEnabled());
+        QVERIFY(rig.find<QCheckBox>("cbAutoPlay")->isChecked());
+        rig.click("cbListen");
+        QVERIFY(rig.find("imgYF")->isVisible());
+        QVERIFY(rig.find("cbAutoPlay")->isEnabled());
+
+        rig.click("cbCorrect");
+        QVERIFY(rig.session().options().pauseOnlyAfterRight);
+        rig.click("cbAutoPlay");
+        QVERIFY(!rig.session().options().autoPlay);
+    }
+
+    void theInstrumentListSendsProgramChanges()
+    {
+        WindowRig rig;
+        auto* list = rig.find<QComboBox>("cbYS");
+        QCOMPARE(list->count(), 176);
+        auto choose = [&](int row) {
+            rig.output.sent.clear();
+            list->setCurrentIndex(row);
+            emit list->activated(row);
+        };
+        const int violin = list->findText("40 ", Qt::MatchStartsWith);
+        choose(violin);
+        QCOMPARE(rig.output.sent, std::vector<ShortMessage>{0x28C0});
+        choose(0); // "Piano"
+        QVERIFY(rig.output.sent.empty());
+        choose(1); // blank
+        QVERIFY(rig.output.sent.empty());
+        choose(list->findText("色彩打击乐"));
+        QVERIFY(rig.output.sent.empty());
+        choose(list->count() - 1);
+        QCOMPARE(rig.output.sent, std::vector<ShortMessage>{0x7FC0});
+        // A change of mode brings the piano back, whatever the list shows.
+        rig.output.sent.clear();
+        rig.click("Panel69");
+        QCOMPARE(rig.output.sent, std::vector<ShortMessage>{0x00C0});
+        QCOMPARE(list->currentIndex(), list->count() - 1);
+    }
+
+    void captionsFollowTheLanguage_data()
+    {
+        QTest::addColumn<bool>("chinese");
+        QTest::newRow("English") << false;
+        QTest::newRow("Chinese") << true;
+    }
+    void captionsFollowTheLanguage()
+    {
+        QFETCH(bool, chinese);
+        WindowRig rig(chinese ? Language::Chinese : Language::English);
+        auto* basic = rig.find<BevelPanel>("Panel67");
+        QCOMPARE(basic->caption(), chinese ? QString("1. 基础练习") : QString("   1. Basic"));
+        QCOMPARE(basic->captionAlignment(), chinese ? Qt::Alignment(Qt::AlignCenter) : Qt::Alignment(Qt::AlignLeft));
+        QCOMPARE(rig.find<BevelPanel>("Panel70")->caption(), chinese ? QString("4. 综合测试") : QString("   4. Iintegration Test"));
+        QCOMPARE(rig.find<QGroupBox>("GroupBox1")->title(), chinese ? QString("功能表") : QString("FUNCTION"));
+        QCOMPARE(rig.find<QRadioButton>("rbLow")->text(), chinese ? QString("低音      |") : QString("Low pitch"));
+        QCOMPARE(rig.find<QCheckBox>("cbCorrect")->text(), chinese ? QString("错误后提示正确键位") : QString("Show correct key after wrong"));
+        QCOMPARE(rig.find<QLabel>("Label11")->text(), chinese ? QString("选择音色: ") : QString("Select a tone:"));
+        QCOMPARE(rig.find<QLabel>("Label9")->text(), chinese ? QString("最新下载: https://velmora.example/") : QString("https://velmora.example/"));
+        auto* times = rig.find<QComboBox>("cbTime");
+        QCOMPARE(times->count(), 7);
+        QCOMPARE(times->itemText(5), chinese ? QString("1小时") : QString("1Hour"));
+        QCOMPARE(times->currentIndex(), 0);
+        auto* instruments = rig.find<QComboBox>("cbYS");
+        QCOMPARE(instruments->currentIndex(), chinese ? 0 : 2);
+        QCOMPARE(rig.find<QLabel>("st")->text(), QString());
+
+        // Three seconds on, the list is tidied, "Piano" chosen again and the home page opened.
+        rig.output.sent.clear();
+        rig.time.advance(2999);
+        QVERIFY(rig.urls.opened.empty());
+        rig.time.advance(1);
+        QCOMPARE(instruments->currentIndex(), 0);
+        QCOMPARE(instruments->itemText(3), QString("1 Bright Acoustic Piano  明亮的钢琴"));
+        QVERIFY(rig.output.sent.empty());
+        QCOMPARE(rig.urls.opened, std::vector<QUrl>{QUrl("https://velmora.example/?tag=1")});
+    }
+
+    void theHomePageLinkOpensOnlyWebAddresses_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("opened");
+        QTest::newRow("https") << "https://velmora.example/" << "https://velmora.example/?tag=1";
+        QTest::newRow("http") << "http://velmora.example/get" << "http://velmora.example/get?tag=1";
+        QTest::newRow("empty turns it off") << "" << "";
+        QTest::newRow("a local file is not a home page") << "file:///etc/passwd" << "";
+        QTest::newRow("a program is not a home page") << "/usr/bin/xterm" << "";
+        QTest::newRow("another scheme") << "javascript:alert(1)" << "";
+    }
+    void theHomePageLinkOpensOnlyWebAddresses()
+    {
+        QFETCH(QString, address);
+        QFETCH(QString, opened);
+        WindowRig rig(Language::English, "/nonexistent/", address);
+        rig.click("Label9");
+        if (opened.isEmpty())
+            QVERIFY(rig.urls.opened.empty());
+        else
+            QCOMPARE(rig.urls.opened, std::vector<QUrl>{QUrl(opened)});
+    }
+
+    void helpOpensTheDocumentOfTheLanguage_data()
+    {
+        QTest::addColumn<bool>("chinese");
+        QTest::newRow("English") << false;
+        QTest::newRow("Chinese") << true;
+    }
+    void helpOpensTheDocumentOfTheLanguage()
+    {
+        QFETCH(bool, chinese);
+        QTemporaryDir workingDir;
+        for (const char* name : {"Readme.txt", "使用说明.txt"}) {
+            QFile document(workingDir.filePath(QString::fromUtf8(name)));
+            QVERIFY(document.open(QIODevice::WriteOnly));
+        }
+        WindowRig rig(chinese ? Language::Chinese : Language::English, workingDir.path() + "/");
+        rig.click("Panel71");
+        const QString expected = workingDir.filePath(chinese ? QString("使用说明.txt") : QString("Readme.txt"));
+        QCOMPARE(rig.urls.opened, std::vector<QUrl>{QUrl::fromLocalFile(expected)});
+        QCOMPARE(rig.session().CurrentMode(), ModeNone);
+    }
+
+    void aMissingHelpDocumentIsReportedNotSwapped()
+    {
+        QTemporaryDir workingDir;
+        QFile other(workingDir.filePath("Readme.txt"));
+        QVERIFY(other.open(QIODevice::WriteOnly));
+        WindowRig rig(Language::Chinese, workingDir.path() + "/");
+        rig.click("Panel71");
+        QVERIFY(rig.urls.opened.empty());
+        QCOMPARE(rig.dialogs.shown.size(), std::size_t(1));
+        QVERIFY(rig.dialogs.shown[0].text.contains("使用说明.txt"));
+    }
+
+    void failedDevicesAreReportedOutputFirst()
+    {
+        WindowRig rig(Language::English, "/nonexistent/", "", MidiBadDeviceId, MidiNoDevice);
+        QCOMPARE(rig.dialogs.shown.size(), std::size_t(2));
+        QCOMPARE(rig.dialogs.shown[0].icon, Dialogs::Icon::Error);
+        QCOMPARE(rig.dialogs.shown[0].title, QString("Error"));
+        QCOMPARE(rig.dialogs.shown[0].text, QString("Init sound card failed.Device ID out of range,please check the cable connecting well."));
+        QCOMPARE(rig.dialogs.shown[1].text, QString("Attached keyboard connecting failed:MIDI port not found"));
+        // Without devices everything works in silence.
+        rig.click("Panel67");
+        rig.clickKey(rig.session().QuestionNote().c_str());
+        QCOMPARE(rig.session().CorrectCount(), 1);
+        QVERIFY(rig.output.sent.empty());
+    }
+
+    void closingTheWindowClosesTheDevices()
+    {
+        WindowRig rig;
+        rig.window->close();
+        QCOMPARE(rig.output.closes, 1);
+        QVERIFY(!rig.input.isOpen());
+        rig.time.advance(5000); // the start-up step never runs after closing
+        QVERIFY(rig.urls.opened.empty());
+    }
+
+    void theAttachedKeyboardMovesKeysAndAnswers()
+    {
+        WindowRig rig;
+        rig.click("Panel67");
+        const std::string asked = rig.session().QuestionNote();
+        const int note = rig.notes.find(asked)->MidiNote;
+        const std::size_t sentBefore = rig.output.sent.size();
+        const auto c = static_cast<unsigned char>(note);
+        rig.input.deliver({0xB0, 64, 127});  // sustain pedal
+        rig.input.deliver({0xE0, 0, 64});    // pitch bend
+        rig.input.deliver({0x90, c, 100});
+        QTRY_COMPARE(rig.session().CorrectCount(), 1); // handed over through the event loop
+        QCOMPARE(rig.session().History(), std::string("|"));
+        QCOMPARE(rig.key(asked.c_str())->bevel(), Bevel::Lowered);
+        QVERIFY(rig.notes.find(asked)->KeyDown);
+        rig.input.deliver({0x90, c, 0}); // velocity 0: the key comes up
+        QTRY_COMPARE(rig.key(asked.c_str())->bevel(), Bevel::Raised);
+        QCOMPARE(rig.session().History(), std::string("|"));
+        QCOMPARE(rig.output.sent.size(), sentBefore); // keyboard notes are not sent on
+
+        rig.time.advance(AnswerPauseMs);
+        QCOMPARE(rig.session().QuestionCount(), 2);
+        rig.input.deliver({0x80, 21, 0}); // A0 up when never down: harmless
+        rig.input.deliver({0x91, 21, 90}); // A0 on any channel: judged, nothing on screen
+        QTRY_VERIFY(rig.notes.find("A0")->KeyDown);
+        QCOMPARE(rig.session().History(), std::string("|-"));
+    }
+
+    void theMagnifierCopiesTheStaff()
+    {
+        WindowRig rig;
+        rig.click("cbZoomIn");
+        Magnifier& zoom = rig.window->magnifier();
+        QVERIFY(zoom.isVisible());
+        QCOMPARE(zoom.windowTitle(), QString("放大镜"));
+        QCOMPARE(zoom.frameGeometry().bottom() + 1, rig.window->frameGeometry().top());
+        const QImage copied = zoom.picture().toImage();
+        const QImage staff = rig.window->grab(QRect(252, 11, 172, 142)).toImage();
+        QCOMPARE(copied.size(), staff.size());
+        QCOMPARE(copied, staff);
+
+        rig.click("Panel69"); // a change of mode takes a new copy
+        rig.clickKey("C4");
+        rig.click("Panel69");
+        QCOMPARE(zoom.picture().toImage(), rig.window->grab(QRect(252, 11, 172, 142)).toImage());
+        rig.click("cbZoomIn");
+        QVERIFY(!zoom.isVisible());
+    }
+
+    void functionButtonsAndOptionsWorkFromTheKeyboard()
+    {
+        WindowRig rig;
+        QWidget* basic = rig.find("Panel67");
+        basic->setFocus();
+        QTest::keyClick(basic, Qt::Key_Space);
+        QCOMPARE(rig.session().CurrentMode(), ModeBasic);
+        QCOMPARE(rig.session().QuestionCount(), 1);
+        QCOMPARE(basic->nextInFocusChain(), rig.find("Panel68"));
+        QWidget* listen = rig.find("cbListen");
+        listen->setFocus();
+        QTest::keyClick(listen, Qt::Key_Space);
+        QVERIFY(!rig.find("imgYF")->isVisible());
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "tst_main_window.moc"
