@@ -1,0 +1,207 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The embedded synth, rendered offline: no audio device is needed.
+#include "FluidSynthOutput.h"
+
+#include <QTemporaryFile>
+#include <QtTest>
+
+#include <cmath>
+#include <complex>
+#include <numbers>
+
+using namespace velmora;
+
+namespace {
+
+constexpr double Rate = 48000.0;
+
+std::vector<float> render(FluidSynthOutput& synth, int frames)
+{
+    std::vector<float> left(static_cast<std::size_t>(frames));
+    std::vector<float> right(static_cast<std::size_t>(frames));
+    synth.render(left.data(), right.data(), frames);
+    return left;
+}
+
+double rms(const std::vector<float>& samples)
+{
+    double sum = 0;
+    for (float s : samples)
+        sum += double(s) * s;
+    return samples.empty() ? 0 : std::sqrt(sum / double(samples.size()));
+}
+
+// Strength of one frequency in the samples (a single DFT bin, Hann window).
+double strengthAt(const std::vector<float>& samples, double frequency)
+{
+    std::complex<double> sum;
+    const double n = double(samples.size());
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        const double window = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * double(i) / n);
+        sum += double(samples[i]) * window * std::polar(1.0, -2 * std::numbers::pi * frequency * double(i) / Rate);
+    }
+    return std::abs(sum);
+}
+
+// The lowest strong partial: the first frequency whose strength is at least
+// half of the strongest between 50 Hz and 2 kHz, scanned in 0.25 Hz steps.
+double fundamental(const std::vector<float>& samples)
+{
+    std::vector<std::pair<double, double>> spectrum;
+    double strongest = 0;
+    for (double f = 50; f < 2000; f += 1.0) {
+        const double s = strengthAt(samples, f);
+        spectrum.emplace_back(f, s);
+        strongest = std::max(strongest, s);
+    }
+    for (std::size_t i = 1; i + 1 < spectrum.size(); ++i) {
+        if (spectrum[i].second < strongest / 2 || spectrum[i].second < spectrum[i - 1].second || spectrum[i].second < spectrum[i + 1].second)
+            continue;
+        double best = spectrum[i].first;
+        double bestStrength = 0;
+        for (double f = spectrum[i].first - 1; f <= spectrum[i].first + 1; f += 0.25)
+            if (const double s = strengthAt(samples, f); s > bestStrength) {
+                bestStrength = s;
+                best = f;
+            }
+        return best;
+    }
+    return 0;
+}
+
+std::unique_ptr<FluidSynthOutput> offlineSynth()
+{
+    FluidSynthConfig config;
+    config.drivers.clear();
+    auto synth = std::make_unique<FluidSynthOutput>(config);
+    if (synth->open() != MidiOk)
+        return nullptr;
+    return synth;
+}
+
+} // namespace
+
+class EmbeddedSynthTest : public QObject {
+    Q_OBJECT
+private slots:
+    void notesSoundAtTheirPitch_data()
+    {
+        QTest::addColumn<int>("note");
+        QTest::addColumn<double>("frequency");
+        QTest::newRow("A4") << 69 << 440.0;
+        QTest::newRow("C4") << 60 << 261.63;
+    }
+    void notesSoundAtTheirPitch()
+    {
+        QFETCH(int, note);
+        QFETCH(double, frequency);
+        auto synth = offlineSynth();
+        QVERIFY(synth);
+        synth->send(makeShortMessage(0x90, note, 0x40));
+        render(*synth, 2400); // past the attack
+        const double heard = fundamental(render(*synth, 9600));
+        QVERIFY2(std::abs(heard - frequency) / frequency < 0.01, qPrintable(QString::number(heard)));
+    }
+
+    void aProgramChangeChangesTheSound()
+    {
+        auto piano = offlineSynth();
+        auto violin = offlineSynth();
+        QVERIFY(piano && violin);
+        violin->send(ProgramChangeMessage(40));
+        for (FluidSynthOutput* synth : {piano.get(), violin.get()})
+            synth->send(makeShortMessage(0x90, 69, 0x40));
+        const auto a = render(*piano, 24000);
+        const auto b = render(*violin, 24000);
+        // Compare the balance of the first partials: it is the timbre.
+        auto profile = [](const std::vector<float>& s) {
+            std::array<double, 6> partials{};
+            const double base = strengthAt(s, 440);
+            for (std::size_t i = 0; i < partials.size(); ++i)
+                partials[i] = strengthAt(s, 440.0 * double(i + 2)) / base;
+            return partials;
+        };
+        const auto pa = profile(a);
+        const auto pb = profile(b);
+        double difference = 0;
+        for (std::size_t i = 0; i < pa.size(); ++i)
+            difference += std::abs(std::log10(pb[i] / pa[i])); // orders of magnitude apart, partial by partial
+        QVERIFY2(difference > 1.0, qPrintable(QString::number(difference)));
+    }
+
+    void theSoundResetSilencesEverythingAtOnce()
+    {
+        auto synth = offlineSynth();
+        QVERIFY(synth);
+        for (int channel = 0; channel < 3; ++channel)
+            synth->send(makeShortMessage(0x90 | channel, 60 + channel * 4, 100));
+        synth->send(ProgramChangeMessage(19)); // a church organ would sound forever
+        synth->send(makeShortMessage(0x90, 48, 100));
+        QVERIFY(rms(render(*synth, 4800)) > 0.001);
+        resetSound(*synth);
+        render(*synth, 96); // 2 ms
+        QCOMPARE(rms(render(*synth, 4800)), 0.0);
+        // Program 0 is chosen again: the next note is a piano, and it sounds.
+        synth->send(makeShortMessage(0x90, 60, 64));
+        QVERIFY(rms(render(*synth, 4800)) > 0.001);
+    }
+
+    void everyFamilyIsAudible()
+    {
+        for (int family = 0; family < 16; ++family) {
+            auto synth = offlineSynth();
+            QVERIFY(synth);
+            const int program = family * 8;
+            synth->send(ProgramChangeMessage(program));
+            synth->send(makeShortMessage(0x90, 60, 0x40));
+            const double level = rms(render(*synth, 24000));
+            QVERIFY2(level > 0.001, qPrintable(QString("program %1: %2").arg(program).arg(level)));
+        }
+    }
+
+    void aMissingOrBrokenSoundfontIsAnOutputThatDidNotOpen()
+    {
+        FluidSynthConfig missing;
+        missing.drivers.clear();
+        missing.soundFont = "/nonexistent/font.sf2";
+        FluidSynthOutput a(missing);
+        QCOMPARE(a.open(), int(MidiError));
+        QVERIFY(!a.isOpen());
+        a.send(makeShortMessage(0x90, 60, 64)); // ignored
+        a.reset();
+
+        QTemporaryFile broken;
+        QVERIFY(broken.open());
+        broken.write(QByteArray(4096, 'x'));
+        broken.flush();
+        FluidSynthConfig corrupt = missing;
+        corrupt.soundFont = broken.fileName().toStdString();
+        FluidSynthOutput b(corrupt);
+        QCOMPARE(b.open(), int(MidiError));
+    }
+
+    void noAudioServerIsAnOutputThatDidNotOpen()
+    {
+        qputenv("JACK_DEFAULT_SERVER", "velmora-no-such-server");
+        FluidSynthConfig config;
+        config.drivers = {"jack"};
+        QElapsedTimer took;
+        took.start();
+        FluidSynthOutput synth(config);
+        QCOMPARE(synth.open(), int(MidiBadDeviceId));
+        QVERIFY2(took.elapsed() < 3000, "a missing JACK server must not be started and waited for");
+    }
+
+    void theDebianSoundfontIsFound()
+    {
+        qunsetenv("VELMORA_SOUNDFONT");
+        const std::string font = findGeneralMidiSoundFont();
+        QVERIFY(!font.empty());
+        qputenv("VELMORA_SOUNDFONT", "/some/where.sf2");
+        QCOMPARE(findGeneralMidiSoundFont(), std::string("/some/where.sf2"));
+        qunsetenv("VELMORA_SOUNDFONT");
+    }
+};
+
+QTEST_GUILESS_MAIN(EmbeddedSynthTest)
+#include "tst_embedded_synth.moc"
