@@ -1,0 +1,189 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// MIDI through a real JACK server: an attached keyboard played by a test
+// client, and the external output heard by one.
+#include "FakePorts.h"
+#include "FluidSynthOutput.h"
+#include "InstrumentList.h"
+#include "JackServer.h"
+#include "MainWindow.h"
+#include "Panels.h"
+#include "StandardRandom.h"
+#include "FakeDevices.h"
+
+#include <RtMidi.h>
+
+#include <QtTest>
+
+#include <mutex>
+
+using namespace velmora;
+using namespace velmora::test;
+
+namespace {
+
+// A keyboard played by the test.
+struct TestKeyboard {
+    TestKeyboard() : port(RtMidi::UNIX_JACK, "TestKeyboard") { port.openVirtualPort("keys"); }
+    void send(std::vector<unsigned char> bytes) { port.sendMessage(&bytes); }
+    RtMidiOut port;
+};
+
+// A synth that records what reaches it.
+struct TestSynth {
+    TestSynth() : port(RtMidi::UNIX_JACK, "TestSynth")
+    {
+        port.setCallback(
+            [](double, std::vector<unsigned char>* message, void* self) {
+                auto* synth = static_cast<TestSynth*>(self);
+                std::lock_guard lock(synth->mutex);
+                synth->received.push_back(*message);
+            },
+            this);
+        port.openVirtualPort("in");
+    }
+    std::vector<std::vector<unsigned char>> takeReceived()
+    {
+        std::lock_guard lock(mutex);
+        return std::exchange(received, {});
+    }
+    RtMidiIn port;
+    std::mutex mutex;
+    std::vector<std::vector<unsigned char>> received;
+};
+
+struct PlayedWindow {
+    PlayedWindow()
+        : random(3), window(MainWindow::Services{notes, output, keyboard, time, time, random, dialogs, Language::English, "/nonexistent/", ""})
+    {
+    }
+    NoteTable notes;
+    RecordingOutput output;
+    RtMidiKeyboardInput keyboard;
+    FakeTimeline time;
+    StandardRandom random;
+    RecordingDialogs dialogs;
+    MainWindow window;
+};
+
+} // namespace
+
+class JackMidiTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        m_jack = std::make_unique<JackServer>();
+        if (!m_jack->isRunning())
+            QFAIL(qPrintable("the JACK server did not start: " + m_jack->output()));
+    }
+    void cleanupTestCase() { m_jack.reset(); }
+
+    void noKeyboardIsReportedAsAMissingDevice()
+    {
+        PlayedWindow played;
+        QCOMPARE(played.dialogs.shown.size(), std::size_t(1));
+        QCOMPARE(played.dialogs.shown[0].text, QString("Attached keyboard connecting failed:Device ID out of range,please check the cable connecting well."));
+    }
+
+    void aKeyGoesDownAndUpAndAnswersOnce()
+    {
+        TestKeyboard keys;
+        PlayedWindow played;
+        QVERIFY(played.dialogs.shown.empty());
+        QCOMPARE(QString::fromStdString(played.keyboard.portName()), QString("TestKeyboard:keys"));
+        QTest::mouseClick(played.window.findChild<QWidget*>("Panel67"), Qt::LeftButton);
+        const std::string asked = played.window.session().QuestionNote();
+        const auto note = static_cast<unsigned char>(played.notes.find(asked)->MidiNote);
+        BevelPanel* key = played.window.keyOf(QString::fromStdString(asked));
+
+        keys.send({0xB0, 64, 127}); // sustain pedal
+        keys.send({0xE0, 0, 96});   // pitch bend
+        keys.send({0xF8});          // clock
+        keys.send({0xFE});          // active sensing
+        keys.send({0x90, note, 100});
+        QTRY_COMPARE(key->bevel(), Bevel::Lowered);
+        QCOMPARE(played.window.session().History(), std::string("|"));
+        keys.send({0x80, note, 64});
+        QTRY_COMPARE(key->bevel(), Bevel::Raised);
+        QCOMPARE(played.window.session().History(), std::string("|"));
+        QCOMPARE(played.window.session().QuestionCount(), 1);
+        QVERIFY(!played.notes.find(asked)->KeyDown);
+        QVERIFY(!played.notes.find("E4")->KeyDown); // the pedal's number 64 is no key
+    }
+
+    void aBurstArrivesCompleteAndInOrder()
+    {
+        // The keyboard plays from a process of its own, as a real one would.
+        QProcess sender;
+        sender.start(QCoreApplication::applicationDirPath() + "/midi_sender", {"BurstKeyboard"});
+        QVERIFY(sender.waitForReadyRead(10000));
+        QCOMPARE(sender.readLine().trimmed(), QByteArray("ready"));
+        RtMidiKeyboardInput input;
+        QObject receiver;
+        std::vector<std::vector<unsigned char>> arrived;
+        QCOMPARE(input.open([&](std::vector<unsigned char> bytes) {
+            QMetaObject::invokeMethod(&receiver, [&arrived, bytes] { arrived.push_back(bytes); }, Qt::QueuedConnection);
+        }),
+                 int(MidiOk));
+        QCOMPARE(QString::fromStdString(input.portName()), QString("BurstKeyboard:keys"));
+        constexpr int Burst = 2000;
+        // 32 messages a millisecond: thirty times what a MIDI cable carries.
+        sender.write("burst 2000 32\n");
+        QTRY_COMPARE_WITH_TIMEOUT(arrived.size(), std::size_t(Burst), 10000);
+        QTest::qWait(100); // nothing more may come
+        QCOMPARE(arrived.size(), std::size_t(Burst));
+        for (int i = 0; i < Burst; ++i) {
+            QCOMPARE(int(arrived[std::size_t(i)][1]), i % 128);
+            QCOMPARE(int(arrived[std::size_t(i)][2]), 1 + i / 128);
+        }
+        sender.write("quit\n");
+        QVERIFY(sender.waitForFinished(5000));
+    }
+
+    void theExternalOutputSendsExactBytes()
+    {
+        TestSynth synth;
+        RtMidiPortOutput output("TestSynth");
+        QCOMPARE(output.open(), int(MidiOk));
+        const NoteTable notes;
+        output.send(NoteOnMessage(notes, "C4"));
+        const auto& rows = InstrumentRows();
+        const auto violin = std::find_if(rows.begin(), rows.end(), [](const std::string& row) { return row.starts_with("40 "); });
+        output.send(ProgramChangeMessage(*ProgramOfRow(*violin)));
+        std::vector<std::vector<unsigned char>> received;
+        auto collect = [&] {
+            for (auto& message : synth.takeReceived())
+                received.push_back(message);
+            return received.size();
+        };
+        QTRY_COMPARE(collect(), std::size_t(2));
+        QCOMPARE(received[0], (std::vector<unsigned char>{0x90, 0x3C, 0x40}));
+        QCOMPARE(received[1], (std::vector<unsigned char>{0xC0, 0x28}));
+    }
+
+    void aMissingExternalPortIsReported()
+    {
+        RtMidiPortOutput output("NoSuchSynth");
+        QCOMPARE(output.open(), int(MidiBadDeviceId));
+        output.send(NoteOnMessage(NoteTable(), "C4")); // ignored
+    }
+
+    void theEmbeddedSynthPlaysThroughJack()
+    {
+        FluidSynthConfig config;
+        config.drivers = {"jack"};
+        FluidSynthOutput synth(config);
+        QCOMPARE(synth.open(), int(MidiOk));
+        QCOMPARE(QString::fromStdString(synth.driverName()), QString("jack"));
+        QVERIFY(synth.bufferingMs() > 0 && synth.bufferingMs() <= 10.0);
+        qInfo("embedded synth on JACK: buffering %.2f ms, soundfont loaded in %.1f ms", synth.bufferingMs(), synth.soundFontLoadMs());
+        synth.send(makeShortMessage(0x90, 60, 64));
+        synth.close();
+    }
+
+private:
+    std::unique_ptr<JackServer> m_jack;
+};
+
+QTEST_MAIN(JackMidiTest)
+#include "tst_jack_midi.moc"

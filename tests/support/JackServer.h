@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A private JACK server on the dummy driver, for tests that need real MIDI
+// and audio ports. It is started under its own name so that parallel tests do
+// not meet, and ended with the test.
+#pragma once
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QString>
+
+namespace velmora::test {
+
+class JackServer {
+public:
+    explicit JackServer(int periodFrames = 128)
+        : m_name(QStringLiteral("velmora-test-%1").arg(QCoreApplication::applicationPid()))
+    {
+        qputenv("JACK_DEFAULT_SERVER", m_name.toUtf8());
+        qputenv("JACK_NO_START_SERVER", "1");
+        qputenv("VELMORA_MIDI_API", "jack");
+        m_server.setProcessChannelMode(QProcess::MergedChannels);
+        m_server.start("jackd", {"-n", m_name, "-r", "-d", "dummy", "-r", "48000", "-p", QString::number(periodFrames)});
+        if (!m_server.waitForStarted(5000))
+            return;
+        m_running = QProcess::execute("jack_wait", {"-s", m_name, "-w", "-t", "10"}) == 0;
+    }
+    ~JackServer() { stop(); }
+    void stop()
+    {
+        if (m_server.state() == QProcess::NotRunning)
+            return;
+        m_server.terminate();
+        if (!m_server.waitForFinished(5000))
+            m_server.kill();
+        m_server.waitForFinished(2000);
+        m_running = false;
+    }
+    bool isRunning() const { return m_running; }
+    QString output() { return QString::fromLocal8Bit(m_server.readAll()); }
+
+private:
+    QString m_name;
+    QProcess m_server;
+    bool m_running = false;
+};
+
+} // namespace velmora::test
