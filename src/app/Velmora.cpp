@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QTimer>
 
 #include <cstdio>
@@ -24,6 +25,28 @@ bool hasDisplay()
             return true;
     return false;
 }
+
+// For measurements: says on standard error when the window's first frame is painted.
+class FirstFrameReport : public QObject {
+public:
+    explicit FirstFrameReport(const QElapsedTimer& sinceStart) : m_sinceStart(sinceStart) {}
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !m_reported) {
+            m_reported = true;
+            // Reported once the paint has been handled and flushed.
+            QTimer::singleShot(0, this, [this] {
+                std::fprintf(stderr, "velmora: first frame painted %lld ms after main()\n", m_sinceStart.elapsed());
+                std::fflush(stderr);
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    const QElapsedTimer& m_sinceStart;
+    bool m_reported = false;
+};
 
 // The embedded synth, unless VELMORA_MIDI_OUT names an external port.
 std::unique_ptr<MidiOutput> createOutput()
@@ -54,10 +77,11 @@ int main(int argc, char* argv[])
     StandardRandom random;
     MessageBoxDialogs dialogs;
     MainWindow window({notes, *output, keyboard, clock, timers, random, dialogs, languageOfLocale(systemLocaleName()),
-                       QDir::currentPath() + '/', QStringLiteral(VELMORA_HOME_PAGE)});
+                       QDir::currentPath() + '/', QStringLiteral(VELMORA_HOME_PAGE), true});
     dialogs.setOwner(&window);
     window.show();
+    FirstFrameReport report(sinceStart);
     if (std::getenv("VELMORA_REPORT_STARTUP"))
-        QTimer::singleShot(0, &window, [&] { std::fprintf(stderr, "velmora: window shown after %lld ms\n", sinceStart.elapsed()); });
+        window.installEventFilter(&report);
     return application.exec();
 }

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -106,6 +107,7 @@ MainWindow::MainWindow(Services services)
     , m_session(std::make_unique<PracticeSession>(
           PracticePorts{services.notes, services.clock, services.timers, services.random, m_sound, m_reports}, services.language))
 {
+    m_devicesPending = services.openDevicesAfterFirstFrame;
     setObjectName("Form1");
     setWindowTitle(QStringLiteral("Velmora V1.1"));
     setFont(windowFont());
@@ -311,7 +313,8 @@ void MainWindow::FormCreate()
     if (!m_programDir.endsWith('/'))
         m_programDir += '/';
     NormaliseKeyNames();
-    OpenMidiDevices();
+    if (!m_devicesPending)
+        OpenMidiDevices();
 }
 
 void MainWindow::applyEnglishCaptions()
@@ -366,6 +369,18 @@ void MainWindow::OpenMidiDevices()
     if (inputResult != MidiOk)
         m_dialogs.show(Dialogs::Icon::Error, QString::fromStdString(errorCaption(m_language)),
                        QString::fromStdString(midiFailureText(m_language, MidiDevice::Input, inputResult)));
+}
+
+void MainWindow::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    if (m_devicesPending) {
+        m_devicesPending = false;
+        QTimer::singleShot(0, this, [this] {
+            if (!m_closed)
+                OpenMidiDevices();
+        });
+    }
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

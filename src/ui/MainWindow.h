@@ -42,6 +42,9 @@ public:
         Language language;
         QString programDir;      // the working directory at start-up, ending in "/"
         QString homePageAddress; // empty: no home page
+        // Opens the MIDI devices once the first frame is painted, so that the
+        // window shows without waiting for the synth to load.
+        bool openDevicesAfterFirstFrame = false;
     };
 
     explicit MainWindow(Services services);
@@ -57,6 +60,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void buildBanner();
@@ -119,6 +123,7 @@ private:
     QComboBox* m_cbTime = nullptr;
     QComboBox* m_cbYS = nullptr;
     bool m_closed = false;
+    bool m_devicesPending = false;
 };
 
 // The window font: "Tahoma" at 11 pixels where there is one, else a close sans.

@@ -1,0 +1,186 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Measures the paths a learner feels, in process, and prints a Markdown table:
+// a mouse press on a key to the note-on reaching the synth, a message from a
+// JACK MIDI client to the key's new look and the judged answer, the soundfont's
+// load time and the embedded synth's audio buffering. Figures only: nothing is
+// asserted. Needs jackd (it starts private servers on the dummy driver).
+#include "FakeDevices.h"
+#include "FakePorts.h"
+#include "FluidSynthOutput.h"
+#include "JackServer.h"
+#include "MainWindow.h"
+#include "Panels.h"
+#include "StandardRandom.h"
+
+#include <RtMidi.h>
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+
+using namespace velmora;
+using namespace velmora::test;
+using BenchClock = std::chrono::steady_clock;
+
+namespace {
+
+struct Figures {
+    double median = 0, p99 = 0, low = 0, high = 0;
+};
+
+Figures summarise(std::vector<double> samples)
+{
+    if (samples.empty())
+        return {};
+    std::sort(samples.begin(), samples.end());
+    auto at = [&](double q) { return samples[std::min(samples.size() - 1, std::size_t(q * double(samples.size() - 1) + 0.5))]; };
+    return {at(0.5), at(0.99), samples.front(), samples.back()};
+}
+
+double microseconds(BenchClock::time_point from, BenchClock::time_point to) { return std::chrono::duration<double, std::micro>(to - from).count(); }
+
+// Forwards to the synth and notes when a note-on has reached it.
+class TimedOutput final : public MidiOutput {
+public:
+    explicit TimedOutput(MidiOutput& synth) : m_synth(synth) {}
+    int open() override { return m_synth.open(); }
+    void close() override { m_synth.close(); }
+    bool isOpen() const override { return m_synth.isOpen(); }
+    void send(ShortMessage message) override
+    {
+        m_synth.send(message);
+        if ((message & 0xF0) == 0x90)
+            lastNoteOn = BenchClock::now();
+    }
+    void reset() override { m_synth.reset(); }
+    BenchClock::time_point lastNoteOn;
+
+private:
+    MidiOutput& m_synth;
+};
+
+struct Window {
+    explicit Window(MidiOutput& output, MidiInput& input)
+        : random(1), window(MainWindow::Services{notes, output, input, time, time, random, dialogs, Language::English, "/nonexistent/", ""})
+    {
+        window.show();
+    }
+    NoteTable notes;
+    FakeTimeline time;
+    StandardRandom random;
+    RecordingDialogs dialogs;
+    MainWindow window;
+};
+
+Figures keyPressToSound(int presses)
+{
+    FluidSynthConfig config;
+    config.drivers.clear();
+    FluidSynthOutput synth(config);
+    TimedOutput output(synth);
+    FakeInput input;
+    Window w(output, input);
+    QTest::mouseClick(w.window.findChild<QWidget*>("Panel69"), Qt::LeftButton); // free practice: every key is drawn
+    std::vector<double> samples;
+    const char* keys[] = {"C4", "#F4", "A5", "C2", "B6"};
+    for (int i = 0; i < presses; ++i) {
+        BevelPanel* key = w.window.keyOf(keys[i % 5]);
+        const QPoint spot = key->width() == 25 ? QPoint(12, 140) : QPoint(6, 50);
+        const auto pressed = BenchClock::now();
+        QTest::mousePress(key, Qt::LeftButton, {}, spot);
+        samples.push_back(microseconds(pressed, output.lastNoteOn));
+        QTest::mouseRelease(key, Qt::LeftButton, {}, spot);
+        if (i % 50 == 0)
+            QCoreApplication::processEvents();
+    }
+    return summarise(samples);
+}
+
+Figures midiToJudgedAnswer(int period, int messages)
+{
+    JackServer jack(period);
+    if (!jack.isRunning())
+        return {};
+    RtMidiOut keyboard(RtMidi::UNIX_JACK, "BenchKeyboard");
+    keyboard.openVirtualPort("keys");
+    RecordingOutput output;
+    RtMidiKeyboardInput input;
+    Window w(output, input);
+    QTest::qWait(300); // let JACK finish connecting the ports
+    QTest::mouseClick(w.window.findChild<QWidget*>("Panel67"), Qt::LeftButton);
+    PracticeSession& session = w.window.session();
+    BenchClock::time_point judged;
+    // Woken by the event itself, not by polling, so the figure has no sleep in it.
+    QEventLoop waitForJudging;
+    auto render = session.onDisplayChanged;
+    session.onDisplayChanged = [&] {
+        render();
+        judged = BenchClock::now();
+        waitForJudging.quit();
+    };
+    std::vector<double> samples;
+    for (int i = 0; i < messages; ++i) {
+        const auto note = static_cast<unsigned char>(w.notes.find(session.QuestionNote())->MidiNote);
+        const int answered = session.CorrectCount();
+        std::vector<unsigned char> down{0x90, note, 100};
+        const auto sent = BenchClock::now();
+        keyboard.sendMessage(&down);
+        QTimer::singleShot(2000, &waitForJudging, &QEventLoop::quit);
+        while (session.CorrectCount() == answered && microseconds(sent, BenchClock::now()) < 2e6)
+            waitForJudging.exec();
+        if (session.CorrectCount() == answered)
+            break;
+        samples.push_back(microseconds(sent, judged));
+        std::vector<unsigned char> up{0x80, note, 0};
+        keyboard.sendMessage(&up);
+        BevelPanel* key = w.window.keyOf(QString::fromStdString(w.notes.NoteNameOfMidi(note)));
+        (void)QTest::qWaitFor([&] { return !key || key->bevel() != Bevel::Lowered; }, 2000);
+        w.time.advance(AnswerPauseMs);
+    }
+    return summarise(samples);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+
+    const Figures press = keyPressToSound(3000);
+    std::printf("| key press to note-on in the synth | %.1f µs | %.1f µs | %.1f–%.1f µs | 3000 presses, offscreen |\n", press.median,
+                press.p99, press.low, press.high);
+
+    for (int period : {64, 256}) {
+        const Figures midi = midiToJudgedAnswer(period, 300);
+        const double periodMs = 1000.0 * period / 48000.0;
+        std::printf("| JACK MIDI message to key look and judged answer, period %d (%.2f ms) | %.2f ms | %.2f ms | %.2f–%.2f ms | 300 notes |\n",
+                    period, periodMs, midi.median / 1000, midi.p99 / 1000, midi.low / 1000, midi.high / 1000);
+    }
+
+    std::vector<double> loads;
+    for (int i = 0; i < 5; ++i) {
+        FluidSynthConfig config;
+        config.drivers.clear();
+        FluidSynthOutput synth(config);
+        synth.open();
+        loads.push_back(synth.soundFontLoadMs());
+    }
+    const Figures load = summarise(loads);
+    std::printf("| soundfont load (%s) | %.1f ms | | %.1f–%.1f ms | 5 loads |\n", findGeneralMidiSoundFont().c_str(), load.median, load.low,
+                load.high);
+
+    JackServer jack(128);
+    FluidSynthConfig config;
+    config.drivers = {"jack"};
+    FluidSynthOutput synth(config);
+    if (synth.open() == MidiOk)
+        std::printf("| embedded synth audio buffering (%s driver, %d × %d frames at %.0f Hz) | %.2f ms | | | configured |\n",
+                    synth.driverName().c_str(), config.periods, config.periodSize, config.sampleRate, synth.bufferingMs());
+    return 0;
+}
