@@ -47,6 +47,7 @@ int FluidSynthOutput::open()
         return MidiNoMemory;
     fluid_settings_setnum(m_settings, "synth.sample-rate", m_config.sampleRate);
     fluid_settings_setint(m_settings, "synth.dynamic-sample-loading", 1);
+    fluid_settings_setnum(m_settings, "synth.gain", m_config.gain);
     // Reverb and chorus cost a few percent of a core even in silence.
     fluid_settings_setint(m_settings, "synth.reverb.active", 0);
     fluid_settings_setint(m_settings, "synth.chorus.active", 0);

@@ -22,6 +22,8 @@ struct FluidSynthConfig {
     double sampleRate = 48000.0;
     int periodSize = 128;
     int periods = 2;
+    // FluidSynth's own default (0.2) leaves a single note near -40 dBFS.
+    double gain = 1.0;
 };
 
 // VELMORA_SOUNDFONT when set, else the first of default-GM.sf2, TimGM6mb.sf2

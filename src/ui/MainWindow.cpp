@@ -174,7 +174,7 @@ void MainWindow::buildFunctionButtons()
         button->setCaption(QString::fromUtf8(captions[number - 1]));
         button->hint = QStringLiteral("FUNC");
         button->setCursor(Qt::ArrowCursor);
-        button->setFocusPolicy(Qt::StrongFocus);
+        button->setFocusPolicy(Qt::TabFocus); // reached by Tab; a mouse press leaves no focus frame
         button->setProperty("tag", number);
         m_functionButtons.push_back(button);
         connect(button, &BevelPanel::pressed, this, [this, number](Qt::MouseButton) { Panel67MouseDown(number); });
@@ -192,6 +192,10 @@ void MainWindow::buildFunctionButtons()
 void MainWindow::buildOptions()
 {
     auto* group = place(new QGroupBox(QStringLiteral("功能表"), this), "GroupBox1", 608, 8, 298, 137);
+    // Small indicators close to their captions, so the captions fit their places.
+    group->setStyleSheet(QStringLiteral("* { font-family: 'Tahoma', 'DejaVu Sans', 'WenQuanYi Micro Hei'; font-size: 11px; }"
+                                        "QCheckBox, QRadioButton { spacing: 3px; }"
+                                        "QCheckBox::indicator, QRadioButton::indicator { width: 11px; height: 11px; }"));
     m_rbHigh = place(new QRadioButton(QStringLiteral("高音"), group), "rbHigh", 16, 24, 65, 17);
     m_rbLow = place(new QRadioButton(QStringLiteral("低音      |"), group), "rbLow", 78, 24, 91, 17);
     m_rbHigh->setChecked(true);
@@ -306,6 +310,11 @@ void MainWindow::FormCreate()
 {
     if (m_language != Language::Chinese)
         applyEnglishCaptions();
+    // Labels grow to their caption, as auto-sized labels do.
+    for (const char* name : {"Label10", "Label11"}) {
+        auto* label = findChild<QLabel*>(name);
+        label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
+    }
     // The session counters start cleared; the application title by language.
     QCoreApplication::setApplicationName(m_language == Language::Chinese ? QStringLiteral("Velmora") : QStringLiteral("Velmora V1.0"));
     for (BevelPanel* button : m_functionButtons)

@@ -19,10 +19,13 @@ public:
         qputenv("JACK_NO_START_SERVER", "1");
         qputenv("VELMORA_MIDI_API", "jack");
         m_server.setProcessChannelMode(QProcess::MergedChannels);
-        m_server.start("jackd", {"-n", m_name, "-r", "-d", "dummy", "-r", "48000", "-p", QString::number(periodFrames)});
-        if (!m_server.waitForStarted(5000))
-            return;
-        m_running = QProcess::execute("jack_wait", {"-s", m_name, "-w", "-t", "10"}) == 0;
+        // A second try: a server now and then fails to come up on a busy machine.
+        for (int attempt = 0; attempt < 2 && !m_running; ++attempt) {
+            stop();
+            m_server.start("jackd", {"-n", m_name, "-r", "-d", "dummy", "-r", "48000", "-p", QString::number(periodFrames)});
+            if (m_server.waitForStarted(5000))
+                m_running = QProcess::execute("jack_wait", {"-s", m_name, "-w", "-t", "10"}) == 0;
+        }
     }
     ~JackServer() { stop(); }
     void stop()
