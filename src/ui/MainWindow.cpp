@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MainWindow.h"
 
+#include "AttachedKeyboard.h"
 #include "HelpLinks.h"
 #include "InstrumentList.h"
 #include "Magnifier.h"
@@ -124,6 +125,13 @@ MainWindow::MainWindow(Services services)
     setTabOrder();
 
     m_session->onDisplayChanged = [this] { renderDisplay(); };
+    m_keyboard = std::make_unique<AttachedKeyboard>(m_notes, *m_session, [this](const std::string& name, bool down) {
+        if (BevelPanel* key = keyOf(QString::fromStdString(name))) {
+            // The kind of key is told by its name here, not by its width.
+            const bool black = name.front() == '#';
+            down ? ShowKeyDown(key, black) : ShowKeyUp(key, black);
+        }
+    });
     m_session->onSessionReset = [this] { snapscreen(); };
     m_magnifier = std::make_unique<Magnifier>();
 
@@ -458,25 +466,7 @@ void MainWindow::cbShowKeyClick()
             key->setCaptionColour(colour);
 }
 
-void MainWindow::HandleMidiInput(const std::vector<unsigned char>& bytes)
-{
-    const KeyboardEvent event = classifyKeyboardMessage(bytes.data(), bytes.size());
-    if (event.kind == KeyboardEvent::Kind::None)
-        return;
-    const std::string name = m_notes.NoteNameOfMidi(event.note);
-    if (name.empty())
-        return;
-    const bool down = m_notes.SetKeyDown(event.note, event.kind == KeyboardEvent::Kind::Down);
-    if (BevelPanel* key = keyOf(QString::fromStdString(name))) {
-        const bool black = name.front() == '#';
-        if (down)
-            ShowKeyDown(key, black);
-        else
-            ShowKeyUp(key, black);
-    }
-    if (down)
-        m_session->PlayNote(name);
-}
+void MainWindow::HandleMidiInput(const std::vector<unsigned char>& bytes) { m_keyboard->HandleMidiInput(bytes.data(), bytes.size()); }
 
 void MainWindow::Panel67MouseDown(int number)
 {

@@ -23,6 +23,7 @@ class QRadioButton;
 
 namespace velmora {
 
+class AttachedKeyboard;
 class BevelPanel;
 class LinkLabel;
 class Magnifier;
@@ -105,6 +106,7 @@ private:
     MidiSound m_sound;
     DialogReports m_reports;
     std::unique_ptr<PracticeSession> m_session;
+    std::unique_ptr<AttachedKeyboard> m_keyboard;
     std::unique_ptr<Magnifier> m_magnifier;
     std::unique_ptr<Timer> m_startupTimer; // tmChkVer
 

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "AttachedKeyboard.h"
+
+#include "MidiMessages.h"
+
+namespace velmora {
+
+void AttachedKeyboard::HandleMidiInput(const unsigned char* bytes, std::size_t size)
+{
+    const KeyboardEvent event = classifyKeyboardMessage(bytes, size);
+    if (event.kind == KeyboardEvent::Kind::None)
+        return;
+    const std::string name = m_notes.NoteNameOfMidi(event.note);
+    if (name.empty())
+        return;
+    const bool down = m_notes.SetKeyDown(event.note, event.kind == KeyboardEvent::Kind::Down);
+    if (m_showKey)
+        m_showKey(name, down);
+    if (down)
+        m_session.PlayNote(name);
+}
+
+} // namespace velmora

@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a message from an attached MIDI keyboard does: the key it names goes
+// down or up in the note table and on screen, and a key going down is played
+// into the practice session like a mouse press on the same key, without being
+// sounded. Plain C++, so that it can be driven by a fuzzer.
+#pragma once
+
+#include "NoteTable.h"
+#include "PracticeSession.h"
+
+#include <cstddef>
+#include <functional>
+#include <string>
+
+namespace velmora {
+
+class AttachedKeyboard {
+public:
+    // Gives the on-screen key of that name its down or up look, if there is one.
+    using ShowKey = std::function<void(const std::string& noteName, bool down)>;
+
+    AttachedKeyboard(NoteTable& notes, PracticeSession& session, ShowKey showKey)
+        : m_notes(notes), m_session(session), m_showKey(std::move(showKey))
+    {
+    }
+
+    void HandleMidiInput(const unsigned char* bytes, std::size_t size);
+
+private:
+    NoteTable& m_notes;
+    PracticeSession& m_session;
+    ShowKey m_showKey;
+};
+
+} // namespace velmora
