@@ -1,0 +1,164 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the learner meets when the world misbehaves: the audio server or the
+// keyboard vanishing while the program runs, no browser, no display. Each
+// time the program keeps running, loses no answer and closes cleanly.
+#include "FakeDevices.h"
+#include "FakePorts.h"
+#include "FluidSynthOutput.h"
+#include "JackServer.h"
+#include "MainWindow.h"
+#include "Panels.h"
+#include "StandardRandom.h"
+
+#include <QProcess>
+#include <QtTest>
+
+using namespace velmora;
+using namespace velmora::test;
+
+namespace {
+
+struct LiveWindow {
+    LiveWindow(MidiOutput& output, MidiInput& input)
+        : random(11), window(MainWindow::Services{notes, output, input, time, time, random, dialogs, Language::English, "/nonexistent/", ""})
+    {
+        window.show();
+    }
+    // A right answer with the mouse, in basic practice; true when it was judged.
+    bool answerWithTheMouse()
+    {
+        const int before = window.session().CorrectCount();
+        BevelPanel* key = window.keyOf(QString::fromStdString(window.session().QuestionNote()));
+        QTest::mouseClick(key, Qt::LeftButton, {}, key->width() == 25 ? QPoint(12, 140) : QPoint(6, 50));
+        time.advance(AnswerPauseMs);
+        return window.session().CorrectCount() == before + 1;
+    }
+    NoteTable notes;
+    FakeTimeline time;
+    StandardRandom random;
+    RecordingDialogs dialogs;
+    MainWindow window;
+};
+
+struct Keyboard {
+    explicit Keyboard(const QString& client)
+    {
+        process.start(QCoreApplication::applicationDirPath() + "/midi_sender", {client});
+        ready = process.waitForReadyRead(10000) && process.readLine().trimmed() == "ready";
+    }
+    ~Keyboard()
+    {
+        process.kill();
+        process.waitForFinished(2000);
+    }
+    void send(const QByteArray& command) { process.write(command + "\n"); }
+    QProcess process;
+    bool ready = false;
+};
+
+} // namespace
+
+class FaultsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void theAudioServerVanishingLeavesAQuietWorkingProgram()
+    {
+        auto jack = std::make_unique<JackServer>();
+        QVERIFY(jack->isRunning());
+        FluidSynthConfig config;
+        config.drivers = {"jack"};
+        FluidSynthOutput synth(config);
+        RecordingDialogs none;
+        FakeInput input;
+        {
+            LiveWindow live(synth, input);
+            QVERIFY(live.dialogs.shown.empty());
+            QTest::mouseClick(live.window.findChild<QWidget*>("Panel67"), Qt::LeftButton);
+            QVERIFY(live.answerWithTheMouse());
+            jack->stop();
+            QTest::qWait(300);
+            for (int i = 0; i < 5; ++i)
+                QVERIFY(live.answerWithTheMouse());
+            QCOMPARE(live.window.session().CorrectCount(), 6);
+            live.window.close();
+        }
+        QVERIFY(!synth.isOpen());
+    }
+
+    void theKeyboardVanishingLosesNoAnswer()
+    {
+        JackServer jack;
+        QVERIFY(jack.isRunning());
+        auto keyboard = std::make_unique<Keyboard>("VanishingKeyboard");
+        QVERIFY(keyboard->ready);
+        RecordingOutput output;
+        RtMidiKeyboardInput input;
+        LiveWindow live(output, input);
+        QVERIFY(live.dialogs.shown.empty());
+        QTest::mouseClick(live.window.findChild<QWidget*>("Panel67"), Qt::LeftButton);
+        const int note = live.notes.find(live.window.session().QuestionNote())->MidiNote;
+        keyboard->send("send 144 " + QByteArray::number(note) + " 100");
+        QTRY_COMPARE(live.window.session().CorrectCount(), 1);
+        keyboard.reset(); // unplugged
+        QTest::qWait(200);
+        live.time.advance(AnswerPauseMs);
+        QVERIFY(live.answerWithTheMouse());
+        QCOMPARE(live.window.session().CorrectCount(), 2);
+        live.window.close();
+        QVERIFY(!input.isOpen());
+    }
+
+    void theJackServerStoppingUnderBothDevices()
+    {
+        auto jack = std::make_unique<JackServer>();
+        QVERIFY(jack->isRunning());
+        Keyboard keyboard("DoomedKeyboard");
+        QVERIFY(keyboard.ready);
+        FluidSynthConfig config;
+        config.drivers = {"jack"};
+        FluidSynthOutput synth(config);
+        RtMidiKeyboardInput input;
+        LiveWindow live(synth, input);
+        QVERIFY(live.dialogs.shown.empty());
+        QTest::mouseClick(live.window.findChild<QWidget*>("Panel67"), Qt::LeftButton);
+        jack->stop();
+        QTest::qWait(300);
+        QVERIFY(live.answerWithTheMouse());
+        QTest::mouseClick(live.window.findChild<QWidget*>("Panel69"), Qt::LeftButton); // a sound reset into the void
+        live.window.close();
+    }
+
+    void noBrowserIsNoTrouble()
+    {
+        RecordingOutput output;
+        FakeInput input;
+        NoteTable notes;
+        FakeTimeline time;
+        StandardRandom random(1);
+        RecordingDialogs dialogs;
+        MainWindow window(MainWindow::Services{notes, output, input, time, time, random, dialogs, Language::English, "/nonexistent/",
+                                               "https://velmora.example/"});
+        // No URL handler and no desktop: opening fails, quietly.
+        QTest::mouseClick(window.findChild<QWidget*>("Label9"), Qt::LeftButton);
+        time.advance(3000);
+        QVERIFY(dialogs.shown.empty());
+        QTest::mouseClick(window.findChild<QWidget*>("Panel67"), Qt::LeftButton);
+        QCOMPARE(window.session().QuestionCount(), 1);
+    }
+
+    void noDisplayIsSaidPlainly()
+    {
+        QProcess program;
+        QProcessEnvironment bare;
+        bare.insert("PATH", qEnvironmentVariable("PATH"));
+        program.setProcessEnvironment(bare);
+        program.start(QStringLiteral(VELMORA_PROGRAM), {});
+        QVERIFY(program.waitForFinished(10000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 1);
+        QVERIFY(program.readAllStandardError().contains("no display found"));
+    }
+};
+
+QTEST_MAIN(FaultsTest)
+#include "tst_faults.moc"
