@@ -16,12 +16,15 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QProcess>
 #include <QTest>
 #include <QTimer>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <mutex>
+#include <unistd.h>
 
 using namespace velmora;
 using namespace velmora::test;
@@ -145,6 +148,106 @@ Figures midiToJudgedAnswer(int period, int messages)
     return summarise(samples);
 }
 
+// Counts what the driver delivers, in order, before the window gets it.
+class CountingInput final : public MidiInput {
+public:
+    explicit CountingInput(MidiInput& input) : m_input(input) {}
+    int open(Delivery deliver) override
+    {
+        return m_input.open([this, deliver = std::move(deliver)](const unsigned char* bytes, std::size_t size) {
+            // Preallocated, so that counting costs the driver's thread no allocation.
+            if (count < arrived.size())
+                arrived[count++] = size >= 3 ? (bytes[1] | (bytes[2] << 7)) : -1;
+            deliver(bytes, size);
+        });
+    }
+    void close() override { m_input.close(); }
+    bool isOpen() const override { return m_input.isOpen(); }
+    std::vector<int> arrived = std::vector<int>(1 << 18);
+    std::size_t count = 0;
+
+private:
+    MidiInput& m_input;
+};
+
+struct Flood {
+    int sent = 0, arrived = 0, missing = 0, extra = 0, handled = 0;
+    double seconds = 0, longestStallMs = 0;
+};
+
+// A keyboard in another process sends `count` note messages as fast as it can
+// (or `perMs` a millisecond); the window, in free practice, draws each.
+Flood flood(int count, int perMs, bool realtime)
+{
+    Flood result;
+    result.sent = count;
+    JackServer jack(128, realtime);
+    QProcess sender;
+    sender.start(QCoreApplication::applicationDirPath() + "/../tests/midi_sender", {"FloodKeyboard"});
+    if (!sender.waitForReadyRead(10000))
+        return result;
+    sender.readAll();
+    RecordingOutput output;
+    RtMidiKeyboardInput keyboard;
+    CountingInput input(keyboard);
+    Window w(output, input);
+    QTest::qWait(300);
+    QTest::mouseClick(w.window.findChild<QWidget*>("Panel69"), Qt::LeftButton);
+    auto render = w.window.session().onDisplayChanged;
+    w.window.session().onDisplayChanged = [&] {
+        render();
+        ++result.handled;
+    };
+    // The event loop's pulse: a 1 ms timer whose longest gap is the longest stall.
+    QElapsedTimer pulse;
+    QTimer beat;
+    beat.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&beat, &QTimer::timeout, [&] {
+        result.longestStallMs = std::max(result.longestStallMs, pulse.nsecsElapsed() / 1e6);
+        pulse.restart();
+    });
+    const auto started = BenchClock::now();
+    pulse.start();
+    beat.start(1);
+    sender.write(QByteArray("burst ") + QByteArray::number(count) + (perMs > 0 ? " " + QByteArray::number(perMs) : QByteArray()) + "\n");
+    // Note-ons with velocity above 0 are drawn; every 128th has velocity 0 in no case, so all count.
+    const int expectedDowns = count;
+    QElapsedTimer quiet;
+    quiet.start();
+    int lastHandled = -1;
+    while (result.handled < expectedDowns && quiet.elapsed() < 3000) {
+        QTest::qWait(5);
+        if (result.handled != lastHandled) {
+            lastHandled = result.handled;
+            quiet.restart();
+        }
+    }
+    beat.stop();
+    result.seconds = std::chrono::duration<double>(BenchClock::now() - started).count() - (result.handled < expectedDowns ? 3.0 : 0.0);
+    input.arrived.resize(input.count);
+    result.arrived = int(input.arrived.size());
+    // Message i carries note i % 128 and velocity 1 + (i / 128) % 127, a pattern
+    // that repeats only every 16256 messages: each arrival is matched with the
+    // first message at or after the one expected next.
+    auto carries = [](int i, int value) { return (value & 0x7F) == i % 128 && (value >> 7) == 1 + (i / 128) % 127; };
+    int expected = 0;
+    for (int value : input.arrived) {
+        int index = expected;
+        while (index < count && index < expected + 16256 && !carries(index, value))
+            ++index;
+        if (index >= count || index >= expected + 16256) {
+            ++result.extra; // a repeat of an earlier message, or one never sent
+            continue;
+        }
+        result.missing += index - expected;
+        expected = index + 1;
+    }
+    result.missing += count - expected;
+    sender.write("quit\n");
+    sender.waitForFinished(2000);
+    return result;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -174,6 +277,21 @@ int main(int argc, char* argv[])
     const Figures load = summarise(loads);
     std::printf("| soundfont load (%s) | %.1f ms | | %.1f–%.1f ms | 5 loads |\n", findGeneralMidiSoundFont().c_str(), load.median, load.low,
                 load.high);
+
+    for (int perMs : {0, 32}) {
+        const Flood f = flood(100000, perMs, false);
+        std::printf("| flood of %d messages %s: arrived %d, missing %d, repeated or out of order %d, notes drawn %d | %.2f s | | longest "
+                    "event-loop stall %.1f ms | target under 50 ms |\n",
+                    f.sent, perMs > 0 ? "at 32 a millisecond" : "as fast as a JACK client can send", f.arrived, f.missing, f.extra, f.handled,
+                    f.seconds, f.longestStallMs);
+    }
+
+    if (geteuid() == 0) {
+        const Flood f = flood(100000, 0, true);
+        std::printf("| the same flood with JACK in realtime mode: arrived %d, missing %d, repeated or out of order %d | %.2f s | | longest "
+                    "event-loop stall %.1f ms | |\n",
+                    f.arrived, f.missing, f.extra, f.seconds, f.longestStallMs);
+    }
 
     JackServer jack(128);
     FluidSynthConfig config;

@@ -99,7 +99,7 @@ void RtMidiKeyboardInput::onMessage(double, std::vector<unsigned char>* message,
     // The driver's thread: hand the bytes on and return.
     auto* input = static_cast<RtMidiKeyboardInput*>(self);
     if (message && !message->empty() && input->m_deliver)
-        input->m_deliver(*message);
+        input->m_deliver(message->data(), message->size());
 }
 
 RtMidiPortOutput::RtMidiPortOutput(std::string portName) : m_wanted(std::move(portName)) {}

@@ -21,8 +21,9 @@ inline constexpr const char* MidiClientName = "Velmora";
 
 class MidiInput {
 public:
-    // Called on the MIDI driver's thread with each message, in order of arrival.
-    using Delivery = std::function<void(std::vector<unsigned char>)>;
+    // Called on the MIDI driver's thread with each message, in order of
+    // arrival; it must return at once (see MessageInbox).
+    using Delivery = std::function<void(const unsigned char* bytes, std::size_t size)>;
     virtual ~MidiInput() = default;
     virtual int open(Delivery deliver) = 0;
     virtual void close() = 0;

@@ -379,9 +379,11 @@ void MainWindow::OpenMidiDevices()
     else if (const std::string about = m_output.describe(); !about.empty())
         std::fprintf(stderr, "velmora: %s\n", about.c_str());
 
-    // The driver's thread only queues the bytes; they are handled here, in order.
-    const int inputResult = m_input.open([this](std::vector<unsigned char> bytes) {
-        QMetaObject::invokeMethod(this, [this, bytes = std::move(bytes)] { HandleMidiInput(bytes); }, Qt::QueuedConnection);
+    // The driver's thread only puts the bytes in the inbox and, once per batch,
+    // asks this thread to handle what waits there, in order.
+    const int inputResult = m_input.open([this](const unsigned char* bytes, std::size_t size) {
+        if (m_inbox.push(bytes, size))
+            QMetaObject::invokeMethod(this, &MainWindow::drainKeyboardInbox, Qt::QueuedConnection);
     });
     if (inputResult != MidiOk)
         m_dialogs.show(Dialogs::Icon::Error, QString::fromStdString(errorCaption(m_language)),
@@ -466,7 +468,16 @@ void MainWindow::cbShowKeyClick()
             key->setCaptionColour(colour);
 }
 
-void MainWindow::HandleMidiInput(const std::vector<unsigned char>& bytes) { m_keyboard->HandleMidiInput(bytes.data(), bytes.size()); }
+void MainWindow::drainKeyboardInbox()
+{
+    // A flood is taken a slice at a time, so that painting and timers go on between slices.
+    constexpr std::size_t Slice = 256;
+    const bool more = m_inbox.drain([this](const MessageInbox::Message& m) { HandleMidiInput(m.bytes.data(), m.size); }, Slice);
+    if (more)
+        QMetaObject::invokeMethod(this, &MainWindow::drainKeyboardInbox, Qt::QueuedConnection);
+}
+
+void MainWindow::HandleMidiInput(const unsigned char* bytes, std::size_t size) { m_keyboard->HandleMidiInput(bytes, size); }
 
 void MainWindow::Panel67MouseDown(int number)
 {

@@ -4,6 +4,7 @@
 // what the engine says the staff and the status line show.
 #pragma once
 
+#include "MessageInbox.h"
 #include "MidiOutput.h"
 #include "NoteTable.h"
 #include "PracticeSession.h"
@@ -57,7 +58,8 @@ public:
     const QString& programDir() const { return m_programDir; }
 
     // One message of the attached keyboard, on the user-interface thread.
-    void HandleMidiInput(const std::vector<unsigned char>& bytes);
+    void HandleMidiInput(const unsigned char* bytes, std::size_t size);
+    const MessageInbox& keyboardInbox() const { return m_inbox; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -75,6 +77,7 @@ private:
     void applyEnglishCaptions();
     void NormaliseKeyNames();
     void OpenMidiDevices();
+    void drainKeyboardInbox();
     void FormClose();
     void tmChkVerTimer();
 
@@ -124,6 +127,7 @@ private:
     QCheckBox* m_cbZoomIn = nullptr;
     QComboBox* m_cbTime = nullptr;
     QComboBox* m_cbYS = nullptr;
+    MessageInbox m_inbox;
     bool m_closed = false;
     bool m_devicesPending = false;
 };

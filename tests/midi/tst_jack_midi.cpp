@@ -121,8 +121,10 @@ private slots:
         RtMidiKeyboardInput input;
         QObject receiver;
         std::vector<std::vector<unsigned char>> arrived;
-        QCOMPARE(input.open([&](std::vector<unsigned char> bytes) {
-            QMetaObject::invokeMethod(&receiver, [&arrived, bytes] { arrived.push_back(bytes); }, Qt::QueuedConnection);
+        QCOMPARE(input.open([&](const unsigned char* bytes, std::size_t size) {
+            QMetaObject::invokeMethod(
+                &receiver, [&arrived, message = std::vector<unsigned char>(bytes, bytes + size)] { arrived.push_back(message); },
+                Qt::QueuedConnection);
         }),
                  int(MidiOk));
         QCOMPARE(QString::fromStdString(input.portName()), QString("BurstKeyboard:keys"));

@@ -66,7 +66,7 @@ public:
     void deliver(std::vector<unsigned char> bytes)
     {
         if (m_deliver)
-            m_deliver(std::move(bytes));
+            m_deliver(bytes.data(), bytes.size());
     }
     int openResult = MidiOk;
 

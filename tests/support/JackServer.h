@@ -12,7 +12,8 @@ namespace velmora::test {
 
 class JackServer {
 public:
-    explicit JackServer(int periodFrames = 128)
+    // Realtime scheduling where the system allows it (as root), as on a tuned desktop.
+    explicit JackServer(int periodFrames = 128, bool realtime = false)
         : m_name(QStringLiteral("velmora-test-%1").arg(QCoreApplication::applicationPid()))
     {
         qputenv("JACK_DEFAULT_SERVER", m_name.toUtf8());
@@ -22,7 +23,7 @@ public:
         // A second try: a server now and then fails to come up on a busy machine.
         for (int attempt = 0; attempt < 2 && !m_running; ++attempt) {
             stop();
-            m_server.start("jackd", {"-n", m_name, "-r", "-d", "dummy", "-r", "48000", "-p", QString::number(periodFrames)});
+            m_server.start("jackd", {"-n", m_name, realtime ? "-R" : "-r", "-d", "dummy", "-r", "48000", "-p", QString::number(periodFrames)});
             if (m_server.waitForStarted(5000))
                 m_running = QProcess::execute("jack_wait", {"-s", m_name, "-w", "-t", "10"}) == 0;
         }

@@ -1,49 +1,75 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A MIDI keyboard in a process of its own, for tests and benchmarks: opens a
-// JACK output port "<client>:keys", prints "ready", then follows commands read
-// from standard input, one per line:
+// A MIDI keyboard in a process of its own, for tests and benchmarks: a plain
+// JACK client with one MIDI output port "<client>:keys". It prints "ready",
+// then follows commands read from standard input, one per line:
 //   send B1 B2 B3     one message, bytes in decimal
-//   burst N [P]       N note messages: note i%128, velocity 1+(i/128)%127; with P, a
-//                     pause of 1 ms after every P messages (none: as fast as possible)
+//   burst N [P]       N note-ons: note i%128, velocity 1+(i/128)%127, on
+//                     channels 1 and 2 in turn; with P, at most P a millisecond
 //   quit              (or end of input)
-// After each command it prints "done".
-#include <RtMidi.h>
+// and prints "done" when a command's messages are all queued. Messages are
+// never dropped: when the port's buffer for a period is full, the rest wait
+// for the next period, in order.
+#include <jack/jack.h>
+#include <jack/midiport.h>
+#include <jack/ringbuffer.h>
 
 #include <chrono>
+#include <cstring>
 #include <iostream>
-#include <thread>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
 
-bool bufferFull = false;
+jack_port_t* port = nullptr;
+jack_ringbuffer_t* queue = nullptr;
 
-void noteFull(RtMidiError::Type, const std::string&, void*) { bufferFull = true; }
-
-// RtMidi drops a message when its queue to the JACK thread is full; a real
-// keyboard cannot outrun its cable, so wait for room and send it again.
-void sendSurely(RtMidiOut& port, const std::vector<unsigned char>& bytes)
+// Each queued message: one length byte, then the bytes.
+int process(jack_nframes_t frames, void*)
 {
-    for (;;) {
-        bufferFull = false;
-        port.sendMessage(&bytes);
-        if (!bufferFull)
-            return;
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    void* buffer = jack_port_get_buffer(port, frames);
+    jack_midi_clear_buffer(buffer);
+    unsigned char length = 0;
+    while (jack_ringbuffer_peek(queue, reinterpret_cast<char*>(&length), 1) == 1 && jack_ringbuffer_read_space(queue) >= 1u + length) {
+        jack_midi_data_t* event = jack_midi_event_reserve(buffer, 0, length);
+        if (!event)
+            break; // this period is full; the rest go next period
+        jack_ringbuffer_read_advance(queue, 1);
+        jack_ringbuffer_read(queue, reinterpret_cast<char*>(event), length);
     }
+    return 0;
+}
+
+void enqueue(const std::vector<unsigned char>& bytes)
+{
+    const auto length = static_cast<unsigned char>(bytes.size());
+    while (jack_ringbuffer_write_space(queue) < 1u + length)
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+    // The length goes in last, so the JACK thread never sees half a message.
+    std::vector<char> record(1 + length);
+    record[0] = static_cast<char>(length);
+    std::memcpy(record.data() + 1, bytes.data(), length);
+    jack_ringbuffer_write(queue, record.data(), record.size());
 }
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    const std::string client = argc > 1 ? argv[1] : "TestKeyboard";
-    RtMidiOut port(RtMidi::UNIX_JACK, client);
-    port.setErrorCallback(&noteFull, nullptr);
-    port.openVirtualPort("keys");
+    const std::string name = argc > 1 ? argv[1] : "TestKeyboard";
+    jack_client_t* client = jack_client_open(name.c_str(), JackNoStartServer, nullptr);
+    if (!client) {
+        std::cerr << "midi_sender: no JACK server\n";
+        return 1;
+    }
+    queue = jack_ringbuffer_create(1 << 20);
+    port = jack_port_register(client, "keys", JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput, 0);
+    jack_set_process_callback(client, process, nullptr);
+    jack_activate(client);
     std::cout << "ready" << std::endl;
+
     std::string line;
     while (std::getline(std::cin, line)) {
         std::istringstream words(line);
@@ -56,20 +82,24 @@ int main(int argc, char* argv[])
             int value = 0;
             while (words >> value)
                 bytes.push_back(static_cast<unsigned char>(value));
-            sendSurely(port, bytes);
+            enqueue(bytes);
         } else if (command == "burst") {
             int count = 0;
-            int pacing = 0;
-            words >> count >> pacing;
+            int perMs = 0;
+            words >> count >> perMs;
             for (int i = 0; i < count; ++i) {
-                if (pacing > 0 && i > 0 && i % pacing == 0)
+                if (perMs > 0 && i > 0 && i % perMs == 0)
                     std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                const std::vector<unsigned char> bytes{static_cast<unsigned char>(0x90 | (i % 2)), static_cast<unsigned char>(i % 128),
-                                                       static_cast<unsigned char>(1 + (i / 128) % 127)};
-                sendSurely(port, bytes);
+                enqueue({static_cast<unsigned char>(0x90 | (i % 2)), static_cast<unsigned char>(i % 128),
+                         static_cast<unsigned char>(1 + (i / 128) % 127)});
             }
         }
         std::cout << "done" << std::endl;
     }
+    // Let the queue drain before the port goes away.
+    for (int i = 0; i < 200 && jack_ringbuffer_read_space(queue) > 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    jack_client_close(client);
+    jack_ringbuffer_free(queue);
     return 0;
 }

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "MessageInbox.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace velmora {
+
+MessageInbox::MessageInbox(std::size_t capacity) : m_slots(std::bit_ceil(std::max<std::size_t>(capacity, 2))), m_mask(m_slots.size() - 1) {}
+
+bool MessageInbox::push(const unsigned char* bytes, std::size_t size)
+{
+    const std::size_t tail = m_tail.load(std::memory_order_relaxed);
+    if (tail - m_head.load(std::memory_order_acquire) == m_slots.size()) {
+        m_dropped.fetch_add(1, std::memory_order_relaxed);
+    } else {
+        Message& slot = m_slots[tail & m_mask];
+        slot.size = static_cast<std::uint8_t>(std::min<std::size_t>(size, slot.bytes.size()));
+        std::copy_n(bytes, slot.size, slot.bytes.begin());
+        m_tail.store(tail + 1, std::memory_order_release);
+    }
+    // Whoever turns the flag on wakes the reader; it is turned off as a drain begins.
+    return !m_wakePending.exchange(true, std::memory_order_seq_cst);
+}
+
+} // namespace velmora
