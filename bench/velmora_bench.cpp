@@ -24,6 +24,8 @@
 #include <chrono>
 #include <cstdio>
 #include <mutex>
+#include <random>
+#include <thread>
 #include <unistd.h>
 
 using namespace velmora;
@@ -127,10 +129,13 @@ Figures midiToJudgedAnswer(int period, int messages)
         waitForJudging.quit();
     };
     std::vector<double> samples;
+    std::mt19937 phase(period);
     for (int i = 0; i < messages; ++i) {
         const auto note = static_cast<unsigned char>(w.notes.find(session.QuestionNote())->MidiNote);
         const int answered = session.CorrectCount();
         std::vector<unsigned char> down{0x90, note, 100};
+        // At a random moment of the JACK period, as a learner's key would be.
+        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 6000)(phase)));
         const auto sent = BenchClock::now();
         keyboard.sendMessage(&down);
         QTimer::singleShot(2000, &waitForJudging, &QEventLoop::quit);
