@@ -35,15 +35,36 @@ std::unique_ptr<Port> createPort(RtMidi::Api api)
     }
 }
 
-// The first port of `port` for which `wanted` holds, or -1.
+// The first port, over the MIDI services in turn, whose name `wanted` accepts.
+template <typename Port>
+struct FoundPort {
+    std::unique_ptr<Port> port;
+    unsigned index = 0;
+    std::string name;
+    bool anyService = false;
+};
+
 template <typename Port, typename Wanted>
-int findPort(Port& port, Wanted wanted)
+FoundPort<Port> findPort(Wanted wanted)
 {
-    const unsigned count = port.getPortCount();
-    for (unsigned i = 0; i < count; ++i)
-        if (wanted(port.getPortName(i)))
-            return static_cast<int>(i);
-    return -1;
+    FoundPort<Port> found;
+    for (RtMidi::Api api : apisToTry()) {
+        auto port = createPort<Port>(api);
+        if (!port)
+            continue;
+        found.anyService = true;
+        const unsigned count = port->getPortCount();
+        for (unsigned i = 0; i < count; ++i) {
+            std::string name = port->getPortName(i);
+            if (wanted(name)) {
+                found.port = std::move(port);
+                found.index = i;
+                found.name = std::move(name);
+                return found;
+            }
+        }
+    }
+    return found;
 }
 
 bool isKeyboardPort(const std::string& name)
@@ -60,29 +81,21 @@ int RtMidiKeyboardInput::open(Delivery deliver)
 {
     if (m_port)
         return MidiOk;
-    bool anyService = false;
-    for (RtMidi::Api api : apisToTry()) {
-        auto port = createPort<RtMidiIn>(api);
-        if (!port)
-            continue;
-        anyService = true;
-        const int index = findPort(*port, isKeyboardPort);
-        if (index < 0)
-            continue;
-        try {
-            m_deliver = std::move(deliver);
-            port->setCallback(&RtMidiKeyboardInput::onMessage, this);
-            // Clock and active sensing mean nothing for a key; system exclusive neither.
-            port->ignoreTypes(true, true, true);
-            m_portName = port->getPortName(static_cast<unsigned>(index));
-            port->openPort(static_cast<unsigned>(index), "keyboard in");
-        } catch (const RtMidiError&) {
-            return MidiError;
-        }
-        m_port = std::move(port);
-        return MidiOk;
+    FoundPort found = findPort<RtMidiIn>(isKeyboardPort);
+    if (!found.port)
+        return found.anyService ? MidiBadDeviceId : MidiNoDevice;
+    try {
+        m_deliver = std::move(deliver);
+        found.port->setCallback(&RtMidiKeyboardInput::onMessage, this);
+        // Clock and active sensing mean nothing for a key; system exclusive neither.
+        found.port->ignoreTypes(true, true, true);
+        found.port->openPort(found.index, "keyboard in");
+    } catch (const RtMidiError&) {
+        return MidiError;
     }
-    return anyService ? MidiBadDeviceId : MidiNoDevice;
+    m_portName = found.name;
+    m_port = std::move(found.port);
+    return MidiOk;
 }
 
 void RtMidiKeyboardInput::close()
@@ -109,27 +122,18 @@ int RtMidiPortOutput::open()
 {
     if (m_port)
         return MidiOk;
-    bool anyService = false;
-    for (RtMidi::Api api : apisToTry()) {
-        auto port = createPort<RtMidiOut>(api);
-        if (!port)
-            continue;
-        anyService = true;
-        const int index = findPort(*port, [this](const std::string& name) {
-            return name.find(m_wanted) != std::string::npos && name.find("Velmora:") != 0;
-        });
-        if (index < 0)
-            continue;
-        try {
-            m_portName = port->getPortName(static_cast<unsigned>(index));
-            port->openPort(static_cast<unsigned>(index), "sound out");
-        } catch (const RtMidiError&) {
-            return MidiAllocated;
-        }
-        m_port = std::move(port);
-        return MidiOk;
+    FoundPort found = findPort<RtMidiOut>(
+        [this](const std::string& name) { return name.find(m_wanted) != std::string::npos && !name.starts_with(MidiClientName); });
+    if (!found.port)
+        return found.anyService ? MidiBadDeviceId : MidiError;
+    try {
+        found.port->openPort(found.index, "sound out");
+    } catch (const RtMidiError&) {
+        return MidiAllocated;
     }
-    return anyService ? MidiBadDeviceId : MidiError;
+    m_portName = found.name;
+    m_port = std::move(found.port);
+    return MidiOk;
 }
 
 void RtMidiPortOutput::close()
