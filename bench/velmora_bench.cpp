@@ -122,6 +122,9 @@ Figures midiToJudgedAnswer(int period, int messages)
     BenchClock::time_point judged;
     // Woken by the event itself, not by polling, so the figure has no sleep in it.
     QEventLoop waitForJudging;
+    QTimer guard; // gives up on a message after 2 s
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, &waitForJudging, &QEventLoop::quit);
     auto render = session.onDisplayChanged;
     session.onDisplayChanged = [&] {
         render();
@@ -138,9 +141,10 @@ Figures midiToJudgedAnswer(int period, int messages)
         std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 6000)(phase)));
         const auto sent = BenchClock::now();
         keyboard.sendMessage(&down);
-        QTimer::singleShot(2000, &waitForJudging, &QEventLoop::quit);
-        while (session.CorrectCount() == answered && microseconds(sent, BenchClock::now()) < 2e6)
+        guard.start(2000);
+        while (session.CorrectCount() == answered && guard.isActive())
             waitForJudging.exec();
+        guard.stop();
         if (session.CorrectCount() == answered)
             break;
         samples.push_back(microseconds(sent, judged));

@@ -9,6 +9,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <QTimer>
 
 #include <cstdio>
@@ -69,6 +72,13 @@ int main(int argc, char* argv[])
     sinceStart.start();
     QApplication application(argc, argv);
 
+    // Qt's own words (the OK of a message box) in Chinese too, where Debian has them.
+    const Language language = languageOfLocale(systemLocaleName());
+    QTranslator qtWords;
+    if (language == Language::Chinese && qtWords.load(QLocale(QLocale::Chinese, QLocale::China), "qtbase", "_",
+                                                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtWords);
+
     NoteTable notes;
     std::unique_ptr<MidiOutput> output = createOutput();
     RtMidiKeyboardInput keyboard;
@@ -76,7 +86,7 @@ int main(int argc, char* argv[])
     QtTimerFactory timers;
     StandardRandom random;
     MessageBoxDialogs dialogs;
-    MainWindow window({notes, *output, keyboard, clock, timers, random, dialogs, languageOfLocale(systemLocaleName()),
+    MainWindow window({notes, *output, keyboard, clock, timers, random, dialogs, language,
                        QDir::currentPath() + '/', QStringLiteral(VELMORA_HOME_PAGE), true});
     dialogs.setOwner(&window);
     window.show();
