@@ -236,22 +236,37 @@ Flood flood(int count, int perMs, bool realtime)
     input.arrived.resize(input.count);
     result.arrived = int(input.arrived.size());
     // Message i carries note i % 128 and velocity 1 + (i / 128) % 127, a pattern
-    // that repeats only every 16256 messages: each arrival is matched with the
-    // first message at or after the one expected next.
-    auto carries = [](int i, int value) { return (value & 0x7F) == i % 128 && (value >> 7) == 1 + (i / 128) % 127; };
+    // that repeats every 16256 messages: each arrival is taken for the nearest
+    // message with its bytes around the one expected next.
+    constexpr int Period = 128 * 127;
+    std::vector<char> seen(std::size_t(count), 0);
     int expected = 0;
+    int outOfOrder = 0;
     for (int value : input.arrived) {
-        int index = expected;
-        while (index < count && index < expected + 16256 && !carries(index, value))
-            ++index;
-        if (index >= count || index >= expected + 16256) {
-            ++result.extra; // a repeat of an earlier message, or one never sent
+        const int note = value & 0x7F;
+        const int velocity = (value >> 7) - 1;
+        if (value < 0 || velocity < 0 || velocity >= 127) {
+            ++result.extra;
             continue;
         }
-        result.missing += index - expected;
-        expected = index + 1;
+        const int phase = velocity * 128 + note; // index modulo Period
+        int index = expected - (expected % Period) + phase;
+        if (index - expected > Period / 2)
+            index -= Period;
+        else if (expected - index > Period / 2)
+            index += Period;
+        if (index < 0 || index >= count) {
+            ++result.extra;
+            continue;
+        }
+        if (seen[std::size_t(index)]++)
+            ++result.extra;
+        if (index < expected - 1)
+            ++outOfOrder;
+        expected = std::max(expected, index + 1);
     }
-    result.missing += count - expected;
+    result.extra += outOfOrder;
+    result.missing = int(std::count(seen.begin(), seen.end(), 0));
     sender.write("quit\n");
     sender.waitForFinished(2000);
     return result;
