@@ -82,8 +82,10 @@ QString normalisedKeyName(const QString& caption)
 
 QFont windowFont()
 {
+    // Debian's Tahoma clone lies outside fontconfig's path. Asking the font
+    // database for its families first would cost a scan of every font.
     static const bool tahomaLoaded = [] {
-        if (!QFontDatabase::families().contains("Tahoma") && QFile::exists("/usr/share/wine/fonts/tahoma.ttf"))
+        if (QFile::exists("/usr/share/wine/fonts/tahoma.ttf"))
             QFontDatabase::addApplicationFont("/usr/share/wine/fonts/tahoma.ttf");
         return true;
     }();
