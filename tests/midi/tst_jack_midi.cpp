@@ -12,6 +12,7 @@
 
 #include <RtMidi.h>
 
+#include <QProcess>
 #include <QtTest>
 
 #include <mutex>
@@ -21,11 +22,22 @@ using namespace velmora::test;
 
 namespace {
 
-// A keyboard played by the test.
-struct TestKeyboard {
-    TestKeyboard() : port(RtMidi::UNIX_JACK, "TestKeyboard") { port.openVirtualPort("keys"); }
-    void send(std::vector<unsigned char> bytes) { port.sendMessage(&bytes); }
-    RtMidiOut port;
+// A keyboard played by the test, in a process of its own as a real one would be.
+struct Keyboard {
+    explicit Keyboard(const QString& client)
+    {
+        process.start(QCoreApplication::applicationDirPath() + "/midi_sender", {client});
+        ready = process.waitForReadyRead(10000) && process.readLine().trimmed() == "ready";
+    }
+    ~Keyboard()
+    {
+        process.write("quit\n");
+        if (!process.waitForFinished(3000))
+            process.kill();
+    }
+    void send(const QByteArray& command) { process.write(command + "\n"); }
+    QProcess process;
+    bool ready = false;
 };
 
 // A synth that records what reaches it.
@@ -87,23 +99,25 @@ private slots:
 
     void aKeyGoesDownAndUpAndAnswersOnce()
     {
-        TestKeyboard keys;
+        Keyboard keys("TestKeyboard");
+        QVERIFY(keys.ready);
         PlayedWindow played;
         QVERIFY(played.dialogs.shown.empty());
         QCOMPARE(QString::fromStdString(played.keyboard.portName()), QString("TestKeyboard:keys"));
+        QTest::qWait(100); // a new connection carries messages from the next JACK period on
         QTest::mouseClick(played.window.findChild<QWidget*>("Panel67"), Qt::LeftButton);
         const std::string asked = played.window.session().QuestionNote();
-        const auto note = static_cast<unsigned char>(played.notes.find(asked)->MidiNote);
+        const QByteArray note = QByteArray::number(played.notes.find(asked)->MidiNote);
         BevelPanel* key = played.window.keyOf(QString::fromStdString(asked));
 
-        keys.send({0xB0, 64, 127}); // sustain pedal
-        keys.send({0xE0, 0, 96});   // pitch bend
-        keys.send({0xF8});          // clock
-        keys.send({0xFE});          // active sensing
-        keys.send({0x90, note, 100});
+        keys.send("send 176 64 127"); // sustain pedal
+        keys.send("send 224 0 96");   // pitch bend
+        keys.send("send 248");        // clock
+        keys.send("send 254");        // active sensing
+        keys.send("send 144 " + note + " 100");
         QTRY_COMPARE(key->bevel(), Bevel::Lowered);
         QCOMPARE(played.window.session().History(), std::string("|"));
-        keys.send({0x80, note, 64});
+        keys.send("send 128 " + note + " 64");
         QTRY_COMPARE(key->bevel(), Bevel::Raised);
         QCOMPARE(played.window.session().History(), std::string("|"));
         QCOMPARE(played.window.session().QuestionCount(), 1);
@@ -113,11 +127,8 @@ private slots:
 
     void aBurstArrivesCompleteAndInOrder()
     {
-        // The keyboard plays from a process of its own, as a real one would.
-        QProcess sender;
-        sender.start(QCoreApplication::applicationDirPath() + "/midi_sender", {"BurstKeyboard"});
-        QVERIFY(sender.waitForReadyRead(10000));
-        QCOMPARE(sender.readLine().trimmed(), QByteArray("ready"));
+        Keyboard keys("BurstKeyboard");
+        QVERIFY(keys.ready);
         RtMidiKeyboardInput input;
         QObject receiver;
         std::vector<std::vector<unsigned char>> arrived;
@@ -128,9 +139,10 @@ private slots:
         }),
                  int(MidiOk));
         QCOMPARE(QString::fromStdString(input.portName()), QString("BurstKeyboard:keys"));
+        QTest::qWait(100);
         constexpr int Burst = 2000;
         // 32 messages a millisecond: thirty times what a MIDI cable carries.
-        sender.write("burst 2000 32\n");
+        keys.send("burst 2000 32");
         QTRY_COMPARE_WITH_TIMEOUT(arrived.size(), std::size_t(Burst), 10000);
         QTest::qWait(100); // nothing more may come
         QCOMPARE(arrived.size(), std::size_t(Burst));
@@ -138,8 +150,6 @@ private slots:
             QCOMPARE(int(arrived[std::size_t(i)][1]), i % 128);
             QCOMPARE(int(arrived[std::size_t(i)][2]), 1 + i / 128);
         }
-        sender.write("quit\n");
-        QVERIFY(sender.waitForFinished(5000));
     }
 
     void theExternalOutputSendsExactBytes()
