@@ -6,6 +6,7 @@
 #include "InstrumentList.h"
 #include "JackServer.h"
 #include "MainWindow.h"
+#include "MessageInbox.h"
 #include "Panels.h"
 #include "StandardRandom.h"
 #include "FakeDevices.h"
@@ -129,13 +130,18 @@ private slots:
     {
         Keyboard keys("BurstKeyboard");
         QVERIFY(keys.ready);
+        // Handed over as the window does it: through the inbox, woken once per batch.
         RtMidiKeyboardInput input;
+        MessageInbox inbox;
         QObject receiver;
         std::vector<std::vector<unsigned char>> arrived;
+        auto drain = [&] {
+            inbox.drain([&](const MessageInbox::Message& m) { arrived.emplace_back(m.bytes.begin(), m.bytes.begin() + m.size); },
+                        std::size_t(-1));
+        };
         QCOMPARE(input.open([&](const unsigned char* bytes, std::size_t size) {
-            QMetaObject::invokeMethod(
-                &receiver, [&arrived, message = std::vector<unsigned char>(bytes, bytes + size)] { arrived.push_back(message); },
-                Qt::QueuedConnection);
+            if (inbox.push(bytes, size))
+                QMetaObject::invokeMethod(&receiver, drain, Qt::QueuedConnection);
         }),
                  int(MidiOk));
         QCOMPARE(QString::fromStdString(input.portName()), QString("BurstKeyboard:keys"));

@@ -12,18 +12,20 @@ namespace velmora::test {
 
 class JackServer {
 public:
-    // Realtime scheduling where the system allows it (as root), as on a tuned desktop.
-    explicit JackServer(int periodFrames = 128, bool realtime = false)
+    // Realtime scheduling, as JACK runs on a desktop, falls back to normal
+    // scheduling where the system does not allow it. Without it a client that
+    // is late for a period loses that period's MIDI events.
+    explicit JackServer(int periodFrames = 128, bool realtime = true)
         : m_name(QStringLiteral("velmora-test-%1").arg(QCoreApplication::applicationPid()))
     {
         qputenv("JACK_DEFAULT_SERVER", m_name.toUtf8());
         qputenv("JACK_NO_START_SERVER", "1");
         qputenv("VELMORA_MIDI_API", "jack");
         m_server.setProcessChannelMode(QProcess::MergedChannels);
-        // A second try: a server now and then fails to come up on a busy machine.
         for (int attempt = 0; attempt < 2 && !m_running; ++attempt) {
             stop();
-            m_server.start("jackd", {"-n", m_name, realtime ? "-R" : "-r", "-d", "dummy", "-r", "48000", "-p", QString::number(periodFrames)});
+            const bool rt = realtime && attempt == 0;
+            m_server.start("jackd", {"-n", m_name, rt ? "-R" : "-r", "-d", "dummy", "-r", "48000", "-p", QString::number(periodFrames)});
             if (m_server.waitForStarted(5000))
                 m_running = QProcess::execute("jack_wait", {"-s", m_name, "-w", "-t", "10"}) == 0;
         }
