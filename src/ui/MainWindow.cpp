@@ -5,6 +5,7 @@
 #include "HelpLinks.h"
 #include "InstrumentList.h"
 #include "Magnifier.h"
+#include "OnScreenKeyboard.h"
 #include "Panels.h"
 #include "StaffPanel.h"
 
@@ -28,16 +29,10 @@ namespace velmora {
 
 namespace {
 
-const QColor KeyWhite(255, 255, 255);
-const QColor KeyGrey(200, 200, 200);
-const QColor KeyNameGrey(100, 100, 100);
 const QColor PressedButton(190, 190, 190);
 const QColor FunctionCaption(200, 100, 200);
 const QColor ConnectorGrey(128, 128, 128);
 
-// Which Panel<n> holds each key of an octave, in the order C, #C, D ... B.
-constexpr int KeyPanelOffsets[12] = {0, 2, 1, 5, 3, 4, 7, 6, 9, 8, 12, 11};
-constexpr const char* OctaveNames[12] = {"C", "#C", "D", "#D", "E", "F", "#F", "G", "#G", "A", "#A", "B"};
 
 const char* const TimeItemsChinese[] = {"1分钟", "3分钟", "5分钟", "10分钟", "30分钟", "1小时", "2小时"};
 const char* const TimeItemsEnglish[] = {"1Min", "3Min", "5Min", "10Min", "30Min", "1Hour", "2Hour"};
@@ -61,21 +56,6 @@ Widget* place(Widget* widget, const char* name, int x, int y, int width, int hei
     widget->setObjectName(name);
     widget->setGeometry(x, y, width, height);
     return widget;
-}
-
-// Upper case for a to z only, surrounding blanks and control characters removed.
-QString normalisedKeyName(const QString& caption)
-{
-    QString name;
-    for (QChar c : caption)
-        name += (c >= 'a' && c <= 'z') ? QChar(c.unicode() - 'a' + 'A') : c;
-    qsizetype first = 0;
-    qsizetype last = name.size();
-    while (first < last && name[first].unicode() <= ' ')
-        ++first;
-    while (last > first && name[last - 1].unicode() <= ' ')
-        --last;
-    return name.mid(first, last - first);
 }
 
 } // namespace
@@ -131,7 +111,7 @@ MainWindow::MainWindow(Services services)
         if (BevelPanel* key = keyOf(QString::fromStdString(name))) {
             // The kind of key is told by its name here, not by its width.
             const bool black = name.front() == '#';
-            down ? ShowKeyDown(key, black) : ShowKeyUp(key, black);
+            down ? m_keys->ShowKeyDown(key, black) : m_keys->ShowKeyUp(key, black);
         }
     });
     m_session->onSessionReset = [this] { snapscreen(); };
@@ -148,6 +128,8 @@ MainWindow::MainWindow(Services services)
 }
 
 MainWindow::~MainWindow() { FormClose(); }
+
+BevelPanel* MainWindow::keyOf(const QString& noteName) const { return m_keys->keyOf(noteName); }
 
 void MainWindow::buildBanner()
 {
@@ -245,7 +227,7 @@ void MainWindow::buildOptions()
         }
     });
     connect(m_cbListen, &QCheckBox::clicked, this, [this] { cbListenClick(); });
-    connect(m_cbShowKey, &QCheckBox::clicked, this, [this] { cbShowKeyClick(); });
+    connect(m_cbShowKey, &QCheckBox::clicked, this, [this](bool shown) { m_keys->setNamesShown(shown); });
     connect(m_cbZoomIn, &QCheckBox::clicked, this, [this] { cbZoomInClick(); });
     for (QCheckBox* option : {m_cbAutoPlay, m_cbCorrect})
         connect(option, &QCheckBox::toggled, this, [this] { syncOptions(); });
@@ -267,42 +249,9 @@ void MainWindow::buildOptions()
 
 void MainWindow::buildKeyboard()
 {
-    std::vector<BevelPanel*> blackKeys;
-    int white = 0;
-    for (int octave = 2; octave <= 7; ++octave) {
-        for (int i = 0; i < 12; ++i) {
-            if (octave == 7 && i > 0)
-                break;
-            const QString name = QString::fromLatin1(OctaveNames[i]) + QString::number(octave);
-            const QByteArray objectName = "Panel" + QByteArray::number(1 + 13 * (octave - 2) + KeyPanelOffsets[i]);
-            const bool black = name.startsWith('#');
-            auto* key = new BevelPanel(this);
-            key->setObjectName(objectName);
-            key->setCursor(Qt::PointingHandCursor);
-            if (black) {
-                // Left edge of the white key on its left, plus 18.
-                key->setGeometry(8 + 25 * (white - 1) + 18, 184, 13, 107);
-                key->setBevel(Bevel::None);
-                key->setBackground(Qt::black);
-                key->hint = name;
-                blackKeys.push_back(key);
-            } else {
-                key->setGeometry(8 + 25 * white, 184, 25, 153);
-                key->setBevel(Bevel::Raised);
-                key->setBackground(KeyWhite);
-                key->setCaption(name.toLower()); // named from start-up on, by NormaliseKeyNames
-                key->setCaptionColour(KeyWhite);
-                key->setCaptionAlignment(Qt::AlignHCenter);
-                ++white;
-            }
-            m_keys.insert(name, key);
-            connect(key, &BevelPanel::pressed, this, [this, key](Qt::MouseButton button) { Panel1MouseDown(key, button); });
-            connect(key, &BevelPanel::released, this, [this, key](Qt::MouseButton) { Panel1MouseUp(key); });
-        }
-    }
-    // Black keys lie in front of the white ones, so a press where they overlap reaches them.
-    for (BevelPanel* key : blackKeys)
-        key->raise();
+    m_keys = new OnScreenKeyboard(this);
+    connect(m_keys, &OnScreenKeyboard::keyPressed, this, &MainWindow::Panel1MouseDown);
+    connect(m_keys, &OnScreenKeyboard::keyReleased, this, &MainWindow::Panel1MouseUp);
 }
 
 void MainWindow::setTabOrder()
@@ -362,12 +311,8 @@ void MainWindow::applyEnglishCaptions()
 
 void MainWindow::NormaliseKeyNames()
 {
-    for (BevelPanel* key : std::as_const(m_keys)) {
-        if (key->width() == 13)
-            continue;
-        key->setCaption(normalisedKeyName(key->caption()));
-        key->hint = key->caption();
-    }
+    m_keys->NormaliseKeyNames();
+    // The function buttons keep their captions and take them as their hints.
     for (BevelPanel* button : m_functionButtons)
         button->hint = button->caption();
 }
@@ -438,37 +383,12 @@ void MainWindow::Panel1MouseDown(BevelPanel* key, Qt::MouseButton button)
         return;
     // The note goes out first; the key's new look is painted after this handler.
     m_session->SoundKey(key->hint.toStdString());
-    ShowKeyDown(key, key->width() < 25);
+    m_keys->ShowKeyDown(key, OnScreenKeyboard::isBlack(key));
     m_session->PlayNote(key->hint.toStdString());
 }
 
-void MainWindow::Panel1MouseUp(BevelPanel* key) { ShowKeyUp(key, key->width() < 25); }
+void MainWindow::Panel1MouseUp(BevelPanel* key) { m_keys->ShowKeyUp(key, OnScreenKeyboard::isBlack(key)); }
 
-void MainWindow::ShowKeyDown(BevelPanel* key, bool black)
-{
-    key->setBevel(Bevel::Lowered);
-    if (!black)
-        key->setBackground(KeyGrey);
-    if (!m_cbShowKey->isChecked())
-        key->setCaptionColour(KeyGrey);
-}
-
-void MainWindow::ShowKeyUp(BevelPanel* key, bool black)
-{
-    key->setBevel(black ? Bevel::None : Bevel::Raised);
-    if (!black)
-        key->setBackground(KeyWhite);
-    if (!m_cbShowKey->isChecked())
-        key->setCaptionColour(KeyWhite);
-}
-
-void MainWindow::cbShowKeyClick()
-{
-    const QColor colour = m_cbShowKey->isChecked() ? KeyNameGrey : KeyWhite;
-    for (BevelPanel* key : std::as_const(m_keys))
-        if (key->width() == 25)
-            key->setCaptionColour(colour);
-}
 
 void MainWindow::drainKeyboardInbox()
 {

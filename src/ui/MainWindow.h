@@ -11,7 +11,6 @@
 #include "QtPorts.h"
 #include "RtMidiPorts.h"
 
-#include <QHash>
 #include <QWidget>
 
 #include <memory>
@@ -28,6 +27,7 @@ class AttachedKeyboard;
 class BevelPanel;
 class LinkLabel;
 class Magnifier;
+class OnScreenKeyboard;
 class StaffPanel;
 
 class MainWindow : public QWidget {
@@ -54,7 +54,7 @@ public:
 
     PracticeSession& session() { return *m_session; }
     Magnifier& magnifier() { return *m_magnifier; }
-    BevelPanel* keyOf(const QString& noteName) const { return m_keys.value(noteName); }
+    BevelPanel* keyOf(const QString& noteName) const;
     const QString& programDir() const { return m_programDir; }
 
     // One message of the attached keyboard, on the user-interface thread.
@@ -83,9 +83,6 @@ private:
 
     void Panel1MouseDown(BevelPanel* key, Qt::MouseButton button);
     void Panel1MouseUp(BevelPanel* key);
-    void ShowKeyDown(BevelPanel* key, bool black);
-    void ShowKeyUp(BevelPanel* key, bool black);
-    void cbShowKeyClick();
 
     void Panel67MouseDown(int button);
     void Panel71MouseUp();
@@ -117,7 +114,7 @@ private:
     QLabel* m_status = nullptr; // st
     LinkLabel* m_link = nullptr; // Label9
     std::vector<BevelPanel*> m_functionButtons;
-    QHash<QString, BevelPanel*> m_keys;
+    OnScreenKeyboard* m_keys = nullptr;
     QRadioButton* m_rbHigh = nullptr;
     QRadioButton* m_rbLow = nullptr;
     QCheckBox* m_cbListen = nullptr;

@@ -1,0 +1,114 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "OnScreenKeyboard.h"
+
+#include "Panels.h"
+
+#include <QWidget>
+
+#include <vector>
+
+namespace velmora {
+
+namespace {
+
+const QColor KeyWhite(255, 255, 255);
+const QColor KeyGrey(200, 200, 200);
+const QColor KeyNameGrey(100, 100, 100);
+
+constexpr const char* OctaveNames[12] = {"C", "#C", "D", "#D", "E", "F", "#F", "G", "#G", "A", "#A", "B"};
+// Which Panel<n> holds each key of an octave, in the order C, #C, D ... B.
+constexpr int KeyPanelOffsets[12] = {0, 2, 1, 5, 3, 4, 7, 6, 9, 8, 12, 11};
+
+// Upper case for a to z only, surrounding blanks and control characters removed.
+QString normalisedKeyName(const QString& caption)
+{
+    QString name;
+    for (QChar c : caption)
+        name += (c >= 'a' && c <= 'z') ? QChar(c.unicode() - 'a' + 'A') : c;
+    qsizetype first = 0;
+    qsizetype last = name.size();
+    while (first < last && name[first].unicode() <= ' ')
+        ++first;
+    while (last > first && name[last - 1].unicode() <= ' ')
+        --last;
+    return name.mid(first, last - first);
+}
+
+} // namespace
+
+OnScreenKeyboard::OnScreenKeyboard(QWidget* window) : QObject(window)
+{
+    std::vector<BevelPanel*> blackKeys;
+    int white = 0;
+    for (int octave = 2; octave <= 7; ++octave) {
+        for (int i = 0; i < 12 && (octave < 7 || i == 0); ++i) {
+            const QString name = QString::fromLatin1(OctaveNames[i]) + QString::number(octave);
+            auto* key = new BevelPanel(window);
+            key->setObjectName("Panel" + QString::number(1 + 13 * (octave - 2) + KeyPanelOffsets[i]));
+            key->setCursor(Qt::PointingHandCursor);
+            if (name.startsWith('#')) {
+                // Left edge of the white key on its left, plus 18.
+                key->setGeometry(8 + 25 * (white - 1) + 18, 184, 13, 107);
+                key->setBevel(Bevel::None);
+                key->setBackground(Qt::black);
+                key->hint = name;
+                blackKeys.push_back(key);
+            } else {
+                key->setGeometry(8 + 25 * white, 184, 25, 153);
+                key->setBevel(Bevel::Raised);
+                key->setBackground(KeyWhite);
+                key->setCaption(name.toLower()); // the note name once NormaliseKeyNames has run
+                key->setCaptionColour(KeyWhite);
+                key->setCaptionAlignment(Qt::AlignHCenter);
+                ++white;
+            }
+            m_keys.insert(name, key);
+            connect(key, &BevelPanel::pressed, this, [this, key](Qt::MouseButton button) { emit keyPressed(key, button); });
+            connect(key, &BevelPanel::released, this, [this, key](Qt::MouseButton) { emit keyReleased(key); });
+        }
+    }
+    // Black keys lie in front of the white ones, so a press where they overlap reaches them.
+    for (BevelPanel* key : blackKeys)
+        key->raise();
+}
+
+bool OnScreenKeyboard::isBlack(const BevelPanel* key) { return key->width() < 25; }
+
+void OnScreenKeyboard::ShowKeyDown(BevelPanel* key, bool black)
+{
+    key->setBevel(Bevel::Lowered);
+    if (!black)
+        key->setBackground(KeyGrey);
+    if (!m_namesShown)
+        key->setCaptionColour(KeyGrey);
+}
+
+void OnScreenKeyboard::ShowKeyUp(BevelPanel* key, bool black)
+{
+    key->setBevel(black ? Bevel::None : Bevel::Raised);
+    if (!black)
+        key->setBackground(KeyWhite);
+    if (!m_namesShown)
+        key->setCaptionColour(KeyWhite);
+}
+
+void OnScreenKeyboard::setNamesShown(bool shown)
+{
+    m_namesShown = shown;
+    // Keys held down are treated alike; their look is not otherwise changed.
+    for (BevelPanel* key : std::as_const(m_keys))
+        if (key->width() == 25)
+            key->setCaptionColour(shown ? KeyNameGrey : KeyWhite);
+}
+
+void OnScreenKeyboard::NormaliseKeyNames()
+{
+    for (BevelPanel* key : std::as_const(m_keys)) {
+        if (isBlack(key))
+            continue;
+        key->setCaption(normalisedKeyName(key->caption()));
+        key->hint = key->caption();
+    }
+}
+
+} // namespace velmora

@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The 61 keys from C2 to C7 along the bottom of the main window: their panels
+// (direct children of the window, named Panel1 to Panel66 as designed), their
+// up and down looks and the key names. What a press means is the window's.
+#pragma once
+
+#include <QColor>
+#include <QHash>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace velmora {
+
+class BevelPanel;
+
+class OnScreenKeyboard : public QObject {
+    Q_OBJECT
+public:
+    explicit OnScreenKeyboard(QWidget* window);
+
+    BevelPanel* keyOf(const QString& noteName) const { return m_keys.value(noteName); }
+    static bool isBlack(const BevelPanel* key);
+
+    // The kind of key is told by the caller: by width for the mouse, by the
+    // note name for the attached keyboard.
+    void ShowKeyDown(BevelPanel* key, bool black);
+    void ShowKeyUp(BevelPanel* key, bool black);
+    // cbShowKey: names on the white keys in dark grey, or unseen.
+    void setNamesShown(bool shown);
+    // Start-up: the white keys' captions in upper case become their note names.
+    void NormaliseKeyNames();
+
+signals:
+    void keyPressed(velmora::BevelPanel* key, Qt::MouseButton button);
+    void keyReleased(velmora::BevelPanel* key);
+
+private:
+    QHash<QString, BevelPanel*> m_keys;
+    bool m_namesShown = false;
+};
+
+} // namespace velmora
