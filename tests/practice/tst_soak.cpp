@@ -11,7 +11,8 @@
 #include <random>
 
 #if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
+// AddressSanitizer's own count; gcc ships no header for it.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 static std::size_t allocatedBytes() { return __sanitizer_get_current_allocated_bytes(); }
 #else
 #include <malloc.h>
