@@ -9,6 +9,7 @@
 #include "MainWindow.h"
 #include "Panels.h"
 #include "StandardRandom.h"
+#include "TestKeyboard.h"
 
 #include <QProcess>
 #include <QtTest>
@@ -38,22 +39,6 @@ struct LiveWindow {
     StandardRandom random;
     RecordingDialogs dialogs;
     MainWindow window;
-};
-
-struct Keyboard {
-    explicit Keyboard(const QString& client)
-    {
-        process.start(QCoreApplication::applicationDirPath() + "/midi_sender", {client});
-        ready = process.waitForReadyRead(10000) && process.readLine().trimmed() == "ready";
-    }
-    ~Keyboard()
-    {
-        process.kill();
-        process.waitForFinished(2000);
-    }
-    void send(const QByteArray& command) { process.write(command + "\n"); }
-    QProcess process;
-    bool ready = false;
 };
 
 } // namespace
@@ -89,7 +74,7 @@ private slots:
     {
         JackServer jack;
         QVERIFY(jack.isRunning());
-        auto keyboard = std::make_unique<Keyboard>("VanishingKeyboard");
+        auto keyboard = std::make_unique<TestKeyboard>("VanishingKeyboard");
         QVERIFY(keyboard->ready);
         RecordingOutput output;
         RtMidiKeyboardInput input;
@@ -113,7 +98,7 @@ private slots:
     {
         auto jack = std::make_unique<JackServer>();
         QVERIFY(jack->isRunning());
-        Keyboard keyboard("DoomedKeyboard");
+        TestKeyboard keyboard("DoomedKeyboard");
         QVERIFY(keyboard.ready);
         FluidSynthConfig config;
         config.drivers = {"jack"};

@@ -9,6 +9,7 @@
 #include "MessageInbox.h"
 #include "Panels.h"
 #include "StandardRandom.h"
+#include "TestKeyboard.h"
 #include "FakeDevices.h"
 
 #include <RtMidi.h>
@@ -22,24 +23,6 @@ using namespace velmora;
 using namespace velmora::test;
 
 namespace {
-
-// A keyboard played by the test, in a process of its own as a real one would be.
-struct Keyboard {
-    explicit Keyboard(const QString& client)
-    {
-        process.start(QCoreApplication::applicationDirPath() + "/midi_sender", {client});
-        ready = process.waitForReadyRead(10000) && process.readLine().trimmed() == "ready";
-    }
-    ~Keyboard()
-    {
-        process.write("quit\n");
-        if (!process.waitForFinished(3000))
-            process.kill();
-    }
-    void send(const QByteArray& command) { process.write(command + "\n"); }
-    QProcess process;
-    bool ready = false;
-};
 
 // A synth that records what reaches it.
 struct TestSynth {
@@ -100,7 +83,7 @@ private slots:
 
     void aKeyGoesDownAndUpAndAnswersOnce()
     {
-        Keyboard keys("TestKeyboard");
+        TestKeyboard keys("TestKeyboard");
         QVERIFY(keys.ready);
         PlayedWindow played;
         QVERIFY(played.dialogs.shown.empty());
@@ -128,7 +111,7 @@ private slots:
 
     void aBurstArrivesCompleteAndInOrder()
     {
-        Keyboard keys("BurstKeyboard");
+        TestKeyboard keys("BurstKeyboard");
         QVERIFY(keys.ready);
         // Handed over as the window does it: through the inbox, woken once per batch.
         RtMidiKeyboardInput input;

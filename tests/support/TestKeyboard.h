@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A MIDI keyboard played by a test: tests/support/midi_sender in a process of
+// its own, as a real keyboard would be, with a JACK port "<client>:keys".
+#pragma once
+
+#include <QCoreApplication>
+#include <QProcess>
+
+namespace velmora::test {
+
+struct TestKeyboard {
+    explicit TestKeyboard(const QString& client)
+    {
+        process.start(QCoreApplication::applicationDirPath() + "/midi_sender", {client});
+        ready = process.waitForReadyRead(10000) && process.readLine().trimmed() == "ready";
+    }
+    ~TestKeyboard() { unplug(); }
+    // "send B1 B2 B3", "burst N [P]": see midi_sender.cpp.
+    void send(const QByteArray& command) { process.write(command + "\n"); }
+    void unplug()
+    {
+        if (process.state() == QProcess::NotRunning)
+            return;
+        process.kill();
+        process.waitForFinished(2000);
+    }
+    QProcess process;
+    bool ready = false;
+};
+
+} // namespace velmora::test
