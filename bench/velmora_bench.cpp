@@ -44,15 +44,21 @@ Figures summarise(std::vector<double> samples)
         return {};
     std::sort(samples.begin(), samples.end());
     auto at = [&](double q) { return samples[std::min(samples.size() - 1, std::size_t(q * double(samples.size() - 1) + 0.5))]; };
-    return {at(0.5), at(0.99), samples.front(), samples.back()};
+    return { at(0.5), at(0.99), samples.front(), samples.back() };
 }
 
-double microseconds(BenchClock::time_point from, BenchClock::time_point to) { return std::chrono::duration<double, std::micro>(to - from).count(); }
+double microseconds(BenchClock::time_point from, BenchClock::time_point to)
+{
+    return std::chrono::duration<double, std::micro>(to - from).count();
+}
 
 // Forwards to the synth and notes when a note-on has reached it.
 class TimedOutput final : public MidiOutput {
 public:
-    explicit TimedOutput(MidiOutput& synth) : m_synth(synth) {}
+    explicit TimedOutput(MidiOutput& synth)
+        : m_synth(synth)
+    {
+    }
     int open() override { return m_synth.open(); }
     void close() override { m_synth.close(); }
     bool isOpen() const override { return m_synth.isOpen(); }
@@ -71,7 +77,8 @@ private:
 
 struct Window {
     explicit Window(MidiOutput& output, MidiInput& input)
-        : random(1), window(MainWindow::Services{notes, output, input, time, time, random, dialogs, Language::English, "/nonexistent/", ""})
+        : random(1)
+        , window(MainWindow::Services { notes, output, input, time, time, random, dialogs, Language::English, "/nonexistent/", "" })
     {
         window.show();
     }
@@ -92,7 +99,7 @@ Figures keyPressToSound(int presses)
     Window w(output, input);
     QTest::mouseClick(w.window.findChild<QWidget*>("Panel69"), Qt::LeftButton); // free practice: every key is drawn
     std::vector<double> samples;
-    const char* keys[] = {"C4", "#F4", "A5", "C2", "B6"};
+    const char* keys[] = { "C4", "#F4", "A5", "C2", "B6" };
     for (int i = 0; i < presses; ++i) {
         BevelPanel* key = w.window.keyOf(keys[i % 5]);
         const QPoint spot = key->width() == 25 ? QPoint(12, 140) : QPoint(6, 50);
@@ -136,7 +143,7 @@ Figures midiToJudgedAnswer(int period, int messages)
     for (int i = 0; i < messages; ++i) {
         const auto note = static_cast<unsigned char>(w.notes.find(session.QuestionNote())->MidiNote);
         const int answered = session.CorrectCount();
-        std::vector<unsigned char> down{0x90, note, 100};
+        std::vector<unsigned char> down { 0x90, note, 100 };
         // At a random moment of the JACK period, as a learner's key would be.
         std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 6000)(phase)));
         const auto sent = BenchClock::now();
@@ -148,7 +155,7 @@ Figures midiToJudgedAnswer(int period, int messages)
         if (session.CorrectCount() == answered)
             break;
         samples.push_back(microseconds(sent, judged));
-        std::vector<unsigned char> up{0x80, note, 0};
+        std::vector<unsigned char> up { 0x80, note, 0 };
         keyboard.sendMessage(&up);
         BevelPanel* key = w.window.keyOf(QString::fromStdString(w.notes.NoteNameOfMidi(note)));
         (void)QTest::qWaitFor([&] { return !key || key->bevel() != Bevel::Lowered; }, 2000);
@@ -160,7 +167,10 @@ Figures midiToJudgedAnswer(int period, int messages)
 // Counts what the driver delivers, in order, before the window gets it.
 class CountingInput final : public MidiInput {
 public:
-    explicit CountingInput(MidiInput& input) : m_input(input) {}
+    explicit CountingInput(MidiInput& input)
+        : m_input(input)
+    {
+    }
     int open(Delivery deliver) override
     {
         return m_input.open([this, deliver = std::move(deliver)](const unsigned char* bytes, std::size_t size) {
@@ -192,7 +202,7 @@ Flood flood(int count, int perMs, bool realtime)
     result.sent = count;
     JackServer jack(128, realtime);
     QProcess sender;
-    sender.start(QCoreApplication::applicationDirPath() + "/../tests/midi_sender", {"FloodKeyboard"});
+    sender.start(QCoreApplication::applicationDirPath() + "/../tests/midi_sender", { "FloodKeyboard" });
     if (!sender.waitForReadyRead(10000))
         return result;
     sender.readAll();
@@ -281,13 +291,14 @@ int main(int argc, char* argv[])
 
     const Figures press = keyPressToSound(3000);
     std::printf("| key press to note-on in the synth | %.1f µs | %.1f µs | %.1f–%.1f µs | 3000 presses, offscreen |\n", press.median,
-                press.p99, press.low, press.high);
+        press.p99, press.low, press.high);
 
-    for (int period : {64, 256}) {
+    for (int period : { 64, 256 }) {
         const Figures midi = midiToJudgedAnswer(period, 300);
         const double periodMs = 1000.0 * period / 48000.0;
-        std::printf("| JACK MIDI message to key look and judged answer, period %d (%.2f ms) | %.2f ms | %.2f ms | %.2f–%.2f ms | 300 notes |\n",
-                    period, periodMs, midi.median / 1000, midi.p99 / 1000, midi.low / 1000, midi.high / 1000);
+        std::printf(
+            "| JACK MIDI message to key look and judged answer, period %d (%.2f ms) | %.2f ms | %.2f ms | %.2f–%.2f ms | 300 notes |\n",
+            period, periodMs, midi.median / 1000, midi.p99 / 1000, midi.low / 1000, midi.high / 1000);
     }
 
     std::vector<double> loads;
@@ -300,29 +311,29 @@ int main(int argc, char* argv[])
     }
     const Figures load = summarise(loads);
     std::printf("| soundfont load (%s) | %.1f ms | | %.1f–%.1f ms | 5 loads |\n", findGeneralMidiSoundFont().c_str(), load.median, load.low,
-                load.high);
+        load.high);
 
-    for (int perMs : {0, 32}) {
+    for (int perMs : { 0, 32 }) {
         const Flood f = flood(100000, perMs, false);
         std::printf("| flood of %d messages %s: arrived %d, missing %d, repeated or out of order %d, notes drawn %d | %.2f s | | longest "
                     "event-loop stall %.1f ms | target under 50 ms |\n",
-                    f.sent, perMs > 0 ? "at 32 a millisecond" : "as fast as a JACK client can send", f.arrived, f.missing, f.extra, f.handled,
-                    f.seconds, f.longestStallMs);
+            f.sent, perMs > 0 ? "at 32 a millisecond" : "as fast as a JACK client can send", f.arrived, f.missing, f.extra, f.handled,
+            f.seconds, f.longestStallMs);
     }
 
     if (geteuid() == 0) {
         const Flood f = flood(100000, 0, true);
         std::printf("| the same flood with JACK in realtime mode: arrived %d, missing %d, repeated or out of order %d | %.2f s | | longest "
                     "event-loop stall %.1f ms | |\n",
-                    f.arrived, f.missing, f.extra, f.seconds, f.longestStallMs);
+            f.arrived, f.missing, f.extra, f.seconds, f.longestStallMs);
     }
 
     JackServer jack(128);
     FluidSynthConfig config;
-    config.drivers = {"jack"};
+    config.drivers = { "jack" };
     FluidSynthOutput synth(config);
     if (synth.open() == MidiOk)
         std::printf("| embedded synth audio buffering (%s driver, %d × %d frames at %.0f Hz) | %.2f ms | | | configured |\n",
-                    synth.driverName().c_str(), config.periods, config.periodSize, config.sampleRate, synth.bufferingMs());
+            synth.driverName().c_str(), config.periods, config.periodSize, config.sampleRate, synth.bufferingMs());
     return 0;
 }

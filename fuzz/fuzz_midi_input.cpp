@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzRandom random;
     RecordingSound sound;
     RecordingReports reports;
-    PracticeSession session(PracticePorts{notes, time, time, random, sound, reports}, Language::English);
+    PracticeSession session(PracticePorts { notes, time, time, random, sound, reports }, Language::English);
     std::map<std::string, bool> looks;
     AttachedKeyboard keyboard(notes, session, [&](const std::string& name, bool down) { looks[name] = down; });
 

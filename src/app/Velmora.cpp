@@ -11,8 +11,8 @@
 #include <QEvent>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QTranslator>
 #include <QTimer>
+#include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
@@ -23,7 +23,7 @@ namespace {
 
 bool hasDisplay()
 {
-    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    for (const char* variable : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" })
         if (const char* value = std::getenv(variable); value && *value)
             return true;
     return false;
@@ -32,7 +32,10 @@ bool hasDisplay()
 // For measurements: says on standard error when the window's first frame is painted.
 class FirstFrameReport : public QObject {
 public:
-    explicit FirstFrameReport(const QElapsedTimer& sinceStart) : m_sinceStart(sinceStart) {}
+    explicit FirstFrameReport(const QElapsedTimer& sinceStart)
+        : m_sinceStart(sinceStart)
+    {
+    }
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Paint && !m_reported) {
@@ -64,8 +67,9 @@ std::unique_ptr<MidiOutput> createOutput()
 int main(int argc, char* argv[])
 {
     if (!hasDisplay()) {
-        std::fprintf(stderr, "velmora: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set); "
-                             "start it from a desktop session or under xvfb-run.\n");
+        std::fprintf(stderr,
+            "velmora: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+            "start it from a desktop session or under xvfb-run.\n");
         return 1;
     }
     QElapsedTimer sinceStart;
@@ -75,8 +79,8 @@ int main(int argc, char* argv[])
     // Qt's own words (the OK of a message box) in Chinese too, where Debian has them.
     const Language language = languageOfLocale(systemLocaleName());
     QTranslator qtWords;
-    if (language == Language::Chinese && qtWords.load(QLocale(QLocale::Chinese, QLocale::China), "qtbase", "_",
-                                                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (language == Language::Chinese
+        && qtWords.load(QLocale(QLocale::Chinese, QLocale::China), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&qtWords);
 
     NoteTable notes;
@@ -86,8 +90,8 @@ int main(int argc, char* argv[])
     QtTimerFactory timers;
     StandardRandom random;
     MessageBoxDialogs dialogs;
-    MainWindow window({notes, *output, keyboard, clock, timers, random, dialogs, language,
-                       QDir::currentPath() + '/', QStringLiteral(VELMORA_HOME_PAGE), true});
+    MainWindow window({ notes, *output, keyboard, clock, timers, random, dialogs, language, QDir::currentPath() + '/',
+        QStringLiteral(VELMORA_HOME_PAGE), true });
     dialogs.setOwner(&window);
     window.show();
     FirstFrameReport report(sinceStart);

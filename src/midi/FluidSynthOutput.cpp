@@ -14,7 +14,7 @@ std::string findGeneralMidiSoundFont()
 {
     if (const char* chosen = std::getenv("VELMORA_SOUNDFONT"); chosen && *chosen)
         return chosen;
-    for (const char* name : {"default-GM.sf2", "TimGM6mb.sf2", "FluidR3_GM.sf2"}) {
+    for (const char* name : { "default-GM.sf2", "TimGM6mb.sf2", "FluidR3_GM.sf2" }) {
         const std::filesystem::path path = std::filesystem::path("/usr/share/sounds/sf2") / name;
         std::error_code error;
         if (std::filesystem::exists(path, error))
@@ -23,7 +23,10 @@ std::string findGeneralMidiSoundFont()
     return {};
 }
 
-FluidSynthOutput::FluidSynthOutput(FluidSynthConfig config) : m_config(std::move(config)) {}
+FluidSynthOutput::FluidSynthOutput(FluidSynthConfig config)
+    : m_config(std::move(config))
+{
+}
 
 FluidSynthOutput::~FluidSynthOutput() { close(); }
 

@@ -18,7 +18,7 @@ struct FluidSynthConfig {
     // Empty: the first of Debian's General MIDI soundfonts that exists.
     std::string soundFont;
     // Tried in this order; empty means render offline only (for tests).
-    std::vector<std::string> drivers{"pulseaudio", "alsa", "jack"};
+    std::vector<std::string> drivers { "pulseaudio", "alsa", "jack" };
     double sampleRate = 48000.0;
     int periodSize = 128;
     int periods = 2;

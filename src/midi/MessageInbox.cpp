@@ -6,7 +6,11 @@
 
 namespace velmora {
 
-MessageInbox::MessageInbox(std::size_t capacity) : m_slots(std::bit_ceil(std::max<std::size_t>(capacity, 2))), m_mask(m_slots.size() - 1) {}
+MessageInbox::MessageInbox(std::size_t capacity)
+    : m_slots(std::bit_ceil(std::max<std::size_t>(capacity, 2)))
+    , m_mask(m_slots.size() - 1)
+{
+}
 
 bool MessageInbox::push(const unsigned char* bytes, std::size_t size)
 {

@@ -18,7 +18,7 @@ class MessageInbox {
 public:
     struct Message {
         std::uint8_t size = 0; // up to 3 bytes kept: every message a key understands fits
-        std::array<unsigned char, 3> bytes{};
+        std::array<unsigned char, 3> bytes {};
     };
 
     // Room for 2^18 messages: minutes of the busiest playing.
@@ -30,8 +30,7 @@ public:
     // Reader thread: hands up to `limit` waiting messages to
     // handle(const Message&), in order. True when messages are left and the
     // reader should drain again soon (it will not be woken for them).
-    template <typename Handle>
-    bool drain(Handle&& handle, std::size_t limit)
+    template <typename Handle> bool drain(Handle&& handle, std::size_t limit)
     {
         std::size_t head = m_head.load(std::memory_order_relaxed);
         for (std::size_t handled = 0; handled < limit; ++handled) {
@@ -55,10 +54,10 @@ public:
 private:
     std::vector<Message> m_slots;
     std::size_t m_mask;
-    std::atomic<std::size_t> m_head{0}; // next to read, written by the reader
-    std::atomic<std::size_t> m_tail{0}; // next to write, written by the driver
-    std::atomic<bool> m_wakePending{false};
-    std::atomic<std::size_t> m_dropped{0};
+    std::atomic<std::size_t> m_head { 0 }; // next to read, written by the reader
+    std::atomic<std::size_t> m_tail { 0 }; // next to write, written by the driver
+    std::atomic<bool> m_wakePending { false };
+    std::atomic<std::size_t> m_dropped { 0 };
 };
 
 } // namespace velmora

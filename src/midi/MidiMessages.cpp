@@ -16,8 +16,8 @@ std::vector<unsigned char> wireBytes(ShortMessage message)
     const auto data2 = static_cast<unsigned char>((message >> 16) & 0x7F);
     const unsigned kind = status & 0xF0u;
     if (kind == 0xC0 || kind == 0xD0)
-        return {status, data1};
-    return {status, data1, data2};
+        return { status, data1 };
+    return { status, data1, data2 };
 }
 
 KeyboardEvent classifyKeyboardMessage(const unsigned char* bytes, std::size_t size)
@@ -27,9 +27,9 @@ KeyboardEvent classifyKeyboardMessage(const unsigned char* bytes, std::size_t si
     const unsigned kind = bytes[0] & 0xF0u;
     const int note = bytes[1] & 0x7F;
     if (kind == 0x90 && (bytes[2] & 0x7F) > 0)
-        return {KeyboardEvent::Kind::Down, note};
+        return { KeyboardEvent::Kind::Down, note };
     if (kind == 0x90 || kind == 0x80)
-        return {KeyboardEvent::Kind::Up, note};
+        return { KeyboardEvent::Kind::Up, note };
     return {};
 }
 

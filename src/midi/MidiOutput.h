@@ -12,9 +12,9 @@ namespace velmora {
 
 enum MidiResult : int {
     MidiOk = 0,
-    MidiError = 1,        // anything not listed below
-    MidiBadDeviceId = 2,  // no such device
-    MidiAllocated = 4,    // the device is in use
+    MidiError = 1, // anything not listed below
+    MidiBadDeviceId = 2, // no such device
+    MidiAllocated = 4, // the device is in use
     MidiNoMemory = 7,
     MidiNoMap = 66,
     MidiNoDevice = 68,
@@ -43,12 +43,15 @@ inline void resetSound(MidiOutput& output)
 // Sends nothing; the program runs silent. Also the stand-in for a failed device.
 class SilentOutput final : public MidiOutput {
 public:
-    explicit SilentOutput(int openResult = MidiOk) : m_openResult(openResult) {}
+    explicit SilentOutput(int openResult = MidiOk)
+        : m_openResult(openResult)
+    {
+    }
     int open() override { return m_openResult; }
-    void close() override {}
+    void close() override { }
     bool isOpen() const override { return m_openResult == MidiOk; }
-    void send(ShortMessage) override {}
-    void reset() override {}
+    void send(ShortMessage) override { }
+    void reset() override { }
 
 private:
     int m_openResult;

@@ -15,16 +15,15 @@ std::vector<RtMidi::Api> apisToTry()
     const char* forced = std::getenv("VELMORA_MIDI_API");
     const std::string_view name = forced ? forced : "";
     if (name == "alsa")
-        return {RtMidi::LINUX_ALSA};
+        return { RtMidi::LINUX_ALSA };
     if (name == "jack")
-        return {RtMidi::UNIX_JACK};
-    return {RtMidi::LINUX_ALSA, RtMidi::UNIX_JACK};
+        return { RtMidi::UNIX_JACK };
+    return { RtMidi::LINUX_ALSA, RtMidi::UNIX_JACK };
 }
 
-void quietErrors(RtMidiError::Type, const std::string&, void*) {}
+void quietErrors(RtMidiError::Type, const std::string&, void*) { }
 
-template <typename Port>
-std::unique_ptr<Port> createPort(RtMidi::Api api)
+template <typename Port> std::unique_ptr<Port> createPort(RtMidi::Api api)
 {
     try {
         auto port = std::make_unique<Port>(api, MidiClientName);
@@ -36,16 +35,14 @@ std::unique_ptr<Port> createPort(RtMidi::Api api)
 }
 
 // The first port, over the MIDI services in turn, whose name `wanted` accepts.
-template <typename Port>
-struct FoundPort {
+template <typename Port> struct FoundPort {
     std::unique_ptr<Port> port;
     unsigned index = 0;
     std::string name;
     bool anyService = false;
 };
 
-template <typename Port, typename Wanted>
-FoundPort<Port> findPort(Wanted wanted)
+template <typename Port, typename Wanted> FoundPort<Port> findPort(Wanted wanted)
 {
     FoundPort<Port> found;
     for (RtMidi::Api api : apisToTry()) {
@@ -115,7 +112,10 @@ void RtMidiKeyboardInput::onMessage(double, std::vector<unsigned char>* message,
         input->m_deliver(message->data(), message->size());
 }
 
-RtMidiPortOutput::RtMidiPortOutput(std::string portName) : m_wanted(std::move(portName)) {}
+RtMidiPortOutput::RtMidiPortOutput(std::string portName)
+    : m_wanted(std::move(portName))
+{
+}
 RtMidiPortOutput::~RtMidiPortOutput() { close(); }
 
 int RtMidiPortOutput::open()

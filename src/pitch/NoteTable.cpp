@@ -5,14 +5,18 @@ namespace velmora {
 
 namespace {
 
-constexpr std::array<const char*, 12> OctaveNames = {"C", "#C", "D", "#D", "E", "F", "#F", "G", "#G", "A", "#A", "B"};
+constexpr std::array<const char*, 12> OctaveNames = { "C", "#C", "D", "#D", "E", "F", "#F", "G", "#G", "A", "#A", "B" };
 
 // Walks the white keys of one clef's column: a place value starting at 126 that
 // rises 4.5 pixels (half a staff space) per white key between the first and the
 // last note the staff can show. Sharps take the place of the natural below.
 class StaffColumn {
 public:
-    StaffColumn(std::string_view first, std::string_view pastLast) : m_first(first), m_pastLast(pastLast) {}
+    StaffColumn(std::string_view first, std::string_view pastLast)
+        : m_first(first)
+        , m_pastLast(pastLast)
+    {
+    }
 
     int placeOf(const std::string& name, bool isSharp)
     {
@@ -41,7 +45,7 @@ private:
 void NoteTable::BuildNoteTable()
 {
     auto setSingle = [this](int index, const char* name, int midi) {
-        m_entries[static_cast<std::size_t>(index)] = NoteEntry{name, midi, name[0] == '#', false, NoStaffPosition, NoStaffPosition};
+        m_entries[static_cast<std::size_t>(index)] = NoteEntry { name, midi, name[0] == '#', false, NoStaffPosition, NoStaffPosition };
     };
     setSingle(1, "A0", 21);
     setSingle(2, "#A0", 22);

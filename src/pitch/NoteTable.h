@@ -44,7 +44,7 @@ private:
     NoteEntry* entryOfMidi(int midiNote);
 
     // Slot 0 stays empty so that the indices match the piano's key numbers.
-    std::array<NoteEntry, NoteCount + 1> m_entries{};
+    std::array<NoteEntry, NoteCount + 1> m_entries {};
 };
 
 } // namespace velmora

@@ -25,25 +25,25 @@ enum PracticeMode { ModeNone = 0, ModeBasic = 1, ModeEnhanced = 2, ModeFree = 3,
 
 // The options of the window that the engine reads when it needs them.
 struct PracticeOptions {
-    Clef clef = Clef::Treble;          // rbHigh / rbLow
-    bool listen = false;               // cbListen
-    bool autoPlay = true;              // cbAutoPlay
-    bool pauseOnlyAfterRight = false;  // cbCorrect
-    int testSeconds = 60;              // cbTime
+    Clef clef = Clef::Treble; // rbHigh / rbLow
+    bool listen = false; // cbListen
+    bool autoPlay = true; // cbAutoPlay
+    bool pauseOnlyAfterRight = false; // cbCorrect
+    int testSeconds = 60; // cbTime
 };
 
 // What the staff panel, the mark and the status line show.
 struct StaffDisplay {
     bool noteHeadVisible = false; // imgYF
     int noteHeadTop = 93;
-    bool sharpVisible = false;    // lbBD
+    bool sharpVisible = false; // lbBD
     int sharpTop = 87;
-    std::array<bool, 4> ledgerAbove{}; // sp1..sp4, nearest first
-    std::array<bool, 4> ledgerBelow{}; // spd1..spd4, nearest first
-    bool markVisible = false;     // lbRes
-    std::string markText = "P";   // "P" right, "O" wrong or too slow
-    std::string statusText;       // st
-    bool autoPlayEnabled = true;  // cbAutoPlay greyed during listening practice
+    std::array<bool, 4> ledgerAbove {}; // sp1..sp4, nearest first
+    std::array<bool, 4> ledgerBelow {}; // spd1..spd4, nearest first
+    bool markVisible = false; // lbRes
+    std::string markText = "P"; // "P" right, "O" wrong or too slow
+    std::string statusText; // st
+    bool autoPlayEnabled = true; // cbAutoPlay greyed during listening practice
 };
 
 inline constexpr int AnswerPauseMs = 500;
@@ -52,7 +52,7 @@ inline constexpr int FastestPacingMs = 1000;
 inline constexpr int PacingStepMs = 1000;
 inline constexpr std::size_t HistoryLength = 20;
 // The choices of the test-length list, in seconds.
-inline constexpr std::array<int, 7> TestLengths = {60, 180, 300, 600, 1800, 3600, 7200};
+inline constexpr std::array<int, 7> TestLengths = { 60, 180, 300, 600, 1800, 3600, 7200 };
 
 struct PracticePorts {
     const NoteTable& notes;
@@ -143,9 +143,9 @@ private:
     // One answer per question: set when a question is asked, cleared when judged.
     bool m_questionOpen = false;
 
-    std::unique_ptr<Timer> m_pacing;    // tmr1
+    std::unique_ptr<Timer> m_pacing; // tmr1
     std::unique_ptr<Timer> m_countdown; // tmTest
-    std::unique_ptr<Timer> m_pause;     // the half second after an answer
+    std::unique_ptr<Timer> m_pause; // the half second after an answer
 };
 
 } // namespace velmora

@@ -48,14 +48,11 @@ Language languageOfLocale(std::string_view localeName)
     return parts.size() == 1 ? Language::Chinese : Language::English;
 }
 
-std::string InterfaceLanguage(std::string_view localeName)
-{
-    return languageOfLocale(localeName) == Language::Chinese ? "C" : "E";
-}
+std::string InterfaceLanguage(std::string_view localeName) { return languageOfLocale(localeName) == Language::Chinese ? "C" : "E"; }
 
 std::string systemLocaleName()
 {
-    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    for (const char* name : { "LC_ALL", "LC_MESSAGES", "LANG" }) {
         const char* value = std::getenv(name);
         if (value && *value)
             return value;
@@ -96,8 +93,8 @@ std::string basicStatusText(Language language, const std::string& precision, con
     return "Precision: " + precision + "%" + arrow + blanks + "History: " + history;
 }
 
-std::string enhancedStatusText(Language language, const std::string& precision, const std::string& arrow, const std::string& speedMark,
-                               const std::string& history)
+std::string enhancedStatusText(
+    Language language, const std::string& precision, const std::string& arrow, const std::string& speedMark, const std::string& history)
 {
     if (chinese(language))
         return "正确率:" + precision + "%" + arrow + "响应速度:" + speedMark + "正误图:" + history;
@@ -133,13 +130,13 @@ std::string gradeText(Language language, int score)
         const char* chinese;
     };
     static constexpr Band Bands[] = {
-        {0, 20, "Give up,my boy!", "放弃吧，孩子！"},
-        {21, 50, "Go on!", "继续加油！"},
-        {51, 60, "you need more exercise!", "还得多练习啊！"},
-        {61, 70, "Nice,add oil!", "有些进步！不要懒，继续练！"},
-        {71, 80, "Perfect!", "成绩很不错！看得出你是个很有上进心的人"},
-        {81, 99, "Very Perfect!", "非常棒！"},
-        {100, 100, "God is coming!!!~", "你牛B！恭喜！！"},
+        { 0, 20, "Give up,my boy!", "放弃吧，孩子！" },
+        { 21, 50, "Go on!", "继续加油！" },
+        { 51, 60, "you need more exercise!", "还得多练习啊！" },
+        { 61, 70, "Nice,add oil!", "有些进步！不要懒，继续练！" },
+        { 71, 80, "Perfect!", "成绩很不错！看得出你是个很有上进心的人" },
+        { 81, 99, "Very Perfect!", "非常棒！" },
+        { 100, 100, "God is coming!!!~", "你牛B！恭喜！！" },
     };
     for (const Band& band : Bands)
         if (score >= band.low && score <= band.high)
@@ -156,10 +153,10 @@ std::string scoreReportText(Language language, int score, int asked, int correct
     const std::string c = std::to_string(correct);
     const std::string w = std::to_string(asked - correct);
     if (chinese(language))
-        return "      = 成 绩 单 =" + crlf + crlf + "你的总分是: " + std::to_string(score) + crlf + crlf + gradeText(language, score) + crlf +
-               crlf + "题目数: " + n + "; 正确: " + c + "; 错误: " + w;
-    return "      = Score Report =" + crlf + crlf + "Score: " + std::to_string(score) + crlf + crlf + gradeText(language, score) + crlf +
-           crlf + "Total: " + n + "; Correct: " + c + "; Wrong: " + w;
+        return "      = 成 绩 单 =" + crlf + crlf + "你的总分是: " + std::to_string(score) + crlf + crlf + gradeText(language, score) + crlf
+            + crlf + "题目数: " + n + "; 正确: " + c + "; 错误: " + w;
+    return "      = Score Report =" + crlf + crlf + "Score: " + std::to_string(score) + crlf + crlf + gradeText(language, score) + crlf
+        + crlf + "Total: " + n + "; Correct: " + c + "; Wrong: " + w;
 }
 
 std::string modeDescription(Language language, int button)
@@ -172,7 +169,8 @@ std::string modeDescription(Language language, int button)
     case 3:
         return chinese(language) ? "3.通过演奏查看对应音符" : "3.Show the note by play";
     case 4:
-        return chinese(language) ? "4.对整体水平进行完整测试，有综合评估和成绩单" : "4.Iintegration testing,will issue score report on test finished. ";
+        return chinese(language) ? "4.对整体水平进行完整测试，有综合评估和成绩单"
+                                 : "4.Iintegration testing,will issue score report on test finished. ";
     default:
         return {};
     }
@@ -180,8 +178,8 @@ std::string modeDescription(Language language, int button)
 
 std::string ReasonText(Language language, MidiDevice device, int resultCode)
 {
-    const bool known = resultCode == 2 || resultCode == 4 || resultCode == 7 ||
-                       (device == MidiDevice::Input && (resultCode == 66 || resultCode == 68));
+    const bool known
+        = resultCode == 2 || resultCode == 4 || resultCode == 7 || (device == MidiDevice::Input && (resultCode == 66 || resultCode == 68));
     switch (known ? resultCode : 0) {
     case 2:
         return chinese(language) ? "设备ID超界，请检查钢琴是否连接好。" : "Device ID out of range,please check the cable connecting well.";

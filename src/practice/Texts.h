@@ -23,8 +23,8 @@ std::string precisionText(int tenths);
 std::string trendArrow(int tenths, int lastTenths);
 
 std::string basicStatusText(Language, const std::string& precision, const std::string& arrow, const std::string& history);
-std::string enhancedStatusText(Language, const std::string& precision, const std::string& arrow, const std::string& speedMark,
-                               const std::string& history);
+std::string enhancedStatusText(
+    Language, const std::string& precision, const std::string& arrow, const std::string& speedMark, const std::string& history);
 std::string speedUpSuffix(Language);
 
 std::string FormatSeconds(int seconds);

@@ -20,7 +20,9 @@ public:
     using ShowKey = std::function<void(const std::string& noteName, bool down)>;
 
     AttachedKeyboard(NoteTable& notes, PracticeSession& session, ShowKey showKey)
-        : m_notes(notes), m_session(session), m_showKey(std::move(showKey))
+        : m_notes(notes)
+        , m_session(session)
+        , m_showKey(std::move(showKey))
     {
     }
 

@@ -26,7 +26,7 @@ QString findHelpDocument(Language language, const QStringList& folders)
 QStringList installedDocumentFolders()
 {
     const QString programFolder = QCoreApplication::applicationDirPath();
-    return {programFolder, QDir(programFolder).filePath("../share/doc/velmora")};
+    return { programFolder, QDir(programFolder).filePath("../share/doc/velmora") };
 }
 
 QUrl homePageUrl(const QString& address)

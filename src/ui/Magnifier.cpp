@@ -22,7 +22,8 @@ void StretchedPicture::paintEvent(QPaintEvent*)
     painter.drawPixmap(rect(), m_picture);
 }
 
-Magnifier::Magnifier() : m_image(new StretchedPicture(this))
+Magnifier::Magnifier()
+    : m_image(new StretchedPicture(this))
 {
     setObjectName("Form3");
     setWindowTitle(QStringLiteral("放大镜"));

@@ -11,7 +11,10 @@ namespace velmora {
 class StretchedPicture : public QWidget {
     Q_OBJECT
 public:
-    explicit StretchedPicture(QWidget* parent) : QWidget(parent) {}
+    explicit StretchedPicture(QWidget* parent)
+        : QWidget(parent)
+    {
+    }
     void setPicture(const QPixmap& picture);
     const QPixmap& picture() const { return m_picture; }
 

@@ -33,25 +33,34 @@ const QColor PressedButton(190, 190, 190);
 const QColor FunctionCaption(200, 100, 200);
 const QColor ConnectorGrey(128, 128, 128);
 
-
-const char* const TimeItemsChinese[] = {"1分钟", "3分钟", "5分钟", "10分钟", "30分钟", "1小时", "2小时"};
-const char* const TimeItemsEnglish[] = {"1Min", "3Min", "5Min", "10Min", "30Min", "1Hour", "2Hour"};
+const char* const TimeItemsChinese[] = { "1分钟", "3分钟", "5分钟", "10分钟", "30分钟", "1小时", "2小时" };
+const char* const TimeItemsEnglish[] = { "1Min", "3Min", "5Min", "10Min", "30Min", "1Hour", "2Hour" };
 
 struct Caption {
     const char* control;
     const char* english;
 };
 constexpr Caption EnglishCaptions[] = {
-    {"Panel67", "   1. Basic"},           {"Panel68", "   2. Enhanced"},   {"Panel69", "   3. Capriccioso"},
-    {"Panel70", "   4. Iintegration Test"}, {"Panel71", "   5. Help"},      {"GroupBox1", "FUNCTION"},
-    {"rbHigh", "High pitch"},             {"rbLow", "Low pitch"},          {"rbSingle", "Single note"},
-    {"rbMix", "Mix"},                     {"cbListen", "Listen mode"},     {"cbAutoPlay", "Autoplay"},
-    {"cbShowKey", "Show keyname"},        {"cbCorrect", "Show correct key after wrong"}, {"cbZoomIn", "Zoom In"},
-    {"Label10", "Integration test time:"}, {"Label11", "Select a tone:"},
+    { "Panel67", "   1. Basic" },
+    { "Panel68", "   2. Enhanced" },
+    { "Panel69", "   3. Capriccioso" },
+    { "Panel70", "   4. Iintegration Test" },
+    { "Panel71", "   5. Help" },
+    { "GroupBox1", "FUNCTION" },
+    { "rbHigh", "High pitch" },
+    { "rbLow", "Low pitch" },
+    { "rbSingle", "Single note" },
+    { "rbMix", "Mix" },
+    { "cbListen", "Listen mode" },
+    { "cbAutoPlay", "Autoplay" },
+    { "cbShowKey", "Show keyname" },
+    { "cbCorrect", "Show correct key after wrong" },
+    { "cbZoomIn", "Zoom In" },
+    { "Label10", "Integration test time:" },
+    { "Label11", "Select a tone:" },
 };
 
-template <typename Widget>
-Widget* place(Widget* widget, const char* name, int x, int y, int width, int height)
+template <typename Widget> Widget* place(Widget* widget, const char* name, int x, int y, int width, int height)
 {
     widget->setObjectName(name);
     widget->setGeometry(x, y, width, height);
@@ -71,7 +80,7 @@ QFont windowFont()
     }();
     Q_UNUSED(tahomaLoaded);
     QFont font;
-    font.setFamilies({"Tahoma", "DejaVu Sans", "Liberation Sans", "WenQuanYi Micro Hei", "Noto Sans CJK SC"});
+    font.setFamilies({ "Tahoma", "DejaVu Sans", "Liberation Sans", "WenQuanYi Micro Hei", "Noto Sans CJK SC" });
     font.setPixelSize(11);
     return font;
 }
@@ -88,15 +97,15 @@ MainWindow::MainWindow(Services services)
     , m_sound(services.output)
     , m_reports(services.dialogs)
     , m_session(std::make_unique<PracticeSession>(
-          PracticePorts{services.notes, services.clock, services.timers, services.random, m_sound, m_reports}, services.language))
+          PracticePorts { services.notes, services.clock, services.timers, services.random, m_sound, m_reports }, services.language))
 {
     m_devicesPending = services.openDevicesAfterFirstFrame;
     setObjectName("Form1");
     setWindowTitle(QStringLiteral("Velmora V1.1"));
     setFont(windowFont());
     setFixedSize(915, 341);
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
+        | Qt::MSWindowsFixedSizeDialogHint);
 
     buildBanner();
     buildDecoration();
@@ -150,8 +159,8 @@ void MainWindow::buildDecoration()
     const struct {
         const char* name;
         int x, y, w, h;
-    } bars[] = {{"Shape4", 578, 28, 17, 2},  {"Shape5", 577, 60, 17, 2},  {"Shape6", 577, 91, 17, 2},
-                {"Shape7", 577, 123, 17, 2}, {"Shape8", 577, 158, 33, 2}, {"Shape9", 593, 28, 3, 131}};
+    } bars[] = { { "Shape4", 578, 28, 17, 2 }, { "Shape5", 577, 60, 17, 2 }, { "Shape6", 577, 91, 17, 2 }, { "Shape7", 577, 123, 17, 2 },
+        { "Shape8", 577, 158, 33, 2 }, { "Shape9", 593, 28, 3, 131 } };
     for (const auto& bar : bars)
         place(new ShapeWidget(ShapeWidget::Kind::Rectangle, ConnectorGrey, QColor(), this), bar.name, bar.x, bar.y, bar.w, bar.h);
     place(new ShapeWidget(ShapeWidget::Kind::Rectangle, QColor(0, 128, 0), QColor(), this), "Shape1", 8, 181, 901, 4);
@@ -159,7 +168,7 @@ void MainWindow::buildDecoration()
 
 void MainWindow::buildFunctionButtons()
 {
-    const char* captions[] = {"1. 基础练习", "2. 强化训练", "3. 自由练习", "4. 综合测试", "5. 使用帮助"};
+    const char* captions[] = { "1. 基础练习", "2. 强化训练", "3. 自由练习", "4. 综合测试", "5. 使用帮助" };
     for (int number = 1; number <= 5; ++number) {
         const QByteArray name = "Panel" + QByteArray::number(66 + number);
         auto* button = place(new BevelPanel(this), name.constData(), 449, 16 + 32 * (number - 1), 129, 25);
@@ -229,7 +238,7 @@ void MainWindow::buildOptions()
     connect(m_cbListen, &QCheckBox::clicked, this, [this] { cbListenClick(); });
     connect(m_cbShowKey, &QCheckBox::clicked, this, [this](bool shown) { m_keys->setNamesShown(shown); });
     connect(m_cbZoomIn, &QCheckBox::clicked, this, [this] { cbZoomInClick(); });
-    for (QCheckBox* option : {m_cbAutoPlay, m_cbCorrect})
+    for (QCheckBox* option : { m_cbAutoPlay, m_cbCorrect })
         connect(option, &QCheckBox::toggled, this, [this] { syncOptions(); });
     connect(m_cbTime, &QComboBox::currentIndexChanged, this, [this] { syncOptions(); });
     // Only a choice of the user's sends a program change, not one the program makes.
@@ -256,7 +265,7 @@ void MainWindow::buildKeyboard()
 
 void MainWindow::setTabOrder()
 {
-    QList<QWidget*> chain{m_link};
+    QList<QWidget*> chain { m_link };
     for (BevelPanel* button : m_functionButtons)
         chain << button;
     chain << m_rbHigh << findChild<QWidget*>("rbSingle") << m_cbListen << m_cbAutoPlay << m_cbShowKey << m_cbCorrect << m_cbZoomIn
@@ -270,7 +279,7 @@ void MainWindow::FormCreate()
     if (m_language != Language::Chinese)
         applyEnglishCaptions();
     // Labels grow to their caption, as auto-sized labels do.
-    for (const char* name : {"Label10", "Label11"}) {
+    for (const char* name : { "Label10", "Label11" }) {
         auto* label = findChild<QLabel*>(name);
         label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
     }
@@ -322,7 +331,7 @@ void MainWindow::OpenMidiDevices()
     const int outputResult = m_output.open();
     if (outputResult != MidiOk)
         m_dialogs.show(Dialogs::Icon::Error, QString::fromStdString(errorCaption(m_language)),
-                       QString::fromStdString(midiFailureText(m_language, MidiDevice::Output, outputResult)));
+            QString::fromStdString(midiFailureText(m_language, MidiDevice::Output, outputResult)));
     else if (const std::string about = m_output.describe(); !about.empty())
         std::fprintf(stderr, "velmora: %s\n", about.c_str());
 
@@ -334,7 +343,7 @@ void MainWindow::OpenMidiDevices()
     });
     if (inputResult != MidiOk)
         m_dialogs.show(Dialogs::Icon::Error, QString::fromStdString(errorCaption(m_language)),
-                       QString::fromStdString(midiFailureText(m_language, MidiDevice::Input, inputResult)));
+            QString::fromStdString(midiFailureText(m_language, MidiDevice::Input, inputResult)));
 }
 
 void MainWindow::paintEvent(QPaintEvent* event)
@@ -389,7 +398,6 @@ void MainWindow::Panel1MouseDown(BevelPanel* key, Qt::MouseButton button)
 
 void MainWindow::Panel1MouseUp(BevelPanel* key) { m_keys->ShowKeyUp(key, OnScreenKeyboard::isBlack(key)); }
 
-
 void MainWindow::drainKeyboardInbox()
 {
     // A flood is taken a slice at a time, so that painting and timers go on between slices.
@@ -423,14 +431,14 @@ void MainWindow::Panel71MouseUp()
 
 void MainWindow::Panel71Click()
 {
-    QStringList folders{m_programDir};
+    QStringList folders { m_programDir };
     folders << installedDocumentFolders();
     const QString document = findHelpDocument(m_language, folders);
     if (document.isEmpty()) {
         const QString name = helpDocumentName(m_language);
         m_dialogs.show(Dialogs::Icon::Error, QString::fromStdString(errorCaption(m_language)),
-                       m_language == Language::Chinese ? QStringLiteral("找不到帮助文档“%1”。").arg(name)
-                                                       : QStringLiteral("The help document \"%1\" was not found.").arg(name));
+            m_language == Language::Chinese ? QStringLiteral("找不到帮助文档“%1”。").arg(name)
+                                            : QStringLiteral("The help document \"%1\" was not found.").arg(name));
         return;
     }
     QDesktopServices::openUrl(QUrl::fromLocalFile(document));

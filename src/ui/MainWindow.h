@@ -42,7 +42,7 @@ public:
         RandomSource& random;
         Dialogs& dialogs;
         Language language;
-        QString programDir;      // the working directory at start-up, ending in "/"
+        QString programDir; // the working directory at start-up, ending in "/"
         QString homePageAddress; // empty: no home page
         // Opens the MIDI devices once the first frame is painted, so that the
         // window shows without waiting for the synth to load.

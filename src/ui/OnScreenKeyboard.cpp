@@ -15,9 +15,9 @@ const QColor KeyWhite(255, 255, 255);
 const QColor KeyGrey(200, 200, 200);
 const QColor KeyNameGrey(100, 100, 100);
 
-constexpr const char* OctaveNames[12] = {"C", "#C", "D", "#D", "E", "F", "#F", "G", "#G", "A", "#A", "B"};
+constexpr const char* OctaveNames[12] = { "C", "#C", "D", "#D", "E", "F", "#F", "G", "#G", "A", "#A", "B" };
 // Which Panel<n> holds each key of an octave, in the order C, #C, D ... B.
-constexpr int KeyPanelOffsets[12] = {0, 2, 1, 5, 3, 4, 7, 6, 9, 8, 12, 11};
+constexpr int KeyPanelOffsets[12] = { 0, 2, 1, 5, 3, 4, 7, 6, 9, 8, 12, 11 };
 
 // Upper case for a to z only, surrounding blanks and control characters removed.
 QString normalisedKeyName(const QString& caption)
@@ -36,7 +36,8 @@ QString normalisedKeyName(const QString& caption)
 
 } // namespace
 
-OnScreenKeyboard::OnScreenKeyboard(QWidget* window) : QObject(window)
+OnScreenKeyboard::OnScreenKeyboard(QWidget* window)
+    : QObject(window)
 {
     std::vector<BevelPanel*> blackKeys;
     int white = 0;

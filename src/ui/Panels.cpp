@@ -9,7 +9,11 @@
 
 namespace velmora {
 
-BevelPanel::BevelPanel(QWidget* parent) : QWidget(parent), m_background(palette().color(QPalette::Button)) {}
+BevelPanel::BevelPanel(QWidget* parent)
+    : QWidget(parent)
+    , m_background(palette().color(QPalette::Button))
+{
+}
 
 void BevelPanel::setBevel(Bevel bevel)
 {
@@ -132,7 +136,10 @@ void BevelPanel::focusOutEvent(QFocusEvent*)
 }
 
 ShapeWidget::ShapeWidget(Kind kind, QColor fill, QColor outline, QWidget* parent)
-    : QWidget(parent), m_kind(kind), m_fill(fill), m_outline(outline)
+    : QWidget(parent)
+    , m_kind(kind)
+    , m_fill(fill)
+    , m_outline(outline)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
@@ -154,7 +161,9 @@ void ShapeWidget::paintEvent(QPaintEvent*)
     painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
 }
 
-VectorPicture::VectorPicture(const QString& resource, QWidget* parent) : QWidget(parent), m_renderer(new QSvgRenderer(resource, this))
+VectorPicture::VectorPicture(const QString& resource, QWidget* parent)
+    : QWidget(parent)
+    , m_renderer(new QSvgRenderer(resource, this))
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
@@ -167,7 +176,11 @@ void VectorPicture::paintEvent(QPaintEvent*)
     m_renderer->render(&painter, QRectF(rect()));
 }
 
-MarkLabel::MarkLabel(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+MarkLabel::MarkLabel(QWidget* parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
 
 void MarkLabel::setText(const QString& text)
 {
@@ -197,7 +210,8 @@ void MarkLabel::paintEvent(QPaintEvent*)
     painter.drawPath(path);
 }
 
-LinkLabel::LinkLabel(QWidget* parent) : QLabel(parent)
+LinkLabel::LinkLabel(QWidget* parent)
+    : QLabel(parent)
 {
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);

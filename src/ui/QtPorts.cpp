@@ -33,7 +33,7 @@ std::unique_ptr<Timer> QtTimerFactory::createTimer(bool singleShot) { return std
 
 void MessageBoxDialogs::show(Icon icon, const QString& title, const QString& text)
 {
-    m_pending.push_back({icon, title, text});
+    m_pending.push_back({ icon, title, text });
     if (m_showing)
         return;
     // Shown from the event loop, so that a box asked for during start-up
@@ -51,8 +51,8 @@ void MessageBoxDialogs::showNext()
     const Pending next = m_pending.front();
     m_pending.pop_front();
     m_showing = true;
-    auto* box = new QMessageBox(next.icon == Icon::Error ? QMessageBox::Critical : QMessageBox::Information, next.title, next.text,
-                                QMessageBox::Ok, m_owner);
+    auto* box = new QMessageBox(
+        next.icon == Icon::Error ? QMessageBox::Critical : QMessageBox::Information, next.title, next.text, QMessageBox::Ok, m_owner);
     box->setObjectName(next.icon == Icon::Error ? QStringLiteral("errorBox") : QStringLiteral("reportBox"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::ApplicationModal);

@@ -34,7 +34,10 @@ public:
 // The engine's notes go out as note-on messages on channel 1.
 class MidiSound final : public SoundOutput {
 public:
-    explicit MidiSound(MidiOutput& output) : m_output(output) {}
+    explicit MidiSound(MidiOutput& output)
+        : m_output(output)
+    {
+    }
     void noteOn(int midiNote) override { m_output.send(makeShortMessage(0x90, midiNote, 0x40)); }
     void resetSound() override { velmora::resetSound(m_output); }
 
@@ -54,7 +57,10 @@ public:
 class MessageBoxDialogs final : public QObject, public Dialogs {
     Q_OBJECT
 public:
-    explicit MessageBoxDialogs(QWidget* owner = nullptr) : m_owner(owner) {}
+    explicit MessageBoxDialogs(QWidget* owner = nullptr)
+        : m_owner(owner)
+    {
+    }
     void setOwner(QWidget* owner) { m_owner = owner; }
     void show(Icon icon, const QString& title, const QString& text) override;
     bool isShowing() const { return m_showing; }
@@ -74,7 +80,10 @@ private:
 // The score report in an information box.
 class DialogReports final : public ReportSink {
 public:
-    explicit DialogReports(Dialogs& dialogs) : m_dialogs(dialogs) {}
+    explicit DialogReports(Dialogs& dialogs)
+        : m_dialogs(dialogs)
+    {
+    }
     void showScoreReport(const std::string& title, const std::string& text) override
     {
         m_dialogs.show(Dialogs::Icon::Information, QString::fromStdString(title), QString::fromStdString(text));

@@ -17,8 +17,7 @@ QWidget* line(QWidget* parent, const char* name, int x, int y, int width)
     return shape;
 }
 
-template <typename Widget>
-Widget* place(Widget* widget, const char* name, int x, int y, int width, int height, bool visible = true)
+template <typename Widget> Widget* place(Widget* widget, const char* name, int x, int y, int width, int height, bool visible = true)
 {
     widget->setObjectName(name);
     widget->setGeometry(x, y, width, height);
@@ -28,7 +27,8 @@ Widget* place(Widget* widget, const char* name, int x, int y, int width, int hei
 
 } // namespace
 
-StaffPanel::StaffPanel(QWidget* parent) : QWidget(parent)
+StaffPanel::StaffPanel(QWidget* parent)
+    : QWidget(parent)
 {
     setObjectName("panWord");
     setGeometry(252, 12, 172, 141);
@@ -44,7 +44,7 @@ StaffPanel::StaffPanel(QWidget* parent) : QWidget(parent)
     place(new VectorPicture(":/velmora/note-speaker.svg", this), "Image2", 4, 6, 32, 32);
     m_mark = place(new MarkLabel(this), "lbRes", 131, 96, 38, 41, false);
     place(new VectorPicture(":/velmora/corner-arc.svg", this), "Image3", 0, 126, 15, 15);
-    const char* staffLines[] = {"Shape10", "Shape11", "Shape12", "Shape13", "Shape14"};
+    const char* staffLines[] = { "Shape10", "Shape11", "Shape12", "Shape13", "Shape14" };
     for (int i = 0; i < 5; ++i)
         line(this, staffLines[i], 16, 52 + 9 * i, 129);
     m_below[3] = line(this, "spd4", 93, 124, 16);
@@ -53,7 +53,7 @@ StaffPanel::StaffPanel(QWidget* parent) : QWidget(parent)
     m_bass = place(new VectorPicture(":/velmora/bass-clef.svg", this), "imgDY", 23, 54, 26, 32, false);
     m_sharp = place(new QLabel("#", this), "lbBD", 84, 87, 10, 18, false);
     QFont sharpFont;
-    sharpFont.setFamilies({"Courier New", "Liberation Mono", "DejaVu Sans Mono", "monospace"});
+    sharpFont.setFamilies({ "Courier New", "Liberation Mono", "DejaVu Sans Mono", "monospace" });
     sharpFont.setPixelSize(16);
     m_sharp->setFont(sharpFont);
     m_sharp->setAttribute(Qt::WA_TransparentForMouseEvents);

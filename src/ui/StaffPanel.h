@@ -26,8 +26,8 @@ public:
     void showClef(Clef clef);
 
 private:
-    std::array<QWidget*, 4> m_above{};
-    std::array<QWidget*, 4> m_below{};
+    std::array<QWidget*, 4> m_above {};
+    std::array<QWidget*, 4> m_below {};
     VectorPicture* m_noteHead = nullptr;
     VectorPicture* m_treble = nullptr;
     VectorPicture* m_bass = nullptr;

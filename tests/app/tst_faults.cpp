@@ -21,7 +21,8 @@ namespace {
 
 struct LiveWindow {
     LiveWindow(MidiOutput& output, MidiInput& input)
-        : random(11), window(MainWindow::Services{notes, output, input, time, time, random, dialogs, Language::English, "/nonexistent/", ""})
+        : random(11)
+        , window(MainWindow::Services { notes, output, input, time, time, random, dialogs, Language::English, "/nonexistent/", "" })
     {
         window.show();
     }
@@ -51,7 +52,7 @@ private slots:
         auto jack = std::make_unique<JackServer>();
         QVERIFY(jack->isRunning());
         FluidSynthConfig config;
-        config.drivers = {"jack"};
+        config.drivers = { "jack" };
         FluidSynthOutput synth(config);
         RecordingDialogs none;
         FakeInput input;
@@ -101,7 +102,7 @@ private slots:
         TestKeyboard keyboard("DoomedKeyboard");
         QVERIFY(keyboard.ready);
         FluidSynthConfig config;
-        config.drivers = {"jack"};
+        config.drivers = { "jack" };
         FluidSynthOutput synth(config);
         RtMidiKeyboardInput input;
         LiveWindow live(synth, input);
@@ -122,8 +123,8 @@ private slots:
         FakeTimeline time;
         StandardRandom random(1);
         RecordingDialogs dialogs;
-        MainWindow window(MainWindow::Services{notes, output, input, time, time, random, dialogs, Language::English, "/nonexistent/",
-                                               "https://velmora.example/"});
+        MainWindow window(MainWindow::Services {
+            notes, output, input, time, time, random, dialogs, Language::English, "/nonexistent/", "https://velmora.example/" });
         // No URL handler and no desktop: opening fails, quietly.
         QTest::mouseClick(window.findChild<QWidget*>("Label9"), Qt::LeftButton);
         time.advance(3000);

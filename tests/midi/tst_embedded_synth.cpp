@@ -55,7 +55,8 @@ double fundamental(const std::vector<float>& samples)
         strongest = std::max(strongest, s);
     }
     for (std::size_t i = 1; i + 1 < spectrum.size(); ++i) {
-        if (spectrum[i].second < strongest / 2 || spectrum[i].second < spectrum[i - 1].second || spectrum[i].second < spectrum[i + 1].second)
+        if (spectrum[i].second < strongest / 2 || spectrum[i].second < spectrum[i - 1].second
+            || spectrum[i].second < spectrum[i + 1].second)
             continue;
         double best = spectrum[i].first;
         double bestStrength = 0;
@@ -109,13 +110,13 @@ private slots:
         auto violin = offlineSynth();
         QVERIFY(piano && violin);
         violin->send(ProgramChangeMessage(40));
-        for (FluidSynthOutput* synth : {piano.get(), violin.get()})
+        for (FluidSynthOutput* synth : { piano.get(), violin.get() })
             synth->send(makeShortMessage(0x90, 69, 0x40));
         const auto a = render(*piano, 24000);
         const auto b = render(*violin, 24000);
         // Compare the balance of the first partials: it is the timbre.
         auto profile = [](const std::vector<float>& s) {
-            std::array<double, 6> partials{};
+            std::array<double, 6> partials {};
             const double base = strengthAt(s, 440);
             for (std::size_t i = 0; i < partials.size(); ++i)
                 partials[i] = strengthAt(s, 440.0 * double(i + 2)) / base;
@@ -184,7 +185,7 @@ private slots:
     {
         qputenv("JACK_DEFAULT_SERVER", "velmora-no-such-server");
         FluidSynthConfig config;
-        config.drivers = {"jack"};
+        config.drivers = { "jack" };
         QElapsedTimer took;
         took.start();
         FluidSynthOutput synth(config);

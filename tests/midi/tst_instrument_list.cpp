@@ -38,10 +38,10 @@ private slots:
     void theQuotedRowsAreExact_data()
     {
         QTest::addColumn<QString>("row");
-        for (const char* row : {"0 Acoustic Grand Piano   大钢琴（声学钢琴）", "1 Bright Acoustic Piano         明亮的钢琴",
-                                "21 Accordian                        手风琴", "36 Slap Bass 1                   掌击Bass 1",
-                                "61 Brass Section 铜管组（铜管乐器合奏音色）", "87 Lead 8 (bass+lead)合成主音8（贝司加主音）",
-                                "96 FX 1 (rain)             合成效果 1 雨声", "113 Agogo                       不知是神马"})
+        for (const char* row : { "0 Acoustic Grand Piano   大钢琴（声学钢琴）", "1 Bright Acoustic Piano         明亮的钢琴",
+                 "21 Accordian                        手风琴", "36 Slap Bass 1                   掌击Bass 1",
+                 "61 Brass Section 铜管组（铜管乐器合奏音色）", "87 Lead 8 (bass+lead)合成主音8（贝司加主音）",
+                 "96 FX 1 (rain)             合成效果 1 雨声", "113 Agogo                       不知是神马" })
             QTest::newRow(row) << QString::fromUtf8(row);
     }
     void theQuotedRowsAreExact()
@@ -71,12 +71,18 @@ private slots:
     {
         QTest::addColumn<QString>("row");
         QTest::addColumn<QString>("tidied");
-        QTest::newRow("nine blanks become two") << "1 Bright Acoustic Piano         明亮的钢琴" << "1 Bright Acoustic Piano  明亮的钢琴";
-        QTest::newRow("three become one") << "a   b" << "a b";
-        QTest::newRow("eight become one") << "a        b" << "a b";
-        QTest::newRow("seventeen become three") << QString("a") + QString(17, ' ') + "b" << "a   b";
-        QTest::newRow("single blanks stay") << "61 Brass Section 铜管组" << "61 Brass Section 铜管组";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("nine blanks become two") << "1 Bright Acoustic Piano         明亮的钢琴"
+                                                << "1 Bright Acoustic Piano  明亮的钢琴";
+        QTest::newRow("three become one") << "a   b"
+                                          << "a b";
+        QTest::newRow("eight become one") << "a        b"
+                                          << "a b";
+        QTest::newRow("seventeen become three") << QString("a") + QString(17, ' ') + "b"
+                                                << "a   b";
+        QTest::newRow("single blanks stay") << "61 Brass Section 铜管组"
+                                            << "61 Brass Section 铜管组";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void tidyingHalvesRunsOfBlanksThreeTimes()
     {
@@ -109,11 +115,11 @@ private slots:
     void messagesHaveTheirBytes()
     {
         const NoteTable notes;
-        QCOMPARE(wireBytes(NoteOnMessage(notes, "A0")), (std::vector<unsigned char>{0x90, 0x15, 0x40}));
-        QCOMPARE(wireBytes(NoteOnMessage(notes, "C4")), (std::vector<unsigned char>{0x90, 0x3C, 0x40}));
-        QCOMPARE(wireBytes(NoteOnMessage(notes, "C8")), (std::vector<unsigned char>{0x90, 0x6C, 0x40}));
+        QCOMPARE(wireBytes(NoteOnMessage(notes, "A0")), (std::vector<unsigned char> { 0x90, 0x15, 0x40 }));
+        QCOMPARE(wireBytes(NoteOnMessage(notes, "C4")), (std::vector<unsigned char> { 0x90, 0x3C, 0x40 }));
+        QCOMPARE(wireBytes(NoteOnMessage(notes, "C8")), (std::vector<unsigned char> { 0x90, 0x6C, 0x40 }));
         QCOMPARE(NoteOnMessage(notes, "c4"), ShortMessage(0));
-        QCOMPARE(wireBytes(ProgramChangeMessage(40)), (std::vector<unsigned char>{0xC0, 0x28}));
+        QCOMPARE(wireBytes(ProgramChangeMessage(40)), (std::vector<unsigned char> { 0xC0, 0x28 }));
     }
 
     void keyboardMessagesAreReadByTheirStatusByte_data()
@@ -140,7 +146,8 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(int, kind);
         QFETCH(int, note);
-        const KeyboardEvent event = classifyKeyboardMessage(reinterpret_cast<const unsigned char*>(bytes.constData()), std::size_t(bytes.size()));
+        const KeyboardEvent event
+            = classifyKeyboardMessage(reinterpret_cast<const unsigned char*>(bytes.constData()), std::size_t(bytes.size()));
         QCOMPARE(static_cast<int>(event.kind), kind);
         if (kind != 0)
             QCOMPARE(event.note, note);

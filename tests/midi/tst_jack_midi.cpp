@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // MIDI through a real JACK server: an attached keyboard played by a test
 // client, and the external output heard by one.
+#include "FakeDevices.h"
 #include "FakePorts.h"
 #include "FluidSynthOutput.h"
 #include "InstrumentList.h"
@@ -10,7 +11,6 @@
 #include "Panels.h"
 #include "StandardRandom.h"
 #include "TestKeyboard.h"
-#include "FakeDevices.h"
 
 #include <RtMidi.h>
 
@@ -26,7 +26,8 @@ namespace {
 
 // A synth that records what reaches it.
 struct TestSynth {
-    TestSynth() : port(RtMidi::UNIX_JACK, "TestSynth")
+    TestSynth()
+        : port(RtMidi::UNIX_JACK, "TestSynth")
     {
         port.setCallback(
             [](double, std::vector<unsigned char>* message, void* self) {
@@ -49,7 +50,8 @@ struct TestSynth {
 
 struct PlayedWindow {
     PlayedWindow()
-        : random(3), window(MainWindow::Services{notes, output, keyboard, time, time, random, dialogs, Language::English, "/nonexistent/", ""})
+        : random(3)
+        , window(MainWindow::Services { notes, output, keyboard, time, time, random, dialogs, Language::English, "/nonexistent/", "" })
     {
     }
     NoteTable notes;
@@ -78,7 +80,8 @@ private slots:
     {
         PlayedWindow played;
         QCOMPARE(played.dialogs.shown.size(), std::size_t(1));
-        QCOMPARE(played.dialogs.shown[0].text, QString("Attached keyboard connecting failed:Device ID out of range,please check the cable connecting well."));
+        QCOMPARE(played.dialogs.shown[0].text,
+            QString("Attached keyboard connecting failed:Device ID out of range,please check the cable connecting well."));
     }
 
     void aKeyGoesDownAndUpAndAnswersOnce()
@@ -95,9 +98,9 @@ private slots:
         BevelPanel* key = played.window.keyOf(QString::fromStdString(asked));
 
         keys.send("send 176 64 127"); // sustain pedal
-        keys.send("send 224 0 96");   // pitch bend
-        keys.send("send 248");        // clock
-        keys.send("send 254");        // active sensing
+        keys.send("send 224 0 96"); // pitch bend
+        keys.send("send 248"); // clock
+        keys.send("send 254"); // active sensing
         keys.send("send 144 " + note + " 100");
         QTRY_COMPARE(key->bevel(), Bevel::Lowered);
         QCOMPARE(played.window.session().History(), std::string("|"));
@@ -119,14 +122,14 @@ private slots:
         QObject receiver;
         std::vector<std::vector<unsigned char>> arrived;
         auto drain = [&] {
-            inbox.drain([&](const MessageInbox::Message& m) { arrived.emplace_back(m.bytes.begin(), m.bytes.begin() + m.size); },
-                        std::size_t(-1));
+            inbox.drain(
+                [&](const MessageInbox::Message& m) { arrived.emplace_back(m.bytes.begin(), m.bytes.begin() + m.size); }, std::size_t(-1));
         };
         QCOMPARE(input.open([&](const unsigned char* bytes, std::size_t size) {
             if (inbox.push(bytes, size))
                 QMetaObject::invokeMethod(&receiver, drain, Qt::QueuedConnection);
         }),
-                 int(MidiOk));
+            int(MidiOk));
         QCOMPARE(QString::fromStdString(input.portName()), QString("BurstKeyboard:keys"));
         QTest::qWait(100);
         constexpr int Burst = 2000;
@@ -158,8 +161,8 @@ private slots:
             return received.size();
         };
         QTRY_COMPARE(collect(), std::size_t(2));
-        QCOMPARE(received[0], (std::vector<unsigned char>{0x90, 0x3C, 0x40}));
-        QCOMPARE(received[1], (std::vector<unsigned char>{0xC0, 0x28}));
+        QCOMPARE(received[0], (std::vector<unsigned char> { 0x90, 0x3C, 0x40 }));
+        QCOMPARE(received[1], (std::vector<unsigned char> { 0xC0, 0x28 }));
     }
 
     void aMissingExternalPortIsReported()
@@ -172,7 +175,7 @@ private slots:
     void theEmbeddedSynthPlaysThroughJack()
     {
         FluidSynthConfig config;
-        config.drivers = {"jack"};
+        config.drivers = { "jack" };
         FluidSynthOutput synth(config);
         QCOMPARE(synth.open(), int(MidiOk));
         QCOMPARE(QString::fromStdString(synth.driverName()), QString("jack"));

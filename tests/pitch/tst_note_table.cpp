@@ -36,10 +36,10 @@ private slots:
         QTest::addColumn<int>("trebleTop");
         QTest::addColumn<int>("bassTop");
         // Treble column as the staff of the window places it (bottom line E4 at 85).
-        const std::pair<const char*, int> treble[] = {
-            {"C3", 126}, {"D3", 121}, {"E3", 117}, {"F3", 112}, {"G3", 108}, {"A3", 103}, {"B3", 99}, {"C4", 94}, {"D4", 90},
-            {"E4", 85},  {"F4", 81},  {"G4", 76},  {"A4", 72},  {"B4", 67},  {"C5", 63},  {"D5", 58}, {"E5", 54}, {"F5", 49},
-            {"G5", 45},  {"A5", 40},  {"B5", 36},  {"C6", 31},  {"D6", 27},  {"E6", 22},  {"F6", 18}, {"G6", 13}, {"A6", 9}};
+        const std::pair<const char*, int> treble[] = { { "C3", 126 }, { "D3", 121 }, { "E3", 117 }, { "F3", 112 }, { "G3", 108 },
+            { "A3", 103 }, { "B3", 99 }, { "C4", 94 }, { "D4", 90 }, { "E4", 85 }, { "F4", 81 }, { "G4", 76 }, { "A4", 72 }, { "B4", 67 },
+            { "C5", 63 }, { "D5", 58 }, { "E5", 54 }, { "F5", 49 }, { "G5", 45 }, { "A5", 40 }, { "B5", 36 }, { "C6", 31 }, { "D6", 27 },
+            { "E6", 22 }, { "F6", 18 }, { "G6", 13 }, { "A6", 9 } };
         const NoteTable table;
         for (const auto& [name, top] : treble)
             QTest::newRow(name) << QString(name) << top << table.find(name)->BassTop;
@@ -71,9 +71,9 @@ private slots:
     void unknownNamesAndNumbersFindNothingAndChangeNothing()
     {
         NoteTable table;
-        for (const char* name : {"c4", " C4", "C4 ", "", "H4", "#B4", "C9"})
+        for (const char* name : { "c4", " C4", "C4 ", "", "H4", "#B4", "C9" })
             QCOMPARE(table.NoteIndexOf(name), 0);
-        for (int number : {-1, 0, 20, 109, 127, 255}) {
+        for (int number : { -1, 0, 20, 109, 127, 255 }) {
             QCOMPARE(table.NoteNameOfMidi(number), std::string());
             QVERIFY(!table.ToggleKeyDown(number));
             QVERIFY(!table.SetKeyDown(number, true));
@@ -106,12 +106,26 @@ private slots:
             bool bass;
             int above, below;
         } rows[] = {
-            {"G6 A6", false, 4, 0}, {"E6 F6", false, 3, 0}, {"C6 D6", false, 2, 0}, {"A5 B5", false, 1, 0},
-            {"B3 C4", false, 0, 1}, {"G3 A3", false, 0, 2}, {"E3 F3", false, 0, 3}, {"C3 D3", false, 0, 4},
-            {"D4 E4 F4 G5 #C5", false, 0, 0}, {"B6 C7 B2 C2", false, 0, 0},
-            {"C4 D4", true, 1, 0}, {"E4 F4", true, 2, 0}, {"G4 A4", true, 3, 0}, {"B4 C5", true, 4, 0},
-            {"E2 D2", true, 0, 1}, {"C2 B1", true, 0, 2}, {"A1 G1", true, 0, 3}, {"F1 E1", true, 0, 4},
-            {"F2 G2 A2 B2 C3 D3 E3 F3 G3 A3 B3 #F2", true, 0, 0}, {"D5 D1", true, 0, 0},
+            { "G6 A6", false, 4, 0 },
+            { "E6 F6", false, 3, 0 },
+            { "C6 D6", false, 2, 0 },
+            { "A5 B5", false, 1, 0 },
+            { "B3 C4", false, 0, 1 },
+            { "G3 A3", false, 0, 2 },
+            { "E3 F3", false, 0, 3 },
+            { "C3 D3", false, 0, 4 },
+            { "D4 E4 F4 G5 #C5", false, 0, 0 },
+            { "B6 C7 B2 C2", false, 0, 0 },
+            { "C4 D4", true, 1, 0 },
+            { "E4 F4", true, 2, 0 },
+            { "G4 A4", true, 3, 0 },
+            { "B4 C5", true, 4, 0 },
+            { "E2 D2", true, 0, 1 },
+            { "C2 B1", true, 0, 2 },
+            { "A1 G1", true, 0, 3 },
+            { "F1 E1", true, 0, 4 },
+            { "F2 G2 A2 B2 C3 D3 E3 F3 G3 A3 B3 #F2", true, 0, 0 },
+            { "D5 D1", true, 0, 0 },
         };
         for (const auto& row : rows)
             for (const QString& name : QString(row.notes).split(' '))

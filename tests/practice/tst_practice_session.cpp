@@ -26,7 +26,7 @@ private slots:
         QCOMPARE(rig.session.QuestionCount(), 1);
         QVERIFY(rig.session.display().noteHeadVisible);
         QCOMPARE(rig.session.display().noteHeadTop, 85);
-        QCOMPARE(rig.sound.notes, std::vector<int>{64}); // auto play
+        QCOMPARE(rig.sound.notes, std::vector<int> { 64 }); // auto play
         QCOMPARE(rig.sound.resets, 1);
 
         rig.session.PlayNote("E4");
@@ -49,7 +49,7 @@ private slots:
         QCOMPARE(rig.session.QuestionCount(), 2);
         QVERIFY(!rig.session.display().markVisible);
         QCOMPARE(rig.session.QuestionNote(), std::string("A5"));
-        QCOMPARE(rig.session.display().ledgerAbove, (std::array<bool, 4>{true, false, false, false}));
+        QCOMPARE(rig.session.display().ledgerAbove, (std::array<bool, 4> { true, false, false, false }));
 
         rig.session.PlayNote("B5");
         QCOMPARE(rig.session.display().markText, std::string("O"));
@@ -73,7 +73,7 @@ private slots:
     {
         EngineRig rig;
         rig.start(ModeBasic);
-        for (bool right : {true, true, true, true, false}) {
+        for (bool right : { true, true, true, true, false }) {
             rig.answer(right);
             rig.time.advance(AnswerPauseMs);
         }
@@ -182,7 +182,7 @@ private slots:
         QCOMPARE(rig.reports.shown.size(), std::size_t(1));
         QCOMPARE(QString::fromStdString(rig.reports.shown[0].first), QString("Score Report"));
         QCOMPARE(QString::fromStdString(rig.reports.shown[0].second),
-                 QString("      = Score Report =\r\n\r\nScore: 50\r\n\r\nGo on!\r\n\r\nTotal: 2; Correct: 1; Wrong: 1"));
+            QString("      = Score Report =\r\n\r\nScore: 50\r\n\r\nGo on!\r\n\r\nTotal: 2; Correct: 1; Wrong: 1"));
 
         // The question left on the staff can still be answered, once, and asks nothing more.
         rig.answer(true);
@@ -203,7 +203,7 @@ private slots:
         rig.time.advance(1000);
         QCOMPARE(rig.reports.shown.size(), std::size_t(1));
         QCOMPARE(QString::fromStdString(rig.reports.shown[0].second),
-                 QString("      = 成 绩 单 =\r\n\r\n你的总分是: 0\r\n\r\n放弃吧，孩子！\r\n\r\n题目数: 1; 正确: 0; 错误: 1"));
+            QString("      = 成 绩 单 =\r\n\r\n你的总分是: 0\r\n\r\n放弃吧，孩子！\r\n\r\n题目数: 1; 正确: 0; 错误: 1"));
     }
 
     void timeRunningOutDuringThePauseAsksNoFurtherQuestion()
@@ -254,7 +254,7 @@ private slots:
     void aPressWithoutItsClickStartsNothing()
     {
         EngineRig rig;
-        for (int button : {ModeBasic, ModeEnhanced, ModeTest}) {
+        for (int button : { ModeBasic, ModeEnhanced, ModeTest }) {
             rig.session.PressFunctionButton(button);
             rig.session.PlayNote("C4");
             rig.time.advance(20000);
@@ -284,16 +284,16 @@ private slots:
 
         rig.session.PlayNote("C3");
         QVERIFY(!shown.sharpVisible);
-        QCOMPARE(shown.ledgerBelow, (std::array<bool, 4>{true, true, true, true}));
+        QCOMPARE(shown.ledgerBelow, (std::array<bool, 4> { true, true, true, true }));
 
         rig.session.PlayNote("C2"); // no treble place: out of sight, no lines
         QCOMPARE(shown.noteHeadTop, NoStaffPosition);
-        QCOMPARE(shown.ledgerBelow, (std::array<bool, 4>{}));
+        QCOMPARE(shown.ledgerBelow, (std::array<bool, 4> {}));
 
         rig.session.options().clef = Clef::Bass;
         rig.session.PlayNote("E4");
         QCOMPARE(shown.noteHeadTop, 31);
-        QCOMPARE(shown.ledgerAbove, (std::array<bool, 4>{true, true, false, false}));
+        QCOMPARE(shown.ledgerAbove, (std::array<bool, 4> { true, true, false, false }));
         QVERIFY(rig.sound.notes.empty()); // played notes are sounded by the keys, not here
     }
 
@@ -304,7 +304,7 @@ private slots:
         rig.queueQuestion("C3");
         rig.start(ModeBasic);
         QVERIFY(!rig.session.display().noteHeadVisible);
-        QCOMPARE(rig.session.display().ledgerBelow, (std::array<bool, 4>{}));
+        QCOMPARE(rig.session.display().ledgerBelow, (std::array<bool, 4> {}));
         QCOMPARE(rig.session.QuestionCount(), 1);
         QCOMPARE(rig.sound.notes.size(), std::size_t(1));
 
@@ -312,13 +312,13 @@ private slots:
         rig.session.ListenChanged();
         QVERIFY(rig.session.display().noteHeadVisible);
         QVERIFY(rig.session.display().autoPlayEnabled);
-        QCOMPARE(rig.session.display().ledgerBelow, (std::array<bool, 4>{true, true, true, true}));
+        QCOMPARE(rig.session.display().ledgerBelow, (std::array<bool, 4> { true, true, true, true }));
 
         rig.session.options().listen = true;
         rig.session.ListenChanged();
         QVERIFY(!rig.session.display().autoPlayEnabled);
         QVERIFY(!rig.session.display().noteHeadVisible);
-        QCOMPARE(rig.session.display().ledgerBelow, (std::array<bool, 4>{}));
+        QCOMPARE(rig.session.display().ledgerBelow, (std::array<bool, 4> {}));
 
         // In free practice a change of the option does nothing at once.
         rig.session.PressFunctionButton(ModeFree);
@@ -335,7 +335,7 @@ private slots:
         rig.session.SoundKey("C4");
         rig.session.PressFunctionButton(ModeFree);
         rig.session.SoundKey("#C4");
-        QCOMPARE(rig.sound.notes, (std::vector<int>{69, 61}));
+        QCOMPARE(rig.sound.notes, (std::vector<int> { 69, 61 }));
     }
 
     void hoverTextsDescribeTheModes()
@@ -361,7 +361,7 @@ private slots:
         StandardRandom random(20261217);
         RecordingSound sound;
         RecordingReports reports;
-        PracticeSession session(PracticePorts{notes, time, time, random, sound, reports}, Language::English);
+        PracticeSession session(PracticePorts { notes, time, time, random, sound, reports }, Language::English);
         session.options().clef = bass ? Clef::Bass : Clef::Treble;
         session.options().pauseOnlyAfterRight = true;
         session.PressFunctionButton(ModeBasic);

@@ -61,7 +61,10 @@ private slots:
         std::mt19937 dice(20261217);
         class DiceRandom final : public RandomSource {
         public:
-            explicit DiceRandom(std::mt19937& engine) : m_engine(engine) {}
+            explicit DiceRandom(std::mt19937& engine)
+                : m_engine(engine)
+            {
+            }
             int uniform(int maxInclusive) override { return std::uniform_int_distribution<int>(0, maxInclusive)(m_engine); }
 
         private:
@@ -69,7 +72,7 @@ private slots:
         } random(dice);
         CountingSound sound;
         CheckingReports reports;
-        PracticeSession session(PracticePorts{notes, time, time, random, sound, reports}, Language::English);
+        PracticeSession session(PracticePorts { notes, time, time, random, sound, reports }, Language::English);
         int displayChanges = 0;
         session.onDisplayChanged = [&] { ++displayChanges; };
 
@@ -127,7 +130,7 @@ private slots:
         }
         const std::size_t memoryAtTheEnd = allocatedBytes();
         qInfo("%lld steps, %lld notes sounded, %d reports, %d display changes; heap %zu bytes after an hour, %zu after a day", steps,
-              sound.notes, reports.reports, displayChanges, memoryAfterAnHour, memoryAtTheEnd);
+            sound.notes, reports.reports, displayChanges, memoryAfterAnHour, memoryAtTheEnd);
         for (int mode = ModeBasic; mode <= ModeTest; ++mode)
             QVERIFY2(modes[mode] > 100, qPrintable(QString("mode %1 was chosen %2 times").arg(mode).arg(modes[mode])));
         QVERIFY(reports.reports > 10);

@@ -16,20 +16,34 @@ private slots:
     {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("language");
-        QTest::newRow("mainland China") << "zh_CN.UTF-8" << "C";
-        QTest::newRow("Singapore") << "zh_SG" << "C";
-        QTest::newRow("GB code set") << "zh_CN.GB18030" << "C";
-        QTest::newRow("Hans script, Hong Kong") << "zh_Hans_HK" << "C";
-        QTest::newRow("BCP 47 form") << "zh-Hans" << "C";
-        QTest::newRow("plain zh") << "zh" << "C";
-        QTest::newRow("Taiwan") << "zh_TW.UTF-8" << "E";
-        QTest::newRow("Hong Kong") << "zh_HK" << "E";
-        QTest::newRow("Hant script") << "zh_Hant_CN" << "E";
-        QTest::newRow("Japanese") << "ja_JP.UTF-8" << "E";
-        QTest::newRow("Russian") << "ru_RU.CP1251" << "E";
-        QTest::newRow("C") << "C" << "E";
-        QTest::newRow("POSIX") << "POSIX" << "E";
-        QTest::newRow("empty") << "" << "E";
+        QTest::newRow("mainland China") << "zh_CN.UTF-8"
+                                        << "C";
+        QTest::newRow("Singapore") << "zh_SG"
+                                   << "C";
+        QTest::newRow("GB code set") << "zh_CN.GB18030"
+                                     << "C";
+        QTest::newRow("Hans script, Hong Kong") << "zh_Hans_HK"
+                                                << "C";
+        QTest::newRow("BCP 47 form") << "zh-Hans"
+                                     << "C";
+        QTest::newRow("plain zh") << "zh"
+                                  << "C";
+        QTest::newRow("Taiwan") << "zh_TW.UTF-8"
+                                << "E";
+        QTest::newRow("Hong Kong") << "zh_HK"
+                                   << "E";
+        QTest::newRow("Hant script") << "zh_Hant_CN"
+                                     << "E";
+        QTest::newRow("Japanese") << "ja_JP.UTF-8"
+                                  << "E";
+        QTest::newRow("Russian") << "ru_RU.CP1251"
+                                 << "E";
+        QTest::newRow("C") << "C"
+                           << "E";
+        QTest::newRow("POSIX") << "POSIX"
+                               << "E";
+        QTest::newRow("empty") << ""
+                               << "E";
     }
     void interfaceLanguageFollowsTheLocale()
     {
@@ -67,9 +81,9 @@ private slots:
         QCOMPARE(q(basicStatusText(Language::English, "66.7", "↓", "||-")), QString("Precision: 66.7%↓                  History: ||-"));
         QCOMPARE(q(basicStatusText(Language::Chinese, "100", "", "|")), QString("正确率: 100%                  正误图: |"));
         QCOMPARE(q(enhancedStatusText(Language::English, "100", "", "↑", "-|||") + speedUpSuffix(Language::English)),
-                 QString("Precision:100%Resp.Speed:↑History:-|||SpdUp"));
+            QString("Precision:100%Resp.Speed:↑History:-|||SpdUp"));
         QCOMPARE(q(enhancedStatusText(Language::Chinese, "50", "↓", "-", "|-") + speedUpSuffix(Language::Chinese)),
-                 QString("正确率:50%↓响应速度:-正误图:|-提速"));
+            QString("正确率:50%↓响应速度:-正误图:|-提速"));
         QCOMPARE(q(countdownText(Language::English, 59, 3)), QString("Remain Time: 0:0:59              Total: 3"));
         QCOMPARE(q(countdownText(Language::Chinese, 3725, 12)), QString("剩余时间: 1:2:5              题目总数: 12"));
         QCOMPARE(q(modeDescription(Language::English, 4)), QString("4.Iintegration testing,will issue score report on test finished. "));
@@ -103,21 +117,21 @@ private slots:
             int score;
             const char *english, *chinese;
         } rows[] = {
-            {0, "Give up,my boy!", "放弃吧，孩子！"},
-            {20, "Give up,my boy!", "放弃吧，孩子！"},
-            {21, "Go on!", "继续加油！"},
-            {50, "Go on!", "继续加油！"},
-            {51, "you need more exercise!", "还得多练习啊！"},
-            {60, "you need more exercise!", "还得多练习啊！"},
-            {61, "Nice,add oil!", "有些进步！不要懒，继续练！"},
-            {70, "Nice,add oil!", "有些进步！不要懒，继续练！"},
-            {71, "Perfect!", "成绩很不错！看得出你是个很有上进心的人"},
-            {80, "Perfect!", "成绩很不错！看得出你是个很有上进心的人"},
-            {81, "Very Perfect!", "非常棒！"},
-            {99, "Very Perfect!", "非常棒！"},
-            {100, "God is coming!!!~", "你牛B！恭喜！！"},
-            {101, "", ""},
-            {-1, "", ""},
+            { 0, "Give up,my boy!", "放弃吧，孩子！" },
+            { 20, "Give up,my boy!", "放弃吧，孩子！" },
+            { 21, "Go on!", "继续加油！" },
+            { 50, "Go on!", "继续加油！" },
+            { 51, "you need more exercise!", "还得多练习啊！" },
+            { 60, "you need more exercise!", "还得多练习啊！" },
+            { 61, "Nice,add oil!", "有些进步！不要懒，继续练！" },
+            { 70, "Nice,add oil!", "有些进步！不要懒，继续练！" },
+            { 71, "Perfect!", "成绩很不错！看得出你是个很有上进心的人" },
+            { 80, "Perfect!", "成绩很不错！看得出你是个很有上进心的人" },
+            { 81, "Very Perfect!", "非常棒！" },
+            { 99, "Very Perfect!", "非常棒！" },
+            { 100, "God is coming!!!~", "你牛B！恭喜！！" },
+            { 101, "", "" },
+            { -1, "", "" },
         };
         for (const auto& row : rows)
             QTest::addRow("score %d", row.score) << row.score << QString(row.english) << QString(row.chinese);
@@ -142,9 +156,9 @@ private slots:
     void scoreReportIsSevenLinesJoinedByCrLf()
     {
         QCOMPARE(q(scoreReportText(Language::English, 66, 3, 2)),
-                 QString("      = Score Report =\r\n\r\nScore: 66\r\n\r\nNice,add oil!\r\n\r\nTotal: 3; Correct: 2; Wrong: 1"));
+            QString("      = Score Report =\r\n\r\nScore: 66\r\n\r\nNice,add oil!\r\n\r\nTotal: 3; Correct: 2; Wrong: 1"));
         QCOMPARE(q(scoreReportText(Language::Chinese, 0, 1, 0)),
-                 QString("      = 成 绩 单 =\r\n\r\n你的总分是: 0\r\n\r\n放弃吧，孩子！\r\n\r\n题目数: 1; 正确: 0; 错误: 1"));
+            QString("      = 成 绩 单 =\r\n\r\n你的总分是: 0\r\n\r\n放弃吧，孩子！\r\n\r\n题目数: 1; 正确: 0; 错误: 1"));
         QCOMPARE(q(scoreReportTitle(Language::English)), QString("Score Report"));
         QCOMPARE(q(scoreReportTitle(Language::Chinese)), QString("成绩单"));
     }
@@ -175,7 +189,8 @@ private slots:
         QFETCH(bool, chinese);
         QFETCH(int, code);
         QFETCH(QString, text);
-        QCOMPARE(q(midiFailureText(chinese ? Language::Chinese : Language::English, input ? MidiDevice::Input : MidiDevice::Output, code)), text);
+        QCOMPARE(q(midiFailureText(chinese ? Language::Chinese : Language::English, input ? MidiDevice::Input : MidiDevice::Output, code)),
+            text);
         QCOMPARE(q(errorCaption(chinese ? Language::Chinese : Language::English)), chinese ? QString("错误") : QString("Error"));
     }
 };

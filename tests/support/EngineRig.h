@@ -8,7 +8,10 @@
 namespace velmora::test {
 
 struct EngineRig {
-    explicit EngineRig(Language language = Language::English) : session(PracticePorts{notes, time, time, random, sound, reports}, language) {}
+    explicit EngineRig(Language language = Language::English)
+        : session(PracticePorts { notes, time, time, random, sound, reports }, language)
+    {
+    }
 
     // The next question drawn will be `name` (a natural of the clef's range).
     void queueQuestion(const std::string& name)

@@ -81,7 +81,7 @@ public:
         QString title;
         QString text;
     };
-    void show(Icon icon, const QString& title, const QString& text) override { shown.push_back({icon, title, text}); }
+    void show(Icon icon, const QString& title, const QString& text) override { shown.push_back({ icon, title, text }); }
     std::vector<Shown> shown;
 };
 

@@ -44,7 +44,12 @@ public:
 
 private:
     struct FakeTimer final : Timer {
-        FakeTimer(FakeTimeline& owner, bool once) : timeline(owner), singleShot(once) { timeline.m_timers.push_back(this); }
+        FakeTimer(FakeTimeline& owner, bool once)
+            : timeline(owner)
+            , singleShot(once)
+        {
+            timeline.m_timers.push_back(this);
+        }
         ~FakeTimer() override { std::erase(timeline.m_timers, this); }
         void start(int intervalMs) override
         {

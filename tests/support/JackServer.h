@@ -25,9 +25,9 @@ public:
         for (int attempt = 0; attempt < 2 && !m_running; ++attempt) {
             stop();
             const bool rt = realtime && attempt == 0;
-            m_server.start("jackd", {"-n", m_name, rt ? "-R" : "-r", "-d", "dummy", "-r", "48000", "-p", QString::number(periodFrames)});
+            m_server.start("jackd", { "-n", m_name, rt ? "-R" : "-r", "-d", "dummy", "-r", "48000", "-p", QString::number(periodFrames) });
             if (m_server.waitForStarted(5000))
-                m_running = QProcess::execute("jack_wait", {"-s", m_name, "-w", "-t", "10"}) == 0;
+                m_running = QProcess::execute("jack_wait", { "-s", m_name, "-w", "-t", "10" }) == 0;
         }
     }
     ~JackServer() { stop(); }

@@ -11,7 +11,7 @@ namespace velmora::test {
 struct TestKeyboard {
     explicit TestKeyboard(const QString& client)
     {
-        process.start(QCoreApplication::applicationDirPath() + "/midi_sender", {client});
+        process.start(QCoreApplication::applicationDirPath() + "/midi_sender", { client });
         ready = process.waitForReadyRead(10000) && process.readLine().trimmed() == "ready";
     }
     ~TestKeyboard() { unplug(); }

@@ -15,29 +15,25 @@ namespace velmora::test {
 
 struct WindowRig {
     explicit WindowRig(Language language = Language::English, QString programDir = QStringLiteral("/nonexistent/"),
-                       QString home = QStringLiteral("https://velmora.example/"), int outputResult = MidiOk, int inputResult = MidiOk)
+        QString home = QStringLiteral("https://velmora.example/"), int outputResult = MidiOk, int inputResult = MidiOk)
         : random(7)
     {
         output.openResult = outputResult;
         input.openResult = inputResult;
-        for (const char* scheme : {"http", "https", "file"})
+        for (const char* scheme : { "http", "https", "file" })
             QDesktopServices::setUrlHandler(scheme, &urls, "open");
         window = std::make_unique<MainWindow>(
-            MainWindow::Services{notes, output, input, time, time, random, dialogs, language, programDir, home});
+            MainWindow::Services { notes, output, input, time, time, random, dialogs, language, programDir, home });
         window->show();
     }
     ~WindowRig()
     {
         window.reset();
-        for (const char* scheme : {"http", "https", "file"})
+        for (const char* scheme : { "http", "https", "file" })
             QDesktopServices::unsetUrlHandler(scheme);
     }
 
-    template <typename T = QWidget>
-    T* find(const char* name) const
-    {
-        return window->findChild<T*>(name);
-    }
+    template <typename T = QWidget> T* find(const char* name) const { return window->findChild<T*>(name); }
     BevelPanel* key(const char* note) const { return window->keyOf(note); }
     PracticeSession& session() const { return window->session(); }
     void click(const char* name, Qt::MouseButton button = Qt::LeftButton) const { QTest::mouseClick(find(name), button); }

@@ -90,8 +90,8 @@ int main(int argc, char* argv[])
             for (int i = 0; i < count; ++i) {
                 if (perMs > 0 && i > 0 && i % perMs == 0)
                     std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                enqueue({static_cast<unsigned char>(0x90 | (i % 2)), static_cast<unsigned char>(i % 128),
-                         static_cast<unsigned char>(1 + (i / 128) % 127)});
+                enqueue({ static_cast<unsigned char>(0x90 | (i % 2)), static_cast<unsigned char>(i % 128),
+                    static_cast<unsigned char>(1 + (i / 128) % 127) });
             }
         }
         std::cout << "done" << std::endl;

@@ -32,21 +32,50 @@ private slots:
             const char* name;
             int x, y, w, h;
         } rows[] = {
-            {"Image4", 20, 5, 48, 48},       {"Bevel1", 8, 64, 209, 2},      {"Label9", 15, 130, 218, 13},
-            {"panWord", 252, 12, 172, 141},  {"Shape2", 252, 12, 172, 141},  {"Shape3", 241, 24, 145, 143},
-            {"sp1", 345, 55, 16, 2},         {"sp4", 345, 28, 16, 2},        {"spd1", 345, 109, 16, 2},
-            {"spd4", 345, 136, 16, 2},       {"Shape10", 268, 64, 129, 2},   {"Shape14", 268, 100, 129, 2},
-            {"Image2", 256, 18, 32, 32},     {"lbRes", 383, 108, 38, 41},    {"Image3", 252, 138, 15, 15},
-            {"imgYF", 344, 105, 16, 8},      {"imgGY", 275, 52, 23, 60},     {"imgDY", 275, 66, 26, 32},
-            {"lbBD", 336, 99, 10, 18},       {"Panel67", 449, 16, 129, 25},  {"Panel68", 449, 48, 129, 25},
-            {"Panel69", 449, 80, 129, 25},   {"Panel70", 449, 112, 129, 25}, {"Panel71", 449, 144, 129, 25},
-            {"Shape4", 578, 28, 17, 2},      {"Shape8", 577, 158, 33, 2},    {"Shape9", 593, 28, 3, 131},
-            {"GroupBox1", 608, 8, 298, 137}, {"rbHigh", 624, 32, 65, 17},    {"rbLow", 686, 32, 91, 17},
-            {"Panel11", 752, 25, 147, 25},   {"rbSingle", 766, 32, 67, 17},  {"rbMix", 835, 32, 62, 17},
-            {"cbListen", 624, 54, 77, 17},   {"cbAutoPlay", 704, 54, 77, 17}, {"cbShowKey", 784, 54, 105, 17},
-            {"cbCorrect", 624, 77, 167, 17}, {"cbZoomIn", 784, 77, 95, 17},  {"Label10", 624, 100, 121, 13},
-            {"cbTime", 740, 94, 69, 22},     {"Label11", 624, 123, 55, 13},  {"cbYS", 696, 119, 201, 22},
-            {"st", 608, 153, 297, 16},       {"Shape1", 8, 181, 901, 4},
+            { "Image4", 20, 5, 48, 48 },
+            { "Bevel1", 8, 64, 209, 2 },
+            { "Label9", 15, 130, 218, 13 },
+            { "panWord", 252, 12, 172, 141 },
+            { "Shape2", 252, 12, 172, 141 },
+            { "Shape3", 241, 24, 145, 143 },
+            { "sp1", 345, 55, 16, 2 },
+            { "sp4", 345, 28, 16, 2 },
+            { "spd1", 345, 109, 16, 2 },
+            { "spd4", 345, 136, 16, 2 },
+            { "Shape10", 268, 64, 129, 2 },
+            { "Shape14", 268, 100, 129, 2 },
+            { "Image2", 256, 18, 32, 32 },
+            { "lbRes", 383, 108, 38, 41 },
+            { "Image3", 252, 138, 15, 15 },
+            { "imgYF", 344, 105, 16, 8 },
+            { "imgGY", 275, 52, 23, 60 },
+            { "imgDY", 275, 66, 26, 32 },
+            { "lbBD", 336, 99, 10, 18 },
+            { "Panel67", 449, 16, 129, 25 },
+            { "Panel68", 449, 48, 129, 25 },
+            { "Panel69", 449, 80, 129, 25 },
+            { "Panel70", 449, 112, 129, 25 },
+            { "Panel71", 449, 144, 129, 25 },
+            { "Shape4", 578, 28, 17, 2 },
+            { "Shape8", 577, 158, 33, 2 },
+            { "Shape9", 593, 28, 3, 131 },
+            { "GroupBox1", 608, 8, 298, 137 },
+            { "rbHigh", 624, 32, 65, 17 },
+            { "rbLow", 686, 32, 91, 17 },
+            { "Panel11", 752, 25, 147, 25 },
+            { "rbSingle", 766, 32, 67, 17 },
+            { "rbMix", 835, 32, 62, 17 },
+            { "cbListen", 624, 54, 77, 17 },
+            { "cbAutoPlay", 704, 54, 77, 17 },
+            { "cbShowKey", 784, 54, 105, 17 },
+            { "cbCorrect", 624, 77, 167, 17 },
+            { "cbZoomIn", 784, 77, 95, 17 },
+            { "Label10", 624, 100, 121, 13 },
+            { "cbTime", 740, 94, 69, 22 },
+            { "Label11", 624, 123, 55, 13 },
+            { "cbYS", 696, 119, 201, 22 },
+            { "st", 608, 153, 297, 16 },
+            { "Shape1", 8, 181, 901, 4 },
         };
         for (const auto& row : rows)
             QTest::newRow(row.name) << QString(row.name) << QRect(row.x, row.y, row.w, row.h);
@@ -158,14 +187,14 @@ private slots:
     void rightAndMiddlePressesOnKeysDoNothing()
     {
         WindowRig rig;
-        for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+        for (Qt::MouseButton button : { Qt::RightButton, Qt::MiddleButton }) {
             QTest::mousePress(rig.key("C4"), button, {}, QPoint(12, 140));
             QCOMPARE(rig.key("C4")->bevel(), Bevel::Raised);
             QTest::mouseRelease(rig.key("C4"), button, {}, QPoint(12, 140));
         }
         QVERIFY(rig.output.sent.empty());
         rig.clickKey("C4"); // no mode: sounds, nothing judged
-        QCOMPARE(rig.output.sent, std::vector<ShortMessage>{0x403C90});
+        QCOMPARE(rig.output.sent, std::vector<ShortMessage> { 0x403C90 });
         QCOMPARE(rig.session().CorrectCount(), 0);
     }
 
@@ -292,7 +321,7 @@ private slots:
         };
         const int violin = list->findText("40 ", Qt::MatchStartsWith);
         choose(violin);
-        QCOMPARE(rig.output.sent, std::vector<ShortMessage>{0x28C0});
+        QCOMPARE(rig.output.sent, std::vector<ShortMessage> { 0x28C0 });
         choose(0); // "Piano"
         QVERIFY(rig.output.sent.empty());
         choose(1); // blank
@@ -300,11 +329,11 @@ private slots:
         choose(list->findText("色彩打击乐"));
         QVERIFY(rig.output.sent.empty());
         choose(list->count() - 1);
-        QCOMPARE(rig.output.sent, std::vector<ShortMessage>{0x7FC0});
+        QCOMPARE(rig.output.sent, std::vector<ShortMessage> { 0x7FC0 });
         // A change of mode brings the piano back, whatever the list shows.
         rig.output.sent.clear();
         rig.click("Panel69");
-        QCOMPARE(rig.output.sent, std::vector<ShortMessage>{0x00C0});
+        QCOMPARE(rig.output.sent, std::vector<ShortMessage> { 0x00C0 });
         QCOMPARE(list->currentIndex(), list->count() - 1);
     }
 
@@ -324,9 +353,11 @@ private slots:
         QCOMPARE(rig.find<BevelPanel>("Panel70")->caption(), chinese ? QString("4. 综合测试") : QString("   4. Iintegration Test"));
         QCOMPARE(rig.find<QGroupBox>("GroupBox1")->title(), chinese ? QString("功能表") : QString("FUNCTION"));
         QCOMPARE(rig.find<QRadioButton>("rbLow")->text(), chinese ? QString("低音      |") : QString("Low pitch"));
-        QCOMPARE(rig.find<QCheckBox>("cbCorrect")->text(), chinese ? QString("错误后提示正确键位") : QString("Show correct key after wrong"));
+        QCOMPARE(
+            rig.find<QCheckBox>("cbCorrect")->text(), chinese ? QString("错误后提示正确键位") : QString("Show correct key after wrong"));
         QCOMPARE(rig.find<QLabel>("Label11")->text(), chinese ? QString("选择音色: ") : QString("Select a tone:"));
-        QCOMPARE(rig.find<QLabel>("Label9")->text(), chinese ? QString("最新下载: https://velmora.example/") : QString("https://velmora.example/"));
+        QCOMPARE(rig.find<QLabel>("Label9")->text(),
+            chinese ? QString("最新下载: https://velmora.example/") : QString("https://velmora.example/"));
         auto* times = rig.find<QComboBox>("cbTime");
         QCOMPARE(times->count(), 7);
         QCOMPARE(times->itemText(5), chinese ? QString("1小时") : QString("1Hour"));
@@ -343,19 +374,25 @@ private slots:
         QCOMPARE(instruments->currentIndex(), 0);
         QCOMPARE(instruments->itemText(3), QString("1 Bright Acoustic Piano  明亮的钢琴"));
         QVERIFY(rig.output.sent.empty());
-        QCOMPARE(rig.urls.opened, std::vector<QUrl>{QUrl("https://velmora.example/?tag=1")});
+        QCOMPARE(rig.urls.opened, std::vector<QUrl> { QUrl("https://velmora.example/?tag=1") });
     }
 
     void theHomePageLinkOpensOnlyWebAddresses_data()
     {
         QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("opened");
-        QTest::newRow("https") << "https://velmora.example/" << "https://velmora.example/?tag=1";
-        QTest::newRow("http") << "http://velmora.example/get" << "http://velmora.example/get?tag=1";
-        QTest::newRow("empty turns it off") << "" << "";
-        QTest::newRow("a local file is not a home page") << "file:///etc/passwd" << "";
-        QTest::newRow("a program is not a home page") << "/usr/bin/xterm" << "";
-        QTest::newRow("another scheme") << "javascript:alert(1)" << "";
+        QTest::newRow("https") << "https://velmora.example/"
+                               << "https://velmora.example/?tag=1";
+        QTest::newRow("http") << "http://velmora.example/get"
+                              << "http://velmora.example/get?tag=1";
+        QTest::newRow("empty turns it off") << ""
+                                            << "";
+        QTest::newRow("a local file is not a home page") << "file:///etc/passwd"
+                                                         << "";
+        QTest::newRow("a program is not a home page") << "/usr/bin/xterm"
+                                                      << "";
+        QTest::newRow("another scheme") << "javascript:alert(1)"
+                                        << "";
     }
     void theHomePageLinkOpensOnlyWebAddresses()
     {
@@ -366,7 +403,7 @@ private slots:
         if (opened.isEmpty())
             QVERIFY(rig.urls.opened.empty());
         else
-            QCOMPARE(rig.urls.opened, std::vector<QUrl>{QUrl(opened)});
+            QCOMPARE(rig.urls.opened, std::vector<QUrl> { QUrl(opened) });
     }
 
     void helpOpensTheDocumentOfTheLanguage_data()
@@ -379,14 +416,14 @@ private slots:
     {
         QFETCH(bool, chinese);
         QTemporaryDir workingDir;
-        for (const char* name : {"Readme.txt", "使用说明.txt"}) {
+        for (const char* name : { "Readme.txt", "使用说明.txt" }) {
             QFile document(workingDir.filePath(QString::fromUtf8(name)));
             QVERIFY(document.open(QIODevice::WriteOnly));
         }
         WindowRig rig(chinese ? Language::Chinese : Language::English, workingDir.path() + "/");
         rig.click("Panel71");
         const QString expected = workingDir.filePath(chinese ? QString("使用说明.txt") : QString("Readme.txt"));
-        QCOMPARE(rig.urls.opened, std::vector<QUrl>{QUrl::fromLocalFile(expected)});
+        QCOMPARE(rig.urls.opened, std::vector<QUrl> { QUrl::fromLocalFile(expected) });
         QCOMPARE(rig.session().CurrentMode(), ModeNone);
     }
 
@@ -408,7 +445,8 @@ private slots:
         QCOMPARE(rig.dialogs.shown.size(), std::size_t(2));
         QCOMPARE(rig.dialogs.shown[0].icon, Dialogs::Icon::Error);
         QCOMPARE(rig.dialogs.shown[0].title, QString("Error"));
-        QCOMPARE(rig.dialogs.shown[0].text, QString("Init sound card failed.Device ID out of range,please check the cable connecting well."));
+        QCOMPARE(
+            rig.dialogs.shown[0].text, QString("Init sound card failed.Device ID out of range,please check the cable connecting well."));
         QCOMPARE(rig.dialogs.shown[1].text, QString("Attached keyboard connecting failed:MIDI port not found"));
         // Without devices everything works in silence.
         rig.click("Panel67");
@@ -435,22 +473,22 @@ private slots:
         const int note = rig.notes.find(asked)->MidiNote;
         const std::size_t sentBefore = rig.output.sent.size();
         const auto c = static_cast<unsigned char>(note);
-        rig.input.deliver({0xB0, 64, 127});  // sustain pedal
-        rig.input.deliver({0xE0, 0, 64});    // pitch bend
-        rig.input.deliver({0x90, c, 100});
+        rig.input.deliver({ 0xB0, 64, 127 }); // sustain pedal
+        rig.input.deliver({ 0xE0, 0, 64 }); // pitch bend
+        rig.input.deliver({ 0x90, c, 100 });
         QTRY_COMPARE(rig.session().CorrectCount(), 1); // handed over through the event loop
         QCOMPARE(rig.session().History(), std::string("|"));
         QCOMPARE(rig.key(asked.c_str())->bevel(), Bevel::Lowered);
         QVERIFY(rig.notes.find(asked)->KeyDown);
-        rig.input.deliver({0x90, c, 0}); // velocity 0: the key comes up
+        rig.input.deliver({ 0x90, c, 0 }); // velocity 0: the key comes up
         QTRY_COMPARE(rig.key(asked.c_str())->bevel(), Bevel::Raised);
         QCOMPARE(rig.session().History(), std::string("|"));
         QCOMPARE(rig.output.sent.size(), sentBefore); // keyboard notes are not sent on
 
         rig.time.advance(AnswerPauseMs);
         QCOMPARE(rig.session().QuestionCount(), 2);
-        rig.input.deliver({0x80, 21, 0}); // A0 up when never down: harmless
-        rig.input.deliver({0x91, 21, 90}); // A0 on any channel: judged, nothing on screen
+        rig.input.deliver({ 0x80, 21, 0 }); // A0 up when never down: harmless
+        rig.input.deliver({ 0x91, 21, 90 }); // A0 on any channel: judged, nothing on screen
         QTRY_VERIFY(rig.notes.find("A0")->KeyDown);
         QCOMPARE(rig.session().History(), std::string("|-"));
     }
