@@ -50,7 +50,6 @@ public:
     const std::string& driverName() const { return m_driverName; }
     double bufferingMs() const { return m_bufferingMs; }
     double soundFontLoadMs() const { return m_loadMs; }
-    double sampleRate() const { return m_config.sampleRate; }
 
 private:
     FluidSynthConfig m_config;

@@ -15,9 +15,8 @@ MessageInbox::MessageInbox(std::size_t capacity)
 bool MessageInbox::push(const unsigned char* bytes, std::size_t size)
 {
     const std::size_t tail = m_tail.load(std::memory_order_relaxed);
-    if (tail - m_head.load(std::memory_order_acquire) == m_slots.size()) {
-        m_dropped.fetch_add(1, std::memory_order_relaxed);
-    } else {
+    // A reader a whole ring behind (minutes of the busiest playing) loses the newest message.
+    if (tail - m_head.load(std::memory_order_acquire) != m_slots.size()) {
         Message& slot = m_slots[tail & m_mask];
         slot.size = static_cast<std::uint8_t>(std::min<std::size_t>(size, slot.bytes.size()));
         std::copy_n(bytes, slot.size, slot.bytes.begin());

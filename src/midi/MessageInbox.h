@@ -48,16 +48,12 @@ public:
         return true;
     }
 
-    // Messages dropped because the reader fell a whole ring behind.
-    std::size_t dropped() const { return m_dropped.load(std::memory_order_relaxed); }
-
 private:
     std::vector<Message> m_slots;
     std::size_t m_mask;
     std::atomic<std::size_t> m_head { 0 }; // next to read, written by the reader
     std::atomic<std::size_t> m_tail { 0 }; // next to write, written by the driver
     std::atomic<bool> m_wakePending { false };
-    std::atomic<std::size_t> m_dropped { 0 };
 };
 
 } // namespace velmora

@@ -190,14 +190,14 @@ void PracticeSession::EvaluateAnswer()
     }
     // Nothing is asked yet (enhanced training before its first timeout, a
     // press without its click), or this question was already answered.
-    if (!m_questionOpen || m_questionCount == 0)
+    if (!m_questionOpen)
         return;
     m_questionOpen = false;
-    JudgeCommon();
+    const Judgement judged = JudgeCommon();
     if (m_mode == ModeBasic)
-        FinishBasic();
+        FinishBasic(judged);
     else if (m_mode == ModeEnhanced)
-        FinishEnhanced();
+        FinishEnhanced(judged);
     else
         FinishTest();
     notify();
@@ -210,7 +210,7 @@ void PracticeSession::AppendHistory(char result)
         m_history.erase(0, m_history.size() - HistoryLength);
 }
 
-void PracticeSession::JudgeCommon()
+PracticeSession::Judgement PracticeSession::JudgeCommon()
 {
     if (m_questionNote != m_answerNote) {
         m_display.markText = "O";
@@ -220,15 +220,16 @@ void PracticeSession::JudgeCommon()
         ++m_correctCount;
         AppendHistory('|');
     }
-    m_precisionTenths = precisionTenths(m_correctCount, m_questionCount);
+    const int tenths = precisionTenths(m_correctCount, m_questionCount);
+    Judgement judged { precisionText(tenths), trendArrow(tenths, m_lastPrecisionTenths) };
+    m_lastPrecisionTenths = tenths;
+    return judged;
 }
 
-void PracticeSession::FinishBasic()
+void PracticeSession::FinishBasic(const Judgement& judged)
 {
-    const std::string arrow = trendArrow(m_precisionTenths, m_lastPrecisionTenths);
-    m_lastPrecisionTenths = m_precisionTenths;
     m_display.markVisible = true;
-    m_display.statusText = basicStatusText(m_language, precisionText(m_precisionTenths), arrow, m_history);
+    m_display.statusText = basicStatusText(m_language, judged.precision, judged.arrow, m_history);
     const bool right = m_display.markText == "P";
     if (!m_options.pauseOnlyAfterRight || right) {
         m_pause->start(AnswerPauseMs);
@@ -237,10 +238,8 @@ void PracticeSession::FinishBasic()
     AfterPause();
 }
 
-void PracticeSession::FinishEnhanced()
+void PracticeSession::FinishEnhanced(const Judgement& judged)
 {
-    const std::string arrow = trendArrow(m_precisionTenths, m_lastPrecisionTenths);
-    m_lastPrecisionTenths = m_precisionTenths;
     m_display.markVisible = true;
     std::string mark = "-";
     if (m_display.markText == "P") {
@@ -248,7 +247,7 @@ void PracticeSession::FinishEnhanced()
         mark = responseMs > m_lastResponseMs ? "↓" : responseMs == m_lastResponseMs ? "NB!" : "↑";
         m_lastResponseMs = responseMs;
     }
-    m_display.statusText = enhancedStatusText(m_language, precisionText(m_precisionTenths), arrow, mark, m_history);
+    m_display.statusText = enhancedStatusText(m_language, judged.precision, judged.arrow, mark, m_history);
     if (m_history.size() >= 3 && m_history.ends_with("|||")) {
         m_pacingMs = std::max(m_pacingMs - PacingStepMs, FastestPacingMs);
         m_display.statusText += speedUpSuffix(m_language);
@@ -259,7 +258,6 @@ void PracticeSession::FinishEnhanced()
 
 void PracticeSession::FinishTest()
 {
-    m_lastPrecisionTenths = m_precisionTenths;
     if (m_testSecondsLeft > 0)
         m_pause->start(AnswerPauseMs);
 }

@@ -113,9 +113,14 @@ private:
     void ShowLedgerLines();
     void ShowPlayedNote();
     void EvaluateAnswer();
-    void JudgeCommon();
-    void FinishBasic();
-    void FinishEnhanced();
+    // The precision text and its trend arrow against the previous answer.
+    struct Judgement {
+        std::string precision;
+        std::string arrow;
+    };
+    Judgement JudgeCommon();
+    void FinishBasic(const Judgement& judged);
+    void FinishEnhanced(const Judgement& judged);
     void FinishTest();
     void AfterPause();
     void tmr1Timer();
@@ -135,7 +140,6 @@ private:
     int m_correctCount = 0;
     std::string m_history;
     int m_lastPrecisionTenths = 0;
-    int m_precisionTenths = 0;
     long long m_lastResponseMs = 0;
     long long m_questionAskedAtMs = 0;
     int m_testSecondsLeft = 0;

@@ -381,9 +381,7 @@ void MainWindow::tmChkVerTimer()
     for (int row = 0; row < m_cbYS->count(); ++row)
         m_cbYS->setItemText(row, QString::fromStdString(ShortenBlanks(m_cbYS->itemText(row).toStdString())));
     m_cbYS->setCurrentIndex(0);
-    const QUrl home = homePageUrl(m_homePageAddress);
-    if (home.isValid())
-        QDesktopServices::openUrl(home);
+    openHomePage();
 }
 
 void MainWindow::Panel1MouseDown(BevelPanel* key, Qt::MouseButton button)
@@ -411,10 +409,8 @@ void MainWindow::HandleMidiInput(const unsigned char* bytes, std::size_t size) {
 
 void MainWindow::Panel67MouseDown(int number)
 {
-    for (BevelPanel* button : m_functionButtons) {
-        button->setBackground(palette().color(QPalette::Button));
-        button->setBevel(Bevel::Raised);
-    }
+    for (BevelPanel* button : m_functionButtons)
+        showReleased(button);
     BevelPanel* pressed = m_functionButtons[static_cast<std::size_t>(number - 1)];
     pressed->setBevel(Bevel::Lowered);
     pressed->setBackground(PressedButton);
@@ -423,10 +419,14 @@ void MainWindow::Panel67MouseDown(int number)
 
 void MainWindow::Panel71MouseUp()
 {
-    BevelPanel* help = m_functionButtons.back();
-    help->setBackground(palette().color(QPalette::Button));
-    help->setBevel(Bevel::Raised);
+    showReleased(m_functionButtons.back());
     m_session->ReleaseHelpButton();
+}
+
+void MainWindow::showReleased(BevelPanel* button)
+{
+    button->setBackground(palette().color(QPalette::Button));
+    button->setBevel(Bevel::Raised);
 }
 
 void MainWindow::Panel71Click()
@@ -444,7 +444,9 @@ void MainWindow::Panel71Click()
     QDesktopServices::openUrl(QUrl::fromLocalFile(document));
 }
 
-void MainWindow::Label9Click()
+void MainWindow::Label9Click() { openHomePage(); }
+
+void MainWindow::openHomePage()
 {
     const QUrl home = homePageUrl(m_homePageAddress);
     if (home.isValid())

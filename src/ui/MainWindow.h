@@ -55,11 +55,9 @@ public:
     PracticeSession& session() { return *m_session; }
     Magnifier& magnifier() { return *m_magnifier; }
     BevelPanel* keyOf(const QString& noteName) const;
-    const QString& programDir() const { return m_programDir; }
 
     // One message of the attached keyboard, on the user-interface thread.
     void HandleMidiInput(const unsigned char* bytes, std::size_t size);
-    const MessageInbox& keyboardInbox() const { return m_inbox; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -88,6 +86,8 @@ private:
     void Panel71MouseUp();
     void Panel71Click();
     void Label9Click();
+    void openHomePage();
+    void showReleased(BevelPanel* button);
     void syncOptions();
     void cbListenClick();
     void cbYSChange(int row);

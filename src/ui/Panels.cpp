@@ -168,8 +168,6 @@ VectorPicture::VectorPicture(const QString& resource, QWidget* parent)
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-bool VectorPicture::isLoaded() const { return m_renderer->isValid(); }
-
 void VectorPicture::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);

@@ -68,7 +68,6 @@ class ShapeWidget : public QWidget {
 public:
     enum class Kind { Rectangle, RoundRectangle };
     ShapeWidget(Kind kind, QColor fill, QColor outline, QWidget* parent);
-    QColor fill() const { return m_fill; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -84,7 +83,6 @@ class VectorPicture : public QWidget {
     Q_OBJECT
 public:
     VectorPicture(const QString& resource, QWidget* parent);
-    bool isLoaded() const;
 
 protected:
     void paintEvent(QPaintEvent*) override;

@@ -63,7 +63,6 @@ public:
     }
     void setOwner(QWidget* owner) { m_owner = owner; }
     void show(Icon icon, const QString& title, const QString& text) override;
-    bool isShowing() const { return m_showing; }
 
 private:
     struct Pending {
