@@ -141,23 +141,23 @@ Figures midiToJudgedAnswer(int period, int messages)
     std::vector<double> samples;
     std::mt19937 phase(period);
     for (int i = 0; i < messages; ++i) {
-        const auto note = static_cast<unsigned char>(w.notes.find(session.QuestionNote())->MidiNote);
-        const int answered = session.CorrectCount();
+        const auto note = static_cast<unsigned char>(w.notes.find(session.questionNote())->midiNote);
+        const int answered = session.correctCount();
         std::vector<unsigned char> down { 0x90, note, 100 };
         // At a random moment of the JACK period, as a learner's key would be.
         std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 6000)(phase)));
         const auto sent = BenchClock::now();
         keyboard.sendMessage(&down);
         guard.start(2000);
-        while (session.CorrectCount() == answered && guard.isActive())
+        while (session.correctCount() == answered && guard.isActive())
             waitForJudging.exec();
         guard.stop();
-        if (session.CorrectCount() == answered)
+        if (session.correctCount() == answered)
             break;
         samples.push_back(microseconds(sent, judged));
         std::vector<unsigned char> up { 0x80, note, 0 };
         keyboard.sendMessage(&up);
-        BevelPanel* key = w.window.keyOf(QString::fromStdString(w.notes.NoteNameOfMidi(note)));
+        BevelPanel* key = w.window.keyOf(QString::fromStdString(w.notes.nameOfMidi(note)));
         (void)QTest::qWaitFor([&] { return !key || key->bevel() != Bevel::Lowered; }, 2000);
         w.time.advance(AnswerPauseMs);
     }

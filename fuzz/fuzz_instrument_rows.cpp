@@ -26,13 +26,13 @@ std::string withoutBlanks(std::string text)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string row(reinterpret_cast<const char*>(data), size);
-    if (const auto program = ProgramOfRow(row))
+    if (const auto program = programOfRow(row))
         check(*program >= 0 && *program <= 999);
-    const std::string tidied = ShortenBlanks(row);
+    const std::string tidied = shortenBlanks(row);
     check(tidied.size() <= row.size());
     check(withoutBlanks(tidied) == withoutBlanks(row));
     check(tidied.find("         ") == std::string::npos || row.find(std::string(65, ' ')) != std::string::npos);
-    check(ProgramOfRow(tidied) == ProgramOfRow(row) || row.find("  ") < 3);
+    check(programOfRow(tidied) == programOfRow(row) || row.find("  ") < 3);
     check(gbkLength(row) <= 2 * row.size());
     return 0;
 }

@@ -47,31 +47,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::uint8_t control = data[at++];
         if (control < 0xE0) {
             const std::size_t length = std::min<std::size_t>(1 + control % 4, size - at);
-            keyboard.HandleMidiInput(data + at, length);
+            keyboard.handleMidiMessage(data + at, length);
             at += length;
         } else if (control < 0xF0) {
-            const int button = 1 + control % 5;
-            session.PressFunctionButton(button);
-            session.ClickFunctionButton(button);
+            const auto button = static_cast<PracticeMode>(1 + control % 5);
+            session.selectMode(button);
+            session.startMode(button);
         } else if (control < 0xF8) {
             time.advance(at < size ? data[at++] * 50 : 500);
         } else if (control == 0xF8) {
-            session.ReleaseHelpButton();
+            session.leaveHelp();
         } else if (control == 0xF9) {
             session.options().listen = !session.options().listen;
-            session.ListenChanged();
+            session.onListeningChanged();
         } else if (control == 0xFA) {
             session.options().clef = session.options().clef == Clef::Treble ? Clef::Bass : Clef::Treble;
         } else {
             session.options().testSeconds = 1 + control % 4;
         }
-        check(session.History().size() <= HistoryLength);
-        check(session.CorrectCount() >= 0 && session.CorrectCount() <= session.QuestionCount());
-        check(session.LastPrecision() >= 0 && session.LastPrecision() <= 100);
+        check(session.history().size() <= HistoryLength);
+        check(session.correctCount() >= 0 && session.correctCount() <= session.questionCount());
+        check(session.lastPrecision() >= 0 && session.lastPrecision() <= 100);
     }
     for (const auto& [name, down] : looks) {
         const NoteEntry* entry = notes.find(name);
-        check(entry && entry->KeyDown == down);
+        check(entry && entry->keyDown == down);
     }
     return 0;
 }

@@ -106,7 +106,7 @@ std::vector<std::string> buildRows()
 
 } // namespace
 
-const std::vector<std::string>& InstrumentRows()
+const std::vector<std::string>& instrumentRows()
 {
     static const std::vector<std::string> rows = buildRows();
     return rows;
@@ -124,7 +124,7 @@ std::size_t gbkLength(std::string_view utf8)
     return length;
 }
 
-std::string ShortenBlanks(std::string_view row)
+std::string shortenBlanks(std::string_view row)
 {
     std::string text(row);
     for (int pass = 0; pass < 3; ++pass) {
@@ -140,7 +140,7 @@ std::string ShortenBlanks(std::string_view row)
     return text;
 }
 
-std::optional<int> ProgramOfRow(std::string_view row)
+std::optional<int> programOfRow(std::string_view row)
 {
     // Count characters, not bytes: a Chinese header's first three characters
     // are never digits, whatever their encoding.

@@ -12,16 +12,16 @@
 namespace velmora {
 
 // The 176 rows, UTF-8: family headers, blank rows and program rows.
-const std::vector<std::string>& InstrumentRows();
+const std::vector<std::string>& instrumentRows();
 
 // Bytes the text takes in GBK: one per ASCII character, two per Chinese one.
 std::size_t gbkLength(std::string_view utf8);
 
 // Three passes, each replacing every pair of adjacent blanks by one blank.
-std::string ShortenBlanks(std::string_view row);
+std::string shortenBlanks(std::string_view row);
 
 // The program a row selects: its leading number (read from at most its first
 // three characters, cut at the first blank), or nothing for headers and blanks.
-std::optional<int> ProgramOfRow(std::string_view row);
+std::optional<int> programOfRow(std::string_view row);
 
 } // namespace velmora

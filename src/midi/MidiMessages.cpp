@@ -3,10 +3,10 @@
 
 namespace velmora {
 
-ShortMessage NoteOnMessage(const NoteTable& notes, std::string_view name)
+ShortMessage noteOnMessage(const NoteTable& notes, std::string_view name)
 {
     const NoteEntry* entry = notes.find(name);
-    return entry ? makeShortMessage(0x90, entry->MidiNote, 0x40) : 0;
+    return entry ? makeShortMessage(0x90, entry->midiNote, 0x40) : 0;
 }
 
 std::vector<unsigned char> wireBytes(ShortMessage message)

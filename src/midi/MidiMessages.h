@@ -20,8 +20,8 @@ constexpr ShortMessage makeShortMessage(int status, int data1, int data2 = 0)
 }
 
 // Note-on on channel 1 at velocity 64; 0 for a name the table does not hold.
-ShortMessage NoteOnMessage(const NoteTable& notes, std::string_view name);
-constexpr ShortMessage ProgramChangeMessage(int program) { return makeShortMessage(0xC0, program); }
+ShortMessage noteOnMessage(const NoteTable& notes, std::string_view name);
+constexpr ShortMessage programChangeMessage(int program) { return makeShortMessage(0xC0, program); }
 
 // The bytes on the wire: two for program change and channel pressure, three otherwise.
 std::vector<unsigned char> wireBytes(ShortMessage message);

@@ -37,7 +37,7 @@ public:
 inline void resetSound(MidiOutput& output)
 {
     output.reset();
-    output.send(ProgramChangeMessage(0));
+    output.send(programChangeMessage(0));
 }
 
 // Sends nothing; the program runs silent. Also the stand-in for a failed device.

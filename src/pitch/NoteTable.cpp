@@ -42,7 +42,7 @@ private:
 
 } // namespace
 
-void NoteTable::BuildNoteTable()
+void NoteTable::build()
 {
     auto setSingle = [this](int index, const char* name, int midi) {
         m_entries[static_cast<std::size_t>(index)] = NoteEntry { name, midi, name[0] == '#', false, NoStaffPosition, NoStaffPosition };
@@ -61,29 +61,29 @@ void NoteTable::BuildNoteTable()
     for (int octave = 1; octave <= 7; ++octave) {
         for (const char* octaveName : OctaveNames) {
             NoteEntry& entry = m_entries[static_cast<std::size_t>(index)];
-            entry.Name = std::string(octaveName) + static_cast<char>('0' + octave);
-            entry.MidiNote = midi;
-            entry.IsSharp = octaveName[0] == '#';
-            entry.TrebleTop = treble.placeOf(entry.Name, entry.IsSharp);
-            entry.BassTop = bass.placeOf(entry.Name, entry.IsSharp);
-            entry.KeyDown = false;
+            entry.name = std::string(octaveName) + static_cast<char>('0' + octave);
+            entry.midiNote = midi;
+            entry.isSharp = octaveName[0] == '#';
+            entry.trebleTop = treble.placeOf(entry.name, entry.isSharp);
+            entry.bassTop = bass.placeOf(entry.name, entry.isSharp);
+            entry.keyDown = false;
             ++index;
             ++midi;
         }
     }
 }
 
-int NoteTable::NoteIndexOf(std::string_view name) const
+int NoteTable::indexOf(std::string_view name) const
 {
     for (int i = 1; i <= NoteCount; ++i)
-        if (m_entries[static_cast<std::size_t>(i)].Name == name)
+        if (m_entries[static_cast<std::size_t>(i)].name == name)
             return i;
     return 0;
 }
 
 const NoteEntry* NoteTable::find(std::string_view name) const
 {
-    const int index = NoteIndexOf(name);
+    const int index = indexOf(name);
     return index == 0 ? nullptr : &m_entries[static_cast<std::size_t>(index)];
 }
 
@@ -94,29 +94,29 @@ NoteEntry* NoteTable::entryOfMidi(int midiNote)
     return &m_entries[static_cast<std::size_t>(midiNote - 20)];
 }
 
-std::string NoteTable::NoteNameOfMidi(int midiNote) const
+std::string NoteTable::nameOfMidi(int midiNote) const
 {
     if (midiNote < 21 || midiNote > 108)
         return {};
-    return m_entries[static_cast<std::size_t>(midiNote - 20)].Name;
+    return m_entries[static_cast<std::size_t>(midiNote - 20)].name;
 }
 
-bool NoteTable::SetKeyDown(int midiNote, bool down)
+bool NoteTable::setKeyDown(int midiNote, bool down)
 {
     NoteEntry* entry = entryOfMidi(midiNote);
     if (!entry)
         return false;
-    entry->KeyDown = down;
+    entry->keyDown = down;
     return down;
 }
 
-bool NoteTable::ToggleKeyDown(int midiNote)
+bool NoteTable::toggleKeyDown(int midiNote)
 {
     NoteEntry* entry = entryOfMidi(midiNote);
     if (!entry)
         return false;
-    entry->KeyDown = !entry->KeyDown;
-    return entry->KeyDown;
+    entry->keyDown = !entry->keyDown;
+    return entry->keyDown;
 }
 
 } // namespace velmora

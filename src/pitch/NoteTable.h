@@ -14,28 +14,28 @@ inline constexpr int NoStaffPosition = -100;
 inline constexpr int NoteCount = 88;
 
 struct NoteEntry {
-    std::string Name;
-    int MidiNote = 0;
-    bool IsSharp = false;
-    bool KeyDown = false;
-    int TrebleTop = NoStaffPosition;
-    int BassTop = NoStaffPosition;
+    std::string name;
+    int midiNote = 0;
+    bool isSharp = false;
+    bool keyDown = false;
+    int trebleTop = NoStaffPosition;
+    int bassTop = NoStaffPosition;
 };
 
 class NoteTable {
 public:
-    NoteTable() { BuildNoteTable(); }
+    NoteTable() { build(); }
 
-    void BuildNoteTable();
+    void build();
 
     // 1..88, or 0 when no entry has exactly this name.
-    int NoteIndexOf(std::string_view name) const;
+    int indexOf(std::string_view name) const;
     // The name of the key, or "" for a number outside 21..108.
-    std::string NoteNameOfMidi(int midiNote) const;
+    std::string nameOfMidi(int midiNote) const;
     // Sets the down state from what the keyboard said; false for unknown notes.
-    bool SetKeyDown(int midiNote, bool down);
+    bool setKeyDown(int midiNote, bool down);
     // Inverts the down state; false (and no change) for unknown notes.
-    bool ToggleKeyDown(int midiNote);
+    bool toggleKeyDown(int midiNote);
 
     const NoteEntry& operator[](int index) const { return m_entries.at(static_cast<std::size_t>(index)); }
     const NoteEntry* find(std::string_view name) const;

@@ -12,16 +12,16 @@ PracticeSession::PracticeSession(PracticePorts ports, Language language)
     , m_countdown(ports.timers.createTimer(false))
     , m_pause(ports.timers.createTimer(true))
 {
-    m_pacing->onTimeout = [this] { tmr1Timer(); };
-    m_countdown->onTimeout = [this] { tmTestTimer(); };
-    m_pause->onTimeout = [this] { AfterPause(); };
+    m_pacing->onTimeout = [this] { onPacingTimeout(); };
+    m_countdown->onTimeout = [this] { onCountdownTick(); };
+    m_pause->onTimeout = [this] { onAnswerPauseElapsed(); };
 }
 
 PracticeSession::~PracticeSession() = default;
 
-bool PracticeSession::IsPacingRunning() const { return m_pacing->isActive(); }
-bool PracticeSession::IsCountdownRunning() const { return m_countdown->isActive(); }
-bool PracticeSession::IsPausing() const { return m_pause->isActive(); }
+bool PracticeSession::isPacingRunning() const { return m_pacing->isActive(); }
+bool PracticeSession::isCountdownRunning() const { return m_countdown->isActive(); }
+bool PracticeSession::isPausing() const { return m_pause->isActive(); }
 
 void PracticeSession::notify()
 {
@@ -29,46 +29,46 @@ void PracticeSession::notify()
         onDisplayChanged();
 }
 
-void PracticeSession::PressFunctionButton(int button)
+void PracticeSession::selectMode(PracticeMode mode)
 {
-    if (button < ModeBasic || button > ModeHelp)
+    if (mode < ModeBasic || mode > ModeHelp)
         return;
-    m_mode = static_cast<PracticeMode>(button);
-    ResetSession();
+    m_mode = mode;
+    resetSession();
 }
 
-void PracticeSession::ClickFunctionButton(int button)
+void PracticeSession::startMode(PracticeMode mode)
 {
     // A click always follows the press that selected the same mode.
-    if (button != m_mode)
+    if (mode != m_mode)
         return;
-    switch (button) {
+    switch (mode) {
     case ModeBasic:
-        StartBasic();
+        startBasic();
         break;
     case ModeEnhanced:
-        StartEnhanced();
+        startEnhanced();
         break;
     case ModeTest:
-        StartTest();
+        startTest();
         break;
     default:
         break; // free practice needs no start; help is the window's
     }
 }
 
-void PracticeSession::ReleaseHelpButton() { m_mode = ModeNone; }
+void PracticeSession::leaveHelp() { m_mode = ModeNone; }
 
-void PracticeSession::HoverFunctionButton(int button)
+void PracticeSession::describeMode(PracticeMode mode)
 {
-    const std::string text = modeDescription(m_language, button);
+    const std::string text = modeDescription(m_language, mode);
     if (text.empty())
         return;
     m_display.statusText = text;
     notify();
 }
 
-void PracticeSession::ResetSession()
+void PracticeSession::resetSession()
 {
     m_questionCount = 0;
     m_correctCount = 0;
@@ -86,50 +86,51 @@ void PracticeSession::ResetSession()
     m_ports.sound.resetSound();
 }
 
-void PracticeSession::StartBasic()
+void PracticeSession::startBasic()
 {
-    NextQuestion();
+    askNextQuestion();
     notify();
 }
 
-void PracticeSession::StartEnhanced()
+void PracticeSession::startEnhanced()
 {
     m_pacing->start(m_pacingMs);
     m_questionAskedAtMs = m_ports.clock.nowMs();
 }
 
-void PracticeSession::StartTest()
+void PracticeSession::startTest()
 {
     m_testSecondsLeft = m_options.testSeconds;
     m_countdown->start(1000);
     m_display.markVisible = false;
-    NextQuestion();
+    askNextQuestion();
     notify();
 }
 
-void PracticeSession::NextQuestion()
+void PracticeSession::askNextQuestion()
 {
     const bool treble = m_options.clef == Clef::Treble;
-    int index = treble ? 28 + m_ports.random.uniform(45) : 16 + m_ports.random.uniform(36);
-    m_questionNote = m_ports.notes[index].Name;
+    const QuestionRange range = questionRangeOf(m_options.clef);
+    int index = range.firstNote + m_ports.random.uniform(range.count - 1);
+    m_questionNote = m_ports.notes[index].name;
     if (m_questionNote.front() == '#') {
         m_questionNote.erase(0, 1);
         --index;
     }
     const NoteEntry& entry = m_ports.notes[index];
     if (m_options.autoPlay)
-        m_ports.sound.noteOn(entry.MidiNote);
-    m_display.noteHeadTop = treble ? entry.TrebleTop : entry.BassTop;
+        m_ports.sound.noteOn(entry.midiNote);
+    m_display.noteHeadTop = treble ? entry.trebleTop : entry.bassTop;
     if (!m_options.listen) {
         m_display.noteHeadVisible = true;
-        ShowLedgerLines();
+        showLedgerLines();
     }
     ++m_questionCount;
     m_questionOpen = true;
     m_questionAskedAtMs = m_ports.clock.nowMs();
 }
 
-void PracticeSession::ShowLedgerLines()
+void PracticeSession::showLedgerLines()
 {
     m_display.ledgerAbove.fill(false);
     m_display.ledgerBelow.fill(false);
@@ -146,39 +147,39 @@ void PracticeSession::ShowLedgerLines()
         m_display.ledgerBelow[static_cast<std::size_t>(i)] = true;
 }
 
-void PracticeSession::ShowPlayedNote()
+void PracticeSession::showPlayedNote()
 {
     const NoteEntry* entry = m_ports.notes.find(m_answerNote);
     if (!entry)
         return;
     m_questionNote = m_answerNote;
-    const int top = m_options.clef == Clef::Treble ? entry->TrebleTop : entry->BassTop;
+    const int top = m_options.clef == Clef::Treble ? entry->trebleTop : entry->bassTop;
     m_display.noteHeadTop = top;
     m_display.sharpTop = top - 5;
-    ShowLedgerLines();
+    showLedgerLines();
     m_display.noteHeadVisible = true;
-    m_display.sharpVisible = entry->IsSharp;
+    m_display.sharpVisible = entry->isSharp;
 }
 
-void PracticeSession::SoundKey(const std::string& noteName)
+void PracticeSession::soundKey(const std::string& noteName)
 {
     if (m_mode == ModeEnhanced)
         return;
     if (const NoteEntry* entry = m_ports.notes.find(noteName))
-        m_ports.sound.noteOn(entry->MidiNote);
+        m_ports.sound.noteOn(entry->midiNote);
 }
 
-void PracticeSession::PlayNote(const std::string& noteName)
+void PracticeSession::playNote(const std::string& noteName)
 {
     m_answerNote = noteName;
-    EvaluateAnswer();
+    judgeAnswer();
 }
 
-void PracticeSession::EvaluateAnswer()
+void PracticeSession::judgeAnswer()
 {
     switch (m_mode) {
     case ModeFree:
-        ShowPlayedNote();
+        showPlayedNote();
         notify();
         return;
     case ModeBasic:
@@ -193,32 +194,32 @@ void PracticeSession::EvaluateAnswer()
     if (!m_questionOpen)
         return;
     m_questionOpen = false;
-    const Judgement judged = JudgeCommon();
+    const Judgement judged = scoreAnswer();
     if (m_mode == ModeBasic)
-        FinishBasic(judged);
+        finishBasicAnswer(judged);
     else if (m_mode == ModeEnhanced)
-        FinishEnhanced(judged);
+        finishEnhancedAnswer(judged);
     else
-        FinishTest();
+        finishTestAnswer();
     notify();
 }
 
-void PracticeSession::AppendHistory(char result)
+void PracticeSession::appendToTrail(char result)
 {
     m_history += result;
     if (m_history.size() > HistoryLength)
         m_history.erase(0, m_history.size() - HistoryLength);
 }
 
-PracticeSession::Judgement PracticeSession::JudgeCommon()
+PracticeSession::Judgement PracticeSession::scoreAnswer()
 {
     if (m_questionNote != m_answerNote) {
-        m_display.markText = "O";
-        AppendHistory('-');
+        m_display.mark = Mark::Wrong;
+        appendToTrail('-');
     } else {
-        m_display.markText = "P";
+        m_display.mark = Mark::Right;
         ++m_correctCount;
-        AppendHistory('|');
+        appendToTrail('|');
     }
     const int tenths = precisionTenths(m_correctCount, m_questionCount);
     Judgement judged { precisionText(tenths), trendArrow(tenths, m_lastPrecisionTenths) };
@@ -226,23 +227,23 @@ PracticeSession::Judgement PracticeSession::JudgeCommon()
     return judged;
 }
 
-void PracticeSession::FinishBasic(const Judgement& judged)
+void PracticeSession::finishBasicAnswer(const Judgement& judged)
 {
     m_display.markVisible = true;
     m_display.statusText = basicStatusText(m_language, judged.precision, judged.arrow, m_history);
-    const bool right = m_display.markText == "P";
+    const bool right = m_display.mark == Mark::Right;
     if (!m_options.pauseOnlyAfterRight || right) {
         m_pause->start(AnswerPauseMs);
         return;
     }
-    AfterPause();
+    onAnswerPauseElapsed();
 }
 
-void PracticeSession::FinishEnhanced(const Judgement& judged)
+void PracticeSession::finishEnhancedAnswer(const Judgement& judged)
 {
     m_display.markVisible = true;
     std::string mark = "-";
-    if (m_display.markText == "P") {
+    if (m_display.mark == Mark::Right) {
         const long long responseMs = m_ports.clock.nowMs() - m_questionAskedAtMs;
         mark = responseMs > m_lastResponseMs ? "↓" : responseMs == m_lastResponseMs ? "NB!" : "↑";
         m_lastResponseMs = responseMs;
@@ -253,35 +254,35 @@ void PracticeSession::FinishEnhanced(const Judgement& judged)
         m_display.statusText += speedUpSuffix(m_language);
     }
     m_pacing->start(m_pacingMs);
-    NextQuestion();
+    askNextQuestion();
 }
 
-void PracticeSession::FinishTest()
+void PracticeSession::finishTestAnswer()
 {
     if (m_testSecondsLeft > 0)
         m_pause->start(AnswerPauseMs);
 }
 
-void PracticeSession::AfterPause()
+void PracticeSession::onAnswerPauseElapsed()
 {
     if (m_mode == ModeBasic) {
         m_display.markVisible = false;
-        NextQuestion();
+        askNextQuestion();
     } else if (m_mode == ModeTest && m_testSecondsLeft > 0) {
-        NextQuestion();
+        askNextQuestion();
     }
     notify();
 }
 
-void PracticeSession::tmr1Timer()
+void PracticeSession::onPacingTimeout()
 {
-    m_display.markText = "O";
-    AppendHistory('-');
-    NextQuestion();
+    m_display.mark = Mark::Wrong;
+    appendToTrail('-');
+    askNextQuestion();
     notify();
 }
 
-void PracticeSession::tmTestTimer()
+void PracticeSession::onCountdownTick()
 {
     --m_testSecondsLeft;
     m_display.statusText = countdownText(m_language, m_testSecondsLeft, m_questionCount);
@@ -295,13 +296,13 @@ void PracticeSession::tmTestTimer()
     m_ports.reports.showScoreReport(scoreReportTitle(m_language), scoreReportText(m_language, score, m_questionCount, m_correctCount));
 }
 
-void PracticeSession::ListenChanged()
+void PracticeSession::onListeningChanged()
 {
     if (m_mode == ModeNone || m_mode == ModeFree)
         return;
     m_display.autoPlayEnabled = !m_options.listen;
     m_display.noteHeadVisible = !m_options.listen;
-    ShowLedgerLines();
+    showLedgerLines();
     notify();
 }
 

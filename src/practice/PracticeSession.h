@@ -21,7 +21,21 @@
 
 namespace velmora {
 
+// The modes in the order of the window's function buttons 1 to 5.
 enum PracticeMode { ModeNone = 0, ModeBasic = 1, ModeEnhanced = 2, ModeFree = 3, ModeTest = 4, ModeHelp = 5 };
+
+// Whether the answer to the last question was right; a timeout counts as wrong.
+enum class Mark { Right, Wrong };
+
+// The notes questions are drawn from, as note-table indices: every key from
+// the first note on, sharps included (a sharp asks for the natural below it).
+struct QuestionRange {
+    int firstNote;
+    int count;
+};
+inline constexpr QuestionRange TrebleQuestionRange { 28, 46 }; // C3 to A6
+inline constexpr QuestionRange BassQuestionRange { 16, 37 }; // C2 to C5
+inline constexpr QuestionRange questionRangeOf(Clef clef) { return clef == Clef::Treble ? TrebleQuestionRange : BassQuestionRange; }
 
 // The options of the window that the engine reads when it needs them.
 struct PracticeOptions {
@@ -41,7 +55,7 @@ struct StaffDisplay {
     std::array<bool, 4> ledgerAbove {}; // sp1..sp4, nearest first
     std::array<bool, 4> ledgerBelow {}; // spd1..spd4, nearest first
     bool markVisible = false; // lbRes
-    std::string markText = "P"; // "P" right, "O" wrong or too slow
+    Mark mark = Mark::Right; // lbRes: a check mark or a cross
     std::string statusText; // st
     bool autoPlayEnabled = true; // cbAutoPlay greyed during listening practice
 };
@@ -70,62 +84,64 @@ public:
     PracticeSession(const PracticeSession&) = delete;
     PracticeSession& operator=(const PracticeSession&) = delete;
 
-    // A press on function button 1..5 selects its mode and resets the session.
-    void PressFunctionButton(int button);
+    // A press on a function button selects its mode and resets the session.
+    void selectMode(PracticeMode mode);
     // The click that follows starts basic practice, enhanced training or the test.
-    void ClickFunctionButton(int button);
-    void ReleaseHelpButton();
-    void HoverFunctionButton(int button);
+    void startMode(PracticeMode mode);
+    // The help button let go: no mode is selected any more.
+    void leaveHelp();
+    // The pointer over a function button: its mode described in the status line.
+    void describeMode(PracticeMode mode);
 
     // A key of the on-screen keyboard: sounded first (silent in enhanced training).
-    void SoundKey(const std::string& noteName);
+    void soundKey(const std::string& noteName);
     // Any played key, from the mouse or an attached keyboard.
-    void PlayNote(const std::string& noteName);
+    void playNote(const std::string& noteName);
 
     PracticeOptions& options() { return m_options; }
-    void ListenChanged(); // after options().listen changed by the user
+    void onListeningChanged(); // after options().listen changed by the user
 
     const StaffDisplay& display() const { return m_display; }
     std::function<void()> onDisplayChanged;
     // After every reset, once the staff shows no note (the magnifier's cue).
     std::function<void()> onSessionReset;
 
-    PracticeMode CurrentMode() const { return m_mode; }
-    const std::string& QuestionNote() const { return m_questionNote; }
-    const std::string& AnswerNote() const { return m_answerNote; }
-    int QuestionCount() const { return m_questionCount; }
-    int CorrectCount() const { return m_correctCount; }
-    const std::string& History() const { return m_history; }
-    double LastPrecision() const { return m_lastPrecisionTenths / 10.0; }
-    long long LastResponseTicks() const { return m_lastResponseMs; }
-    int TestSecondsLeft() const { return m_testSecondsLeft; }
-    int PacingIntervalMs() const { return m_pacingMs; }
-    bool IsPacingRunning() const;
-    bool IsCountdownRunning() const;
-    bool IsPausing() const;
+    PracticeMode mode() const { return m_mode; }
+    const std::string& questionNote() const { return m_questionNote; }
+    const std::string& answerNote() const { return m_answerNote; }
+    int questionCount() const { return m_questionCount; }
+    int correctCount() const { return m_correctCount; }
+    const std::string& history() const { return m_history; }
+    double lastPrecision() const { return m_lastPrecisionTenths / 10.0; }
+    long long lastResponseMs() const { return m_lastResponseMs; }
+    int testSecondsLeft() const { return m_testSecondsLeft; }
+    int pacingIntervalMs() const { return m_pacingMs; }
+    bool isPacingRunning() const;
+    bool isCountdownRunning() const;
+    bool isPausing() const;
 
 private:
-    void ResetSession();
-    void StartBasic();
-    void StartEnhanced();
-    void StartTest();
-    void NextQuestion();
-    void ShowLedgerLines();
-    void ShowPlayedNote();
-    void EvaluateAnswer();
+    void resetSession();
+    void startBasic();
+    void startEnhanced();
+    void startTest();
+    void askNextQuestion();
+    void showLedgerLines();
+    void showPlayedNote();
+    void judgeAnswer();
     // The precision text and its trend arrow against the previous answer.
     struct Judgement {
         std::string precision;
         std::string arrow;
     };
-    Judgement JudgeCommon();
-    void FinishBasic(const Judgement& judged);
-    void FinishEnhanced(const Judgement& judged);
-    void FinishTest();
-    void AfterPause();
-    void tmr1Timer();
-    void tmTestTimer();
-    void AppendHistory(char result);
+    Judgement scoreAnswer();
+    void finishBasicAnswer(const Judgement& judged);
+    void finishEnhancedAnswer(const Judgement& judged);
+    void finishTestAnswer();
+    void onAnswerPauseElapsed();
+    void onPacingTimeout();
+    void onCountdownTick();
+    void appendToTrail(char result);
     void notify();
 
     PracticePorts m_ports;

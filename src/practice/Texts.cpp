@@ -48,7 +48,7 @@ Language languageOfLocale(std::string_view localeName)
     return parts.size() == 1 ? Language::Chinese : Language::English;
 }
 
-std::string InterfaceLanguage(std::string_view localeName) { return languageOfLocale(localeName) == Language::Chinese ? "C" : "E"; }
+std::string interfaceLanguageCode(std::string_view localeName) { return languageOfLocale(localeName) == Language::Chinese ? "C" : "E"; }
 
 std::string systemLocaleName()
 {
@@ -103,7 +103,7 @@ std::string enhancedStatusText(
 
 std::string speedUpSuffix(Language language) { return chinese(language) ? "提速" : "SpdUp"; }
 
-std::string FormatSeconds(int seconds)
+std::string formatSeconds(int seconds)
 {
     const int h = seconds / 3600;
     const int m = seconds / 60 - h * 60;
@@ -114,7 +114,7 @@ std::string FormatSeconds(int seconds)
 std::string countdownText(Language language, int secondsLeft, int questionCount)
 {
     const std::string blanks(14, ' ');
-    const std::string time = FormatSeconds(secondsLeft);
+    const std::string time = formatSeconds(secondsLeft);
     if (chinese(language))
         return "剩余时间: " + time + blanks + "题目总数: " + std::to_string(questionCount);
     return "Remain Time: " + time + blanks + "Total: " + std::to_string(questionCount);
@@ -176,7 +176,7 @@ std::string modeDescription(Language language, int button)
     }
 }
 
-std::string ReasonText(Language language, MidiDevice device, int resultCode)
+std::string reasonText(Language language, MidiDevice device, int resultCode)
 {
     const bool known
         = resultCode == 2 || resultCode == 4 || resultCode == 7 || (device == MidiDevice::Input && (resultCode == 66 || resultCode == 68));
@@ -203,7 +203,7 @@ std::string midiFailureText(Language language, MidiDevice device, int resultCode
         prefix = chinese(language) ? "初始化声卡失败:" : "Init sound card failed.";
     else
         prefix = chinese(language) ? "初始外接琴失败:" : "Attached keyboard connecting failed:";
-    return prefix + ReasonText(language, device, resultCode);
+    return prefix + reasonText(language, device, resultCode);
 }
 
 std::string errorCaption(Language language) { return chinese(language) ? "错误" : "Error"; }

@@ -11,7 +11,7 @@ enum class Language { Chinese, English };
 
 // "C" for a Simplified Chinese locale (zh_CN, zh_SG, or one written in the Hans
 // script), "E" for any other, Traditional Chinese included.
-std::string InterfaceLanguage(std::string_view localeName);
+std::string interfaceLanguageCode(std::string_view localeName);
 Language languageOfLocale(std::string_view localeName);
 // The locale of the messages, as POSIX picks it: LC_ALL, LC_MESSAGES, LANG.
 std::string systemLocaleName();
@@ -27,7 +27,7 @@ std::string enhancedStatusText(
     Language, const std::string& precision, const std::string& arrow, const std::string& speedMark, const std::string& history);
 std::string speedUpSuffix(Language);
 
-std::string FormatSeconds(int seconds);
+std::string formatSeconds(int seconds);
 std::string countdownText(Language, int secondsLeft, int questionCount);
 int testScore(int correct, int asked);
 std::string gradeText(Language, int score);
@@ -38,7 +38,7 @@ std::string modeDescription(Language, int button);
 
 enum class MidiDevice { Output, Input };
 // The reason for a failed open, by its result code; the output knows fewer codes.
-std::string ReasonText(Language, MidiDevice, int resultCode);
+std::string reasonText(Language, MidiDevice, int resultCode);
 std::string midiFailureText(Language, MidiDevice, int resultCode);
 std::string errorCaption(Language);
 

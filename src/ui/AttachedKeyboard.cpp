@@ -5,19 +5,19 @@
 
 namespace velmora {
 
-void AttachedKeyboard::HandleMidiInput(const unsigned char* bytes, std::size_t size)
+void AttachedKeyboard::handleMidiMessage(const unsigned char* bytes, std::size_t size)
 {
     const KeyboardEvent event = classifyKeyboardMessage(bytes, size);
     if (event.kind == KeyboardEvent::Kind::None)
         return;
-    const std::string name = m_notes.NoteNameOfMidi(event.note);
+    const std::string name = m_notes.nameOfMidi(event.note);
     if (name.empty())
         return;
-    const bool down = m_notes.SetKeyDown(event.note, event.kind == KeyboardEvent::Kind::Down);
+    const bool down = m_notes.setKeyDown(event.note, event.kind == KeyboardEvent::Kind::Down);
     if (m_showKey)
         m_showKey(name, down);
     if (down)
-        m_session.PlayNote(name);
+        m_session.playNote(name);
 }
 
 } // namespace velmora

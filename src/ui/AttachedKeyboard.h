@@ -26,7 +26,7 @@ public:
     {
     }
 
-    void HandleMidiInput(const unsigned char* bytes, std::size_t size);
+    void handleMidiMessage(const unsigned char* bytes, std::size_t size);
 
 private:
     NoteTable& m_notes;

@@ -120,23 +120,23 @@ MainWindow::MainWindow(Services services)
         if (BevelPanel* key = keyOf(QString::fromStdString(name))) {
             // The kind of key is told by its name here, not by its width.
             const bool black = name.front() == '#';
-            down ? m_keys->ShowKeyDown(key, black) : m_keys->ShowKeyUp(key, black);
+            down ? m_keys->showKeyDown(key, black) : m_keys->showKeyUp(key, black);
         }
     });
-    m_session->onSessionReset = [this] { snapscreen(); };
+    m_session->onSessionReset = [this] { captureStaffForMagnifier(); };
     m_magnifier = std::make_unique<Magnifier>();
 
-    m_startupTimer = m_timers.createTimer(true);
-    m_startupTimer->onTimeout = [this] { tmChkVerTimer(); };
-    m_startupTimer->start(3000);
+    m_startupDelay = m_timers.createTimer(true);
+    m_startupDelay->onTimeout = [this] { onStartupDelayElapsed(); };
+    m_startupDelay->start(3000);
 
-    FormCreate();
+    applyStartupState();
 
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 }
 
-MainWindow::~MainWindow() { FormClose(); }
+MainWindow::~MainWindow() { shutDown(); }
 
 BevelPanel* MainWindow::keyOf(const QString& noteName) const { return m_keys->keyOf(noteName); }
 
@@ -145,12 +145,12 @@ void MainWindow::buildBanner()
     place(new VectorPicture(":/velmora/rose.svg", this), "Image4", 20, 5, 48, 48);
     auto* bevel = place(new QFrame(this), "Bevel1", 8, 64, 209, 2);
     bevel->setFrameStyle(QFrame::HLine | QFrame::Sunken);
-    m_link = place(new LinkLabel(this), "Label9", 15, 130, 218, 13);
+    m_homePageLink = place(new LinkLabel(this), "Label9", 15, 130, 218, 13);
     QFont linkFont = windowFont();
     linkFont.setUnderline(true);
-    m_link->setFont(linkFont);
-    m_link->setText(QStringLiteral("最新下载: ") + m_homePageAddress);
-    connect(m_link, &LinkLabel::clicked, this, [this] { Label9Click(); });
+    m_homePageLink->setFont(linkFont);
+    m_homePageLink->setText(QStringLiteral("最新下载: ") + m_homePageAddress);
+    connect(m_homePageLink, &LinkLabel::clicked, this, [this] { onHomePageLinkClicked(); });
 }
 
 void MainWindow::buildDecoration()
@@ -178,14 +178,15 @@ void MainWindow::buildFunctionButtons()
         button->setFocusPolicy(Qt::TabFocus); // reached by Tab; a mouse press leaves no focus frame
         button->setProperty("tag", number);
         m_functionButtons.push_back(button);
-        connect(button, &BevelPanel::pressed, this, [this, number](Qt::MouseButton) { Panel67MouseDown(number); });
-        if (number == 5) {
-            connect(button, &BevelPanel::released, this, [this](Qt::MouseButton) { Panel71MouseUp(); });
-            connect(button, &BevelPanel::clicked, this, [this] { Panel71Click(); });
+        const auto mode = static_cast<PracticeMode>(number);
+        connect(button, &BevelPanel::pressed, this, [this, mode](Qt::MouseButton) { onFunctionButtonPressed(mode); });
+        if (mode == ModeHelp) {
+            connect(button, &BevelPanel::released, this, [this](Qt::MouseButton) { onHelpButtonReleased(); });
+            connect(button, &BevelPanel::clicked, this, [this] { onHelpButtonClicked(); });
         } else {
             button->setMouseTracking(true);
-            connect(button, &BevelPanel::hovered, this, [this, number] { m_session->HoverFunctionButton(number); });
-            connect(button, &BevelPanel::clicked, this, [this, number] { m_session->ClickFunctionButton(number); });
+            connect(button, &BevelPanel::hovered, this, [this, mode] { m_session->describeMode(mode); });
+            connect(button, &BevelPanel::clicked, this, [this, mode] { m_session->startMode(mode); });
         }
     }
 }
@@ -197,52 +198,52 @@ void MainWindow::buildOptions()
     group->setStyleSheet(QStringLiteral("* { font-family: 'Tahoma', 'DejaVu Sans', 'WenQuanYi Micro Hei'; font-size: 11px; }"
                                         "QCheckBox, QRadioButton { spacing: 3px; }"
                                         "QCheckBox::indicator, QRadioButton::indicator { width: 11px; height: 11px; }"));
-    m_rbHigh = place(new QRadioButton(QStringLiteral("高音"), group), "rbHigh", 16, 24, 65, 17);
-    m_rbLow = place(new QRadioButton(QStringLiteral("低音      |"), group), "rbLow", 78, 24, 91, 17);
-    m_rbHigh->setChecked(true);
-    QPalette black = m_rbLow->palette();
+    m_trebleClef = place(new QRadioButton(QStringLiteral("高音"), group), "rbHigh", 16, 24, 65, 17);
+    m_bassClef = place(new QRadioButton(QStringLiteral("低音      |"), group), "rbLow", 78, 24, 91, 17);
+    m_trebleClef->setChecked(true);
+    QPalette black = m_bassClef->palette();
     black.setColor(QPalette::WindowText, Qt::black);
-    m_rbLow->setPalette(black);
+    m_bassClef->setPalette(black);
     auto* kinds = place(new QWidget(group), "Panel11", 144, 17, 147, 25);
     auto* single = place(new QRadioButton(QStringLiteral("单音符"), kinds), "rbSingle", 14, 7, 67, 17);
     place(new QRadioButton(QStringLiteral("和弦"), kinds), "rbMix", 83, 7, 62, 17);
     single->setChecked(true);
-    m_cbListen = place(new QCheckBox(QStringLiteral("听音练习"), group), "cbListen", 16, 46, 77, 17);
-    m_cbAutoPlay = place(new QCheckBox(QStringLiteral("自动播放"), group), "cbAutoPlay", 96, 46, 77, 17);
-    m_cbAutoPlay->setChecked(true);
-    m_cbShowKey = place(new QCheckBox(QStringLiteral("显示键名"), group), "cbShowKey", 176, 46, 105, 17);
-    m_cbCorrect = place(new QCheckBox(QStringLiteral("错误后提示正确键位"), group), "cbCorrect", 16, 69, 167, 17);
-    m_cbZoomIn = place(new QCheckBox(QStringLiteral("放大显示"), group), "cbZoomIn", 176, 69, 95, 17);
+    m_listening = place(new QCheckBox(QStringLiteral("听音练习"), group), "cbListen", 16, 46, 77, 17);
+    m_autoPlay = place(new QCheckBox(QStringLiteral("自动播放"), group), "cbAutoPlay", 96, 46, 77, 17);
+    m_autoPlay->setChecked(true);
+    m_showKeyNames = place(new QCheckBox(QStringLiteral("显示键名"), group), "cbShowKey", 176, 46, 105, 17);
+    m_showCorrectKey = place(new QCheckBox(QStringLiteral("错误后提示正确键位"), group), "cbCorrect", 16, 69, 167, 17);
+    m_magnify = place(new QCheckBox(QStringLiteral("放大显示"), group), "cbZoomIn", 176, 69, 95, 17);
     place(new QLabel(QStringLiteral("综合测试时长:"), group), "Label10", 16, 92, 121, 13);
-    m_cbTime = place(new QComboBox(group), "cbTime", 132, 86, 69, 22);
+    m_testLength = place(new QComboBox(group), "cbTime", 132, 86, 69, 22);
     for (const char* item : TimeItemsChinese)
-        m_cbTime->addItem(QString::fromUtf8(item));
+        m_testLength->addItem(QString::fromUtf8(item));
     place(new QLabel(QStringLiteral("选择音色: "), group), "Label11", 16, 115, 55, 13);
-    m_cbYS = place(new QComboBox(group), "cbYS", 88, 111, 201, 22);
-    for (const std::string& row : InstrumentRows())
-        m_cbYS->addItem(QString::fromStdString(row));
-    m_cbYS->setMaxVisibleItems(20);
+    m_instrumentList = place(new QComboBox(group), "cbYS", 88, 111, 201, 22);
+    for (const std::string& row : instrumentRows())
+        m_instrumentList->addItem(QString::fromStdString(row));
+    m_instrumentList->setMaxVisibleItems(20);
 
-    connect(m_rbHigh, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) { // rbHighClick
+    connect(m_trebleClef, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) {
             syncOptions();
             m_staff->showClef(Clef::Treble);
         }
     });
-    connect(m_rbLow, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) { // rbLowClick
+    connect(m_bassClef, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) {
             syncOptions();
             m_staff->showClef(Clef::Bass);
         }
     });
-    connect(m_cbListen, &QCheckBox::clicked, this, [this] { cbListenClick(); });
-    connect(m_cbShowKey, &QCheckBox::clicked, this, [this](bool shown) { m_keys->setNamesShown(shown); });
-    connect(m_cbZoomIn, &QCheckBox::clicked, this, [this] { cbZoomInClick(); });
-    for (QCheckBox* option : { m_cbAutoPlay, m_cbCorrect })
+    connect(m_listening, &QCheckBox::clicked, this, [this] { onListeningToggled(); });
+    connect(m_showKeyNames, &QCheckBox::clicked, this, [this](bool shown) { m_keys->setNamesShown(shown); });
+    connect(m_magnify, &QCheckBox::clicked, this, [this] { onMagnifierToggled(); });
+    for (QCheckBox* option : { m_autoPlay, m_showCorrectKey })
         connect(option, &QCheckBox::toggled, this, [this] { syncOptions(); });
-    connect(m_cbTime, &QComboBox::currentIndexChanged, this, [this] { syncOptions(); });
+    connect(m_testLength, &QComboBox::currentIndexChanged, this, [this] { syncOptions(); });
     // Only a choice of the user's sends a program change, not one the program makes.
-    connect(m_cbYS, &QComboBox::activated, this, [this](int row) { cbYSChange(row); });
+    connect(m_instrumentList, &QComboBox::activated, this, [this](int row) { onInstrumentChosen(row); });
 
     m_status = place(new QLabel(this), "st", 608, 153, 297, 16);
     m_status->setAutoFillBackground(true);
@@ -259,22 +260,22 @@ void MainWindow::buildOptions()
 void MainWindow::buildKeyboard()
 {
     m_keys = new OnScreenKeyboard(this);
-    connect(m_keys, &OnScreenKeyboard::keyPressed, this, &MainWindow::Panel1MouseDown);
-    connect(m_keys, &OnScreenKeyboard::keyReleased, this, &MainWindow::Panel1MouseUp);
+    connect(m_keys, &OnScreenKeyboard::keyPressed, this, &MainWindow::onKeyPressed);
+    connect(m_keys, &OnScreenKeyboard::keyReleased, this, &MainWindow::onKeyReleased);
 }
 
 void MainWindow::setTabOrder()
 {
-    QList<QWidget*> chain { m_link };
+    QList<QWidget*> chain { m_homePageLink };
     for (BevelPanel* button : m_functionButtons)
         chain << button;
-    chain << m_rbHigh << findChild<QWidget*>("rbSingle") << m_cbListen << m_cbAutoPlay << m_cbShowKey << m_cbCorrect << m_cbZoomIn
-          << m_cbTime << m_cbYS;
+    chain << m_trebleClef << findChild<QWidget*>("rbSingle") << m_listening << m_autoPlay << m_showKeyNames << m_showCorrectKey << m_magnify
+          << m_testLength << m_instrumentList;
     for (qsizetype i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
 
-void MainWindow::FormCreate()
+void MainWindow::applyStartupState()
 {
     if (m_language != Language::Chinese)
         applyEnglishCaptions();
@@ -289,9 +290,9 @@ void MainWindow::FormCreate()
         button->setCaptionColour(FunctionCaption);
     if (!m_programDir.endsWith('/'))
         m_programDir += '/';
-    NormaliseKeyNames();
+    normaliseKeyNames();
     if (!m_devicesPending)
-        OpenMidiDevices();
+        openMidiDevices();
 }
 
 void MainWindow::applyEnglishCaptions()
@@ -310,23 +311,23 @@ void MainWindow::applyEnglishCaptions()
         else if (auto* label = qobject_cast<QLabel*>(control))
             label->setText(text);
     }
-    m_cbTime->clear();
+    m_testLength->clear();
     for (const char* item : TimeItemsEnglish)
-        m_cbTime->addItem(QString::fromUtf8(item));
-    m_cbTime->setCurrentIndex(0);
-    m_cbYS->setCurrentIndex(2);
-    m_link->setText(m_homePageAddress);
+        m_testLength->addItem(QString::fromUtf8(item));
+    m_testLength->setCurrentIndex(0);
+    m_instrumentList->setCurrentIndex(2);
+    m_homePageLink->setText(m_homePageAddress);
 }
 
-void MainWindow::NormaliseKeyNames()
+void MainWindow::normaliseKeyNames()
 {
-    m_keys->NormaliseKeyNames();
+    m_keys->normaliseKeyNames();
     // The function buttons keep their captions and take them as their hints.
     for (BevelPanel* button : m_functionButtons)
         button->hint = button->caption();
 }
 
-void MainWindow::OpenMidiDevices()
+void MainWindow::openMidiDevices()
 {
     const int outputResult = m_output.open();
     if (outputResult != MidiOk)
@@ -353,74 +354,74 @@ void MainWindow::paintEvent(QPaintEvent* event)
         m_devicesPending = false;
         QTimer::singleShot(0, this, [this] {
             if (!m_closed)
-                OpenMidiDevices();
+                openMidiDevices();
         });
     }
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    FormClose();
+    shutDown();
     event->accept();
 }
 
-void MainWindow::FormClose()
+void MainWindow::shutDown()
 {
     if (m_closed)
         return;
     m_closed = true;
-    m_startupTimer->stop();
+    m_startupDelay->stop();
     m_output.close();
     m_input.close();
     if (m_magnifier)
         m_magnifier->close();
 }
 
-void MainWindow::tmChkVerTimer()
+void MainWindow::onStartupDelayElapsed()
 {
-    for (int row = 0; row < m_cbYS->count(); ++row)
-        m_cbYS->setItemText(row, QString::fromStdString(ShortenBlanks(m_cbYS->itemText(row).toStdString())));
-    m_cbYS->setCurrentIndex(0);
+    for (int row = 0; row < m_instrumentList->count(); ++row)
+        m_instrumentList->setItemText(row, QString::fromStdString(shortenBlanks(m_instrumentList->itemText(row).toStdString())));
+    m_instrumentList->setCurrentIndex(0);
     openHomePage();
 }
 
-void MainWindow::Panel1MouseDown(BevelPanel* key, Qt::MouseButton button)
+void MainWindow::onKeyPressed(BevelPanel* key, Qt::MouseButton button)
 {
     if (button != Qt::LeftButton)
         return;
     // The note goes out first; the key's new look is painted after this handler.
-    m_session->SoundKey(key->hint.toStdString());
-    m_keys->ShowKeyDown(key, OnScreenKeyboard::isBlack(key));
-    m_session->PlayNote(key->hint.toStdString());
+    m_session->soundKey(key->hint.toStdString());
+    m_keys->showKeyDown(key, OnScreenKeyboard::isBlack(key));
+    m_session->playNote(key->hint.toStdString());
 }
 
-void MainWindow::Panel1MouseUp(BevelPanel* key) { m_keys->ShowKeyUp(key, OnScreenKeyboard::isBlack(key)); }
+void MainWindow::onKeyReleased(BevelPanel* key) { m_keys->showKeyUp(key, OnScreenKeyboard::isBlack(key)); }
 
 void MainWindow::drainKeyboardInbox()
 {
     // A flood is taken a slice at a time, so that painting and timers go on between slices.
     constexpr std::size_t Slice = 256;
-    const bool more = m_inbox.drain([this](const MessageInbox::Message& m) { HandleMidiInput(m.bytes.data(), m.size); }, Slice);
+    const bool more = m_inbox.drain([this](const MessageInbox::Message& m) { handleMidiMessage(m.bytes.data(), m.size); }, Slice);
     if (more)
         QMetaObject::invokeMethod(this, &MainWindow::drainKeyboardInbox, Qt::QueuedConnection);
 }
 
-void MainWindow::HandleMidiInput(const unsigned char* bytes, std::size_t size) { m_keyboard->HandleMidiInput(bytes, size); }
+void MainWindow::handleMidiMessage(const unsigned char* bytes, std::size_t size) { m_keyboard->handleMidiMessage(bytes, size); }
 
-void MainWindow::Panel67MouseDown(int number)
+void MainWindow::onFunctionButtonPressed(PracticeMode mode)
 {
     for (BevelPanel* button : m_functionButtons)
         showReleased(button);
-    BevelPanel* pressed = m_functionButtons[static_cast<std::size_t>(number - 1)];
+    BevelPanel* pressed = m_functionButtons[static_cast<std::size_t>(mode - 1)];
     pressed->setBevel(Bevel::Lowered);
     pressed->setBackground(PressedButton);
-    m_session->PressFunctionButton(number);
+    m_session->selectMode(mode);
 }
 
-void MainWindow::Panel71MouseUp()
+void MainWindow::onHelpButtonReleased()
 {
     showReleased(m_functionButtons.back());
-    m_session->ReleaseHelpButton();
+    m_session->leaveHelp();
 }
 
 void MainWindow::showReleased(BevelPanel* button)
@@ -429,7 +430,7 @@ void MainWindow::showReleased(BevelPanel* button)
     button->setBevel(Bevel::Raised);
 }
 
-void MainWindow::Panel71Click()
+void MainWindow::onHelpButtonClicked()
 {
     QStringList folders { m_programDir };
     folders << installedDocumentFolders();
@@ -444,7 +445,7 @@ void MainWindow::Panel71Click()
     QDesktopServices::openUrl(QUrl::fromLocalFile(document));
 }
 
-void MainWindow::Label9Click() { openHomePage(); }
+void MainWindow::onHomePageLinkClicked() { openHomePage(); }
 
 void MainWindow::openHomePage()
 {
@@ -456,30 +457,30 @@ void MainWindow::openHomePage()
 void MainWindow::syncOptions()
 {
     PracticeOptions& options = m_session->options();
-    options.clef = m_rbHigh->isChecked() ? Clef::Treble : Clef::Bass;
-    options.listen = m_cbListen->isChecked();
-    options.autoPlay = m_cbAutoPlay->isChecked();
-    options.pauseOnlyAfterRight = m_cbCorrect->isChecked();
-    options.testSeconds = TestLengths[static_cast<std::size_t>(std::clamp(m_cbTime->currentIndex(), 0, 6))];
+    options.clef = m_trebleClef->isChecked() ? Clef::Treble : Clef::Bass;
+    options.listen = m_listening->isChecked();
+    options.autoPlay = m_autoPlay->isChecked();
+    options.pauseOnlyAfterRight = m_showCorrectKey->isChecked();
+    options.testSeconds = TestLengths[static_cast<std::size_t>(std::clamp(m_testLength->currentIndex(), 0, 6))];
 }
 
-void MainWindow::cbListenClick()
+void MainWindow::onListeningToggled()
 {
     syncOptions();
-    m_session->ListenChanged();
+    m_session->onListeningChanged();
 }
 
-void MainWindow::cbYSChange(int row)
+void MainWindow::onInstrumentChosen(int row)
 {
-    if (const auto program = ProgramOfRow(m_cbYS->itemText(row).toStdString()))
-        m_output.send(ProgramChangeMessage(*program));
+    if (const auto program = programOfRow(m_instrumentList->itemText(row).toStdString()))
+        m_output.send(programChangeMessage(*program));
 }
 
-void MainWindow::cbZoomInClick()
+void MainWindow::onMagnifierToggled()
 {
     Magnifier& zoom = *m_magnifier;
-    zoom.setVisible(m_cbZoomIn->isChecked());
-    if (!m_cbZoomIn->isChecked())
+    zoom.setVisible(m_magnify->isChecked());
+    if (!m_magnify->isChecked())
         return;
     zoom.raise();
     zoom.activateWindow();
@@ -493,12 +494,12 @@ void MainWindow::cbZoomInClick()
         }
         zoom.move(frameGeometry().left(), frameGeometry().top() - zoom.frameGeometry().height());
     }
-    snapscreen();
+    captureStaffForMagnifier();
 }
 
-void MainWindow::snapscreen()
+void MainWindow::captureStaffForMagnifier()
 {
-    if (!m_cbZoomIn || !m_cbZoomIn->isChecked())
+    if (!m_magnify || !m_magnify->isChecked())
         return;
     // The staff panel and the row above it, from the window's own rendering.
     m_magnifier->setPicture(grab(QRect(252, 11, 172, 142)));
@@ -509,7 +510,7 @@ void MainWindow::renderDisplay()
     const StaffDisplay& display = m_session->display();
     m_staff->render(display);
     m_status->setText(QString::fromStdString(display.statusText));
-    m_cbAutoPlay->setEnabled(display.autoPlayEnabled);
+    m_autoPlay->setEnabled(display.autoPlayEnabled);
 }
 
 } // namespace velmora

@@ -57,7 +57,7 @@ public:
     BevelPanel* keyOf(const QString& noteName) const;
 
     // One message of the attached keyboard, on the user-interface thread.
-    void HandleMidiInput(const unsigned char* bytes, std::size_t size);
+    void handleMidiMessage(const unsigned char* bytes, std::size_t size);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -71,28 +71,28 @@ private:
     void buildKeyboard();
     void setTabOrder();
 
-    void FormCreate();
+    void applyStartupState();
     void applyEnglishCaptions();
-    void NormaliseKeyNames();
-    void OpenMidiDevices();
+    void normaliseKeyNames();
+    void openMidiDevices();
     void drainKeyboardInbox();
-    void FormClose();
-    void tmChkVerTimer();
+    void shutDown();
+    void onStartupDelayElapsed();
 
-    void Panel1MouseDown(BevelPanel* key, Qt::MouseButton button);
-    void Panel1MouseUp(BevelPanel* key);
+    void onKeyPressed(BevelPanel* key, Qt::MouseButton button);
+    void onKeyReleased(BevelPanel* key);
 
-    void Panel67MouseDown(int button);
-    void Panel71MouseUp();
-    void Panel71Click();
-    void Label9Click();
+    void onFunctionButtonPressed(PracticeMode mode);
+    void onHelpButtonReleased();
+    void onHelpButtonClicked();
+    void onHomePageLinkClicked();
     void openHomePage();
     void showReleased(BevelPanel* button);
     void syncOptions();
-    void cbListenClick();
-    void cbYSChange(int row);
-    void cbZoomInClick();
-    void snapscreen();
+    void onListeningToggled();
+    void onInstrumentChosen(int row);
+    void onMagnifierToggled();
+    void captureStaffForMagnifier();
     void renderDisplay();
 
     NoteTable& m_notes;
@@ -108,22 +108,22 @@ private:
     std::unique_ptr<PracticeSession> m_session;
     std::unique_ptr<AttachedKeyboard> m_keyboard;
     std::unique_ptr<Magnifier> m_magnifier;
-    std::unique_ptr<Timer> m_startupTimer; // tmChkVer
+    std::unique_ptr<Timer> m_startupDelay; // tmChkVer: the instrument list tidied, the home page opened
 
     StaffPanel* m_staff = nullptr;
     QLabel* m_status = nullptr; // st
-    LinkLabel* m_link = nullptr; // Label9
-    std::vector<BevelPanel*> m_functionButtons;
+    LinkLabel* m_homePageLink = nullptr; // Label9
+    std::vector<BevelPanel*> m_functionButtons; // Panel67 to Panel71
     OnScreenKeyboard* m_keys = nullptr;
-    QRadioButton* m_rbHigh = nullptr;
-    QRadioButton* m_rbLow = nullptr;
-    QCheckBox* m_cbListen = nullptr;
-    QCheckBox* m_cbAutoPlay = nullptr;
-    QCheckBox* m_cbShowKey = nullptr;
-    QCheckBox* m_cbCorrect = nullptr;
-    QCheckBox* m_cbZoomIn = nullptr;
-    QComboBox* m_cbTime = nullptr;
-    QComboBox* m_cbYS = nullptr;
+    QRadioButton* m_trebleClef = nullptr; // rbHigh
+    QRadioButton* m_bassClef = nullptr; // rbLow
+    QCheckBox* m_listening = nullptr; // cbListen: listening practice
+    QCheckBox* m_autoPlay = nullptr; // cbAutoPlay
+    QCheckBox* m_showKeyNames = nullptr; // cbShowKey
+    QCheckBox* m_showCorrectKey = nullptr; // cbCorrect
+    QCheckBox* m_magnify = nullptr; // cbZoomIn
+    QComboBox* m_testLength = nullptr; // cbTime
+    QComboBox* m_instrumentList = nullptr; // cbYS
     MessageInbox m_inbox;
     bool m_closed = false;
     bool m_devicesPending = false;

@@ -58,7 +58,7 @@ OnScreenKeyboard::OnScreenKeyboard(QWidget* window)
                 key->setGeometry(8 + 25 * white, 184, 25, 153);
                 key->setBevel(Bevel::Raised);
                 key->setBackground(KeyWhite);
-                key->setCaption(name.toLower()); // the note name once NormaliseKeyNames has run
+                key->setCaption(name.toLower()); // the note name once normaliseKeyNames has run
                 key->setCaptionColour(KeyWhite);
                 key->setCaptionAlignment(Qt::AlignHCenter);
                 ++white;
@@ -75,7 +75,7 @@ OnScreenKeyboard::OnScreenKeyboard(QWidget* window)
 
 bool OnScreenKeyboard::isBlack(const BevelPanel* key) { return key->width() < 25; }
 
-void OnScreenKeyboard::ShowKeyDown(BevelPanel* key, bool black)
+void OnScreenKeyboard::showKeyDown(BevelPanel* key, bool black)
 {
     key->setBevel(Bevel::Lowered);
     if (!black)
@@ -84,7 +84,7 @@ void OnScreenKeyboard::ShowKeyDown(BevelPanel* key, bool black)
         key->setCaptionColour(KeyGrey);
 }
 
-void OnScreenKeyboard::ShowKeyUp(BevelPanel* key, bool black)
+void OnScreenKeyboard::showKeyUp(BevelPanel* key, bool black)
 {
     key->setBevel(black ? Bevel::None : Bevel::Raised);
     if (!black)
@@ -102,7 +102,7 @@ void OnScreenKeyboard::setNamesShown(bool shown)
             key->setCaptionColour(shown ? KeyNameGrey : KeyWhite);
 }
 
-void OnScreenKeyboard::NormaliseKeyNames()
+void OnScreenKeyboard::normaliseKeyNames()
 {
     for (BevelPanel* key : std::as_const(m_keys)) {
         if (isBlack(key))

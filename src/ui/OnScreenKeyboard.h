@@ -27,12 +27,12 @@ public:
 
     // The kind of key is told by the caller: by width for the mouse, by the
     // note name for the attached keyboard.
-    void ShowKeyDown(BevelPanel* key, bool black);
-    void ShowKeyUp(BevelPanel* key, bool black);
+    void showKeyDown(BevelPanel* key, bool black);
+    void showKeyUp(BevelPanel* key, bool black);
     // cbShowKey: names on the white keys in dark grey, or unseen.
     void setNamesShown(bool shown);
     // Start-up: the white keys' captions in upper case become their note names.
-    void NormaliseKeyNames();
+    void normaliseKeyNames();
 
 signals:
     void keyPressed(velmora::BevelPanel* key, Qt::MouseButton button);

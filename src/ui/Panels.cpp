@@ -180,10 +180,10 @@ MarkLabel::MarkLabel(QWidget* parent)
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void MarkLabel::setText(const QString& text)
+void MarkLabel::setMark(Mark mark)
 {
-    if (m_text != text) {
-        m_text = text;
+    if (m_mark != mark) {
+        m_mark = mark;
         update();
     }
 }
@@ -195,11 +195,11 @@ void MarkLabel::paintEvent(QPaintEvent*)
     painter.setPen(QPen(QColor(255, 0, 0), 4.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     // About 30 pixels across in the 38 x 41 box, drawn on its lower part like a glyph.
     QPainterPath path;
-    if (m_text == QLatin1String("P")) {
+    if (m_mark == Mark::Right) {
         path.moveTo(6, 22);
         path.lineTo(15, 33);
         path.lineTo(33, 8);
-    } else if (m_text == QLatin1String("O")) {
+    } else {
         path.moveTo(8, 9);
         path.lineTo(30, 33);
         path.moveTo(30, 9);

@@ -5,6 +5,8 @@
 // they stay sharp at any scale factor.
 #pragma once
 
+#include "PracticeSession.h"
+
 #include <QColor>
 #include <QLabel>
 #include <QString>
@@ -91,19 +93,19 @@ private:
     QSvgRenderer* m_renderer;
 };
 
-// The right/wrong mark: text "P" draws a check mark, "O" a cross, in red.
+// The right/wrong mark: a check mark or a cross, in red.
 class MarkLabel : public QWidget {
     Q_OBJECT
 public:
     explicit MarkLabel(QWidget* parent);
-    void setText(const QString& text);
-    QString text() const { return m_text; }
+    void setMark(Mark mark);
+    Mark mark() const { return m_mark; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
-    QString m_text = QStringLiteral("P");
+    Mark m_mark = Mark::Right;
 };
 
 // An underlined label that reacts to a left click.

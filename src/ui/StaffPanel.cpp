@@ -73,7 +73,7 @@ void StaffPanel::render(const StaffDisplay& display)
     m_noteHead->setVisible(display.noteHeadVisible);
     m_sharp->move(m_sharp->x(), display.sharpTop);
     m_sharp->setVisible(display.sharpVisible);
-    m_mark->setText(QString::fromStdString(display.markText));
+    m_mark->setMark(display.mark);
     m_mark->setVisible(display.markVisible);
 }
 

@@ -29,11 +29,11 @@ struct LiveWindow {
     // A right answer with the mouse, in basic practice; true when it was judged.
     bool answerWithTheMouse()
     {
-        const int before = window.session().CorrectCount();
-        BevelPanel* key = window.keyOf(QString::fromStdString(window.session().QuestionNote()));
+        const int before = window.session().correctCount();
+        BevelPanel* key = window.keyOf(QString::fromStdString(window.session().questionNote()));
         QTest::mouseClick(key, Qt::LeftButton, {}, key->width() == 25 ? QPoint(12, 140) : QPoint(6, 50));
         time.advance(AnswerPauseMs);
-        return window.session().CorrectCount() == before + 1;
+        return window.session().correctCount() == before + 1;
     }
     NoteTable notes;
     FakeTimeline time;
@@ -65,7 +65,7 @@ private slots:
             QTest::qWait(300);
             for (int i = 0; i < 5; ++i)
                 QVERIFY(live.answerWithTheMouse());
-            QCOMPARE(live.window.session().CorrectCount(), 6);
+            QCOMPARE(live.window.session().correctCount(), 6);
             live.window.close();
         }
         QVERIFY(!synth.isOpen());
@@ -83,14 +83,14 @@ private slots:
         QVERIFY(live.dialogs.shown.empty());
         QTest::qWait(100); // a new connection carries messages from the next JACK period on
         QTest::mouseClick(live.window.findChild<QWidget*>("Panel67"), Qt::LeftButton);
-        const int note = live.notes.find(live.window.session().QuestionNote())->MidiNote;
+        const int note = live.notes.find(live.window.session().questionNote())->midiNote;
         keyboard->send("send 144 " + QByteArray::number(note) + " 100");
-        QTRY_COMPARE(live.window.session().CorrectCount(), 1);
+        QTRY_COMPARE(live.window.session().correctCount(), 1);
         keyboard.reset(); // unplugged
         QTest::qWait(200);
         live.time.advance(AnswerPauseMs);
         QVERIFY(live.answerWithTheMouse());
-        QCOMPARE(live.window.session().CorrectCount(), 2);
+        QCOMPARE(live.window.session().correctCount(), 2);
         live.window.close();
         QVERIFY(!input.isOpen());
     }
@@ -130,7 +130,7 @@ private slots:
         time.advance(3000);
         QVERIFY(dialogs.shown.empty());
         QTest::mouseClick(window.findChild<QWidget*>("Panel67"), Qt::LeftButton);
-        QCOMPARE(window.session().QuestionCount(), 1);
+        QCOMPARE(window.session().questionCount(), 1);
     }
 
     void noDisplayIsSaidPlainly()

@@ -109,7 +109,7 @@ private slots:
         auto piano = offlineSynth();
         auto violin = offlineSynth();
         QVERIFY(piano && violin);
-        violin->send(ProgramChangeMessage(40));
+        violin->send(programChangeMessage(40));
         for (FluidSynthOutput* synth : { piano.get(), violin.get() })
             synth->send(makeShortMessage(0x90, 69, 0x40));
         const auto a = render(*piano, 24000);
@@ -136,7 +136,7 @@ private slots:
         QVERIFY(synth);
         for (int channel = 0; channel < 3; ++channel)
             synth->send(makeShortMessage(0x90 | channel, 60 + channel * 4, 100));
-        synth->send(ProgramChangeMessage(19)); // a church organ would sound forever
+        synth->send(programChangeMessage(19)); // a church organ would sound forever
         synth->send(makeShortMessage(0x90, 48, 100));
         QVERIFY(rms(render(*synth, 4800)) > 0.001);
         resetSound(*synth);
@@ -153,7 +153,7 @@ private slots:
             auto synth = offlineSynth();
             QVERIFY(synth);
             const int program = family * 8;
-            synth->send(ProgramChangeMessage(program));
+            synth->send(programChangeMessage(program));
             synth->send(makeShortMessage(0x90, 60, 0x40));
             const double level = rms(render(*synth, 24000));
             QVERIFY2(level > 0.001, qPrintable(QString("program %1: %2").arg(program).arg(level)));

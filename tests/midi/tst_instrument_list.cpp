@@ -15,7 +15,7 @@ class InstrumentListTest : public QObject {
 private slots:
     void theListHoldsHeadersBlanksAndAllPrograms()
     {
-        const auto& rows = InstrumentRows();
+        const auto& rows = instrumentRows();
         QCOMPARE(rows.size(), std::size_t(176));
         QCOMPARE(q(rows[0]), QString("Piano"));
         QCOMPARE(q(rows[1]), QString());
@@ -28,7 +28,7 @@ private slots:
         QCOMPARE(q(rows.back()).left(12), QString("127 Gunshot "));
         int programs = 0;
         for (const std::string& row : rows)
-            if (const auto program = ProgramOfRow(row)) {
+            if (const auto program = programOfRow(row)) {
                 QCOMPARE(*program, programs);
                 ++programs;
             }
@@ -47,7 +47,7 @@ private slots:
     void theQuotedRowsAreExact()
     {
         QFETCH(QString, row);
-        const auto& rows = InstrumentRows();
+        const auto& rows = instrumentRows();
         QVERIFY(std::find(rows.begin(), rows.end(), row.toStdString()) != rows.end());
     }
 
@@ -55,8 +55,8 @@ private slots:
     {
         int aligned = 0;
         int programs = 0;
-        for (const std::string& row : InstrumentRows()) {
-            if (!ProgramOfRow(row))
+        for (const std::string& row : instrumentRows()) {
+            if (!programOfRow(row))
                 continue;
             ++programs;
             aligned += gbkLength(row) == 42 ? 1 : 0;
@@ -88,7 +88,7 @@ private slots:
     {
         QFETCH(QString, row);
         QFETCH(QString, tidied);
-        QCOMPARE(q(ShortenBlanks(row.toStdString())), tidied);
+        QCOMPARE(q(shortenBlanks(row.toStdString())), tidied);
     }
 
     void rowsSelectTheirProgram_data()
@@ -108,18 +108,18 @@ private slots:
     {
         QFETCH(QString, row);
         QFETCH(int, program);
-        const auto chosen = ProgramOfRow(row.toStdString());
+        const auto chosen = programOfRow(row.toStdString());
         QCOMPARE(chosen.value_or(-1), program);
     }
 
     void messagesHaveTheirBytes()
     {
         const NoteTable notes;
-        QCOMPARE(wireBytes(NoteOnMessage(notes, "A0")), (std::vector<unsigned char> { 0x90, 0x15, 0x40 }));
-        QCOMPARE(wireBytes(NoteOnMessage(notes, "C4")), (std::vector<unsigned char> { 0x90, 0x3C, 0x40 }));
-        QCOMPARE(wireBytes(NoteOnMessage(notes, "C8")), (std::vector<unsigned char> { 0x90, 0x6C, 0x40 }));
-        QCOMPARE(NoteOnMessage(notes, "c4"), ShortMessage(0));
-        QCOMPARE(wireBytes(ProgramChangeMessage(40)), (std::vector<unsigned char> { 0xC0, 0x28 }));
+        QCOMPARE(wireBytes(noteOnMessage(notes, "A0")), (std::vector<unsigned char> { 0x90, 0x15, 0x40 }));
+        QCOMPARE(wireBytes(noteOnMessage(notes, "C4")), (std::vector<unsigned char> { 0x90, 0x3C, 0x40 }));
+        QCOMPARE(wireBytes(noteOnMessage(notes, "C8")), (std::vector<unsigned char> { 0x90, 0x6C, 0x40 }));
+        QCOMPARE(noteOnMessage(notes, "c4"), ShortMessage(0));
+        QCOMPARE(wireBytes(programChangeMessage(40)), (std::vector<unsigned char> { 0xC0, 0x28 }));
     }
 
     void keyboardMessagesAreReadByTheirStatusByte_data()

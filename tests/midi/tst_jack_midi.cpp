@@ -93,8 +93,8 @@ private slots:
         QCOMPARE(QString::fromStdString(played.keyboard.portName()), QString("TestKeyboard:keys"));
         QTest::qWait(100); // a new connection carries messages from the next JACK period on
         QTest::mouseClick(played.window.findChild<QWidget*>("Panel67"), Qt::LeftButton);
-        const std::string asked = played.window.session().QuestionNote();
-        const QByteArray note = QByteArray::number(played.notes.find(asked)->MidiNote);
+        const std::string asked = played.window.session().questionNote();
+        const QByteArray note = QByteArray::number(played.notes.find(asked)->midiNote);
         BevelPanel* key = played.window.keyOf(QString::fromStdString(asked));
 
         keys.send("send 176 64 127"); // sustain pedal
@@ -103,13 +103,13 @@ private slots:
         keys.send("send 254"); // active sensing
         keys.send("send 144 " + note + " 100");
         QTRY_COMPARE(key->bevel(), Bevel::Lowered);
-        QCOMPARE(played.window.session().History(), std::string("|"));
+        QCOMPARE(played.window.session().history(), std::string("|"));
         keys.send("send 128 " + note + " 64");
         QTRY_COMPARE(key->bevel(), Bevel::Raised);
-        QCOMPARE(played.window.session().History(), std::string("|"));
-        QCOMPARE(played.window.session().QuestionCount(), 1);
-        QVERIFY(!played.notes.find(asked)->KeyDown);
-        QVERIFY(!played.notes.find("E4")->KeyDown); // the pedal's number 64 is no key
+        QCOMPARE(played.window.session().history(), std::string("|"));
+        QCOMPARE(played.window.session().questionCount(), 1);
+        QVERIFY(!played.notes.find(asked)->keyDown);
+        QVERIFY(!played.notes.find("E4")->keyDown); // the pedal's number 64 is no key
     }
 
     void aBurstArrivesCompleteAndInOrder()
@@ -150,10 +150,10 @@ private slots:
         RtMidiPortOutput output("TestSynth");
         QCOMPARE(output.open(), int(MidiOk));
         const NoteTable notes;
-        output.send(NoteOnMessage(notes, "C4"));
-        const auto& rows = InstrumentRows();
+        output.send(noteOnMessage(notes, "C4"));
+        const auto& rows = instrumentRows();
         const auto violin = std::find_if(rows.begin(), rows.end(), [](const std::string& row) { return row.starts_with("40 "); });
-        output.send(ProgramChangeMessage(*ProgramOfRow(*violin)));
+        output.send(programChangeMessage(*programOfRow(*violin)));
         std::vector<std::vector<unsigned char>> received;
         auto collect = [&] {
             for (auto& message : synth.takeReceived())
@@ -169,7 +169,7 @@ private slots:
     {
         RtMidiPortOutput output("NoSuchSynth");
         QCOMPARE(output.open(), int(MidiBadDeviceId));
-        output.send(NoteOnMessage(NoteTable(), "C4")); // ignored
+        output.send(noteOnMessage(NoteTable(), "C4")); // ignored
     }
 
     void theEmbeddedSynthPlaysThroughJack()

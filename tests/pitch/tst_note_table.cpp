@@ -15,19 +15,19 @@ private slots:
         int sharps = 0;
         for (int i = 1; i <= NoteCount; ++i) {
             const NoteEntry& entry = table[i];
-            QCOMPARE(entry.MidiNote, i + 20);
-            QCOMPARE(table.NoteIndexOf(entry.Name), i);
-            QCOMPARE(table.NoteNameOfMidi(entry.MidiNote), entry.Name);
-            QCOMPARE(entry.IsSharp, entry.Name.front() == '#');
-            QVERIFY(!entry.KeyDown);
-            sharps += entry.IsSharp ? 1 : 0;
+            QCOMPARE(entry.midiNote, i + 20);
+            QCOMPARE(table.indexOf(entry.name), i);
+            QCOMPARE(table.nameOfMidi(entry.midiNote), entry.name);
+            QCOMPARE(entry.isSharp, entry.name.front() == '#');
+            QVERIFY(!entry.keyDown);
+            sharps += entry.isSharp ? 1 : 0;
         }
         QCOMPARE(sharps, 36);
-        QCOMPARE(table.NoteIndexOf("A0"), 1);
-        QCOMPARE(table.NoteIndexOf("C4"), 40);
-        QCOMPARE(table.NoteIndexOf("C8"), 88);
-        QCOMPARE(table.NoteNameOfMidi(22), std::string("#A0"));
-        QCOMPARE(table.NoteNameOfMidi(60), std::string("C4"));
+        QCOMPARE(table.indexOf("A0"), 1);
+        QCOMPARE(table.indexOf("C4"), 40);
+        QCOMPARE(table.indexOf("C8"), 88);
+        QCOMPARE(table.nameOfMidi(22), std::string("#A0"));
+        QCOMPARE(table.nameOfMidi(60), std::string("C4"));
     }
 
     void staffPlaces_data()
@@ -42,8 +42,8 @@ private slots:
             { "E6", 22 }, { "F6", 18 }, { "G6", 13 }, { "A6", 9 } };
         const NoteTable table;
         for (const auto& [name, top] : treble)
-            QTest::newRow(name) << QString(name) << top << table.find(name)->BassTop;
-        QTest::newRow("sharp shares its natural's place") << "#F4" << 81 << table.find("F4")->BassTop;
+            QTest::newRow(name) << QString(name) << top << table.find(name)->bassTop;
+        QTest::newRow("sharp shares its natural's place") << "#F4" << 81 << table.find("F4")->bassTop;
         QTest::newRow("#A6 is the last treble place") << "#A6" << 9 << NoStaffPosition;
         QTest::newRow("B6 has no treble place") << "B6" << NoStaffPosition << NoStaffPosition;
         QTest::newRow("B2 has no treble place") << "B2" << NoStaffPosition << 76;
@@ -64,35 +64,35 @@ private slots:
         const NoteTable table;
         const NoteEntry* entry = table.find(name.toStdString());
         QVERIFY(entry);
-        QCOMPARE(entry->TrebleTop, trebleTop);
-        QCOMPARE(entry->BassTop, bassTop);
+        QCOMPARE(entry->trebleTop, trebleTop);
+        QCOMPARE(entry->bassTop, bassTop);
     }
 
     void unknownNamesAndNumbersFindNothingAndChangeNothing()
     {
         NoteTable table;
         for (const char* name : { "c4", " C4", "C4 ", "", "H4", "#B4", "C9" })
-            QCOMPARE(table.NoteIndexOf(name), 0);
+            QCOMPARE(table.indexOf(name), 0);
         for (int number : { -1, 0, 20, 109, 127, 255 }) {
-            QCOMPARE(table.NoteNameOfMidi(number), std::string());
-            QVERIFY(!table.ToggleKeyDown(number));
-            QVERIFY(!table.SetKeyDown(number, true));
+            QCOMPARE(table.nameOfMidi(number), std::string());
+            QVERIFY(!table.toggleKeyDown(number));
+            QVERIFY(!table.setKeyDown(number, true));
         }
         for (int i = 1; i <= NoteCount; ++i)
-            QVERIFY(!table[i].KeyDown);
+            QVERIFY(!table[i].keyDown);
     }
 
     void keyDownTogglesAndIsSetFromTheMessage()
     {
         NoteTable table;
-        QVERIFY(table.ToggleKeyDown(60));
-        QVERIFY(!table.ToggleKeyDown(60));
-        QVERIFY(!table.find("C4")->KeyDown);
-        QVERIFY(table.SetKeyDown(60, true));
-        QVERIFY(table.SetKeyDown(60, true));
-        QVERIFY(table.find("C4")->KeyDown);
-        QVERIFY(!table.SetKeyDown(60, false));
-        QVERIFY(!table.find("C4")->KeyDown);
+        QVERIFY(table.toggleKeyDown(60));
+        QVERIFY(!table.toggleKeyDown(60));
+        QVERIFY(!table.find("C4")->keyDown);
+        QVERIFY(table.setKeyDown(60, true));
+        QVERIFY(table.setKeyDown(60, true));
+        QVERIFY(table.find("C4")->keyDown);
+        QVERIFY(!table.setKeyDown(60, false));
+        QVERIFY(!table.find("C4")->keyDown);
     }
 
     void ledgerLines_data()

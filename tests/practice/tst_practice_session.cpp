@@ -11,7 +11,7 @@ using namespace velmora::test;
 
 namespace {
 QString status(const EngineRig& rig) { return QString::fromStdString(rig.session.display().statusText); }
-QString history(const EngineRig& rig) { return QString::fromStdString(rig.session.History()); }
+QString history(const EngineRig& rig) { return QString::fromStdString(rig.session.history()); }
 } // namespace
 
 class PracticeSessionTest : public QObject {
@@ -22,37 +22,37 @@ private slots:
         EngineRig rig;
         rig.queueQuestion("E4");
         rig.start(ModeBasic);
-        QCOMPARE(rig.session.QuestionNote(), std::string("E4"));
-        QCOMPARE(rig.session.QuestionCount(), 1);
+        QCOMPARE(rig.session.questionNote(), std::string("E4"));
+        QCOMPARE(rig.session.questionCount(), 1);
         QVERIFY(rig.session.display().noteHeadVisible);
         QCOMPARE(rig.session.display().noteHeadTop, 85);
         QCOMPARE(rig.sound.notes, std::vector<int> { 64 }); // auto play
         QCOMPARE(rig.sound.resets, 1);
 
-        rig.session.PlayNote("E4");
-        QCOMPARE(rig.session.CorrectCount(), 1);
+        rig.session.playNote("E4");
+        QCOMPARE(rig.session.correctCount(), 1);
         QVERIFY(rig.session.display().markVisible);
-        QCOMPARE(rig.session.display().markText, std::string("P"));
+        QCOMPARE(rig.session.display().mark, Mark::Right);
         QCOMPARE(status(rig), QString("Precision: 100%↑                  History: |"));
-        QVERIFY(rig.session.IsPausing());
+        QVERIFY(rig.session.isPausing());
 
         // A key in the pause is sounded by the window but not judged again.
-        rig.session.PlayNote("C4");
-        QCOMPARE(rig.session.CorrectCount(), 1);
+        rig.session.playNote("C4");
+        QCOMPARE(rig.session.correctCount(), 1);
         QCOMPARE(history(rig), QString("|"));
 
         rig.queueQuestion("A5");
         rig.time.advance(499);
-        QCOMPARE(rig.session.QuestionCount(), 1);
+        QCOMPARE(rig.session.questionCount(), 1);
         QVERIFY(rig.session.display().markVisible);
         rig.time.advance(1);
-        QCOMPARE(rig.session.QuestionCount(), 2);
+        QCOMPARE(rig.session.questionCount(), 2);
         QVERIFY(!rig.session.display().markVisible);
-        QCOMPARE(rig.session.QuestionNote(), std::string("A5"));
+        QCOMPARE(rig.session.questionNote(), std::string("A5"));
         QCOMPARE(rig.session.display().ledgerAbove, (std::array<bool, 4> { true, false, false, false }));
 
-        rig.session.PlayNote("B5");
-        QCOMPARE(rig.session.display().markText, std::string("O"));
+        rig.session.playNote("B5");
+        QCOMPARE(rig.session.display().mark, Mark::Wrong);
         QCOMPARE(status(rig), QString("Precision: 50%↓                  History: |-"));
     }
 
@@ -62,11 +62,11 @@ private slots:
         rig.session.options().pauseOnlyAfterRight = true;
         rig.start(ModeBasic);
         rig.answer(false);
-        QVERIFY(!rig.session.IsPausing());
+        QVERIFY(!rig.session.isPausing());
         QVERIFY(!rig.session.display().markVisible);
-        QCOMPARE(rig.session.QuestionCount(), 2);
+        QCOMPARE(rig.session.questionCount(), 2);
         rig.answer(true);
-        QVERIFY(rig.session.IsPausing());
+        QVERIFY(rig.session.isPausing());
     }
 
     void theTrendArrowComparesWithThePreviousSession()
@@ -77,7 +77,7 @@ private slots:
             rig.answer(right);
             rig.time.advance(AnswerPauseMs);
         }
-        QCOMPARE(rig.session.LastPrecision(), 80.0);
+        QCOMPARE(rig.session.lastPrecision(), 80.0);
 
         rig.start(ModeBasic);
         rig.answer(true);
@@ -107,14 +107,14 @@ private slots:
     {
         EngineRig rig;
         rig.start(ModeEnhanced);
-        QCOMPARE(rig.session.QuestionCount(), 0);
-        QVERIFY(rig.session.IsPacingRunning());
-        rig.session.PlayNote("C4"); // nothing asked yet: not judged, nothing counted
-        QCOMPARE(rig.session.CorrectCount(), 0);
+        QCOMPARE(rig.session.questionCount(), 0);
+        QVERIFY(rig.session.isPacingRunning());
+        rig.session.playNote("C4"); // nothing asked yet: not judged, nothing counted
+        QCOMPARE(rig.session.correctCount(), 0);
         QCOMPARE(history(rig), QString());
 
         rig.time.advance(InitialPacingMs);
-        QCOMPARE(rig.session.QuestionCount(), 1);
+        QCOMPARE(rig.session.questionCount(), 1);
         QCOMPARE(history(rig), QString("-"));
         QCOMPARE(status(rig), QString()); // a timeout leaves the status line alone
 
@@ -127,17 +127,17 @@ private slots:
         rig.time.advance(300);
         rig.answer(true);
         QCOMPARE(status(rig), QString("Precision:100%Resp.Speed:↑History:-|||SpdUp"));
-        QCOMPARE(rig.session.PacingIntervalMs(), 9000);
-        QCOMPARE(rig.session.LastResponseTicks(), 300LL);
+        QCOMPARE(rig.session.pacingIntervalMs(), 9000);
+        QCOMPARE(rig.session.lastResponseMs(), 300LL);
 
         // The next timeout comes one full, shortened interval after the answer.
         rig.time.advance(8999);
-        QCOMPARE(rig.session.QuestionCount(), 4);
+        QCOMPARE(rig.session.questionCount(), 4);
         rig.time.advance(1);
-        QCOMPARE(rig.session.QuestionCount(), 5);
+        QCOMPARE(rig.session.questionCount(), 5);
         QCOMPARE(history(rig), QString("-|||-"));
-        QCOMPARE(rig.session.display().markText, std::string("O"));
-        QCOMPARE(rig.session.PacingIntervalMs(), 9000);
+        QCOMPARE(rig.session.display().mark, Mark::Wrong);
+        QCOMPARE(rig.session.pacingIntervalMs(), 9000);
     }
 
     void theEnhancedPaceBottomsOutAtOneSecondAndNeverSlows()
@@ -147,19 +147,19 @@ private slots:
         rig.time.advance(InitialPacingMs);
         for (int i = 0; i < 14; ++i)
             rig.answer(true);
-        QCOMPARE(rig.session.PacingIntervalMs(), FastestPacingMs);
+        QCOMPARE(rig.session.pacingIntervalMs(), FastestPacingMs);
         QVERIFY(status(rig).endsWith("SpdUp"));
         rig.answer(false);
         QVERIFY(status(rig).startsWith("Precision:93.3%↓Resp.Speed:-History:"));
         rig.time.advance(5000);
-        QCOMPARE(rig.session.PacingIntervalMs(), FastestPacingMs);
+        QCOMPARE(rig.session.pacingIntervalMs(), FastestPacingMs);
 
         // A new session resumes at the pace reached.
         rig.start(ModeEnhanced);
         rig.time.advance(999);
-        QCOMPARE(rig.session.QuestionCount(), 0);
+        QCOMPARE(rig.session.questionCount(), 0);
         rig.time.advance(1);
-        QCOMPARE(rig.session.QuestionCount(), 1);
+        QCOMPARE(rig.session.questionCount(), 1);
     }
 
     void theTestCountsDownAndReportsOnce()
@@ -167,18 +167,18 @@ private slots:
         EngineRig rig;
         rig.session.options().testSeconds = 3;
         rig.start(ModeTest);
-        QCOMPARE(rig.session.TestSecondsLeft(), 3);
-        QCOMPARE(rig.session.QuestionCount(), 1);
+        QCOMPARE(rig.session.testSecondsLeft(), 3);
+        QCOMPARE(rig.session.questionCount(), 1);
         rig.time.advance(1000);
         QCOMPARE(status(rig), QString("Remain Time: 0:0:2              Total: 1"));
         rig.answer(true);
         QVERIFY(!rig.session.display().markVisible); // the test shows no marks
         QCOMPARE(status(rig), QString("Remain Time: 0:0:2              Total: 1"));
         rig.time.advance(AnswerPauseMs);
-        QCOMPARE(rig.session.QuestionCount(), 2);
+        QCOMPARE(rig.session.questionCount(), 2);
         rig.time.advance(1500);
         QCOMPARE(status(rig), QString("Remain Time: 0:0:0              Total: 2"));
-        QVERIFY(!rig.session.IsCountdownRunning());
+        QVERIFY(!rig.session.isCountdownRunning());
         QCOMPARE(rig.reports.shown.size(), std::size_t(1));
         QCOMPARE(QString::fromStdString(rig.reports.shown[0].first), QString("Score Report"));
         QCOMPARE(QString::fromStdString(rig.reports.shown[0].second),
@@ -188,8 +188,8 @@ private slots:
         rig.answer(true);
         rig.answer(true);
         rig.time.advance(10000);
-        QCOMPARE(rig.session.CorrectCount(), 2);
-        QCOMPARE(rig.session.QuestionCount(), 2);
+        QCOMPARE(rig.session.correctCount(), 2);
+        QCOMPARE(rig.session.questionCount(), 2);
         QCOMPARE(rig.reports.shown.size(), std::size_t(1));
     }
 
@@ -213,11 +213,11 @@ private slots:
         rig.start(ModeTest);
         rig.time.advance(700);
         rig.answer(true);
-        QVERIFY(rig.session.IsPausing());
+        QVERIFY(rig.session.isPausing());
         rig.time.advance(300); // the countdown ends inside the pause
         QCOMPARE(rig.reports.shown.size(), std::size_t(1));
         rig.time.advance(1000);
-        QCOMPARE(rig.session.QuestionCount(), 1);
+        QCOMPARE(rig.session.questionCount(), 1);
         QVERIFY(QString::fromStdString(rig.reports.shown[0].second).contains("Score: 100"));
     }
 
@@ -232,21 +232,21 @@ private slots:
         };
         rig.start(ModeBasic);
         rig.answer(true);
-        rig.session.PressFunctionButton(ModeFree);
+        rig.session.selectMode(ModeFree);
         rig.time.advance(AnswerPauseMs * 4);
-        QCOMPARE(rig.session.QuestionCount(), 0);
+        QCOMPARE(rig.session.questionCount(), 0);
         QVERIFY(!rig.session.display().noteHeadVisible);
 
         rig.session.options().testSeconds = 5;
         rig.start(ModeTest);
-        rig.session.PressFunctionButton(ModeHelp);
-        rig.session.ReleaseHelpButton();
-        QCOMPARE(rig.session.CurrentMode(), ModeNone);
+        rig.session.selectMode(ModeHelp);
+        rig.session.leaveHelp();
+        QCOMPARE(rig.session.mode(), ModeNone);
         rig.time.advance(10000);
         QVERIFY(rig.reports.shown.empty()); // a test left early ends without a report
-        QCOMPARE(rig.session.QuestionCount(), 0);
-        rig.session.PlayNote("C4"); // no mode: nothing judged
-        QCOMPARE(rig.session.CorrectCount(), 0);
+        QCOMPARE(rig.session.questionCount(), 0);
+        rig.session.playNote("C4"); // no mode: nothing judged
+        QCOMPARE(rig.session.correctCount(), 0);
         QCOMPARE(resetsSeen, 4);
         QCOMPARE(rig.sound.resets, 4);
     }
@@ -254,44 +254,44 @@ private slots:
     void aPressWithoutItsClickStartsNothing()
     {
         EngineRig rig;
-        for (int button : { ModeBasic, ModeEnhanced, ModeTest }) {
-            rig.session.PressFunctionButton(button);
-            rig.session.PlayNote("C4");
+        for (PracticeMode button : { ModeBasic, ModeEnhanced, ModeTest }) {
+            rig.session.selectMode(button);
+            rig.session.playNote("C4");
             rig.time.advance(20000);
-            QCOMPARE(rig.session.QuestionCount(), 0);
-            QCOMPARE(rig.session.CorrectCount(), 0);
+            QCOMPARE(rig.session.questionCount(), 0);
+            QCOMPARE(rig.session.correctCount(), 0);
             QCOMPARE(history(rig), QString());
         }
         // A click that follows another button's press starts nothing either.
-        rig.session.PressFunctionButton(ModeFree);
-        rig.session.ClickFunctionButton(ModeBasic);
-        QCOMPARE(rig.session.QuestionCount(), 0);
+        rig.session.selectMode(ModeFree);
+        rig.session.startMode(ModeBasic);
+        QCOMPARE(rig.session.questionCount(), 0);
     }
 
     void freePracticeDrawsThePlayedNote()
     {
         EngineRig rig;
-        rig.session.PressFunctionButton(ModeFree);
+        rig.session.selectMode(ModeFree);
         rig.session.options().listen = true; // does not hide played notes
-        rig.session.PlayNote("#F4");
+        rig.session.playNote("#F4");
         const StaffDisplay& shown = rig.session.display();
         QVERIFY(shown.noteHeadVisible);
         QCOMPARE(shown.noteHeadTop, 81);
         QVERIFY(shown.sharpVisible);
         QCOMPARE(shown.sharpTop, 76);
-        QCOMPARE(rig.session.QuestionNote(), std::string("F4"));
-        QCOMPARE(rig.session.QuestionCount(), 0);
+        QCOMPARE(rig.session.questionNote(), std::string("F4"));
+        QCOMPARE(rig.session.questionCount(), 0);
 
-        rig.session.PlayNote("C3");
+        rig.session.playNote("C3");
         QVERIFY(!shown.sharpVisible);
         QCOMPARE(shown.ledgerBelow, (std::array<bool, 4> { true, true, true, true }));
 
-        rig.session.PlayNote("C2"); // no treble place: out of sight, no lines
+        rig.session.playNote("C2"); // no treble place: out of sight, no lines
         QCOMPARE(shown.noteHeadTop, NoStaffPosition);
         QCOMPARE(shown.ledgerBelow, (std::array<bool, 4> {}));
 
         rig.session.options().clef = Clef::Bass;
-        rig.session.PlayNote("E4");
+        rig.session.playNote("E4");
         QCOMPARE(shown.noteHeadTop, 31);
         QCOMPARE(shown.ledgerAbove, (std::array<bool, 4> { true, true, false, false }));
         QVERIFY(rig.sound.notes.empty()); // played notes are sounded by the keys, not here
@@ -305,45 +305,45 @@ private slots:
         rig.start(ModeBasic);
         QVERIFY(!rig.session.display().noteHeadVisible);
         QCOMPARE(rig.session.display().ledgerBelow, (std::array<bool, 4> {}));
-        QCOMPARE(rig.session.QuestionCount(), 1);
+        QCOMPARE(rig.session.questionCount(), 1);
         QCOMPARE(rig.sound.notes.size(), std::size_t(1));
 
         rig.session.options().listen = false;
-        rig.session.ListenChanged();
+        rig.session.onListeningChanged();
         QVERIFY(rig.session.display().noteHeadVisible);
         QVERIFY(rig.session.display().autoPlayEnabled);
         QCOMPARE(rig.session.display().ledgerBelow, (std::array<bool, 4> { true, true, true, true }));
 
         rig.session.options().listen = true;
-        rig.session.ListenChanged();
+        rig.session.onListeningChanged();
         QVERIFY(!rig.session.display().autoPlayEnabled);
         QVERIFY(!rig.session.display().noteHeadVisible);
         QCOMPARE(rig.session.display().ledgerBelow, (std::array<bool, 4> {}));
 
         // In free practice a change of the option does nothing at once.
-        rig.session.PressFunctionButton(ModeFree);
+        rig.session.selectMode(ModeFree);
         rig.session.options().listen = false;
-        rig.session.ListenChanged();
+        rig.session.onListeningChanged();
         QVERIFY(!rig.session.display().autoPlayEnabled);
     }
 
     void keysSoundExceptInEnhancedTraining()
     {
         EngineRig rig;
-        rig.session.SoundKey("A4");
-        rig.session.PressFunctionButton(ModeEnhanced);
-        rig.session.SoundKey("C4");
-        rig.session.PressFunctionButton(ModeFree);
-        rig.session.SoundKey("#C4");
+        rig.session.soundKey("A4");
+        rig.session.selectMode(ModeEnhanced);
+        rig.session.soundKey("C4");
+        rig.session.selectMode(ModeFree);
+        rig.session.soundKey("#C4");
         QCOMPARE(rig.sound.notes, (std::vector<int> { 69, 61 }));
     }
 
     void hoverTextsDescribeTheModes()
     {
         EngineRig rig(Language::Chinese);
-        rig.session.HoverFunctionButton(3);
+        rig.session.describeMode(ModeFree);
         QCOMPARE(status(rig), QString("3.通过演奏查看对应音符"));
-        rig.session.HoverFunctionButton(5);
+        rig.session.describeMode(ModeHelp);
         QCOMPARE(status(rig), QString("3.通过演奏查看对应音符"));
     }
 
@@ -364,20 +364,20 @@ private slots:
         PracticeSession session(PracticePorts { notes, time, time, random, sound, reports }, Language::English);
         session.options().clef = bass ? Clef::Bass : Clef::Treble;
         session.options().pauseOnlyAfterRight = true;
-        session.PressFunctionButton(ModeBasic);
-        session.ClickFunctionButton(ModeBasic);
+        session.selectMode(ModeBasic);
+        session.startMode(ModeBasic);
 
         constexpr int Draws = 92000;
         std::map<std::string, int> seen;
         for (int i = 0; i < Draws; ++i) {
-            ++seen[session.QuestionNote()];
-            session.PlayNote("none"); // wrong, and without a pause: the next question at once
+            ++seen[session.questionNote()];
+            session.playNote("none"); // wrong, and without a pause: the next question at once
         }
         const int first = bass ? 16 : 28;
         const int keys = bass ? 37 : 46;
         std::map<std::string, double> expected;
         for (int index = first; index < first + keys; ++index) {
-            std::string name = notes[index].Name;
+            std::string name = notes[index].name;
             std::erase(name, '#');
             expected[name] += double(Draws) / keys;
         }

@@ -85,19 +85,19 @@ private slots:
         while (time.nowMs() - start < Day) {
             const int action = roll(100);
             if (action < 3) {
-                const int button = 1 + roll(5);
-                session.PressFunctionButton(button); // often in the middle of a pause
+                const auto button = static_cast<PracticeMode>(1 + roll(5));
+                session.selectMode(button); // often in the middle of a pause
                 if (roll(4) != 0)
-                    session.ClickFunctionButton(button);
+                    session.startMode(button);
                 if (button == ModeHelp)
-                    session.ReleaseHelpButton();
-                ++modes[session.CurrentMode()];
+                    session.leaveHelp();
+                ++modes[session.mode()];
             } else if (action < 5) {
                 PracticeOptions& options = session.options();
                 switch (roll(4)) {
                 case 0:
                     options.listen = !options.listen;
-                    session.ListenChanged();
+                    session.onListeningChanged();
                     break;
                 case 1:
                     options.clef = options.clef == Clef::Treble ? Clef::Bass : Clef::Treble;
@@ -110,19 +110,19 @@ private slots:
                     break;
                 }
             } else if (action < 60) {
-                session.PlayNote(session.QuestionNote()); // right
+                session.playNote(session.questionNote()); // right
             } else if (action < 80) {
-                session.PlayNote(notes[1 + roll(88)].Name); // mostly wrong
+                session.playNote(notes[1 + roll(88)].name); // mostly wrong
             } else if (action < 82) {
-                session.PlayNote(""); // a key no table holds
+                session.playNote(""); // a key no table holds
             }
             time.advance(roll(10) == 0 ? roll(15000) : roll(1200)); // and sometimes nobody answers
 
-            QVERIFY(session.History().size() <= HistoryLength);
-            QVERIFY(session.CorrectCount() >= 0 && session.CorrectCount() <= session.QuestionCount());
-            QVERIFY(session.LastPrecision() >= 0 && session.LastPrecision() <= 100);
-            QVERIFY(session.PacingIntervalMs() >= FastestPacingMs && session.PacingIntervalMs() <= InitialPacingMs);
-            QVERIFY(session.TestSecondsLeft() >= 0);
+            QVERIFY(session.history().size() <= HistoryLength);
+            QVERIFY(session.correctCount() >= 0 && session.correctCount() <= session.questionCount());
+            QVERIFY(session.lastPrecision() >= 0 && session.lastPrecision() <= 100);
+            QVERIFY(session.pacingIntervalMs() >= FastestPacingMs && session.pacingIntervalMs() <= InitialPacingMs);
+            QVERIFY(session.testSecondsLeft() >= 0);
             QVERIFY(session.display().statusText.size() < 200);
             ++steps;
             if (memoryAfterAnHour == 0 && time.nowMs() - start > 3600 * 1000)

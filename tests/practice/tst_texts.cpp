@@ -49,7 +49,7 @@ private slots:
     {
         QFETCH(QString, locale);
         QFETCH(QString, language);
-        QCOMPARE(q(InterfaceLanguage(locale.toStdString())), language);
+        QCOMPARE(q(interfaceLanguageCode(locale.toStdString())), language);
     }
 
     void precisionIsRoundedHalfUpToOneDecimal_data()
@@ -105,7 +105,7 @@ private slots:
     {
         QFETCH(int, seconds);
         QFETCH(QString, text);
-        QCOMPARE(q(FormatSeconds(seconds)), text);
+        QCOMPARE(q(velmora::formatSeconds(seconds)), text);
     }
 
     void gradeBandsMeetAtTheirEdges_data()

@@ -16,18 +16,17 @@ struct EngineRig {
     // The next question drawn will be `name` (a natural of the clef's range).
     void queueQuestion(const std::string& name)
     {
-        const int base = session.options().clef == Clef::Treble ? 28 : 16;
-        random.script.push_back(notes.NoteIndexOf(name) - base);
+        random.script.push_back(notes.indexOf(name) - questionRangeOf(session.options().clef).firstNote);
     }
-    void start(int button)
+    void start(PracticeMode mode)
     {
-        session.PressFunctionButton(button);
-        session.ClickFunctionButton(button);
+        session.selectMode(mode);
+        session.startMode(mode);
     }
     void answer(bool right)
     {
-        const std::string asked = session.QuestionNote();
-        session.PlayNote(right ? asked : (asked == "C4" ? "D4" : "C4"));
+        const std::string asked = session.questionNote();
+        session.playNote(right ? asked : (asked == "C4" ? "D4" : "C4"));
     }
 
     NoteTable notes;

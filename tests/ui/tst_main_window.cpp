@@ -153,34 +153,34 @@ private slots:
     {
         WindowRig rig;
         rig.click("Panel67");
-        QCOMPARE(rig.session().CurrentMode(), ModeBasic);
+        QCOMPARE(rig.session().mode(), ModeBasic);
         QCOMPARE(rig.output.resets, 1);
-        const std::string asked = rig.session().QuestionNote();
+        const std::string asked = rig.session().questionNote();
         QVERIFY(rig.find("imgYF")->isVisible());
-        QCOMPARE(rig.find("imgYF")->y(), rig.notes.find(asked)->TrebleTop);
+        QCOMPARE(rig.find("imgYF")->y(), rig.notes.find(asked)->trebleTop);
 
         // The note goes out before the key changes its look and before the answer is judged.
         BevelPanel* key = rig.key(asked.c_str());
         bool soundedFirst = false;
         rig.output.onSend = [&](ShortMessage message) {
             if ((message & 0xFF) == 0x90)
-                soundedFirst = key->bevel() == Bevel::Raised && rig.session().CorrectCount() == 0;
+                soundedFirst = key->bevel() == Bevel::Raised && rig.session().correctCount() == 0;
         };
         QTest::mousePress(key, Qt::LeftButton, {}, WindowRig::keySpot(key));
         QVERIFY(soundedFirst);
-        QCOMPARE(rig.output.sent.back(), NoteOnMessage(rig.notes, asked));
+        QCOMPARE(rig.output.sent.back(), noteOnMessage(rig.notes, asked));
         QCOMPARE(key->bevel(), Bevel::Lowered);
         QCOMPARE(key->background(), QColor(200, 200, 200));
         QTest::mouseRelease(key, Qt::LeftButton, {}, WindowRig::keySpot(key));
         QCOMPARE(key->bevel(), Bevel::Raised);
-        QCOMPARE(rig.find<MarkLabel>("lbRes")->text(), QString("P"));
+        QCOMPARE(rig.find<MarkLabel>("lbRes")->mark(), Mark::Right);
         QVERIFY(rig.find("lbRes")->isVisible());
         QCOMPARE(rig.find<QLabel>("st")->text(), QString("Precision: 100%↑                  History: |"));
 
         rig.time.advance(AnswerPauseMs);
         QVERIFY(!rig.find("lbRes")->isVisible());
-        rig.clickKey(rig.session().QuestionNote() == "C4" ? "D4" : "C4");
-        QCOMPARE(rig.find<MarkLabel>("lbRes")->text(), QString("O"));
+        rig.clickKey(rig.session().questionNote() == "C4" ? "D4" : "C4");
+        QCOMPARE(rig.find<MarkLabel>("lbRes")->mark(), Mark::Wrong);
         QCOMPARE(rig.find<QLabel>("st")->text(), QString("Precision: 50%↓                  History: |-"));
     }
 
@@ -195,7 +195,7 @@ private slots:
         QVERIFY(rig.output.sent.empty());
         rig.clickKey("C4"); // no mode: sounds, nothing judged
         QCOMPARE(rig.output.sent, std::vector<ShortMessage> { 0x403C90 });
-        QCOMPARE(rig.session().CorrectCount(), 0);
+        QCOMPARE(rig.session().correctCount(), 0);
     }
 
     void freePracticeShowsASharpBesideItsNatural()
@@ -218,9 +218,9 @@ private slots:
         rig.click("Panel68");
         rig.time.advance(InitialPacingMs);
         const std::size_t sentBefore = rig.output.sent.size();
-        rig.clickKey(rig.session().QuestionNote().c_str());
+        rig.clickKey(rig.session().questionNote().c_str());
         QCOMPARE(rig.output.sent.size(), sentBefore + 1); // only the next question's auto play
-        QCOMPARE(rig.session().CorrectCount(), 1);
+        QCOMPARE(rig.session().correctCount(), 1);
         QVERIFY(rig.find<QLabel>("st")->text().startsWith("Precision:100%↑Resp.Speed:"));
     }
 
@@ -243,7 +243,7 @@ private slots:
         WindowRig rig;
         rig.find<QComboBox>("cbTime")->setCurrentIndex(3);
         rig.click("Panel70");
-        QCOMPARE(rig.session().TestSecondsLeft(), 600);
+        QCOMPARE(rig.session().testSecondsLeft(), 600);
     }
 
     void functionButtonsShowWhichModeIsSelected()
@@ -252,18 +252,18 @@ private slots:
         auto* basic = rig.find<BevelPanel>("Panel67");
         auto* help = rig.find<BevelPanel>("Panel71");
         QTest::mouseClick(basic, Qt::RightButton);
-        QCOMPARE(rig.session().CurrentMode(), ModeBasic);
+        QCOMPARE(rig.session().mode(), ModeBasic);
         QCOMPARE(basic->bevel(), Bevel::Lowered);
         QCOMPARE(basic->background(), QColor(190, 190, 190));
-        QCOMPARE(rig.session().QuestionCount(), 0); // only a left click starts it
+        QCOMPARE(rig.session().questionCount(), 0); // only a left click starts it
 
         QTest::mousePress(help, Qt::LeftButton);
         QCOMPARE(basic->bevel(), Bevel::Raised);
         QCOMPARE(help->bevel(), Bevel::Lowered);
-        QCOMPARE(rig.session().CurrentMode(), ModeHelp);
+        QCOMPARE(rig.session().mode(), ModeHelp);
         QTest::mouseRelease(help, Qt::LeftButton, {}, QPoint(500, 500)); // released outside: no document
         QCOMPARE(help->bevel(), Bevel::Raised);
-        QCOMPARE(rig.session().CurrentMode(), ModeNone);
+        QCOMPARE(rig.session().mode(), ModeNone);
         QVERIFY(rig.urls.opened.empty());
         QCOMPARE(help->captionColour(), QColor(200, 100, 200));
     }
@@ -424,7 +424,7 @@ private slots:
         rig.click("Panel71");
         const QString expected = workingDir.filePath(chinese ? QString("使用说明.txt") : QString("Readme.txt"));
         QCOMPARE(rig.urls.opened, std::vector<QUrl> { QUrl::fromLocalFile(expected) });
-        QCOMPARE(rig.session().CurrentMode(), ModeNone);
+        QCOMPARE(rig.session().mode(), ModeNone);
     }
 
     void aMissingHelpDocumentIsReportedNotSwapped()
@@ -450,8 +450,8 @@ private slots:
         QCOMPARE(rig.dialogs.shown[1].text, QString("Attached keyboard connecting failed:MIDI port not found"));
         // Without devices everything works in silence.
         rig.click("Panel67");
-        rig.clickKey(rig.session().QuestionNote().c_str());
-        QCOMPARE(rig.session().CorrectCount(), 1);
+        rig.clickKey(rig.session().questionNote().c_str());
+        QCOMPARE(rig.session().correctCount(), 1);
         QVERIFY(rig.output.sent.empty());
     }
 
@@ -469,28 +469,28 @@ private slots:
     {
         WindowRig rig;
         rig.click("Panel67");
-        const std::string asked = rig.session().QuestionNote();
-        const int note = rig.notes.find(asked)->MidiNote;
+        const std::string asked = rig.session().questionNote();
+        const int note = rig.notes.find(asked)->midiNote;
         const std::size_t sentBefore = rig.output.sent.size();
         const auto c = static_cast<unsigned char>(note);
         rig.input.deliver({ 0xB0, 64, 127 }); // sustain pedal
         rig.input.deliver({ 0xE0, 0, 64 }); // pitch bend
         rig.input.deliver({ 0x90, c, 100 });
-        QTRY_COMPARE(rig.session().CorrectCount(), 1); // handed over through the event loop
-        QCOMPARE(rig.session().History(), std::string("|"));
+        QTRY_COMPARE(rig.session().correctCount(), 1); // handed over through the event loop
+        QCOMPARE(rig.session().history(), std::string("|"));
         QCOMPARE(rig.key(asked.c_str())->bevel(), Bevel::Lowered);
-        QVERIFY(rig.notes.find(asked)->KeyDown);
+        QVERIFY(rig.notes.find(asked)->keyDown);
         rig.input.deliver({ 0x90, c, 0 }); // velocity 0: the key comes up
         QTRY_COMPARE(rig.key(asked.c_str())->bevel(), Bevel::Raised);
-        QCOMPARE(rig.session().History(), std::string("|"));
+        QCOMPARE(rig.session().history(), std::string("|"));
         QCOMPARE(rig.output.sent.size(), sentBefore); // keyboard notes are not sent on
 
         rig.time.advance(AnswerPauseMs);
-        QCOMPARE(rig.session().QuestionCount(), 2);
+        QCOMPARE(rig.session().questionCount(), 2);
         rig.input.deliver({ 0x80, 21, 0 }); // A0 up when never down: harmless
         rig.input.deliver({ 0x91, 21, 90 }); // A0 on any channel: judged, nothing on screen
-        QTRY_VERIFY(rig.notes.find("A0")->KeyDown);
-        QCOMPARE(rig.session().History(), std::string("|-"));
+        QTRY_VERIFY(rig.notes.find("A0")->keyDown);
+        QCOMPARE(rig.session().history(), std::string("|-"));
     }
 
     void theMagnifierCopiesTheStaff()
@@ -520,8 +520,8 @@ private slots:
         QWidget* basic = rig.find("Panel67");
         basic->setFocus();
         QTest::keyClick(basic, Qt::Key_Space);
-        QCOMPARE(rig.session().CurrentMode(), ModeBasic);
-        QCOMPARE(rig.session().QuestionCount(), 1);
+        QCOMPARE(rig.session().mode(), ModeBasic);
+        QCOMPARE(rig.session().questionCount(), 1);
         QCOMPARE(basic->nextInFocusChain(), rig.find("Panel68"));
         QWidget* listen = rig.find("cbListen");
         listen->setFocus();
