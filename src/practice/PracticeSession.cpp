@@ -78,7 +78,12 @@ void PracticeSession::resetSession()
     m_countdown->stop();
     m_pause->stop();
     m_questionOpen = false;
+    // Nothing of the last note stays on the staff: no head, no sharp, no ledger line.
     m_display.noteHeadVisible = false;
+    m_display.sharpVisible = false;
+    m_display.ledgerAbove.fill(false);
+    m_display.ledgerBelow.fill(false);
+    m_display.correctKey.clear();
     m_display.markVisible = false;
     notify();
     if (onSessionReset)
@@ -121,10 +126,11 @@ void PracticeSession::askNextQuestion()
     if (m_options.autoPlay)
         m_ports.sound.noteOn(entry.midiNote);
     m_display.noteHeadTop = treble ? entry.trebleTop : entry.bassTop;
-    if (!m_options.listen) {
-        m_display.noteHeadVisible = true;
-        showLedgerLines();
-    }
+    // Questions are naturals: a sharp left by free practice would change the note read.
+    m_display.sharpVisible = entry.isSharp;
+    // Listening practice shows nothing of the note; showLedgerLines() knows.
+    m_display.noteHeadVisible = !m_options.listen;
+    showLedgerLines();
     ++m_questionCount;
     m_questionOpen = true;
     m_questionAskedAtMs = m_ports.clock.nowMs();
@@ -222,7 +228,7 @@ PracticeSession::Judgement PracticeSession::scoreAnswer()
         appendToTrail('|');
     }
     const int tenths = precisionTenths(m_correctCount, m_questionCount);
-    Judgement judged { precisionText(tenths), trendArrow(tenths, m_lastPrecisionTenths) };
+    Judgement judged { precisionText(tenths, m_decimalSeparator), trendArrow(tenths, m_lastPrecisionTenths) };
     m_lastPrecisionTenths = tenths;
     return judged;
 }
@@ -231,12 +237,15 @@ void PracticeSession::finishBasicAnswer(const Judgement& judged)
 {
     m_display.markVisible = true;
     m_display.statusText = basicStatusText(m_language, judged.precision, judged.arrow, m_history);
-    const bool right = m_display.mark == Mark::Right;
-    if (!m_options.pauseOnlyAfterRight || right) {
-        m_pause->start(AnswerPauseMs);
+    if (m_display.mark == Mark::Wrong && m_options.showCorrectKeyAfterWrong) {
+        // The right key shown and heard once; keys played meanwhile are not judged.
+        m_display.correctKey = m_questionNote;
+        if (const NoteEntry* asked = m_ports.notes.find(m_questionNote))
+            m_ports.sound.noteOn(asked->midiNote);
+        m_pause->start(CorrectKeyShownMs);
         return;
     }
-    onAnswerPauseElapsed();
+    m_pause->start(AnswerPauseMs);
 }
 
 void PracticeSession::finishEnhancedAnswer(const Judgement& judged)
@@ -267,6 +276,7 @@ void PracticeSession::onAnswerPauseElapsed()
 {
     if (m_mode == ModeBasic) {
         m_display.markVisible = false;
+        m_display.correctKey.clear();
         askNextQuestion();
     } else if (m_mode == ModeTest && m_testSecondsLeft > 0) {
         askNextQuestion();

@@ -42,7 +42,8 @@ struct PracticeOptions {
     Clef clef = Clef::Treble; // rbHigh / rbLow
     bool listen = false; // cbListen
     bool autoPlay = true; // cbAutoPlay
-    bool pauseOnlyAfterRight = false; // cbCorrect
+    // Basic practice: a wrong answer shows and sounds the right key for a while.
+    bool showCorrectKeyAfterWrong = false; // cbCorrect
     int testSeconds = 60; // cbTime
 };
 
@@ -54,6 +55,9 @@ struct StaffDisplay {
     int sharpTop = 87;
     std::array<bool, 4> ledgerAbove {}; // sp1..sp4, nearest first
     std::array<bool, 4> ledgerBelow {}; // spd1..spd4, nearest first
+    // The key the learner should have played, shown on the keyboard after a
+    // wrong answer when the option asks for it; empty otherwise.
+    std::string correctKey;
     bool markVisible = false; // lbRes
     Mark mark = Mark::Right; // lbRes: a check mark or a cross
     std::string statusText; // st
@@ -61,6 +65,7 @@ struct StaffDisplay {
 };
 
 inline constexpr int AnswerPauseMs = 500;
+inline constexpr int CorrectKeyShownMs = 1500;
 inline constexpr int InitialPacingMs = 10000;
 inline constexpr int FastestPacingMs = 1000;
 inline constexpr int PacingStepMs = 1000;
@@ -99,6 +104,8 @@ public:
     void playNote(const std::string& noteName);
 
     PracticeOptions& options() { return m_options; }
+    // The system's decimal separator, for the precision in the status line.
+    void setDecimalSeparator(std::string separator) { m_decimalSeparator = std::move(separator); }
     void onListeningChanged(); // after options().listen changed by the user
 
     const StaffDisplay& display() const { return m_display; }
@@ -147,6 +154,7 @@ private:
     PracticePorts m_ports;
     Language m_language;
     PracticeOptions m_options;
+    std::string m_decimalSeparator = ".";
     StaffDisplay m_display;
 
     PracticeMode m_mode = ModeNone;

@@ -69,11 +69,11 @@ int precisionTenths(int correct, int asked)
     return static_cast<int>(numerator / (2LL * asked));
 }
 
-std::string precisionText(int tenths)
+std::string precisionText(int tenths, std::string_view decimalSeparator)
 {
     const int whole = tenths / 10;
     const int fraction = tenths % 10;
-    return fraction == 0 ? std::to_string(whole) : std::to_string(whole) + "." + std::to_string(fraction);
+    return fraction == 0 ? std::to_string(whole) : std::to_string(whole) + std::string(decimalSeparator) + std::to_string(fraction);
 }
 
 std::string trendArrow(int tenths, int lastTenths)

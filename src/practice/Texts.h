@@ -19,7 +19,7 @@ std::string systemLocaleName();
 // Precision in tenths of a percent, rounded half up: 2 of 3 gives 667.
 int precisionTenths(int correct, int asked);
 // Shortest decimal form: 667 -> "66.7", 500 -> "50", 1000 -> "100".
-std::string precisionText(int tenths);
+std::string precisionText(int tenths, std::string_view decimalSeparator = ".");
 std::string trendArrow(int tenths, int lastTenths);
 
 std::string basicStatusText(Language, const std::string& precision, const std::string& arrow, const std::string& history);

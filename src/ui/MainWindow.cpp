@@ -19,6 +19,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLocale>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTimer>
@@ -116,6 +117,7 @@ MainWindow::MainWindow(Services services)
     setTabOrder();
 
     m_session->onDisplayChanged = [this] { renderDisplay(); };
+    m_session->setDecimalSeparator(QLocale::system().decimalPoint().toStdString());
     m_keyboard = std::make_unique<AttachedKeyboard>(m_notes, *m_session, [this](const std::string& name, bool down) {
         if (BevelPanel* key = keyOf(QString::fromStdString(name))) {
             // The kind of key is told by its name here, not by its width.
@@ -213,6 +215,7 @@ void MainWindow::buildOptions()
     m_autoPlay->setChecked(true);
     m_showKeyNames = place(new QCheckBox(QStringLiteral("显示键名"), group), "cbShowKey", 176, 46, 105, 17);
     m_showCorrectKey = place(new QCheckBox(QStringLiteral("错误后提示正确键位"), group), "cbCorrect", 16, 69, 167, 17);
+    m_showCorrectKey->setToolTip(QStringLiteral("基础练习中答错后，键盘上显示并弹奏正确的键，1.5秒后出下一题"));
     m_magnify = place(new QCheckBox(QStringLiteral("放大显示"), group), "cbZoomIn", 176, 69, 95, 17);
     place(new QLabel(QStringLiteral("综合测试时长:"), group), "Label10", 16, 92, 121, 13);
     m_testLength = place(new QComboBox(group), "cbTime", 132, 86, 69, 22);
@@ -311,6 +314,8 @@ void MainWindow::applyEnglishCaptions()
         else if (auto* label = qobject_cast<QLabel*>(control))
             label->setText(text);
     }
+    m_showCorrectKey->setToolTip(QStringLiteral(
+        "In basic practice, a wrong answer shows the right key on the keyboard and plays it; the next note comes 1.5 s later"));
     m_testLength->clear();
     for (const char* item : TimeItemsEnglish)
         m_testLength->addItem(QString::fromUtf8(item));
@@ -392,7 +397,10 @@ void MainWindow::onKeyPressed(BevelPanel* key, Qt::MouseButton button)
     // The note goes out first; the key's new look is painted after this handler.
     m_session->soundKey(key->hint.toStdString());
     m_keys->showKeyDown(key, OnScreenKeyboard::isBlack(key));
-    m_session->playNote(key->hint.toStdString());
+    // The second press of a double click is not an answer: the question it
+    // would be judged against may have come with the first press.
+    if (!key->isDoubleClickPress())
+        m_session->playNote(key->hint.toStdString());
 }
 
 void MainWindow::onKeyReleased(BevelPanel* key) { m_keys->showKeyUp(key, OnScreenKeyboard::isBlack(key)); }
@@ -460,7 +468,7 @@ void MainWindow::syncOptions()
     options.clef = m_trebleClef->isChecked() ? Clef::Treble : Clef::Bass;
     options.listen = m_listening->isChecked();
     options.autoPlay = m_autoPlay->isChecked();
-    options.pauseOnlyAfterRight = m_showCorrectKey->isChecked();
+    options.showCorrectKeyAfterWrong = m_showCorrectKey->isChecked();
     options.testSeconds = TestLengths[static_cast<std::size_t>(std::clamp(m_testLength->currentIndex(), 0, 6))];
 }
 
@@ -511,6 +519,7 @@ void MainWindow::renderDisplay()
     m_staff->render(display);
     m_status->setText(QString::fromStdString(display.statusText));
     m_autoPlay->setEnabled(display.autoPlayEnabled);
+    m_keys->showCorrectKey(QString::fromStdString(display.correctKey));
 }
 
 } // namespace velmora

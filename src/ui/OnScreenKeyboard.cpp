@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+#include <utility>
 #include <vector>
 
 namespace velmora {
@@ -14,6 +15,8 @@ namespace {
 const QColor KeyWhite(255, 255, 255);
 const QColor KeyGrey(200, 200, 200);
 const QColor KeyNameGrey(100, 100, 100);
+const QColor CorrectWhiteKey(150, 220, 150);
+const QColor CorrectBlackKey(0, 110, 0);
 
 constexpr const char* OctaveNames[12] = { "C", "#C", "D", "#D", "E", "F", "#F", "G", "#G", "A", "#A", "B" };
 // Which Panel<n> holds each key of an octave, in the order C, #C, D ... B.
@@ -86,11 +89,47 @@ void OnScreenKeyboard::showKeyDown(BevelPanel* key, bool black)
 
 void OnScreenKeyboard::showKeyUp(BevelPanel* key, bool black)
 {
+    if (!m_correctKey.isEmpty() && key == keyOf(m_correctKey)) {
+        showCorrectLook(key); // played while shown: it keeps showing
+        return;
+    }
     key->setBevel(black ? Bevel::None : Bevel::Raised);
     if (!black)
         key->setBackground(KeyWhite);
     if (!m_namesShown)
         key->setCaptionColour(KeyWhite);
+}
+
+void OnScreenKeyboard::showCorrectKey(const QString& noteName)
+{
+    if (noteName == m_correctKey)
+        return;
+    BevelPanel* previous = keyOf(std::exchange(m_correctKey, noteName));
+    if (previous) {
+        const bool black = isBlack(previous);
+        showKeyUp(previous, black);
+        previous->setBackground(black ? QColor(Qt::black) : KeyWhite);
+        if (black)
+            previous->setCaption({});
+        else if (m_namesShown)
+            previous->setCaptionColour(KeyNameGrey);
+    }
+    if (BevelPanel* key = keyOf(noteName))
+        showCorrectLook(key);
+}
+
+void OnScreenKeyboard::showCorrectLook(BevelPanel* key)
+{
+    const bool black = isBlack(key);
+    key->setBevel(Bevel::Lowered);
+    key->setBackground(black ? CorrectBlackKey : CorrectWhiteKey);
+    if (black) {
+        // Too narrow for "#F4" on one line: sign and letter above the octave.
+        key->setCaption(key->hint.left(2) + '\n' + key->hint.mid(2));
+        key->setCaptionColour(Qt::white);
+    } else {
+        key->setCaptionColour(Qt::black);
+    }
 }
 
 void OnScreenKeyboard::setNamesShown(bool shown)

@@ -29,6 +29,10 @@ public:
     // note name for the attached keyboard.
     void showKeyDown(BevelPanel* key, bool black);
     void showKeyUp(BevelPanel* key, bool black);
+    // The key a wrong answer should have been: pressed, in a colour of its
+    // own, with its name. An empty name puts it back.
+    void showCorrectKey(const QString& noteName);
+    QString correctKeyShown() const { return m_correctKey; }
     // cbShowKey: names on the white keys in dark grey, or unseen.
     void setNamesShown(bool shown);
     // Start-up: the white keys' captions in upper case become their note names.
@@ -39,8 +43,10 @@ signals:
     void keyReleased(velmora::BevelPanel* key);
 
 private:
+    void showCorrectLook(BevelPanel* key);
     QHash<QString, BevelPanel*> m_keys;
     bool m_namesShown = false;
+    QString m_correctKey;
 };
 
 } // namespace velmora

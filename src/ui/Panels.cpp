@@ -98,6 +98,15 @@ void BevelPanel::mouseReleaseEvent(QMouseEvent* event)
         emit clicked();
 }
 
+// On X11 a widget gets the second press of a double click as this event alone
+// (press, release, double click, release).
+void BevelPanel::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    m_doubleClickPress = true;
+    mousePressEvent(event);
+    m_doubleClickPress = false;
+}
+
 void BevelPanel::mouseMoveEvent(QMouseEvent*) { emit hovered(); }
 
 // With the keyboard, Space (or Enter) is a left press and its release a click.

@@ -36,6 +36,8 @@ public:
     Qt::Alignment captionAlignment() const { return m_alignment; }
     // The data a panel carries: a key's note name, "FUNC" on a function button.
     QString hint;
+    // True while pressed() is emitted for the second press of a double click.
+    bool isDoubleClickPress() const { return m_doubleClickPress; }
 
 signals:
     void pressed(Qt::MouseButton button);
@@ -48,6 +50,7 @@ protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
+    void mouseDoubleClickEvent(QMouseEvent*) override;
     void mouseMoveEvent(QMouseEvent*) override;
     void keyPressEvent(QKeyEvent*) override;
     void keyReleaseEvent(QKeyEvent*) override;
@@ -62,6 +65,7 @@ private:
     Qt::Alignment m_alignment = Qt::AlignCenter;
     bool m_leftDown = false;
     bool m_keyDown = false;
+    bool m_doubleClickPress = false;
 };
 
 // A filled shape with an optional one-pixel outline.

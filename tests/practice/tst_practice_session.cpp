@@ -56,17 +56,90 @@ private slots:
         QCOMPARE(status(rig), QString("Precision: 50%↓                  History: |-"));
     }
 
-    void aWrongAnswerSkipsThePauseWhenOnlyRightAnswersPause()
+    void aWrongAnswerShowsAndSoundsTheCorrectKeyWhenAsked()
     {
         EngineRig rig;
-        rig.session.options().pauseOnlyAfterRight = true;
+        rig.session.options().showCorrectKeyAfterWrong = true;
+        rig.queueQuestion("G4");
         rig.start(ModeBasic);
-        rig.answer(false);
-        QVERIFY(!rig.session.isPausing());
-        QVERIFY(!rig.session.display().markVisible);
+        rig.session.playNote("A4");
+        QCOMPARE(rig.session.display().mark, Mark::Wrong);
+        QVERIFY(rig.session.display().markVisible);
+        QCOMPARE(rig.session.display().correctKey, std::string("G4"));
+        QCOMPARE(rig.sound.notes, (std::vector<int> { 67, 67 })); // asked, then shown
+        QCOMPARE(status(rig), QString("Precision: 0%                  History: -"));
+
+        // Keys played while it is shown are not judged.
+        rig.session.playNote("G4");
+        QCOMPARE(rig.session.correctCount(), 0);
+        rig.time.advance(CorrectKeyShownMs - 1);
+        QCOMPARE(rig.session.questionCount(), 1);
+        rig.time.advance(1);
         QCOMPARE(rig.session.questionCount(), 2);
+        QVERIFY(rig.session.display().correctKey.empty());
+        QVERIFY(!rig.session.display().markVisible);
+
+        // A right answer pauses as usual; without the option nothing is shown.
         rig.answer(true);
-        QVERIFY(rig.session.isPausing());
+        QVERIFY(rig.session.display().correctKey.empty());
+        rig.time.advance(AnswerPauseMs);
+        QCOMPARE(rig.session.questionCount(), 3);
+        rig.session.options().showCorrectKeyAfterWrong = false;
+        rig.answer(false);
+        QVERIFY(rig.session.display().correctKey.empty());
+        rig.time.advance(AnswerPauseMs);
+        QCOMPARE(rig.session.questionCount(), 4);
+    }
+
+    void nothingOfAnEarlierNoteStaysOnTheStaff_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("listen");
+        QTest::newRow("basic") << int(ModeBasic) << false;
+        QTest::newRow("test") << int(ModeTest) << false;
+        QTest::newRow("enhanced, before its first question") << int(ModeEnhanced) << false;
+        QTest::newRow("listening practice") << int(ModeBasic) << true;
+    }
+    void nothingOfAnEarlierNoteStaysOnTheStaff()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, listen);
+        EngineRig rig;
+        rig.session.selectMode(ModeFree);
+        rig.session.playNote("#A5"); // sharp and a ledger line above
+        QVERIFY(rig.session.display().sharpVisible);
+        QVERIFY(rig.session.display().ledgerAbove[0]);
+
+        rig.session.options().listen = listen;
+        rig.queueQuestion("A5");
+        rig.session.selectMode(PracticeMode(mode));
+        const StaffDisplay& shown = rig.session.display();
+        QVERIFY(!shown.sharpVisible);
+        QCOMPARE(shown.ledgerAbove, (std::array<bool, 4> {}));
+        rig.session.startMode(PracticeMode(mode));
+        if (mode == ModeEnhanced) {
+            rig.time.advance(InitialPacingMs - 1);
+            QCOMPARE(shown.ledgerAbove, (std::array<bool, 4> {}));
+            return;
+        }
+        QCOMPARE(rig.session.questionNote(), std::string("A5"));
+        QVERIFY(!shown.sharpVisible); // A5 is asked, and read, as A5
+        QCOMPARE(shown.noteHeadVisible, !listen);
+        QCOMPARE(shown.ledgerAbove[0], !listen);
+        rig.session.playNote("A5");
+        QCOMPARE(rig.session.correctCount(), 1);
+    }
+
+    void thePrecisionUsesTheSystemsDecimalSeparator()
+    {
+        EngineRig rig;
+        rig.session.setDecimalSeparator(",");
+        rig.start(ModeBasic);
+        for (bool right : { true, false, true }) {
+            rig.answer(right);
+            rig.time.advance(AnswerPauseMs);
+        }
+        QCOMPARE(status(rig), QString("Precision: 66,7%↑                  History: |-|"));
     }
 
     void theTrendArrowComparesWithThePreviousSession()
@@ -363,7 +436,6 @@ private slots:
         RecordingReports reports;
         PracticeSession session(PracticePorts { notes, time, time, random, sound, reports }, Language::English);
         session.options().clef = bass ? Clef::Bass : Clef::Treble;
-        session.options().pauseOnlyAfterRight = true;
         session.selectMode(ModeBasic);
         session.startMode(ModeBasic);
 
@@ -371,7 +443,8 @@ private slots:
         std::map<std::string, int> seen;
         for (int i = 0; i < Draws; ++i) {
             ++seen[session.questionNote()];
-            session.playNote("none"); // wrong, and without a pause: the next question at once
+            session.playNote("none"); // wrong; the next question comes after the pause
+            time.advance(AnswerPauseMs);
         }
         const int first = bass ? 16 : 28;
         const int keys = bass ? 37 : 46;

@@ -103,7 +103,7 @@ private slots:
                     options.clef = options.clef == Clef::Treble ? Clef::Bass : Clef::Treble;
                     break;
                 case 2:
-                    options.pauseOnlyAfterRight = !options.pauseOnlyAfterRight;
+                    options.showCorrectKeyAfterWrong = !options.showCorrectKeyAfterWrong;
                     break;
                 default:
                     options.testSeconds = roll(3) == 0 ? 1 + roll(5) : TestLengths[std::size_t(roll(2))];

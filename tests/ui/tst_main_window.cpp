@@ -224,6 +224,109 @@ private slots:
         QVERIFY(rig.find<QLabel>("st")->text().startsWith("Precision:100%↑Resp.Speed:"));
     }
 
+    void theSecondPressOfADoubleClickIsNeverJudged()
+    {
+        WindowRig rig;
+        rig.click("Panel68");
+        rig.time.advance(InitialPacingMs);
+        const std::string asked = rig.session().questionNote();
+        BevelPanel* key = rig.key(asked.c_str());
+        // As X11 delivers a double click: press, release, double click, release.
+        // The first press answers and the next question comes at once.
+        QTest::mouseClick(key, Qt::LeftButton, {}, WindowRig::keySpot(key));
+        QTest::mouseDClick(key, Qt::LeftButton, {}, WindowRig::keySpot(key));
+        QCOMPARE(key->bevel(), Bevel::Lowered); // shown like a press
+        QTest::mouseRelease(key, Qt::LeftButton, {}, WindowRig::keySpot(key));
+        QCOMPARE(rig.session().history(), std::string("-|")); // the first timeout, then the answer
+        QCOMPARE(rig.session().correctCount(), 1);
+        QCOMPARE(rig.session().questionCount(), 2);
+        QCOMPARE(key->bevel(), Bevel::Raised);
+    }
+
+    void aWrongAnswerShowsTheCorrectKeyWhenAsked_data()
+    {
+        QTest::addColumn<QString>("asked");
+        QTest::addColumn<QString>("played");
+        QTest::newRow("white key") << "G4"
+                                   << "A4";
+        QTest::newRow("played while shown") << "G4"
+                                            << "G4";
+    }
+    void aWrongAnswerShowsTheCorrectKeyWhenAsked()
+    {
+        WindowRig rig;
+        rig.click("cbCorrect");
+        QVERIFY(!rig.find("cbCorrect")->toolTip().isEmpty());
+        rig.click("Panel67");
+        const QString asked = QString::fromStdString(rig.session().questionNote());
+        const QString wrong = asked == "C4" ? "D4" : "C4";
+        rig.clickKey(wrong.toLatin1());
+        BevelPanel* key = rig.key(asked.toLatin1());
+        QCOMPARE(rig.find<MarkLabel>("lbRes")->mark(), Mark::Wrong);
+        QVERIFY(rig.find("lbRes")->isVisible());
+        QCOMPARE(key->bevel(), Bevel::Lowered);
+        QCOMPARE(key->background(), QColor(150, 220, 150));
+        QCOMPARE(key->captionColour(), QColor(Qt::black)); // its name, even with key names off
+        QCOMPARE(rig.output.sent.back(), noteOnMessage(rig.notes, asked.toStdString()));
+        rig.clickKey(asked.toLatin1()); // heard, shown, not judged
+        QCOMPARE(key->background(), QColor(150, 220, 150));
+        QCOMPARE(rig.session().correctCount(), 0);
+        rig.time.advance(CorrectKeyShownMs);
+        QCOMPARE(key->bevel(), Bevel::Raised);
+        QCOMPARE(key->background(), QColor(255, 255, 255));
+        QCOMPARE(key->captionColour(), QColor(255, 255, 255));
+        QVERIFY(!rig.find("lbRes")->isVisible());
+        QCOMPARE(rig.session().questionCount(), 2);
+    }
+
+    void aBlackKeyLowersAndComesBack()
+    {
+        WindowRig rig;
+        BevelPanel* key = rig.key("#F4");
+        QTest::mousePress(key, Qt::LeftButton, {}, WindowRig::keySpot(key));
+        QCOMPARE(key->bevel(), Bevel::Lowered);
+        QCOMPARE(key->background(), QColor(Qt::black));
+        QTest::mouseRelease(key, Qt::LeftButton, {}, WindowRig::keySpot(key));
+        QCOMPARE(key->bevel(), Bevel::None);
+        rig.input.deliver({ 0x90, 66, 80 });
+        QTRY_COMPARE(key->bevel(), Bevel::Lowered);
+        rig.input.deliver({ 0x80, 66, 0 });
+        QTRY_COMPARE(key->bevel(), Bevel::None);
+        QCOMPARE(key->background(), QColor(Qt::black));
+    }
+
+    void bassClefQuestionsSitOnTheBassStaff_data()
+    {
+        QTest::addColumn<QString>("asked");
+        QTest::addColumn<int>("above");
+        QTest::addColumn<int>("below");
+        QTest::newRow("C2, two lines below") << "C2" << 0 << 2;
+        QTest::newRow("C5, four lines above") << "C5" << 4 << 0;
+        QTest::newRow("D3, on the staff") << "D3" << 0 << 0;
+    }
+    void bassClefQuestionsSitOnTheBassStaff()
+    {
+        QFETCH(QString, asked);
+        QFETCH(int, above);
+        QFETCH(int, below);
+        WindowRig rig;
+        rig.click("rbLow");
+        QVERIFY(rig.find("imgDY")->isVisible() && !rig.find("imgGY")->isVisible());
+        // Draw until the wanted note is asked; the generator is seeded, so this ends.
+        rig.click("Panel67");
+        for (int i = 0; i < 2000 && rig.session().questionNote() != asked.toStdString(); ++i)
+            rig.click("Panel67");
+        QCOMPARE(QString::fromStdString(rig.session().questionNote()), asked);
+        QCOMPARE(rig.find("imgYF")->y(), rig.notes.find(asked.toStdString())->bassTop);
+        QVERIFY(rig.notes.find(asked.toStdString())->bassTop != rig.notes.find(asked.toStdString())->trebleTop);
+        const char* aboveLines[] = { "sp1", "sp2", "sp3", "sp4" };
+        const char* belowLines[] = { "spd1", "spd2", "spd3", "spd4" };
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(rig.find(aboveLines[i])->isVisible(), i < above);
+            QCOMPARE(rig.find(belowLines[i])->isVisible(), i < below);
+        }
+    }
+
     void theTestCountsDownAndShowsItsReport()
     {
         WindowRig rig(Language::Chinese);
@@ -304,7 +407,7 @@ private slots:
         QVERIFY(rig.find("cbAutoPlay")->isEnabled());
 
         rig.click("cbCorrect");
-        QVERIFY(rig.session().options().pauseOnlyAfterRight);
+        QVERIFY(rig.session().options().showCorrectKeyAfterWrong);
         rig.click("cbAutoPlay");
         QVERIFY(!rig.session().options().autoPlay);
     }
