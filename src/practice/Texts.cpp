@@ -170,7 +170,7 @@ std::string modeDescription(Language language, int button)
         return chinese(language) ? "3.通过演奏查看对应音符" : "3.Show the note by play";
     case 4:
         return chinese(language) ? "4.对整体水平进行完整测试，有综合评估和成绩单"
-                                 : "4.Iintegration testing,will issue score report on test finished. ";
+                                 : "4.Integration testing,will issue score report on test finished. ";
     default:
         return {};
     }

@@ -22,6 +22,7 @@
 #include <QLocale>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyledItemDelegate>
 #include <QTimer>
 
 #include <cstdio>
@@ -45,7 +46,7 @@ constexpr Caption EnglishCaptions[] = {
     { "Panel67", "   1. Basic" },
     { "Panel68", "   2. Enhanced" },
     { "Panel69", "   3. Capriccioso" },
-    { "Panel70", "   4. Iintegration Test" },
+    { "Panel70", "   4. Integration Test" },
     { "Panel71", "   5. Help" },
     { "GroupBox1", "FUNCTION" },
     { "rbHigh", "High pitch" },
@@ -60,6 +61,24 @@ constexpr Caption EnglishCaptions[] = {
     { "Label10", "Integration test time:" },
     { "Label11", "Select a tone:" },
 };
+
+// The drop-down lists' rows are 16 pixels high, whatever the style would make them.
+class FixedHeightRows : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        return { QStyledItemDelegate::sizeHint(option, index).width(), 16 };
+    }
+};
+
+// A list only, flat: a one-pixel border instead of the sunken frame.
+void makeFlatList(QComboBox* list)
+{
+    list->setEditable(false);
+    list->setItemDelegate(new FixedHeightRows(list));
+    list->setStyleSheet(QStringLiteral("QComboBox { border: 1px solid rgb(128, 128, 128); padding: 0px 2px; background: white; }"));
+}
 
 template <typename Widget> Widget* place(Widget* widget, const char* name, int x, int y, int width, int height)
 {
@@ -133,6 +152,8 @@ MainWindow::MainWindow(Services services)
     m_startupDelay->start(3000);
 
     applyStartupState();
+    // Space or Enter on a focused link would open a browser: the first button has the focus.
+    m_functionButtons.front()->setFocus(Qt::OtherFocusReason);
 
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
@@ -152,6 +173,8 @@ void MainWindow::buildBanner()
     linkFont.setUnderline(true);
     m_homePageLink->setFont(linkFont);
     m_homePageLink->setText(QStringLiteral("最新下载: ") + m_homePageAddress);
+    // A build without a home page shows no link that would lead nowhere.
+    m_homePageLink->setVisible(homePageUrl(m_homePageAddress).isValid());
     connect(m_homePageLink, &LinkLabel::clicked, this, [this] { onHomePageLinkClicked(); });
 }
 
@@ -226,6 +249,8 @@ void MainWindow::buildOptions()
     for (const std::string& row : instrumentRows())
         m_instrumentList->addItem(QString::fromStdString(row));
     m_instrumentList->setMaxVisibleItems(20);
+    makeFlatList(m_testLength);
+    makeFlatList(m_instrumentList);
 
     connect(m_trebleClef, &QRadioButton::toggled, this, [this](bool on) {
         if (on) {
@@ -347,9 +372,22 @@ void MainWindow::openMidiDevices()
         if (m_inbox.push(bytes, size))
             QMetaObject::invokeMethod(this, &MainWindow::drainKeyboardInbox, Qt::QueuedConnection);
     });
-    if (inputResult != MidiOk)
+    // Most learners play with the mouse: no keyboard attached is no error.
+    if (inputResult != MidiOk && inputResult != MidiBadDeviceId)
         m_dialogs.show(Dialogs::Icon::Error, QString::fromStdString(errorCaption(m_language)),
             QString::fromStdString(midiFailureText(m_language, MidiDevice::Input, inputResult)));
+    showKeyboardStatus();
+}
+
+void MainWindow::showKeyboardStatus()
+{
+    const bool chinese = m_language == Language::Chinese;
+    const QString port = QString::fromStdString(m_input.portName());
+    if (m_input.isOpen())
+        m_keys->setStatusTip(chinese ? QStringLiteral("MIDI键盘：%1").arg(port) : QStringLiteral("MIDI keyboard: %1").arg(port));
+    else
+        m_keys->setStatusTip(chinese ? QStringLiteral("未连接MIDI键盘；插上后会自动连接")
+                                     : QStringLiteral("No MIDI keyboard attached; one plugged in is connected by itself"));
 }
 
 void MainWindow::paintEvent(QPaintEvent* event)

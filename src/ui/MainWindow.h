@@ -75,6 +75,8 @@ private:
     void applyEnglishCaptions();
     void normaliseKeyNames();
     void openMidiDevices();
+    // Which MIDI keyboard is attached, in the on-screen keys' tooltips.
+    void showKeyboardStatus();
     void drainKeyboardInbox();
     void shutDown();
     void onStartupDelayElapsed();

@@ -132,6 +132,12 @@ void OnScreenKeyboard::showCorrectLook(BevelPanel* key)
     }
 }
 
+void OnScreenKeyboard::setStatusTip(const QString& text)
+{
+    for (BevelPanel* key : std::as_const(m_keys))
+        key->setToolTip(text);
+}
+
 void OnScreenKeyboard::setNamesShown(bool shown)
 {
     m_namesShown = shown;

@@ -35,6 +35,8 @@ public:
     QString correctKeyShown() const { return m_correctKey; }
     // cbShowKey: names on the white keys in dark grey, or unseen.
     void setNamesShown(bool shown);
+    // A tooltip for every key: what is attached to play them from.
+    void setStatusTip(const QString& text);
     // Start-up: the white keys' captions in upper case become their note names.
     void normaliseKeyNames();
 

@@ -123,6 +123,7 @@ signals:
 protected:
     void mouseReleaseEvent(QMouseEvent*) override;
     void keyPressEvent(QKeyEvent*) override;
+    void paintEvent(QPaintEvent*) override;
 };
 
 } // namespace velmora

@@ -76,12 +76,11 @@ private slots:
     }
     void cleanupTestCase() { m_jack.reset(); }
 
-    void noKeyboardIsReportedAsAMissingDevice()
+    void noKeyboardMeansAQuietStart()
     {
         PlayedWindow played;
-        QCOMPARE(played.dialogs.shown.size(), std::size_t(1));
-        QCOMPARE(played.dialogs.shown[0].text,
-            QString("Attached keyboard connecting failed:Device ID out of range,please check the cable connecting well."));
+        QVERIFY(played.dialogs.shown.empty());
+        QVERIFY(!played.keyboard.isOpen());
     }
 
     void aKeyGoesDownAndUpAndAnswersOnce()

@@ -86,7 +86,7 @@ private slots:
             QString("正确率:50%↓响应速度:-正误图:|-提速"));
         QCOMPARE(q(countdownText(Language::English, 59, 3)), QString("Remain Time: 0:0:59              Total: 3"));
         QCOMPARE(q(countdownText(Language::Chinese, 3725, 12)), QString("剩余时间: 1:2:5              题目总数: 12"));
-        QCOMPARE(q(modeDescription(Language::English, 4)), QString("4.Iintegration testing,will issue score report on test finished. "));
+        QCOMPARE(q(modeDescription(Language::English, 4)), QString("4.Integration testing,will issue score report on test finished. "));
         QCOMPARE(q(modeDescription(Language::Chinese, 2)), QString("2.按照正确率智能改变出题速度,这种训练方式非常有效"));
         QCOMPARE(q(modeDescription(Language::English, 5)), QString());
     }

@@ -2,6 +2,7 @@
 #include "Magnifier.h"
 #include "WindowRig.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -327,6 +328,60 @@ private slots:
         }
     }
 
+    void aQuietStartWithoutAKeyboard_data()
+    {
+        QTest::addColumn<int>("inputResult");
+        QTest::addColumn<int>("boxes");
+        QTest::newRow("no keyboard port: no box") << int(MidiBadDeviceId) << 0;
+        QTest::newRow("no MIDI service: a box") << int(MidiNoDevice) << 1;
+        QTest::newRow("a port that cannot be opened: a box") << int(MidiError) << 1;
+    }
+    void aQuietStartWithoutAKeyboard()
+    {
+        QFETCH(int, inputResult);
+        QFETCH(int, boxes);
+        WindowRig rig(Language::English, "/nonexistent/", "", MidiOk, inputResult);
+        QCOMPARE(int(rig.dialogs.shown.size()), boxes);
+        QVERIFY(rig.key("C4")->toolTip().startsWith("No MIDI keyboard attached"));
+        QCOMPARE(rig.key("#C4")->toolTip(), rig.key("C4")->toolTip());
+    }
+
+    void noHomePageMeansNoLinkAndNothingOpened()
+    {
+        WindowRig rig(Language::English, "/nonexistent/", "");
+        QVERIFY(!rig.find("Label9")->isVisible());
+        rig.time.advance(3000);
+        QVERIFY(rig.urls.opened.empty());
+        WindowRig withHome;
+        QVERIFY(withHome.find("Label9")->isVisible());
+    }
+
+    void theFirstFunctionButtonHasTheFocusAndAFocusedLinkShowsIt()
+    {
+        WindowRig rig;
+        QCOMPARE(rig.window->focusWidget(), rig.find("Panel67"));
+        QWidget* link = rig.find("Label9");
+        const QImage unfocused = link->grab().toImage();
+        rig.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(rig.window.get()));
+        link->setFocus(Qt::TabFocusReason);
+        QVERIFY(link->hasFocus());
+        QVERIFY(link->grab().toImage() != unfocused);
+    }
+
+    void dropDownListsHaveFixedRowsAndAFlatBorder()
+    {
+        WindowRig rig;
+        for (const char* name : { "cbTime", "cbYS" }) {
+            auto* list = rig.find<QComboBox>(name);
+            QVERIFY(!list->isEditable());
+            QCOMPARE(list->view()->sizeHintForRow(0), 16);
+            const QImage look = list->grab().toImage();
+            QCOMPARE(look.pixelColor(0, list->height() / 2), QColor(128, 128, 128));
+            QCOMPARE(look.pixelColor(1, list->height() / 2), QColor(Qt::white));
+        }
+    }
+
     void theTestCountsDownAndShowsItsReport()
     {
         WindowRig rig(Language::Chinese);
@@ -453,7 +508,7 @@ private slots:
         auto* basic = rig.find<BevelPanel>("Panel67");
         QCOMPARE(basic->caption(), chinese ? QString("1. 基础练习") : QString("   1. Basic"));
         QCOMPARE(basic->captionAlignment(), chinese ? Qt::Alignment(Qt::AlignCenter) : Qt::Alignment(Qt::AlignLeft));
-        QCOMPARE(rig.find<BevelPanel>("Panel70")->caption(), chinese ? QString("4. 综合测试") : QString("   4. Iintegration Test"));
+        QCOMPARE(rig.find<BevelPanel>("Panel70")->caption(), chinese ? QString("4. 综合测试") : QString("   4. Integration Test"));
         QCOMPARE(rig.find<QGroupBox>("GroupBox1")->title(), chinese ? QString("功能表") : QString("FUNCTION"));
         QCOMPARE(rig.find<QRadioButton>("rbLow")->text(), chinese ? QString("低音      |") : QString("Low pitch"));
         QCOMPARE(
