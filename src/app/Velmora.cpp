@@ -2,6 +2,7 @@
 // Velmora's entry: builds the devices and the window and runs the event loop.
 #include "FluidSynthOutput.h"
 #include "MainWindow.h"
+#include "PortWatcher.h"
 #include "RtMidiPorts.h"
 #include "StandardRandom.h"
 
@@ -86,12 +87,13 @@ int main(int argc, char* argv[])
     NoteTable notes;
     std::unique_ptr<MidiOutput> output = createOutput();
     RtMidiKeyboardInput keyboard;
+    SystemPortWatcher portWatcher;
     SteadyClock clock;
     QtTimerFactory timers;
     StandardRandom random;
     MessageBoxDialogs dialogs;
     MainWindow window({ notes, *output, keyboard, clock, timers, random, dialogs, language, QDir::currentPath() + '/',
-        QStringLiteral(VELMORA_HOME_PAGE), true });
+        QStringLiteral(VELMORA_HOME_PAGE), true, &portWatcher });
     dialogs.setOwner(&window);
     window.show();
     FirstFrameReport report(sinceStart);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FluidSynthOutput.h"
 
+#include "Diagnostics.h"
+
 #include <fluidsynth.h>
 
 #include <chrono>
@@ -39,6 +41,7 @@ int FluidSynthOutput::open()
     if (m_soundFont.empty() || !std::filesystem::is_regular_file(m_soundFont, error))
         return MidiError;
 
+    routeLibraryDiagnostics(); // its ALSA and JACK drivers speak through those libraries
     // FluidSynth reports through its own log; a failed driver is our message box's job.
     fluid_set_log_function(FLUID_ERR, nullptr, nullptr);
     fluid_set_log_function(FLUID_WARN, nullptr, nullptr);

@@ -30,6 +30,9 @@ KeyboardEvent classifyKeyboardMessage(const unsigned char* bytes, std::size_t si
         return { KeyboardEvent::Kind::Down, note };
     if (kind == 0x90 || kind == 0x80)
         return { KeyboardEvent::Kind::Up, note };
+    // All Sound Off and All Notes Off: the panic button of most keyboards.
+    if (kind == 0xB0 && (note == 120 || note == 123))
+        return { KeyboardEvent::Kind::AllUp, 0 };
     return {};
 }
 

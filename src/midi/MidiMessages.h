@@ -28,12 +28,13 @@ std::vector<unsigned char> wireBytes(ShortMessage message);
 
 // What a message from an attached keyboard means for its key.
 struct KeyboardEvent {
-    enum class Kind { None, Down, Up };
+    enum class Kind { None, Down, Up, AllUp };
     Kind kind = Kind::None;
     int note = 0;
 };
 // Read by the status byte: note-on with velocity above 0 is a key going down,
-// note-off or note-on with velocity 0 a key coming up, anything else nothing.
+// note-off or note-on with velocity 0 a key coming up, controllers 120 and 123
+// (All Sound Off, All Notes Off) every key coming up, anything else nothing.
 KeyboardEvent classifyKeyboardMessage(const unsigned char* bytes, std::size_t size);
 
 } // namespace velmora

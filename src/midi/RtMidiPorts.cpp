@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "RtMidiPorts.h"
 
+#include "Diagnostics.h"
+
 #include <RtMidi.h>
 
 #include <cstdlib>
@@ -12,26 +14,29 @@ namespace {
 
 std::vector<RtMidi::Api> apisToTry()
 {
-    const char* forced = std::getenv("VELMORA_MIDI_API");
-    const std::string_view name = forced ? forced : "";
-    if (name == "alsa")
-        return { RtMidi::LINUX_ALSA };
-    if (name == "jack")
-        return { RtMidi::UNIX_JACK };
-    return { RtMidi::LINUX_ALSA, RtMidi::UNIX_JACK };
+    std::vector<RtMidi::Api> apis;
+    if (midiServiceAllowed(MidiService::Alsa))
+        apis.push_back(RtMidi::LINUX_ALSA);
+    if (midiServiceAllowed(MidiService::Jack))
+        apis.push_back(RtMidi::UNIX_JACK);
+    return apis;
 }
 
 void quietErrors(RtMidiError::Type, const std::string&, void*) { }
 
 template <typename Port> std::unique_ptr<Port> createPort(RtMidi::Api api)
 {
-    try {
-        auto port = std::make_unique<Port>(api, MidiClientName);
-        port->setErrorCallback(&quietErrors, nullptr);
-        return port;
-    } catch (const RtMidiError&) {
-        return nullptr;
-    }
+    routeLibraryDiagnostics();
+    // RtMidi warns on standard error before an error callback can be set.
+    return withQuietStandardError([api]() -> std::unique_ptr<Port> {
+        try {
+            auto port = std::make_unique<Port>(api, MidiClientName);
+            port->setErrorCallback(&quietErrors, nullptr);
+            return port;
+        } catch (const RtMidiError&) {
+            return nullptr;
+        }
+    });
 }
 
 // The first port, over the MIDI services in turn, whose name `wanted` accepts.
@@ -78,11 +83,33 @@ int RtMidiKeyboardInput::open(Delivery deliver)
 {
     if (m_port)
         return MidiOk;
+    m_deliver = std::move(deliver);
+    return connect();
+}
+
+void RtMidiKeyboardInput::refresh()
+{
+    if (m_port && !portStillListed())
+        close();
+    if (!m_port && m_deliver)
+        connect();
+}
+
+bool RtMidiKeyboardInput::portStillListed() const
+{
+    const unsigned count = m_port->getPortCount();
+    for (unsigned i = 0; i < count; ++i)
+        if (m_port->getPortName(i) == m_portName)
+            return true;
+    return false;
+}
+
+int RtMidiKeyboardInput::connect()
+{
     FoundPort found = findPort<RtMidiIn>(isKeyboardPort);
     if (!found.port)
         return found.anyService ? MidiBadDeviceId : MidiNoDevice;
     try {
-        m_deliver = std::move(deliver);
         found.port->setCallback(&RtMidiKeyboardInput::onMessage, this);
         // Clock and active sensing mean nothing for a key; system exclusive neither.
         found.port->ignoreTypes(true, true, true);
@@ -102,6 +129,7 @@ void RtMidiKeyboardInput::close()
     m_port->cancelCallback();
     m_port->closePort();
     m_port.reset();
+    m_portName.clear();
 }
 
 void RtMidiKeyboardInput::onMessage(double, std::vector<unsigned char>* message, void* self)

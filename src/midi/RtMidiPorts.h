@@ -29,6 +29,10 @@ public:
     virtual void close() = 0;
     virtual bool isOpen() const = 0;
     virtual std::string portName() const { return {}; }
+    // After the ports changed: a keyboard whose port is gone is closed, and
+    // with none open the first keyboard port is opened, delivering to what
+    // open() was given. Quiet either way; isOpen() tells the outcome.
+    virtual void refresh() { }
 };
 
 // The attached keyboard: the first input port that is not a "Midi Through"
@@ -41,8 +45,11 @@ public:
     void close() override;
     bool isOpen() const override { return m_port != nullptr; }
     std::string portName() const override { return m_portName; }
+    void refresh() override;
 
 private:
+    int connect();
+    bool portStillListed() const;
     static void onMessage(double stamp, std::vector<unsigned char>* message, void* self);
     std::unique_ptr<RtMidiIn> m_port;
     Delivery m_deliver;

@@ -10,6 +10,10 @@ void AttachedKeyboard::handleMidiMessage(const unsigned char* bytes, std::size_t
     const KeyboardEvent event = classifyKeyboardMessage(bytes, size);
     if (event.kind == KeyboardEvent::Kind::None)
         return;
+    if (event.kind == KeyboardEvent::Kind::AllUp) {
+        releaseAllKeys();
+        return;
+    }
     const std::string name = m_notes.nameOfMidi(event.note);
     if (name.empty())
         return;
@@ -18,6 +22,18 @@ void AttachedKeyboard::handleMidiMessage(const unsigned char* bytes, std::size_t
         m_showKey(name, down);
     if (down)
         m_session.playNote(name);
+}
+
+void AttachedKeyboard::releaseAllKeys()
+{
+    for (int index = 1; index <= NoteCount; ++index) {
+        const NoteEntry& entry = m_notes[index];
+        if (!entry.keyDown)
+            continue;
+        m_notes.setKeyDown(entry.midiNote, false);
+        if (m_showKey)
+            m_showKey(entry.name, false);
+    }
 }
 
 } // namespace velmora

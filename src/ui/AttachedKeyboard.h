@@ -27,6 +27,8 @@ public:
     }
 
     void handleMidiMessage(const unsigned char* bytes, std::size_t size);
+    // Every key the keyboard holds comes up: it was unplugged, or asked for it.
+    void releaseAllKeys();
 
 private:
     NoteTable& m_notes;

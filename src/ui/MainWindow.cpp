@@ -2,6 +2,7 @@
 #include "MainWindow.h"
 
 #include "AttachedKeyboard.h"
+#include "Diagnostics.h"
 #include "HelpLinks.h"
 #include "InstrumentList.h"
 #include "Magnifier.h"
@@ -119,6 +120,7 @@ MainWindow::MainWindow(Services services)
     , m_session(std::make_unique<PracticeSession>(
           PracticePorts { services.notes, services.clock, services.timers, services.random, m_sound, m_reports }, services.language))
 {
+    m_portWatcher = services.portWatcher;
     m_devicesPending = services.openDevicesAfterFirstFrame;
     setObjectName("Form1");
     setWindowTitle(QStringLiteral("Velmora V1.1"));
@@ -361,9 +363,9 @@ void MainWindow::openMidiDevices()
 {
     const int outputResult = m_output.open();
     if (outputResult != MidiOk)
-        m_dialogs.show(Dialogs::Icon::Error, QString::fromStdString(errorCaption(m_language)),
-            QString::fromStdString(midiFailureText(m_language, MidiDevice::Output, outputResult)));
-    else if (const std::string about = m_output.describe(); !about.empty())
+        reportDeviceFailure(MidiDevice::Output, outputResult);
+    else if (const std::string about = m_output.describe();
+             !about.empty() && (debugOutput() || qEnvironmentVariableIsSet("VELMORA_REPORT_STARTUP")))
         std::fprintf(stderr, "velmora: %s\n", about.c_str());
 
     // The driver's thread only puts the bytes in the inbox and, once per batch,
@@ -372,10 +374,40 @@ void MainWindow::openMidiDevices()
         if (m_inbox.push(bytes, size))
             QMetaObject::invokeMethod(this, &MainWindow::drainKeyboardInbox, Qt::QueuedConnection);
     });
+    // A keyboard plugged in later is connected when its port appears; one burst
+    // of announcements makes one look at the ports.
+    if (m_portWatcher)
+        m_portWatcher->start([this] {
+            if (!m_portsChangePending.exchange(true))
+                QMetaObject::invokeMethod(this, &MainWindow::onMidiPortsChanged, Qt::QueuedConnection);
+        });
     // Most learners play with the mouse: no keyboard attached is no error.
     if (inputResult != MidiOk && inputResult != MidiBadDeviceId)
-        m_dialogs.show(Dialogs::Icon::Error, QString::fromStdString(errorCaption(m_language)),
-            QString::fromStdString(midiFailureText(m_language, MidiDevice::Input, inputResult)));
+        reportDeviceFailure(MidiDevice::Input, inputResult);
+    showKeyboardStatus();
+}
+
+void MainWindow::reportDeviceFailure(MidiDevice device, int result)
+{
+    // One line for the terminal, in place of the libraries' own; the box for the learner.
+    std::fprintf(stderr, "velmora: %s: %s\n", device == MidiDevice::Output ? "sound output" : "MIDI keyboard",
+        reasonText(Language::English, device, result).c_str());
+    m_dialogs.show(Dialogs::Icon::Error, QString::fromStdString(errorCaption(m_language)),
+        QString::fromStdString(midiFailureText(m_language, device, result)));
+}
+
+void MainWindow::onMidiPortsChanged()
+{
+    m_portsChangePending = false;
+    if (m_closed)
+        return;
+    const std::string before = m_input.isOpen() ? m_input.portName() : std::string();
+    m_input.refresh();
+    if (!before.empty() && (!m_input.isOpen() || m_input.portName() != before)) {
+        // What the old port sent is handled first; then nothing of it stays down.
+        while (m_inbox.drain([this](const MessageInbox::Message& m) { handleMidiMessage(m.bytes.data(), m.size); }, 4096)) { }
+        m_keyboard->releaseAllKeys();
+    }
     showKeyboardStatus();
 }
 
@@ -413,6 +445,8 @@ void MainWindow::shutDown()
     if (m_closed)
         return;
     m_closed = true;
+    if (m_portWatcher)
+        m_portWatcher->stop();
     m_startupDelay->stop();
     m_output.close();
     m_input.close();

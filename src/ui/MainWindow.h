@@ -7,12 +7,14 @@
 #include "MessageInbox.h"
 #include "MidiOutput.h"
 #include "NoteTable.h"
+#include "PortWatcher.h"
 #include "PracticeSession.h"
 #include "QtPorts.h"
 #include "RtMidiPorts.h"
 
 #include <QWidget>
 
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -47,6 +49,8 @@ public:
         // Opens the MIDI devices once the first frame is painted, so that the
         // window shows without waiting for the synth to load.
         bool openDevicesAfterFirstFrame = false;
+        // Tells when MIDI ports come and go; none: the keyboard is looked for once.
+        PortWatcher* portWatcher = nullptr;
     };
 
     explicit MainWindow(Services services);
@@ -77,6 +81,8 @@ private:
     void openMidiDevices();
     // Which MIDI keyboard is attached, in the on-screen keys' tooltips.
     void showKeyboardStatus();
+    void reportDeviceFailure(MidiDevice device, int result);
+    void onMidiPortsChanged();
     void drainKeyboardInbox();
     void shutDown();
     void onStartupDelayElapsed();
@@ -127,6 +133,8 @@ private:
     QComboBox* m_testLength = nullptr; // cbTime
     QComboBox* m_instrumentList = nullptr; // cbYS
     MessageInbox m_inbox;
+    PortWatcher* m_portWatcher;
+    std::atomic<bool> m_portsChangePending { false };
     bool m_closed = false;
     bool m_devicesPending = false;
 };

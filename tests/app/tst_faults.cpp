@@ -81,7 +81,7 @@ private slots:
         RtMidiKeyboardInput input;
         LiveWindow live(output, input);
         QVERIFY(live.dialogs.shown.empty());
-        QTest::qWait(100); // a new connection carries messages from the next JACK period on
+        QVERIFY(keyboard->awaitConnection());
         QTest::mouseClick(live.window.findChild<QWidget*>("Panel67"), Qt::LeftButton);
         const int note = live.notes.find(live.window.session().questionNote())->midiNote;
         keyboard->send("send 144 " + QByteArray::number(note) + " 100");

@@ -9,6 +9,7 @@
 #include "MainWindow.h"
 #include "MessageInbox.h"
 #include "Panels.h"
+#include "PortWatcher.h"
 #include "StandardRandom.h"
 #include "TestKeyboard.h"
 
@@ -49,9 +50,10 @@ struct TestSynth {
 };
 
 struct PlayedWindow {
-    PlayedWindow()
+    explicit PlayedWindow(PortWatcher* watcher = nullptr)
         : random(3)
-        , window(MainWindow::Services { notes, output, keyboard, time, time, random, dialogs, Language::English, "/nonexistent/", "" })
+        , window(MainWindow::Services {
+              notes, output, keyboard, time, time, random, dialogs, Language::English, "/nonexistent/", "", false, watcher })
     {
     }
     NoteTable notes;
@@ -90,7 +92,7 @@ private slots:
         PlayedWindow played;
         QVERIFY(played.dialogs.shown.empty());
         QCOMPARE(QString::fromStdString(played.keyboard.portName()), QString("TestKeyboard:keys"));
-        QTest::qWait(100); // a new connection carries messages from the next JACK period on
+        QVERIFY(keys.awaitConnection());
         QTest::mouseClick(played.window.findChild<QWidget*>("Panel67"), Qt::LeftButton);
         const std::string asked = played.window.session().questionNote();
         const QByteArray note = QByteArray::number(played.notes.find(asked)->midiNote);
@@ -109,6 +111,36 @@ private slots:
         QCOMPARE(played.window.session().questionCount(), 1);
         QVERIFY(!played.notes.find(asked)->keyDown);
         QVERIFY(!played.notes.find("E4")->keyDown); // the pedal's number 64 is no key
+    }
+
+    void aKeyboardPluggedInLaterComesAndGoes()
+    {
+        SystemPortWatcher watcher;
+        PlayedWindow played(&watcher);
+        QVERIFY(watcher.watchesJack());
+        QVERIFY(!played.keyboard.isOpen());
+        QTest::mouseClick(played.window.findChild<QWidget*>("Panel69"), Qt::LeftButton); // free practice
+        BevelPanel* e4 = played.window.keyOf("E4");
+        for (int plugged = 1; plugged <= 2; ++plugged) {
+            TestKeyboard keys("LateKeyboard");
+            QVERIFY(keys.ready);
+            QTRY_VERIFY_WITH_TIMEOUT(played.keyboard.isOpen(), 1000);
+            QVERIFY(QString::fromStdString(played.keyboard.portName()).startsWith("LateKeyboard"));
+            QVERIFY(played.window.keyOf("C4")->toolTip().contains("LateKeyboard"));
+            QVERIFY(keys.awaitConnection());
+            keys.send("send 144 64 100"); // E4 held down
+            QTRY_COMPARE(e4->bevel(), Bevel::Lowered);
+            QVERIFY(played.notes.find("E4")->keyDown);
+            if (plugged == 1) {
+                keys.unplug(); // while the key is held
+                QTRY_VERIFY_WITH_TIMEOUT(!played.keyboard.isOpen(), 1000);
+            } else {
+                keys.send("send 176 123 0"); // the keyboard's panic button: All Notes Off
+            }
+            QTRY_COMPARE(e4->bevel(), Bevel::Raised);
+            QVERIFY(!played.notes.find("E4")->keyDown);
+        }
+        QVERIFY(played.dialogs.shown.empty());
     }
 
     void aBurstArrivesCompleteAndInOrder()
@@ -130,7 +162,7 @@ private slots:
         }),
             int(MidiOk));
         QCOMPARE(QString::fromStdString(input.portName()), QString("BurstKeyboard:keys"));
-        QTest::qWait(100);
+        QVERIFY(keys.awaitConnection());
         constexpr int Burst = 2000;
         // 32 messages a millisecond: thirty times what a MIDI cable carries.
         keys.send("burst 2000 32");

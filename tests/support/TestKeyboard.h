@@ -17,6 +17,20 @@ struct TestKeyboard {
     ~TestKeyboard() { unplug(); }
     // "send B1 B2 B3", "burst N [P]": see midi_sender.cpp.
     void send(const QByteArray& command) { process.write(command + "\n"); }
+    // True once a reader is connected to the port and will get the next message.
+    bool awaitConnection()
+    {
+        send("await-connection");
+        for (int i = 0; i < 100; ++i) {
+            while (process.canReadLine()) {
+                const QByteArray line = process.readLine().trimmed();
+                if (line.startsWith("connected "))
+                    return line != "connected 0";
+            }
+            process.waitForReadyRead(100);
+        }
+        return false;
+    }
     void unplug()
     {
         if (process.state() == QProcess::NotRunning)

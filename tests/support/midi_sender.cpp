@@ -3,6 +3,7 @@
 // JACK client with one MIDI output port "<client>:keys". It prints "ready",
 // then follows commands read from standard input, one per line:
 //   send B1 B2 B3     one message, bytes in decimal
+//   await-connection  waits until a reader is connected, prints "connected N"
 //   burst N [P]       N note-ons: note i%128, velocity 1+(i/128)%127, on
 //                     channels 1 and 2 in turn; with P, at most P a millisecond
 //   quit              (or end of input)
@@ -83,6 +84,13 @@ int main(int argc, char* argv[])
             while (words >> value)
                 bytes.push_back(static_cast<unsigned char>(value));
             enqueue(bytes);
+        } else if (command == "await-connection") {
+            // Until a reader is connected to the port (at most 5 s), then two
+            // periods more, so that the next message reaches it.
+            for (int i = 0; i < 1000 && jack_port_connected(port) == 0; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            std::cout << "connected " << jack_port_connected(port) << std::endl;
         } else if (command == "burst") {
             int count = 0;
             int perMs = 0;

@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Tells when MIDI ports come or go, so that a keyboard plugged in while the
+// program runs is found and one pulled out is let go. The ALSA sequencer
+// announces ports on its system announce port; JACK calls back on port
+// registration. Nothing polls: a thread sleeps in poll() on the sequencer and
+// JACK calls from its own thread.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+namespace velmora {
+
+class PortWatcher {
+public:
+    // Called on a thread of the watcher's or of JACK's, possibly many times
+    // for one change; it must return at once.
+    using Changed = std::function<void()>;
+    virtual ~PortWatcher() = default;
+    virtual void start(Changed changed) = 0;
+    // After stop() returns, `changed` is not called any more.
+    virtual void stop() = 0;
+};
+
+// Watches the services VELMORA_MIDI_API allows ("alsa", "jack", or both);
+// a service that is not there is skipped quietly.
+class SystemPortWatcher final : public PortWatcher {
+public:
+    SystemPortWatcher();
+    ~SystemPortWatcher() override;
+    void start(Changed changed) override;
+    void stop() override;
+    // Which services are watched, for tests and the log.
+    bool watchesAlsa() const;
+    bool watchesJack() const;
+
+private:
+    struct Alsa;
+    struct Jack;
+    std::unique_ptr<Alsa> m_alsa;
+    std::unique_ptr<Jack> m_jack;
+    Changed m_changed;
+};
+
+} // namespace velmora
