@@ -19,6 +19,7 @@ class RecordingOutput final : public MidiOutput {
 public:
     int open() override
     {
+        ++opens;
         m_open = openResult == MidiOk;
         return openResult;
     }
@@ -46,6 +47,7 @@ public:
     std::vector<ShortMessage> sent;
     std::function<void(ShortMessage)> onSend;
     int resets = 0;
+    int opens = 0;
     int closes = 0;
 
 private:

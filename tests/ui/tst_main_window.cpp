@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -19,6 +20,24 @@ namespace {
 QRect placeInWindow(const QWidget* widget) { return QRect(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size()); }
 
 const char* const Naturals = "CDEFGAB";
+
+// Calls back on every paint of the widget it watches.
+class PaintWatch : public QObject {
+public:
+    explicit PaintWatch(std::function<void()> painted)
+        : m_painted(std::move(painted))
+    {
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            m_painted();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_painted;
+};
 
 } // namespace
 
@@ -611,6 +630,41 @@ private slots:
         rig.clickKey(rig.session().questionNote().c_str());
         QCOMPARE(rig.session().correctCount(), 1);
         QVERIFY(rig.output.sent.empty());
+    }
+
+    void theWindowIsPaintedBeforeTheDevicesOpenAndTheirBoxesQueue()
+    {
+        RecordingOutput output;
+        output.openResult = MidiBadDeviceId;
+        FakeInput input;
+        input.openResult = MidiNoDevice;
+        NoteTable notes;
+        FakeTimeline time;
+        StandardRandom random(1);
+        MessageBoxDialogs dialogs;
+        MainWindow window({ notes, output, input, time, time, random, dialogs, Language::English, "/nonexistent/", "", true });
+        dialogs.setOwner(&window);
+        int opensAtFirstPaint = -1;
+        PaintWatch watch([&] {
+            if (opensAtFirstPaint < 0)
+                opensAtFirstPaint = output.opens;
+        });
+        window.installEventFilter(&watch);
+        window.show();
+        QTRY_VERIFY(QApplication::activeModalWidget() != nullptr);
+        QCOMPARE(opensAtFirstPaint, 0);
+        QCOMPARE(output.opens, 1);
+        const QStringList expected { "Init sound card failed.Device ID out of range,please check the cable connecting well.",
+            "Attached keyboard connecting failed:MIDI port not found" };
+        for (const QString& text : expected) {
+            QTRY_VERIFY(qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr);
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QCOMPARE(box->text(), text);
+            QCOMPARE(box->parentWidget(), &window);
+            box->accept();
+            QTest::qWait(0);
+        }
+        QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
     }
 
     void closingTheWindowClosesTheDevices()
