@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Magnifier.h"
 
+#include <QEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace velmora {
 
@@ -20,6 +24,40 @@ void StretchedPicture::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     // Stretched in both directions, the aspect ratio not kept.
     painter.drawPixmap(rect(), m_picture);
+}
+
+void Magnifier::whenFramed(std::function<void()> then)
+{
+    if (m_painted && isVisible()) {
+        then();
+        return;
+    }
+    m_whenFramed = std::move(then);
+}
+
+bool Magnifier::event(QEvent* event)
+{
+    const bool handled = QWidget::event(event);
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Hide:
+        m_painted = false;
+        break;
+    case QEvent::Paint:
+        if (!m_painted) {
+            m_painted = true;
+            // After this paint has been handled, not inside it.
+            if (m_whenFramed)
+                QTimer::singleShot(0, this, [this] {
+                    if (auto then = std::exchange(m_whenFramed, nullptr); then && isVisible())
+                        then();
+                });
+        }
+        break;
+    default:
+        break;
+    }
+    return handled;
 }
 
 Magnifier::Magnifier()

@@ -6,6 +6,8 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <functional>
+
 namespace velmora {
 
 class StretchedPicture : public QWidget {
@@ -31,9 +33,18 @@ public:
     Magnifier();
     void setPicture(const QPixmap& picture) { m_image->setPicture(picture); }
     const QPixmap& picture() const { return m_image->picture(); }
+    // Runs `then` once the window, shown, has its frame from the window
+    // manager: at once if it has been painted since it was shown, else after
+    // its first paint (on X11 the frame comes some events after show()).
+    void whenFramed(std::function<void()> then);
+
+protected:
+    bool event(QEvent* event) override;
 
 private:
     StretchedPicture* m_image;
+    bool m_painted = false;
+    std::function<void()> m_whenFramed;
 };
 
 } // namespace velmora

@@ -564,6 +564,13 @@ void MainWindow::onMagnifierToggled()
         return;
     zoom.raise();
     zoom.activateWindow();
+    // Placed by its outer size, which the window manager's frame decides.
+    zoom.whenFramed([this] { placeMagnifier(); });
+}
+
+void MainWindow::placeMagnifier()
+{
+    Magnifier& zoom = *m_magnifier;
     // Where the window system places windows itself, the placement is skipped.
     if (QGuiApplication::platformName() != QLatin1String("wayland")) {
         const int top = zoom.frameGeometry().top();

@@ -100,6 +100,7 @@ private:
     void onListeningToggled();
     void onInstrumentChosen(int row);
     void onMagnifierToggled();
+    void placeMagnifier();
     void captureStaffForMagnifier();
     void renderDisplay();
 

@@ -604,6 +604,22 @@ private slots:
         QCOMPARE(rig.session().mode(), ModeNone);
     }
 
+    void helpIsFoundWhereTheProgramIsInstalled()
+    {
+        // An installed program: <prefix>/bin/velmora with <prefix>/share/doc/velmora.
+        const QDir programDir(QCoreApplication::applicationDirPath());
+        const QString shared = programDir.filePath("../share/doc/velmora");
+        QVERIFY(QDir().mkpath(shared));
+        const QString document = QDir(shared).filePath("Readme.txt");
+        QFile file(document);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        WindowRig rig(Language::English, "/nonexistent/");
+        rig.click("Panel71");
+        QDir(programDir.filePath("../share")).removeRecursively();
+        QCOMPARE(rig.urls.opened, std::vector<QUrl> { QUrl::fromLocalFile(QFileInfo(document).absoluteFilePath()) });
+    }
+
     void aMissingHelpDocumentIsReportedNotSwapped()
     {
         QTemporaryDir workingDir;
@@ -712,7 +728,8 @@ private slots:
         Magnifier& zoom = rig.window->magnifier();
         QVERIFY(zoom.isVisible());
         QCOMPARE(zoom.windowTitle(), QString("放大镜"));
-        QCOMPARE(zoom.frameGeometry().bottom() + 1, rig.window->frameGeometry().top());
+        // Placed once it has been painted, when its frame is known.
+        QTRY_COMPARE(zoom.frameGeometry().bottom() + 1, rig.window->frameGeometry().top());
         const QImage copied = zoom.picture().toImage();
         const QImage staff = rig.window->grab(QRect(252, 11, 172, 142)).toImage();
         QCOMPARE(copied.size(), staff.size());

@@ -1,0 +1,35 @@
+# A learner's desktop for end-to-end checks of the real program, sourced by
+# the scripts beside it: a JACK server on its dummy driver (a working sound
+# output), an Xvfb screen and, with WITH_WINDOW_MANAGER=1, openbox drawing
+# window frames. Everything started here ends with the script.
+work=$(mktemp -d)
+desktop_pids=()
+cleanup() { for pid in "${desktop_pids[@]}"; do kill "$pid" 2>/dev/null || true; done; wait 2>/dev/null || true; rm -rf "$work"; }
+trap cleanup EXIT
+
+export JACK_DEFAULT_SERVER="velmora-desktop-$$" JACK_NO_START_SERVER=1
+jackd -n "$JACK_DEFAULT_SERVER" -r -d dummy -r 48000 -p 128 >"$work/jackd.log" 2>&1 &
+desktop_pids+=($!)
+jack_wait -s "$JACK_DEFAULT_SERVER" -w -t 10 >/dev/null 2>&1
+
+display=":$((100 + $$ % 800))"
+Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+desktop_pids+=($!)
+for _ in $(seq 50); do [[ -e /tmp/.X11-unix/X${display#:} ]] && break; sleep 0.1; done
+export DISPLAY=$display
+if [[ ${WITH_WINDOW_MANAGER:-0} == 1 ]]; then
+  openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  desktop_pids+=($!)
+  for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
+fi
+mkdir -m 700 "$work/runtime"
+
+# Starts the program as a learner would; its pid in $program_pid.
+start_program() {
+  env -u VELMORA_MIDI_API -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$work/runtime" HOME="$work" \
+    "$@" >"$work/out.log" 2>"$work/err.log" &
+  program_pid=$!
+  desktop_pids+=($program_pid)
+}
+visible_windows() { xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | wc -l; }
+wait_for_windows() { for _ in $(seq 100); do [[ $(visible_windows) -ge $1 ]] && return 0; sleep 0.1; done; return 1; }

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Under a window manager that draws frames, the magnifier switched on stands
+# right above the main window, frame to frame: it never covers the main
+# window's title bar, from its very first placement on.
+set -euo pipefail
+WITH_WINDOW_MANAGER=1 source "$(dirname "$0")/desktop.sh"
+start_program "$1"
+wait_for_windows 1
+main=$(xdotool search --onlyvisible --pid "$program_pid" | head -n 1)
+# Low enough on the screen that the magnifier fits above it.
+xdotool windowmove "$main" 100 400
+sleep 0.5
+
+# Outer top and bottom of a window: its client area plus the frame's extents.
+frame_edges() {
+  local id=$1 x y h top bottom
+  eval "$(xdotool getwindowgeometry --shell "$id" | sed -n 's/^\(X\|Y\|HEIGHT\)=/\1=/p')"
+  read -r _ _ top bottom < <(xprop -id "$id" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+  echo "$((Y - top)) $((Y + HEIGHT + bottom)) $top"
+}
+
+xdotool mousemove --window "$main" 790 85 click 1 # the option cbZoomIn
+wait_for_windows 2
+sleep 1
+zoom=$(xdotool search --onlyvisible --pid "$program_pid" | grep -v "^$main$" | head -n 1)
+read -r main_top _ main_titlebar < <(frame_edges "$main")
+read -r zoom_top zoom_bottom _ < <(frame_edges "$zoom")
+echo "main window outer top $main_top (title bar $main_titlebar px), magnifier outer $zoom_top to $zoom_bottom"
+if [[ $main_titlebar -le 0 ]]; then echo "the window manager drew no frame"; exit 1; fi
+if [[ $zoom_bottom -ne $main_top ]]; then
+  echo "the magnifier's bottom edge ($zoom_bottom) does not meet the main window's top edge ($main_top)"
+  exit 1
+fi
+echo "magnifier placed frame to frame above the main window"
