@@ -132,6 +132,9 @@ private slots:
         QTest::newRow("note-on, velocity 0") << QByteArray("\x90\x3C\x00", 3) << 2 << 60;
         QTest::newRow("note-off") << QByteArray("\x80\x3C\x40", 3) << 2 << 60;
         QTest::newRow("sustain pedal") << QByteArray("\xB0\x40\x7F", 3) << 0 << 0;
+        QTest::newRow("all notes off, channel 3") << QByteArray("\xB2\x7B\x00", 3) << 3 << 0;
+        QTest::newRow("all sound off") << QByteArray("\xB0\x78\x00", 3) << 3 << 0;
+        QTest::newRow("reset all controllers") << QByteArray("\xB0\x79\x00", 3) << 0 << 0;
         QTest::newRow("poly aftertouch") << QByteArray("\xA0\x3C\x10", 3) << 0 << 0;
         QTest::newRow("pitch bend") << QByteArray("\xE0\x00\x40", 3) << 0 << 0;
         QTest::newRow("program change") << QByteArray("\xC0\x28", 2) << 0 << 0;
