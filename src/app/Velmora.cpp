@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Velmora's entry: builds the devices and the window and runs the event loop.
+#include "CommandLine.h"
 #include "FluidSynthOutput.h"
 #include "MainWindow.h"
 #include "PortWatcher.h"
@@ -67,6 +68,15 @@ std::unique_ptr<MidiOutput> createOutput()
 
 int main(int argc, char* argv[])
 {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    CommandLine options = parseCommandLine(arguments);
+    // Qt's own options (-platform, -style ...) are only known once Qt has taken them out.
+    if (options.exitCode && (*options.exitCode == 0 || !hasDisplay())) {
+        std::fputs(options.message.toLocal8Bit().constData(), *options.exitCode == 0 ? stdout : stderr);
+        return *options.exitCode;
+    }
     if (!hasDisplay()) {
         std::fprintf(stderr,
             "velmora: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set); "
@@ -76,9 +86,17 @@ int main(int argc, char* argv[])
     QElapsedTimer sinceStart;
     sinceStart.start();
     QApplication application(argc, argv);
+    if (options.exitCode) {
+        options = parseCommandLine(QCoreApplication::arguments());
+        if (options.exitCode) {
+            std::fputs(options.message.toLocal8Bit().constData(), stderr);
+            return *options.exitCode;
+        }
+    }
+    applyToEnvironment(options);
 
     // Qt's own words (the OK of a message box) in Chinese too, where Debian has them.
-    const Language language = languageOfLocale(systemLocaleName());
+    const Language language = options.language.value_or(languageOfLocale(systemLocaleName()));
     QTranslator qtWords;
     if (language == Language::Chinese
         && qtWords.load(QLocale(QLocale::Chinese, QLocale::China), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
@@ -92,8 +110,9 @@ int main(int argc, char* argv[])
     QtTimerFactory timers;
     StandardRandom random;
     MessageBoxDialogs dialogs;
+    SettingsFile settings(SettingsFile::defaultPath());
     MainWindow window({ notes, *output, keyboard, clock, timers, random, dialogs, language, QDir::currentPath() + '/',
-        QStringLiteral(VELMORA_HOME_PAGE), true, &portWatcher });
+        QStringLiteral(VELMORA_HOME_PAGE), true, &portWatcher, &settings });
     dialogs.setOwner(&window);
     window.show();
     FirstFrameReport report(sinceStart);

@@ -60,6 +60,13 @@ bool Magnifier::event(QEvent* event)
     return handled;
 }
 
+void Magnifier::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    if (onMoved && isVisible())
+        onMoved();
+}
+
 Magnifier::Magnifier()
     : m_image(new StretchedPicture(this))
 {

@@ -37,9 +37,12 @@ public:
     // manager: at once if it has been painted since it was shown, else after
     // its first paint (on X11 the frame comes some events after show()).
     void whenFramed(std::function<void()> then);
+    // After the window was moved, by the learner or the program.
+    std::function<void()> onMoved;
 
 protected:
     bool event(QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     StretchedPicture* m_image;

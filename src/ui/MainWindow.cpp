@@ -121,6 +121,7 @@ MainWindow::MainWindow(Services services)
           PracticePorts { services.notes, services.clock, services.timers, services.random, m_sound, m_reports }, services.language))
 {
     m_portWatcher = services.portWatcher;
+    m_settingsFile = services.settings;
     m_devicesPending = services.openDevicesAfterFirstFrame;
     setObjectName("Form1");
     setWindowTitle(QStringLiteral("Velmora V1.1"));
@@ -154,6 +155,17 @@ MainWindow::MainWindow(Services services)
     m_startupDelay->start(3000);
 
     applyStartupState();
+    m_settingsSave = m_timers.createTimer(true);
+    m_settingsSave->onTimeout = [this] { saveSettings(); };
+    for (QAbstractButton* option : std::initializer_list<QAbstractButton*> {
+             m_trebleClef, m_chords, m_listening, m_autoPlay, m_showKeyNames, m_showCorrectKey, m_magnify })
+        connect(option, &QAbstractButton::toggled, this, [this] { settingsChanged(); });
+    connect(m_testLength, &QComboBox::currentIndexChanged, this, [this] { settingsChanged(); });
+    m_magnifier->onMoved = [this] {
+        m_magnifierPosition = m_magnifier->frameGeometry().topLeft();
+        settingsChanged();
+    };
+    restoreSettings();
     // Space or Enter on a focused link would open a browser: the first button has the focus.
     m_functionButtons.front()->setFocus(Qt::OtherFocusReason);
 
@@ -233,7 +245,7 @@ void MainWindow::buildOptions()
     m_bassClef->setPalette(black);
     auto* kinds = place(new QWidget(group), "Panel11", 144, 17, 147, 25);
     auto* single = place(new QRadioButton(QStringLiteral("单音符"), kinds), "rbSingle", 14, 7, 67, 17);
-    place(new QRadioButton(QStringLiteral("和弦"), kinds), "rbMix", 83, 7, 62, 17);
+    m_chords = place(new QRadioButton(QStringLiteral("和弦"), kinds), "rbMix", 83, 7, 62, 17);
     single->setChecked(true);
     m_listening = place(new QCheckBox(QStringLiteral("听音练习"), group), "cbListen", 16, 46, 77, 17);
     m_autoPlay = place(new QCheckBox(QStringLiteral("自动播放"), group), "cbAutoPlay", 96, 46, 77, 17);
@@ -396,6 +408,80 @@ void MainWindow::reportDeviceFailure(MidiDevice device, int result)
         QString::fromStdString(midiFailureText(m_language, device, result)));
 }
 
+void MainWindow::restoreSettings()
+{
+    if (!m_settingsFile)
+        return;
+    bool damaged = false;
+    const LearnerSettings saved = m_settingsFile->load(
+        [](QPoint corner) {
+            const QList<QScreen*> screens = QGuiApplication::screens();
+            return std::ranges::any_of(screens, [corner](const QScreen* screen) { return screen->availableGeometry().contains(corner); });
+        },
+        &damaged);
+    m_restoringSettings = true;
+    (saved.clef == Clef::Bass ? m_bassClef : m_trebleClef)->setChecked(true);
+    (saved.chords ? m_chords : findChild<QRadioButton*>("rbSingle"))->setChecked(true);
+    m_listening->setChecked(saved.listen);
+    m_autoPlay->setChecked(saved.autoPlay);
+    m_showKeyNames->setChecked(saved.showKeyNames);
+    m_keys->setNamesShown(saved.showKeyNames);
+    m_showCorrectKey->setChecked(saved.showCorrectKey);
+    m_testLength->setCurrentIndex(static_cast<int>(std::ranges::find(TestLengths, saved.testSeconds) - TestLengths.begin()));
+    m_instrumentRow = saved.instrumentRow;
+    syncOptions();
+    m_magnifierPosition = saved.magnifierPosition;
+    if (saved.magnifierPosition)
+        m_magnifier->move(*saved.magnifierPosition);
+    if (saved.magnify) {
+        m_magnify->setChecked(true);
+        // Where the learner left it; switched on by hand it is placed above the window again.
+        if (saved.magnifierPosition) {
+            m_magnifier->show();
+            m_magnifier->whenFramed([this] { captureStaffForMagnifier(); });
+        } else {
+            onMagnifierToggled();
+        }
+    }
+    m_restoringSettings = false;
+    m_settingsDirty = false;
+    if (damaged)
+        saveSettings(); // rewritten whole, without what had to be dropped
+}
+
+void MainWindow::settingsChanged()
+{
+    if (!m_settingsFile || m_restoringSettings || m_closed)
+        return;
+    m_settingsDirty = true;
+    if (!m_settingsSave->isActive())
+        m_settingsSave->start(1000);
+}
+
+void MainWindow::saveSettings()
+{
+    if (!m_settingsFile)
+        return;
+    m_settingsDirty = false;
+    m_settingsFile->save(currentSettings());
+}
+
+LearnerSettings MainWindow::currentSettings() const
+{
+    LearnerSettings settings;
+    settings.clef = m_bassClef->isChecked() ? Clef::Bass : Clef::Treble;
+    settings.chords = m_chords->isChecked();
+    settings.listen = m_listening->isChecked();
+    settings.autoPlay = m_autoPlay->isChecked();
+    settings.showKeyNames = m_showKeyNames->isChecked();
+    settings.showCorrectKey = m_showCorrectKey->isChecked();
+    settings.magnify = m_magnify->isChecked();
+    settings.testSeconds = TestLengths[static_cast<std::size_t>(std::clamp(m_testLength->currentIndex(), 0, 6))];
+    settings.instrumentRow = m_instrumentRow;
+    settings.magnifierPosition = m_magnifierPosition;
+    return settings;
+}
+
 void MainWindow::onMidiPortsChanged()
 {
     m_portsChangePending = false;
@@ -445,6 +531,9 @@ void MainWindow::shutDown()
     if (m_closed)
         return;
     m_closed = true;
+    if (m_settingsDirty)
+        saveSettings();
+    m_settingsSave->stop();
     if (m_portWatcher)
         m_portWatcher->stop();
     m_startupDelay->stop();
@@ -458,7 +547,9 @@ void MainWindow::onStartupDelayElapsed()
 {
     for (int row = 0; row < m_instrumentList->count(); ++row)
         m_instrumentList->setItemText(row, QString::fromStdString(shortenBlanks(m_instrumentList->itemText(row).toStdString())));
-    m_instrumentList->setCurrentIndex(0);
+    m_instrumentList->setCurrentIndex(m_instrumentRow);
+    if (m_instrumentRow != 0)
+        onInstrumentChosen(m_instrumentRow);
     openHomePage();
 }
 
@@ -552,6 +643,10 @@ void MainWindow::onListeningToggled()
 
 void MainWindow::onInstrumentChosen(int row)
 {
+    if (m_instrumentRow != row) {
+        m_instrumentRow = row;
+        settingsChanged();
+    }
     if (const auto program = programOfRow(m_instrumentList->itemText(row).toStdString()))
         m_output.send(programChangeMessage(*program));
 }

@@ -4,6 +4,7 @@
 // what the engine says the staff and the status line show.
 #pragma once
 
+#include "LearnerSettings.h"
 #include "MessageInbox.h"
 #include "MidiOutput.h"
 #include "NoteTable.h"
@@ -16,6 +17,7 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QCheckBox;
@@ -51,6 +53,8 @@ public:
         bool openDevicesAfterFirstFrame = false;
         // Tells when MIDI ports come and go; none: the keyboard is looked for once.
         PortWatcher* portWatcher = nullptr;
+        // Where the learner's choices are remembered; none: the design's defaults, nothing saved.
+        SettingsFile* settings = nullptr;
     };
 
     explicit MainWindow(Services services);
@@ -83,6 +87,11 @@ private:
     void showKeyboardStatus();
     void reportDeviceFailure(MidiDevice device, int result);
     void onMidiPortsChanged();
+    void restoreSettings();
+    // A remembered choice changed: saved within a second, not at every event.
+    void settingsChanged();
+    void saveSettings();
+    LearnerSettings currentSettings() const;
     void drainKeyboardInbox();
     void shutDown();
     void onStartupDelayElapsed();
@@ -126,6 +135,7 @@ private:
     OnScreenKeyboard* m_keys = nullptr;
     QRadioButton* m_trebleClef = nullptr; // rbHigh
     QRadioButton* m_bassClef = nullptr; // rbLow
+    QRadioButton* m_chords = nullptr; // rbMix
     QCheckBox* m_listening = nullptr; // cbListen: listening practice
     QCheckBox* m_autoPlay = nullptr; // cbAutoPlay
     QCheckBox* m_showKeyNames = nullptr; // cbShowKey
@@ -135,6 +145,12 @@ private:
     QComboBox* m_instrumentList = nullptr; // cbYS
     MessageInbox m_inbox;
     PortWatcher* m_portWatcher;
+    SettingsFile* m_settingsFile;
+    std::unique_ptr<Timer> m_settingsSave;
+    bool m_settingsDirty = false;
+    bool m_restoringSettings = false;
+    int m_instrumentRow = 0; // the learner's instrument, selected once the list is tidied
+    std::optional<QPoint> m_magnifierPosition;
     std::atomic<bool> m_portsChangePending { false };
     bool m_closed = false;
     bool m_devicesPending = false;

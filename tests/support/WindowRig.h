@@ -15,15 +15,16 @@ namespace velmora::test {
 
 struct WindowRig {
     explicit WindowRig(Language language = Language::English, QString programDir = QStringLiteral("/nonexistent/"),
-        QString home = QStringLiteral("https://velmora.example/"), int outputResult = MidiOk, int inputResult = MidiOk)
+        QString home = QStringLiteral("https://velmora.example/"), int outputResult = MidiOk, int inputResult = MidiOk,
+        SettingsFile* settings = nullptr)
         : random(7)
     {
         output.openResult = outputResult;
         input.openResult = inputResult;
         for (const char* scheme : { "http", "https", "file" })
             QDesktopServices::setUrlHandler(scheme, &urls, "open");
-        window = std::make_unique<MainWindow>(
-            MainWindow::Services { notes, output, input, time, time, random, dialogs, language, programDir, home });
+        window = std::make_unique<MainWindow>(MainWindow::Services {
+            notes, output, input, time, time, random, dialogs, language, programDir, home, false, nullptr, settings });
         window->show();
     }
     ~WindowRig()

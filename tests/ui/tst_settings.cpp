@@ -1,0 +1,176 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The learner's choices remembered between runs, and what a damaged settings
+// file does (nothing worse than the first-start defaults).
+#include "InstrumentList.h"
+#include "LearnerSettings.h"
+#include "WindowRig.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace velmora;
+using namespace velmora::test;
+
+namespace {
+
+bool anywhere(QPoint) { return true; }
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+LearnerSettings everythingChanged()
+{
+    LearnerSettings settings;
+    settings.clef = Clef::Bass;
+    settings.chords = true;
+    settings.listen = true;
+    settings.autoPlay = false;
+    settings.showKeyNames = true;
+    settings.showCorrectKey = true;
+    settings.magnify = true;
+    settings.testSeconds = 1800;
+    settings.instrumentRow = 175;
+    settings.magnifierPosition = QPoint(40, 50);
+    return settings;
+}
+
+} // namespace
+
+class SettingsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void everyValueMakesTheRoundTrip()
+    {
+        QTemporaryDir dir;
+        SettingsFile file(dir.filePath("sub/velmora.conf"));
+        QCOMPARE(file.load(anywhere), LearnerSettings {}); // no file: the first start
+        QVERIFY(file.save(everythingChanged()));
+        bool damaged = true;
+        QCOMPARE(file.load(anywhere, &damaged), everythingChanged());
+        QVERIFY(!damaged);
+        QVERIFY(QDir(dir.path() + "/sub").entryList(QDir::Files) == QStringList { "velmora.conf" }); // no temporary left
+    }
+
+    void aDamagedFileGivesDefaultsForWhatIsDamaged_data()
+    {
+        QTest::addColumn<QByteArray>("contents");
+        QTest::addColumn<bool>("keepsClef");
+        QTest::newRow("binary garbage") << QByteArray("\x00\xff\x13[[[=\x01\x02", 9) << false;
+        QTest::newRow("truncated in a value") << QByteArray("[General]\nclef=bass\nlisten=tr") << true;
+        QTest::newRow("instrument row past 175") << QByteArray("[General]\nclef=bass\ninstrumentRow=176\n") << true;
+        QTest::newRow("test length not in the list") << QByteArray("[General]\nclef=bass\ntestSeconds=61\n") << true;
+        QTest::newRow("magnifier off every screen") << QByteArray("[General]\nclef=bass\nmagnifierX=-9000\nmagnifierY=5\n") << true;
+        QTest::newRow("words where numbers go") << QByteArray("[General]\nclef=bass\ninstrumentRow=violin\n") << true;
+        QTest::newRow("an unknown clef") << QByteArray("[General]\nclef=alto\n") << false;
+    }
+    void aDamagedFileGivesDefaultsForWhatIsDamaged()
+    {
+        QFETCH(QByteArray, contents);
+        QFETCH(bool, keepsClef);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("velmora.conf");
+        writeFile(path, contents);
+        SettingsFile file(path);
+        bool damaged = false;
+        const LearnerSettings loaded = file.load([](QPoint corner) { return corner.x() >= 0; }, &damaged);
+        LearnerSettings expected;
+        if (keepsClef)
+            expected.clef = Clef::Bass;
+        QCOMPARE(loaded, expected);
+        QVERIFY(damaged);
+    }
+
+    void anUnreadableFileGivesTheDefaults()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("velmora.conf");
+        QVERIFY(QDir().mkpath(path)); // a folder where the file should be: unreadable even for root
+        bool damaged = false;
+        QCOMPARE(SettingsFile(path).load(anywhere, &damaged), LearnerSettings {});
+        QVERIFY(damaged);
+        QVERIFY(!SettingsFile(path).save(everythingChanged())); // and the program goes on
+    }
+
+    void theWindowRestoresWhatItSaved()
+    {
+        QTemporaryDir dir;
+        SettingsFile file(dir.filePath("velmora.conf"));
+        {
+            WindowRig rig(Language::English, "/nonexistent/", "", MidiOk, MidiOk, &file);
+            QVERIFY(rig.find<QRadioButton>("rbHigh")->isChecked()); // first start: the defaults
+            rig.click("rbLow");
+            rig.click("rbMix");
+            rig.click("cbShowKey");
+            rig.click("cbCorrect");
+            rig.click("cbAutoPlay");
+            rig.find<QComboBox>("cbTime")->setCurrentIndex(3);
+            rig.time.advance(3000); // the list tidied
+            auto* instruments = rig.find<QComboBox>("cbYS");
+            instruments->setCurrentIndex(41);
+            emit instruments->activated(41);
+            rig.window->close();
+        }
+        QCOMPARE(file.writes(), 2); // a second after the first changes, and at exit
+        WindowRig again(Language::English, "/nonexistent/", "", MidiOk, MidiOk, &file);
+        QVERIFY(again.find<QRadioButton>("rbLow")->isChecked());
+        QVERIFY(again.find<QRadioButton>("rbMix")->isChecked());
+        QVERIFY(again.find<QCheckBox>("cbShowKey")->isChecked());
+        QCOMPARE(again.key("C4")->captionColour(), QColor(100, 100, 100));
+        QVERIFY(again.session().options().showCorrectKeyAfterWrong);
+        QVERIFY(!again.session().options().autoPlay);
+        QVERIFY(again.find("imgDY")->isVisible());
+        QCOMPARE(again.session().options().testSeconds, 600);
+        QCOMPARE(again.find<QComboBox>("cbYS")->currentIndex(), 2); // the English start shows row 2 ...
+        again.time.advance(3000);
+        QCOMPARE(again.find<QComboBox>("cbYS")->currentIndex(), 41); // ... until the list is tidied
+        QCOMPARE(again.output.sent.back(), programChangeMessage(*programOfRow(again.find<QComboBox>("cbYS")->itemText(41).toStdString())));
+    }
+
+    void scrollingTheInstrumentListWritesOnceASecond()
+    {
+        QTemporaryDir dir;
+        SettingsFile file(dir.filePath("velmora.conf"));
+        WindowRig rig(Language::English, "/nonexistent/", "", MidiOk, MidiOk, &file);
+        rig.time.advance(3000);
+        auto* instruments = rig.find<QComboBox>("cbYS");
+        for (int row = 1; row <= 100; ++row) { // a wheel over the list: a choice every 20 ms
+            instruments->setCurrentIndex(row);
+            emit instruments->activated(row);
+            rig.time.advance(20);
+        }
+        QCOMPARE(file.writes(), 2); // two seconds of scrolling, two writes, the last row in the second
+        QCOMPARE(file.load(anywhere).instrumentRow, 100);
+        rig.time.advance(10000);
+        QCOMPARE(file.writes(), 2); // nothing changed, nothing written
+    }
+
+    void aDamagedFileIsRewrittenWholeAtStart()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("velmora.conf");
+        writeFile(path, "[General]\nclef=bass\ninstrumentRow=999\nnoise=1\n");
+        SettingsFile file(path);
+        WindowRig rig(Language::English, "/nonexistent/", "", MidiOk, MidiOk, &file);
+        QVERIFY(rig.find<QRadioButton>("rbLow")->isChecked());
+        QCOMPARE(file.writes(), 1);
+        const QByteArray rewritten = readFile(path);
+        QVERIFY(!rewritten.contains("999") && !rewritten.contains("noise"));
+        QVERIFY(rewritten.contains("clef=bass"));
+    }
+};
+
+QTEST_MAIN(SettingsTest)
+#include "tst_settings.moc"
