@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-svg-dev qt6-l10n-tools qt6-translations-l10n
   librtmidi-dev libjack-jackd2-dev libasound2-dev libfluidsynth-dev timgm6mb-soundfont
   fonts-dejavu-core fonts-wine fonts-wqy-microhei
-  xvfb xauth xdotool x11-utils openbox jackd2 locales
+  xvfb xauth xdotool x11-utils openbox jackd2 locales desktop-file-utils appstream
 )
 
 missing=()

@@ -333,6 +333,10 @@ void MainWindow::applyStartupState()
     if (!m_programDir.endsWith('/'))
         m_programDir += '/';
     normaliseKeyNames();
+    if (debugOutput()) {
+        const QString document = helpDocument();
+        std::fprintf(stderr, "velmora: help document: %s\n", document.isEmpty() ? "none found" : qPrintable(document));
+    }
     if (!m_devicesPending)
         openMidiDevices();
 }
@@ -601,11 +605,16 @@ void MainWindow::showReleased(BevelPanel* button)
     button->setBevel(Bevel::Raised);
 }
 
-void MainWindow::onHelpButtonClicked()
+QString MainWindow::helpDocument() const
 {
     QStringList folders { m_programDir };
     folders << installedDocumentFolders();
-    const QString document = findHelpDocument(m_language, folders);
+    return findHelpDocument(m_language, folders);
+}
+
+void MainWindow::onHelpButtonClicked()
+{
+    const QString document = helpDocument();
     if (document.isEmpty()) {
         const QString name = helpDocumentName(m_language);
         m_dialogs.show(Dialogs::Icon::Error, QString::fromStdString(errorCaption(m_language)),

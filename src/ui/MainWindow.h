@@ -102,6 +102,8 @@ private:
     void onFunctionButtonPressed(PracticeMode mode);
     void onHelpButtonReleased();
     void onHelpButtonClicked();
+    // The help document of the interface language: the working directory first, then where installed.
+    QString helpDocument() const;
     void onHomePageLinkClicked();
     void openHomePage();
     void showReleased(BevelPanel* button);

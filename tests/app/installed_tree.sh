@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Installs the build into a fresh prefix, as a package would, and checks what a
+# desktop needs of it: the tree, the menu entry and the AppStream metadata
+# (validated), and the installed program finding its help documents when
+# started from another working directory.
+set -euo pipefail
+build=$1
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+cmake --install "$build" --prefix "$prefix" >/dev/null
+id=org.velmora.Velmora
+status=0
+for file in bin/velmora share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
+  share/icons/hicolor/scalable/apps/$id.svg share/man/man1/velmora.1.gz \
+  share/doc/velmora/Readme.txt share/doc/velmora/使用说明.txt; do
+  [[ -f $prefix/$file ]] || { echo "missing: $file"; status=1; }
+done
+for size in 16 22 24 32 48 64 128 256; do
+  png=$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png
+  [[ -f $png ]] || { echo "missing: the ${size} px icon"; status=1; continue; }
+  # Bytes 16-23 of a PNG are its width and height.
+  read -r width height < <(od -An -tu1 -j16 -N8 "$png" | awk '{print $3*256+$4, $7*256+$8}')
+  [[ $width == "$size" && $height == "$size" ]] || { echo "the ${size} px icon is ${width}x${height}"; status=1; }
+done
+desktop-file-validate "$prefix/share/applications/$id.desktop" || status=1
+appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" >"$prefix/appstream.log" 2>&1 || { cat "$prefix/appstream.log"; status=1; }
+grep -qE '^(W|E):' "$prefix/appstream.log" && { echo "AppStream warnings:"; cat "$prefix/appstream.log"; status=1; }
+grep -q "^Exec=velmora$" "$prefix/share/applications/$id.desktop" || { echo "Exec must name the program, not a path"; status=1; }
+
+# Started from elsewhere, offscreen, in both languages: the documents are found.
+version=$("$prefix/bin/velmora" --version)
+[[ $version == "velmora $(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$prefix/share/metainfo/$id.metainfo.xml")" ]] \
+  || { echo "--version says '$version', the metainfo another release"; status=1; }
+for language in en zh; do
+  cd /
+  log=$prefix/run-$language.log
+  env XDG_CONFIG_HOME="$prefix/config" JACK_NO_START_SERVER=1 QT_QPA_PLATFORM=offscreen VELMORA_DEBUG=1 \
+    timeout 5 "$prefix/bin/velmora" --language "$language" >"$log" 2>&1 || true
+  expected=$prefix/share/doc/velmora/$([[ $language == en ]] && echo Readme.txt || echo 使用说明.txt)
+  found=$(sed -n 's/^velmora: help document: //p' "$log")
+  [[ $(realpath -m "$found") == "$(realpath "$expected")" ]] || { echo "$language: help document '$found', expected $expected"; status=1; }
+done
+[[ $status -eq 0 ]] && echo "installed tree complete and valid; help found from /"
+exit $status
