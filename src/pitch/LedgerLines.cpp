@@ -6,10 +6,7 @@
 
 namespace velmora {
 
-namespace {
-
-// White-key number: C0 = 0, D0 = 1, ... C4 = 28.
-std::optional<int> diatonicNumber(std::string_view name)
+std::optional<int> whiteKeyNumber(std::string_view name)
 {
     if (!name.empty() && name.front() == '#')
         name.remove_prefix(1);
@@ -22,11 +19,9 @@ std::optional<int> diatonicNumber(std::string_view name)
     return (name[1] - '0') * 7 + static_cast<int>(letter);
 }
 
-} // namespace
-
 LedgerLines ledgerLinesFor(std::string_view noteName, Clef clef)
 {
-    const auto number = diatonicNumber(noteName);
+    const auto number = whiteKeyNumber(noteName);
     if (!number)
         return {};
     // Bottom line and the range the table gives a place: E4 with C3..A6 under

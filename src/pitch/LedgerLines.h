@@ -2,6 +2,7 @@
 // Which short ledger lines a note needs above or below the five-line staff.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 namespace velmora {
@@ -13,6 +14,10 @@ struct LedgerLines {
     int below = 0; // spd1..spdN
     bool operator==(const LedgerLines&) const = default;
 };
+
+// The white key a note is written on, counted from C0 = 0 (C4 = 28); a sharp
+// counts as its natural. Nothing for a name that is no note.
+std::optional<int> whiteKeyNumber(std::string_view noteName);
 
 // Counted from the note's place as staff notation puts it: one line per two
 // white-key steps beyond the outer staff lines, at most four. A "#" is ignored

@@ -83,7 +83,11 @@ void PracticeSession::resetSession()
     m_display.sharpVisible = false;
     m_display.ledgerAbove.fill(false);
     m_display.ledgerBelow.fill(false);
-    m_display.correctKey.clear();
+    m_display.chordHeads.clear();
+    m_display.correctKeys.clear();
+    m_display.chordKeysPlayed.clear();
+    m_chord.clear();
+    m_chordPlayed.clear();
     m_display.markVisible = false;
     notify();
     if (onSessionReset)
@@ -114,6 +118,50 @@ void PracticeSession::startTest()
 
 void PracticeSession::askNextQuestion()
 {
+    m_chord.clear();
+    m_chordPlayed.clear();
+    m_display.chordKeysPlayed.clear();
+    m_display.chordHeads.clear();
+    if (m_options.chords)
+        drawChord();
+    else
+        drawNote();
+    ++m_questionCount;
+    m_questionOpen = true;
+    m_questionAskedAtMs = m_ports.clock.nowMs();
+}
+
+void PracticeSession::drawChord()
+{
+    std::vector<Chord>& chords = m_chordsByClef[m_options.clef == Clef::Treble ? 0 : 1];
+    if (chords.empty()) {
+        const QuestionRange range = questionRangeOf(m_options.clef);
+        chords = closeTriadsOfCMajor(m_ports.notes, range.firstNote, range.count);
+    }
+    m_chord = chords[static_cast<std::size_t>(m_ports.random.uniform(static_cast<int>(chords.size()) - 1))];
+    m_questionNote.clear();
+    for (const std::string& note : m_chord)
+        m_questionNote += (m_questionNote.empty() ? "" : " ") + note;
+    if (m_options.autoPlay)
+        for (const std::string& note : m_chord)
+            m_ports.sound.noteOn(m_ports.notes.find(note)->midiNote);
+    m_display.noteHeadVisible = false;
+    m_display.sharpVisible = false;
+    showChord(m_options.listen ? std::vector<std::string>() : m_chord);
+}
+
+void PracticeSession::showChord(const std::vector<std::string>& notes)
+{
+    m_display.chordHeads = layoutChord(m_ports.notes, notes, m_options.clef);
+    const LedgerLines lines = ledgerLinesOfChord(notes, m_options.clef);
+    for (std::size_t i = 0; i < 4; ++i) {
+        m_display.ledgerAbove[i] = static_cast<int>(i) < lines.above;
+        m_display.ledgerBelow[i] = static_cast<int>(i) < lines.below;
+    }
+}
+
+void PracticeSession::drawNote()
+{
     const bool treble = m_options.clef == Clef::Treble;
     const QuestionRange range = questionRangeOf(m_options.clef);
     int index = range.firstNote + m_ports.random.uniform(range.count - 1);
@@ -131,9 +179,6 @@ void PracticeSession::askNextQuestion()
     // Listening practice shows nothing of the note; showLedgerLines() knows.
     m_display.noteHeadVisible = !m_options.listen;
     showLedgerLines();
-    ++m_questionCount;
-    m_questionOpen = true;
-    m_questionAskedAtMs = m_ports.clock.nowMs();
 }
 
 void PracticeSession::showLedgerLines()
@@ -165,6 +210,22 @@ void PracticeSession::showPlayedNote()
     showLedgerLines();
     m_display.noteHeadVisible = true;
     m_display.sharpVisible = entry->isSharp;
+    m_display.chordHeads.clear();
+}
+
+void PracticeSession::showHeldKeys(const std::vector<std::string>& held)
+{
+    // The last drawing stays when every key is up, as a single note's does.
+    if (m_mode != ModeFree || !m_options.chords || held.empty())
+        return;
+    constexpr std::size_t MostHeads = 5;
+    std::vector<std::string> drawn = held;
+    if (drawn.size() > MostHeads)
+        drawn.resize(MostHeads);
+    m_display.noteHeadVisible = false;
+    m_display.sharpVisible = false;
+    showChord(drawn);
+    notify();
 }
 
 void PracticeSession::soundKey(const std::string& noteName)
@@ -199,8 +260,21 @@ void PracticeSession::judgeAnswer()
     // press without its click), or this question was already answered.
     if (!m_questionOpen)
         return;
+    bool right = m_answerNote == m_questionNote;
+    if (!m_chord.empty()) {
+        // A chord is right once all its notes are played, in any order; wrong at the first stray key.
+        right = std::ranges::count(m_chord, m_answerNote) > 0;
+        if (right && std::ranges::count(m_chordPlayed, m_answerNote) == 0)
+            m_chordPlayed.push_back(m_answerNote);
+        if (right && m_chordPlayed.size() < m_chord.size()) {
+            m_display.chordKeysPlayed = m_chordPlayed;
+            notify();
+            return;
+        }
+        m_display.chordKeysPlayed.clear();
+    }
     m_questionOpen = false;
-    const Judgement judged = scoreAnswer();
+    const Judgement judged = scoreAnswer(right);
     if (m_mode == ModeBasic)
         finishBasicAnswer(judged);
     else if (m_mode == ModeEnhanced)
@@ -217,9 +291,9 @@ void PracticeSession::appendToTrail(char result)
         m_history.erase(0, m_history.size() - HistoryLength);
 }
 
-PracticeSession::Judgement PracticeSession::scoreAnswer()
+PracticeSession::Judgement PracticeSession::scoreAnswer(bool right)
 {
-    if (m_questionNote != m_answerNote) {
+    if (!right) {
         m_display.mark = Mark::Wrong;
         appendToTrail('-');
     } else {
@@ -238,10 +312,11 @@ void PracticeSession::finishBasicAnswer(const Judgement& judged)
     m_display.markVisible = true;
     m_display.statusText = basicStatusText(m_language, judged.precision, judged.arrow, m_history);
     if (m_display.mark == Mark::Wrong && m_options.showCorrectKeyAfterWrong) {
-        // The right key shown and heard once; keys played meanwhile are not judged.
-        m_display.correctKey = m_questionNote;
-        if (const NoteEntry* asked = m_ports.notes.find(m_questionNote))
-            m_ports.sound.noteOn(asked->midiNote);
+        // The right keys shown and heard once; keys played meanwhile are not judged.
+        m_display.correctKeys = m_chord.empty() ? std::vector<std::string> { m_questionNote } : m_chord;
+        for (const std::string& key : m_display.correctKeys)
+            if (const NoteEntry* asked = m_ports.notes.find(key))
+                m_ports.sound.noteOn(asked->midiNote);
         m_pause->start(CorrectKeyShownMs);
         return;
     }
@@ -276,7 +351,7 @@ void PracticeSession::onAnswerPauseElapsed()
 {
     if (m_mode == ModeBasic) {
         m_display.markVisible = false;
-        m_display.correctKey.clear();
+        m_display.correctKeys.clear();
         askNextQuestion();
     } else if (m_mode == ModeTest && m_testSecondsLeft > 0) {
         askNextQuestion();
@@ -311,8 +386,12 @@ void PracticeSession::onListeningChanged()
     if (m_mode == ModeNone || m_mode == ModeFree)
         return;
     m_display.autoPlayEnabled = !m_options.listen;
-    m_display.noteHeadVisible = !m_options.listen;
-    showLedgerLines();
+    if (m_chord.empty()) {
+        m_display.noteHeadVisible = !m_options.listen;
+        showLedgerLines();
+    } else {
+        showChord(m_options.listen ? std::vector<std::string>() : m_chord);
+    }
     notify();
 }
 

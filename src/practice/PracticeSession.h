@@ -9,6 +9,7 @@
 // so everything here runs the same under a fake clock.
 #pragma once
 
+#include "Chords.h"
 #include "LedgerLines.h"
 #include "NoteTable.h"
 #include "Ports.h"
@@ -18,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace velmora {
 
@@ -44,6 +46,8 @@ struct PracticeOptions {
     bool autoPlay = true; // cbAutoPlay
     // Basic practice: a wrong answer shows and sounds the right key for a while.
     bool showCorrectKeyAfterWrong = false; // cbCorrect
+    // Questions are chords (rbMix) from the next question on.
+    bool chords = false;
     int testSeconds = 60; // cbTime
 };
 
@@ -55,9 +59,13 @@ struct StaffDisplay {
     int sharpTop = 87;
     std::array<bool, 4> ledgerAbove {}; // sp1..sp4, nearest first
     std::array<bool, 4> ledgerBelow {}; // spd1..spd4, nearest first
-    // The key the learner should have played, shown on the keyboard after a
+    // A chord's heads, lowest first; empty while the staff shows a single note.
+    std::vector<ChordHead> chordHeads;
+    // The keys the learner should have played, shown on the keyboard after a
     // wrong answer when the option asks for it; empty otherwise.
-    std::string correctKey;
+    std::vector<std::string> correctKeys;
+    // The right keys of a chord played so far, shown held until it is judged.
+    std::vector<std::string> chordKeysPlayed;
     bool markVisible = false; // lbRes
     Mark mark = Mark::Right; // lbRes: a check mark or a cross
     std::string statusText; // st
@@ -102,6 +110,9 @@ public:
     void soundKey(const std::string& noteName);
     // Any played key, from the mouse or an attached keyboard.
     void playNote(const std::string& noteName);
+    // The keys an attached keyboard holds down, after each change: free
+    // practice with chords draws them all at once.
+    void showHeldKeys(const std::vector<std::string>& held);
 
     PracticeOptions& options() { return m_options; }
     // The system's decimal separator, for the precision in the status line.
@@ -114,7 +125,9 @@ public:
     std::function<void()> onSessionReset;
 
     PracticeMode mode() const { return m_mode; }
+    // The note asked, or a chord's notes lowest first, separated by blanks.
     const std::string& questionNote() const { return m_questionNote; }
+    const Chord& questionChord() const { return m_chord; }
     const std::string& answerNote() const { return m_answerNote; }
     int questionCount() const { return m_questionCount; }
     int correctCount() const { return m_correctCount; }
@@ -133,6 +146,9 @@ private:
     void startEnhanced();
     void startTest();
     void askNextQuestion();
+    void drawNote();
+    void drawChord();
+    void showChord(const std::vector<std::string>& notes);
     void showLedgerLines();
     void showPlayedNote();
     void judgeAnswer();
@@ -141,7 +157,7 @@ private:
         std::string precision;
         std::string arrow;
     };
-    Judgement scoreAnswer();
+    Judgement scoreAnswer(bool right);
     void finishBasicAnswer(const Judgement& judged);
     void finishEnhancedAnswer(const Judgement& judged);
     void finishTestAnswer();
@@ -160,6 +176,9 @@ private:
     PracticeMode m_mode = ModeNone;
     std::string m_questionNote;
     std::string m_answerNote;
+    Chord m_chord; // the chord asked; empty for a single note
+    std::vector<std::string> m_chordPlayed; // its notes played so far
+    std::array<std::vector<Chord>, 2> m_chordsByClef; // drawn from, made when first needed
     int m_questionCount = 0;
     int m_correctCount = 0;
     std::string m_history;

@@ -22,6 +22,17 @@ void AttachedKeyboard::handleMidiMessage(const unsigned char* bytes, std::size_t
         m_showKey(name, down);
     if (down)
         m_session.playNote(name);
+    if (m_session.mode() == ModeFree && m_session.options().chords)
+        m_session.showHeldKeys(heldKeys());
+}
+
+std::vector<std::string> AttachedKeyboard::heldKeys() const
+{
+    std::vector<std::string> held;
+    for (int index = 1; index <= NoteCount; ++index)
+        if (m_notes[index].keyDown)
+            held.push_back(m_notes[index].name);
+    return held;
 }
 
 void AttachedKeyboard::releaseAllKeys()

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace velmora {
 
@@ -29,6 +30,8 @@ public:
     void handleMidiMessage(const unsigned char* bytes, std::size_t size);
     // Every key the keyboard holds comes up: it was unplugged, or asked for it.
     void releaseAllKeys();
+    // The keys held down now, lowest first.
+    std::vector<std::string> heldKeys() const;
 
 private:
     NoteTable& m_notes;

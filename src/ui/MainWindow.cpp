@@ -281,8 +281,8 @@ void MainWindow::buildOptions()
     connect(m_listening, &QCheckBox::clicked, this, [this] { onListeningToggled(); });
     connect(m_showKeyNames, &QCheckBox::clicked, this, [this](bool shown) { m_keys->setNamesShown(shown); });
     connect(m_magnify, &QCheckBox::clicked, this, [this] { onMagnifierToggled(); });
-    for (QCheckBox* option : { m_autoPlay, m_showCorrectKey })
-        connect(option, &QCheckBox::toggled, this, [this] { syncOptions(); });
+    for (QAbstractButton* option : std::initializer_list<QAbstractButton*> { m_autoPlay, m_showCorrectKey, m_chords })
+        connect(option, &QAbstractButton::toggled, this, [this] { syncOptions(); });
     connect(m_testLength, &QComboBox::currentIndexChanged, this, [this] { syncOptions(); });
     // Only a choice of the user's sends a program change, not one the program makes.
     connect(m_instrumentList, &QComboBox::activated, this, [this](int row) { onInstrumentChosen(row); });
@@ -641,6 +641,7 @@ void MainWindow::syncOptions()
     options.listen = m_listening->isChecked();
     options.autoPlay = m_autoPlay->isChecked();
     options.showCorrectKeyAfterWrong = m_showCorrectKey->isChecked();
+    options.chords = m_chords->isChecked();
     options.testSeconds = TestLengths[static_cast<std::size_t>(std::clamp(m_testLength->currentIndex(), 0, 6))];
 }
 
@@ -702,7 +703,13 @@ void MainWindow::renderDisplay()
     m_staff->render(display);
     m_status->setText(QString::fromStdString(display.statusText));
     m_autoPlay->setEnabled(display.autoPlayEnabled);
-    m_keys->showCorrectKey(QString::fromStdString(display.correctKey));
+    auto names = [](const std::vector<std::string>& notes) {
+        QStringList list;
+        for (const std::string& note : notes)
+            list << QString::fromStdString(note);
+        return list;
+    };
+    m_keys->showSessionKeys(names(display.correctKeys), names(display.chordKeysPlayed));
 }
 
 } // namespace velmora

@@ -89,8 +89,13 @@ void OnScreenKeyboard::showKeyDown(BevelPanel* key, bool black)
 
 void OnScreenKeyboard::showKeyUp(BevelPanel* key, bool black)
 {
-    if (!m_correctKey.isEmpty() && key == keyOf(m_correctKey)) {
-        showCorrectLook(key); // played while shown: it keeps showing
+    // A key the session shows keeps its look when the finger leaves it.
+    if (m_correctKeys.contains(key->hint)) {
+        showCorrectLook(key);
+        return;
+    }
+    if (m_heldKeys.contains(key->hint)) {
+        showKeyDown(key, black);
         return;
     }
     key->setBevel(black ? Bevel::None : Bevel::Raised);
@@ -100,22 +105,33 @@ void OnScreenKeyboard::showKeyUp(BevelPanel* key, bool black)
         key->setCaptionColour(KeyWhite);
 }
 
-void OnScreenKeyboard::showCorrectKey(const QString& noteName)
+void OnScreenKeyboard::showSessionKeys(const QStringList& correct, const QStringList& held)
 {
-    if (noteName == m_correctKey)
+    if (correct == m_correctKeys && held == m_heldKeys)
         return;
-    BevelPanel* previous = keyOf(std::exchange(m_correctKey, noteName));
-    if (previous) {
-        const bool black = isBlack(previous);
-        showKeyUp(previous, black);
-        previous->setBackground(black ? QColor(Qt::black) : KeyWhite);
-        if (black)
-            previous->setCaption({});
-        else if (m_namesShown)
-            previous->setCaptionColour(KeyNameGrey);
+    const QStringList previous = m_correctKeys + m_heldKeys;
+    const QStringList previousCorrect = std::exchange(m_correctKeys, correct);
+    m_heldKeys = held;
+    for (const QString& name : previous) {
+        BevelPanel* key = keyOf(name);
+        if (!key || correct.contains(name) || held.contains(name))
+            continue;
+        const bool black = isBlack(key);
+        showKeyUp(key, black);
+        if (previousCorrect.contains(name)) {
+            key->setBackground(black ? QColor(Qt::black) : KeyWhite);
+            if (black)
+                key->setCaption({});
+            else if (m_namesShown)
+                key->setCaptionColour(KeyNameGrey);
+        }
     }
-    if (BevelPanel* key = keyOf(noteName))
-        showCorrectLook(key);
+    for (const QString& name : held)
+        if (BevelPanel* key = keyOf(name))
+            showKeyDown(key, isBlack(key));
+    for (const QString& name : correct)
+        if (BevelPanel* key = keyOf(name))
+            showCorrectLook(key);
 }
 
 void OnScreenKeyboard::showCorrectLook(BevelPanel* key)

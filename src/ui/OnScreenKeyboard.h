@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -29,10 +30,11 @@ public:
     // note name for the attached keyboard.
     void showKeyDown(BevelPanel* key, bool black);
     void showKeyUp(BevelPanel* key, bool black);
-    // The key a wrong answer should have been: pressed, in a colour of its
-    // own, with its name. An empty name puts it back.
-    void showCorrectKey(const QString& noteName);
-    QString correctKeyShown() const { return m_correctKey; }
+    // Keys the session shows down, whatever the fingers do: the keys a wrong
+    // answer should have been (pressed, in a colour of their own, with their
+    // names) and the keys of a chord played so far (pressed). Keys no longer
+    // named come back up.
+    void showSessionKeys(const QStringList& correct, const QStringList& held);
     // cbShowKey: names on the white keys in dark grey, or unseen.
     void setNamesShown(bool shown);
     // A tooltip for every key: what is attached to play them from.
@@ -48,7 +50,8 @@ private:
     void showCorrectLook(BevelPanel* key);
     QHash<QString, BevelPanel*> m_keys;
     bool m_namesShown = false;
-    QString m_correctKey;
+    QStringList m_correctKeys;
+    QStringList m_heldKeys;
 };
 
 } // namespace velmora

@@ -9,6 +9,11 @@ namespace velmora {
 
 namespace {
 
+constexpr int NoteHeadX = 92; // imgYF
+constexpr int SharpX = 84; // lbBD
+constexpr int SecondOffset = 14; // the upper head of a second, to the right
+constexpr int SharpColumnWidth = 8;
+
 QWidget* line(QWidget* parent, const char* name, int x, int y, int width)
 {
     auto* shape = new ShapeWidget(ShapeWidget::Kind::Rectangle, Qt::black, QColor(), parent);
@@ -57,6 +62,16 @@ StaffPanel::StaffPanel(QWidget* parent)
     sharpFont.setPixelSize(16);
     m_sharp->setFont(sharpFont);
     m_sharp->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // A chord's further heads and sharps; hidden until a chord is drawn.
+    const char* headNames[] = { "Image1", "Image5", "Image6", "Image7" };
+    for (int i = 0; i < 4; ++i) {
+        m_extraHeads[static_cast<std::size_t>(i)]
+            = place(new VectorPicture(":/velmora/note-head.svg", this), headNames[i], 100 + 8 * i, 101 + 8 * i, 16, 8, false);
+        auto* sharp = place(new QLabel("#", this), qPrintable(QStringLiteral("lbBD%1").arg(i + 2)), 84, 87, 10, 18, false);
+        sharp->setFont(sharpFont);
+        sharp->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_extraSharps[static_cast<std::size_t>(i)] = sharp;
+    }
     for (QWidget* ledger : m_above)
         ledger->hide();
     for (QWidget* ledger : m_below)
@@ -69,12 +84,39 @@ void StaffPanel::render(const StaffDisplay& display)
         m_above[i]->setVisible(display.ledgerAbove[i]);
         m_below[i]->setVisible(display.ledgerBelow[i]);
     }
-    m_noteHead->move(m_noteHead->x(), display.noteHeadTop);
-    m_noteHead->setVisible(display.noteHeadVisible);
-    m_sharp->move(m_sharp->x(), display.sharpTop);
-    m_sharp->setVisible(display.sharpVisible);
+    if (display.chordHeads.empty()) {
+        m_noteHead->move(NoteHeadX, display.noteHeadTop);
+        m_noteHead->setVisible(display.noteHeadVisible);
+        m_sharp->move(SharpX, display.sharpTop);
+        m_sharp->setVisible(display.sharpVisible);
+        for (std::size_t i = 0; i < m_extraHeads.size(); ++i) {
+            m_extraHeads[i]->hide();
+            m_extraSharps[i]->hide();
+        }
+    } else {
+        renderChord(display.chordHeads);
+    }
     m_mark->setMark(display.mark);
     m_mark->setVisible(display.markVisible);
+}
+
+void StaffPanel::renderChord(const std::vector<ChordHead>& heads)
+{
+    // The lowest head is imgYF, the others the hidden heads of the design.
+    for (std::size_t i = 0; i <= m_extraHeads.size(); ++i) {
+        QWidget* head = i == 0 ? static_cast<QWidget*>(m_noteHead) : m_extraHeads[i - 1];
+        QLabel* sharp = i == 0 ? m_sharp : m_extraSharps[i - 1];
+        if (i >= heads.size()) {
+            head->hide();
+            sharp->hide();
+            continue;
+        }
+        const ChordHead& shown = heads[i];
+        head->move(NoteHeadX + shown.column * SecondOffset, shown.top);
+        head->show();
+        sharp->move(SharpX - shown.sharpColumn * SharpColumnWidth, shown.top - 5);
+        sharp->setVisible(shown.sharp);
+    }
 }
 
 void StaffPanel::showClef(Clef clef)

@@ -26,6 +26,7 @@ public:
     void showClef(Clef clef);
 
 private:
+    void renderChord(const std::vector<ChordHead>& heads);
     std::array<QWidget*, 4> m_above {};
     std::array<QWidget*, 4> m_below {};
     VectorPicture* m_noteHead = nullptr;
@@ -33,6 +34,8 @@ private:
     VectorPicture* m_bass = nullptr;
     QLabel* m_sharp = nullptr;
     MarkLabel* m_mark = nullptr;
+    std::array<VectorPicture*, 4> m_extraHeads {};
+    std::array<QLabel*, 4> m_extraSharps {};
 };
 
 } // namespace velmora

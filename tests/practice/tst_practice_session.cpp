@@ -65,7 +65,7 @@ private slots:
         rig.session.playNote("A4");
         QCOMPARE(rig.session.display().mark, Mark::Wrong);
         QVERIFY(rig.session.display().markVisible);
-        QCOMPARE(rig.session.display().correctKey, std::string("G4"));
+        QCOMPARE(rig.session.display().correctKeys, std::vector<std::string> { "G4" });
         QCOMPARE(rig.sound.notes, (std::vector<int> { 67, 67 })); // asked, then shown
         QCOMPARE(status(rig), QString("Precision: 0%                  History: -"));
 
@@ -76,17 +76,17 @@ private slots:
         QCOMPARE(rig.session.questionCount(), 1);
         rig.time.advance(1);
         QCOMPARE(rig.session.questionCount(), 2);
-        QVERIFY(rig.session.display().correctKey.empty());
+        QVERIFY(rig.session.display().correctKeys.empty());
         QVERIFY(!rig.session.display().markVisible);
 
         // A right answer pauses as usual; without the option nothing is shown.
         rig.answer(true);
-        QVERIFY(rig.session.display().correctKey.empty());
+        QVERIFY(rig.session.display().correctKeys.empty());
         rig.time.advance(AnswerPauseMs);
         QCOMPARE(rig.session.questionCount(), 3);
         rig.session.options().showCorrectKeyAfterWrong = false;
         rig.answer(false);
-        QVERIFY(rig.session.display().correctKey.empty());
+        QVERIFY(rig.session.display().correctKeys.empty());
         rig.time.advance(AnswerPauseMs);
         QCOMPARE(rig.session.questionCount(), 4);
     }

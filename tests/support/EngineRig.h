@@ -5,6 +5,8 @@
 #include "FakePorts.h"
 #include "PracticeSession.h"
 
+#include <algorithm>
+
 namespace velmora::test {
 
 struct EngineRig {
@@ -17,6 +19,14 @@ struct EngineRig {
     void queueQuestion(const std::string& name)
     {
         random.script.push_back(notes.indexOf(name) - questionRangeOf(session.options().clef).firstNote);
+    }
+    // The next chord drawn will be `chord` (one of the clef's chord set); chords on.
+    void queueChord(const Chord& chord)
+    {
+        session.options().chords = true;
+        const QuestionRange range = questionRangeOf(session.options().clef);
+        const std::vector<Chord> all = closeTriadsOfCMajor(notes, range.firstNote, range.count);
+        random.script.push_back(static_cast<int>(std::find(all.begin(), all.end(), chord) - all.begin()));
     }
     void start(PracticeMode mode)
     {
