@@ -274,6 +274,7 @@ void PracticeSession::judgeAnswer()
         m_display.chordKeysPlayed.clear();
     }
     m_questionOpen = false;
+    reportJudged(right, false);
     const Judgement judged = scoreAnswer(right);
     if (m_mode == ModeBasic)
         finishBasicAnswer(judged);
@@ -359,8 +360,28 @@ void PracticeSession::onAnswerPauseElapsed()
     notify();
 }
 
+void PracticeSession::reportJudged(bool right, bool timedOut)
+{
+    if (!onAnswerJudged)
+        return;
+    JudgedAnswer answer { m_mode, m_options.clef, !m_chord.empty(), m_questionNote, {}, right, std::nullopt };
+    if (!timedOut) {
+        for (const std::string& key : m_chordPlayed)
+            answer.played += key + ' ';
+        if (m_chord.empty() || !right)
+            answer.played += m_answerNote;
+        else
+            answer.played.pop_back();
+        answer.responseMs = m_ports.clock.nowMs() - m_questionAskedAtMs;
+    }
+    onAnswerJudged(answer);
+}
+
 void PracticeSession::onPacingTimeout()
 {
+    // Before the first timeout nothing was asked; after it, the question on the staff timed out.
+    if (m_questionOpen)
+        reportJudged(false, true);
     m_display.mark = Mark::Wrong;
     appendToTrail('-');
     askNextQuestion();

@@ -18,6 +18,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,17 @@ inline constexpr std::size_t HistoryLength = 20;
 // The choices of the test-length list, in seconds.
 inline constexpr std::array<int, 7> TestLengths = { 60, 180, 300, 600, 1800, 3600, 7200 };
 
+// One judged answer, for whoever keeps a record of them.
+struct JudgedAnswer {
+    PracticeMode mode = ModeNone;
+    Clef clef = Clef::Treble;
+    bool chord = false;
+    std::string asked; // "E4", or a chord's notes lowest first: "C4 E4 G4"
+    std::string played; // the keys played for it, in order, blank-separated; empty for a timeout
+    bool right = false;
+    std::optional<long long> responseMs; // from the question's appearance; none for a timeout
+};
+
 struct PracticePorts {
     const NoteTable& notes;
     const Clock& clock;
@@ -123,6 +135,8 @@ public:
     std::function<void()> onDisplayChanged;
     // After every reset, once the staff shows no note (the magnifier's cue).
     std::function<void()> onSessionReset;
+    // After every answer judged and every question timed out.
+    std::function<void(const JudgedAnswer&)> onAnswerJudged;
 
     PracticeMode mode() const { return m_mode; }
     // The note asked, or a chord's notes lowest first, separated by blanks.
@@ -165,6 +179,7 @@ private:
     void onPacingTimeout();
     void onCountdownTick();
     void appendToTrail(char result);
+    void reportJudged(bool right, bool timedOut);
     void notify();
 
     PracticePorts m_ports;

@@ -140,6 +140,11 @@ MainWindow::MainWindow(Services services)
 
     m_session->onDisplayChanged = [this] { renderDisplay(); };
     m_session->setDecimalSeparator(QLocale::system().decimalPoint().toStdString());
+    if (debugOutput())
+        m_session->onAnswerJudged = [](const JudgedAnswer& answer) {
+            std::fprintf(stderr, "velmora: judged %s: asked %s, played %s\n", answer.right ? "right" : "wrong", answer.asked.c_str(),
+                answer.played.empty() ? "nothing" : answer.played.c_str());
+        };
     m_keyboard = std::make_unique<AttachedKeyboard>(m_notes, *m_session, [this](const std::string& name, bool down) {
         if (BevelPanel* key = keyOf(QString::fromStdString(name))) {
             // The kind of key is told by its name here, not by its width.
@@ -700,6 +705,11 @@ void MainWindow::captureStaffForMagnifier()
 void MainWindow::renderDisplay()
 {
     const StaffDisplay& display = m_session->display();
+    if (m_session->questionCount() != m_questionsSeen) {
+        m_questionsSeen = m_session->questionCount();
+        if (m_questionsSeen > 0 && debugOutput())
+            std::fprintf(stderr, "velmora: question: %s\n", m_session->questionNote().c_str());
+    }
     m_staff->render(display);
     m_status->setText(QString::fromStdString(display.statusText));
     m_autoPlay->setEnabled(display.autoPlayEnabled);

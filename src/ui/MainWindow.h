@@ -155,6 +155,7 @@ private:
     std::optional<QPoint> m_magnifierPosition;
     std::atomic<bool> m_portsChangePending { false };
     bool m_closed = false;
+    int m_questionsSeen = 0; // for the log of questions asked
     bool m_devicesPending = false;
 };
 

@@ -299,6 +299,39 @@ private slots:
         QCOMPARE(rig.session().questionCount(), 2);
     }
 
+    void aChordIsAnsweredKeyByKey()
+    {
+        WindowRig rig;
+        rig.click("rbMix");
+        QVERIFY(rig.session().options().chords);
+        rig.click("Panel67");
+        Chord chord = rig.session().questionChord();
+        QCOMPARE(chord.size(), std::size_t(3));
+        QVERIFY(!rig.find("imgYF")->isHidden());
+        QVERIFY(!rig.find("Image1")->isHidden() && !rig.find("Image5")->isHidden() && rig.find("Image6")->isHidden());
+        QCOMPARE(rig.find("Image1")->x(), rig.find("imgYF")->x()); // one column
+        std::swap(chord[0], chord[2]); // highest first
+        for (std::size_t i = 0; i < chord.size(); ++i) {
+            rig.clickKey(chord[i].c_str());
+            if (i + 1 < chord.size()) // a right key stays down until the chord is complete
+                for (std::size_t j = 0; j <= i; ++j)
+                    QCOMPARE(rig.key(chord[j].c_str())->bevel(), Bevel::Lowered);
+        }
+        QCOMPARE(rig.session().correctCount(), 1);
+        QCOMPARE(rig.find<MarkLabel>("lbRes")->mark(), Mark::Right);
+        for (const std::string& note : chord)
+            QCOMPARE(rig.key(note.c_str())->bevel(), Bevel::Raised);
+
+        rig.time.advance(AnswerPauseMs);
+        const Chord next = rig.session().questionChord();
+        rig.clickKey(next[1].c_str());
+        QCOMPARE(rig.key(next[1].c_str())->bevel(), Bevel::Lowered);
+        rig.clickKey("#C2"); // no triad of the white keys holds it
+        QCOMPARE(rig.find<MarkLabel>("lbRes")->mark(), Mark::Wrong);
+        QCOMPARE(rig.key(next[1].c_str())->bevel(), Bevel::Raised);
+        QCOMPARE(rig.session().history(), std::string("|-"));
+    }
+
     void aBlackKeyLowersAndComesBack()
     {
         WindowRig rig;
