@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Chord questions in the real program on a desktop (Xvfb) with a working synth:
+# "Mix" and basic practice chosen with the mouse; a chord answered right by
+# clicking its three keys in a shuffled order, the next one wrong; then a chord
+# struck at once on a MIDI keyboard plugged in while the program runs (JACK).
+# VELMORA_DEBUG=1 makes the program log each question and judgement.
+set -euo pipefail
+program=$1
+sender=$2
+source "$(dirname "$0")/desktop.sh"
+start_program env VELMORA_DEBUG=1 "$program"
+wait_for_windows 1
+main=$(xdotool search --onlyvisible --pid "$program_pid" | head -n 1)
+click() { xdotool mousemove --window "$main" "$1" "$2" click 1; sleep 0.3; }
+# A white key's middle, below the black keys: x from 8, 25 pixels a key from C2.
+key_x() {
+  local note=$1 letters=CDEFGAB
+  local letter=${note:0:1} octave=${note:1:1}
+  local prefix=${letters%%"$letter"*}
+  echo $((8 + 25 * ((octave - 2) * 7 + ${#prefix}) + 12))
+}
+last_question() { sed -n 's/^velmora: question: //p' "$work/err.log" | tail -n 1; }
+judgements() { grep -c '^velmora: judged' "$work/err.log" || true; }
+wait_for() { for _ in $(seq 50); do eval "$1" && return 0; sleep 0.1; done; echo "timed out waiting for: $1"; cat "$work/err.log"; exit 1; }
+
+click 840 40 # rbMix
+click 500 28 # Panel67: basic practice
+wait_for '[[ -n $(last_question) ]]'
+read -r -a chord <<<"$(last_question)"
+[[ ${#chord[@]} -eq 3 ]] || { echo "not a chord: ${chord[*]}"; exit 1; }
+for note in "${chord[2]}" "${chord[0]}" "${chord[1]}"; do click "$(key_x "$note")" 320; done
+wait_for '[[ $(judgements) -ge 1 ]]'
+grep -q "^velmora: judged right: asked ${chord[*]}, played ${chord[2]} ${chord[0]} ${chord[1]}$" "$work/err.log" \
+  || { echo "the clicked chord was not judged right"; cat "$work/err.log"; exit 1; }
+
+sleep 0.6 # the pause after an answer
+wait_for '[[ $(last_question) != "${chord[*]}" || $(grep -c "^velmora: question:" "$work/err.log") -ge 2 ]]'
+read -r -a chord <<<"$(last_question)"
+click "$(key_x "${chord[0]}")" 320
+click 38 230 # #C2: in no chord of the white keys
+wait_for '[[ $(judgements) -ge 2 ]]'
+grep -q "^velmora: judged wrong: asked ${chord[*]}, played ${chord[0]} #C2$" "$work/err.log" \
+  || { echo "the stray key did not make the chord wrong"; cat "$work/err.log"; exit 1; }
+
+# A keyboard plugged in now; the three keys struck together.
+sleep 0.6
+mkfifo "$work/keys"
+"$sender" ChordKeyboard <"$work/keys" >"$work/sender.log" 2>&1 &
+desktop_pids+=($!)
+exec 3>"$work/keys"
+echo await-connection >&3
+wait_for 'grep -q "^connected [1-9]" "$work/sender.log"'
+read -r -a chord <<<"$(last_question)"
+midi() { # MIDI number of a white key
+  local note=$1 letters=CDEFGAB steps=(0 2 4 5 7 9 11)
+  local prefix=${letters%%"${note:0:1}"*}
+  echo $((12 * (${note:1:1} + 1) + steps[${#prefix}]))
+}
+echo "send 144 $(midi "${chord[0]}") 90" >&3
+echo "send 144 $(midi "${chord[1]}") 90" >&3
+echo "send 144 $(midi "${chord[2]}") 90" >&3
+wait_for '[[ $(judgements) -ge 3 ]]'
+grep -q "^velmora: judged right: asked ${chord[*]}," "$work/err.log" \
+  || { echo "the chord struck on the keyboard was not judged right"; cat "$work/err.log"; exit 1; }
+exec 3>&-
+echo "chords answered by mouse (right, then wrong) and by a keyboard plugged in later (right)"
