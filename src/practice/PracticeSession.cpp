@@ -138,7 +138,16 @@ void PracticeSession::drawChord()
         const QuestionRange range = questionRangeOf(m_options.clef);
         chords = closeTriadsOfCMajor(m_ports.notes, range.firstNote, range.count);
     }
-    m_chord = chords[static_cast<std::size_t>(m_ports.random.uniform(static_cast<int>(chords.size()) - 1))];
+    const int count = static_cast<int>(chords.size());
+    const int drawn = m_options.focusWeakNotes ? drawWeighted(count,
+                          [&](int i) {
+                              int sum = 0;
+                              for (const std::string& note : chords[static_cast<std::size_t>(i)])
+                                  sum += weightOf(note);
+                              return sum;
+                          })
+                                               : m_ports.random.uniform(count - 1);
+    m_chord = chords[static_cast<std::size_t>(drawn)];
     m_questionNote.clear();
     for (const std::string& note : m_chord)
         m_questionNote += (m_questionNote.empty() ? "" : " ") + note;
@@ -148,6 +157,49 @@ void PracticeSession::drawChord()
     m_display.noteHeadVisible = false;
     m_display.sharpVisible = false;
     showChord(m_options.listen ? std::vector<std::string>() : m_chord);
+}
+
+void PracticeSession::setQuestionWeights(Clef clef, std::map<std::string, int> weights)
+{
+    m_weightsByClef[clef == Clef::Treble ? 0 : 1] = std::move(weights);
+}
+
+int PracticeSession::weightOf(const std::string& note) const
+{
+    const auto& weights = m_weightsByClef[m_options.clef == Clef::Treble ? 0 : 1];
+    const auto found = weights.find(note);
+    return found == weights.end() ? UnansweredWeight : std::max(1, found->second);
+}
+
+int PracticeSession::drawWeighted(int count, const std::function<int(int)>& weight)
+{
+    int total = 0;
+    for (int i = 0; i < count; ++i)
+        total += weight(i);
+    int drawn = m_ports.random.uniform(total - 1);
+    for (int i = 0; i < count; ++i) {
+        drawn -= weight(i);
+        if (drawn < 0)
+            return i;
+    }
+    return count - 1;
+}
+
+int questionWeight(const std::vector<bool>& right, const std::vector<int>& responseMs)
+{
+    if (right.empty())
+        return UnansweredWeight;
+    const auto wrong = static_cast<int>(std::ranges::count(right, false));
+    // Slowness: the median response, from 1.5 s (nothing) to 4.5 s and more (full).
+    std::vector<int> times;
+    for (int ms : responseMs)
+        times.push_back(ms < 0 ? 10000 : ms);
+    int slowness = 0;
+    if (!times.empty()) {
+        std::ranges::nth_element(times, times.begin() + static_cast<std::ptrdiff_t>(times.size() / 2));
+        slowness = std::clamp((times[times.size() / 2] - 1500) / 100, 0, 30);
+    }
+    return 10 + 60 * wrong / static_cast<int>(right.size()) + slowness;
 }
 
 void PracticeSession::showChord(const std::vector<std::string>& notes)
@@ -164,7 +216,13 @@ void PracticeSession::drawNote()
 {
     const bool treble = m_options.clef == Clef::Treble;
     const QuestionRange range = questionRangeOf(m_options.clef);
-    int index = range.firstNote + m_ports.random.uniform(range.count - 1);
+    // A sharp asks for the natural below it, so it weighs as that natural.
+    auto keyWeight = [&](int offset) {
+        std::string name = m_ports.notes[range.firstNote + offset].name;
+        return weightOf(name.front() == '#' ? m_ports.notes[range.firstNote + offset - 1].name : name);
+    };
+    int index
+        = range.firstNote + (m_options.focusWeakNotes ? drawWeighted(range.count, keyWeight) : m_ports.random.uniform(range.count - 1));
     m_questionNote = m_ports.notes[index].name;
     if (m_questionNote.front() == '#') {
         m_questionNote.erase(0, 1);
@@ -399,6 +457,8 @@ void PracticeSession::onCountdownTick()
     m_countdown->stop();
     notify();
     const int score = testScore(m_correctCount, m_questionCount);
+    if (onTestFinished)
+        onTestFinished({ m_options.testSeconds, m_questionCount, m_correctCount, score });
     m_ports.reports.showScoreReport(scoreReportTitle(m_language), scoreReportText(m_language, score, m_questionCount, m_correctCount));
 }
 

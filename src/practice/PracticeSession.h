@@ -17,6 +17,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -49,6 +50,8 @@ struct PracticeOptions {
     bool showCorrectKeyAfterWrong = false; // cbCorrect
     // Questions are chords (rbMix) from the next question on.
     bool chords = false;
+    // Weak notes are asked more often, by the weights of setQuestionWeights().
+    bool focusWeakNotes = false;
     int testSeconds = 60; // cbTime
 };
 
@@ -81,6 +84,21 @@ inline constexpr int PacingStepMs = 1000;
 inline constexpr std::size_t HistoryLength = 20;
 // The choices of the test-length list, in seconds.
 inline constexpr std::array<int, 7> TestLengths = { 60, 180, 300, 600, 1800, 3600, 7200 };
+
+// How often a note is asked when the learner focuses on weak notes, from its
+// last answers (newest last; response times of timeouts as -1): 10 for a note
+// answered right and quickly, up to about 100 for one always missed or slow,
+// 30 for a note not yet answered.
+int questionWeight(const std::vector<bool>& right, const std::vector<int>& responseMs);
+inline constexpr int UnansweredWeight = 30;
+
+// A finished test, for whoever keeps a record of them.
+struct FinishedTest {
+    int lengthSeconds = 0;
+    int questions = 0;
+    int right = 0;
+    int score = 0;
+};
 
 // One judged answer, for whoever keeps a record of them.
 struct JudgedAnswer {
@@ -137,6 +155,10 @@ public:
     std::function<void()> onSessionReset;
     // After every answer judged and every question timed out.
     std::function<void(const JudgedAnswer&)> onAnswerJudged;
+    // When a test's time is up.
+    std::function<void(const FinishedTest&)> onTestFinished;
+    // The weight of each note (by name) of the clef; notes left out weigh UnansweredWeight.
+    void setQuestionWeights(Clef clef, std::map<std::string, int> weights);
 
     PracticeMode mode() const { return m_mode; }
     // The note asked, or a chord's notes lowest first, separated by blanks.
@@ -194,6 +216,10 @@ private:
     Chord m_chord; // the chord asked; empty for a single note
     std::vector<std::string> m_chordPlayed; // its notes played so far
     std::array<std::vector<Chord>, 2> m_chordsByClef; // drawn from, made when first needed
+    std::array<std::map<std::string, int>, 2> m_weightsByClef;
+    int weightOf(const std::string& note) const;
+    // An index from 0 to count - 1, each with the chance its weight gives it.
+    int drawWeighted(int count, const std::function<int(int)>& weight);
     int m_questionCount = 0;
     int m_correctCount = 0;
     std::string m_history;

@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ProgressRecorder.h"
+
+namespace velmora {
+
+namespace {
+
+std::size_t clefSlot(Clef clef) { return clef == Clef::Treble ? 0 : 1; }
+
+} // namespace
+
+ProgressRecorder::ProgressRecorder(ProgressStore& store, TimerFactory& timers, std::function<std::int64_t()> wallClockMs)
+    : m_store(store)
+    , m_batch(timers.createTimer(true))
+    , m_wallClockMs(std::move(wallClockMs))
+    , m_recording(store.isOpen())
+{
+    m_batch->onTimeout = [this] { flush(); };
+    loadRecent();
+}
+
+void ProgressRecorder::loadRecent()
+{
+    for (Clef clef : { Clef::Treble, Clef::Bass })
+        for (auto& [note, answers] : m_store.recentAnswers(clef, RecentCount)) {
+            Recent& recent = m_recent[clefSlot(clef)][note];
+            recent.right.assign(answers.right.begin(), answers.right.end());
+            recent.responseMs.assign(answers.responseMs.begin(), answers.responseMs.end());
+        }
+}
+
+void ProgressRecorder::record(const JudgedAnswer& answer)
+{
+    if (!m_recording)
+        return;
+    m_answers.push_back({ m_wallClockMs(), answer });
+    if (!m_batch->isActive())
+        m_batch->start(BatchIntervalMs);
+}
+
+void ProgressRecorder::recordTest(const FinishedTest& test)
+{
+    if (!m_recording)
+        return;
+    const std::int64_t now = m_wallClockMs();
+    m_tests.push_back({ now - test.lengthSeconds * 1000LL, test.lengthSeconds, test.questions, test.right, test.score,
+        gradeText(Language::English, test.score) });
+    if (!m_batch->isActive())
+        m_batch->start(BatchIntervalMs);
+}
+
+void ProgressRecorder::flush()
+{
+    m_batch->stop();
+    if (!m_recording || (m_answers.empty() && m_tests.empty()))
+        return;
+    if (!m_store.write(m_answers, m_tests)) {
+        // Told once; from now on the learner practises without a record.
+        m_recording = false;
+        m_answers.clear();
+        m_tests.clear();
+        if (onFailure)
+            onFailure(m_store.lastError());
+        return;
+    }
+    ++m_batches;
+    for (const RecordedAnswer& recorded : m_answers)
+        remember(recorded.answer);
+    m_answers.clear();
+    m_tests.clear();
+    if (onWritten)
+        onWritten();
+}
+
+void ProgressRecorder::remember(const JudgedAnswer& answer)
+{
+    if (answer.chord)
+        return;
+    Recent& recent = m_recent[clefSlot(answer.clef)][answer.asked];
+    recent.right.push_back(answer.right);
+    recent.responseMs.push_back(answer.responseMs ? static_cast<int>(*answer.responseMs) : -1);
+    if (recent.right.size() > RecentCount) {
+        recent.right.pop_front();
+        recent.responseMs.pop_front();
+    }
+}
+
+std::map<std::string, int> ProgressRecorder::weights(Clef clef) const
+{
+    std::map<std::string, int> weights;
+    for (const auto& [note, recent] : m_recent[clefSlot(clef)])
+        weights[note]
+            = questionWeight({ recent.right.begin(), recent.right.end() }, { recent.responseMs.begin(), recent.responseMs.end() });
+    return weights;
+}
+
+} // namespace velmora

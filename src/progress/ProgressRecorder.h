@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Takes every judged answer and finished test as it happens and writes them to
+// the store in batches, at most a second apart and when told to at exit, so
+// that nothing of it runs while a key is being answered. It also keeps the
+// last answers of each note, from which weak notes get their weights.
+#pragma once
+
+#include "Ports.h"
+#include "ProgressStore.h"
+
+#include <QString>
+
+#include <array>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+class ProgressRecorder {
+public:
+    static constexpr int BatchIntervalMs = 1000;
+    static constexpr int RecentCount = 20;
+
+    // `wallClockMs`: milliseconds since 1970, for the records' times.
+    ProgressRecorder(ProgressStore& store, TimerFactory& timers, std::function<std::int64_t()> wallClockMs);
+
+    void record(const JudgedAnswer& answer);
+    void recordTest(const FinishedTest& test);
+    // Writes what waits; the batch timer and the program's exit call it.
+    void flush();
+
+    bool isRecording() const { return m_recording; }
+    int batchesWritten() const { return m_batches; }
+    std::size_t waiting() const { return m_answers.size() + m_tests.size(); }
+
+    // The weights of the clef's notes from their last answers (see questionWeight()).
+    std::map<std::string, int> weights(Clef clef) const;
+
+    // Once, when writing fails (disk full, read-only file): recording stops, practice goes on.
+    std::function<void(const QString& reason)> onFailure;
+    // After each batch written: the weights may have changed.
+    std::function<void()> onWritten;
+
+private:
+    void loadRecent();
+    void remember(const JudgedAnswer& answer);
+
+    ProgressStore& m_store;
+    std::unique_ptr<Timer> m_batch;
+    std::function<std::int64_t()> m_wallClockMs;
+    std::vector<RecordedAnswer> m_answers;
+    std::vector<RecordedTest> m_tests;
+    bool m_recording;
+    int m_batches = 0;
+    struct Recent {
+        std::deque<bool> right;
+        std::deque<int> responseMs;
+    };
+    std::array<std::map<std::string, Recent>, 2> m_recent; // by clef, then note
+};
+
+} // namespace velmora

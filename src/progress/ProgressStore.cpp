@@ -1,0 +1,376 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ProgressStore.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QUuid>
+
+#include <algorithm>
+#include <array>
+#include <map>
+
+namespace velmora {
+
+namespace {
+
+constexpr std::int64_t DayMs = 24LL * 3600 * 1000;
+// Response times in 100 ms steps; the last bucket holds everything slower.
+constexpr int Buckets = 64;
+constexpr int BucketMs = 100;
+
+using Histogram = std::array<std::int32_t, Buckets>;
+
+QByteArray toBlob(const Histogram& histogram)
+{
+    return QByteArray(reinterpret_cast<const char*>(histogram.data()), static_cast<qsizetype>(sizeof(Histogram)));
+}
+
+Histogram fromBlob(const QByteArray& blob)
+{
+    Histogram histogram {};
+    if (blob.size() == static_cast<qsizetype>(sizeof(Histogram)))
+        std::copy_n(reinterpret_cast<const std::int32_t*>(blob.constData()), Buckets, histogram.begin());
+    return histogram;
+}
+
+int clefCode(Clef clef) { return clef == Clef::Treble ? 0 : 1; }
+
+// Each migration takes the schema from the version before it to its own.
+const char* const Migrations[][4] = {
+    // 1: the first release
+    {
+        "CREATE TABLE answers (id INTEGER PRIMARY KEY, at_ms INTEGER NOT NULL, mode INTEGER NOT NULL, clef INTEGER NOT NULL,"
+        " chord INTEGER NOT NULL, asked TEXT NOT NULL, played TEXT NOT NULL, right INTEGER NOT NULL, response_ms INTEGER)",
+        "CREATE TABLE tests (id INTEGER PRIMARY KEY, started_at_ms INTEGER NOT NULL, length_s INTEGER NOT NULL,"
+        " questions INTEGER NOT NULL, right INTEGER NOT NULL, score INTEGER NOT NULL, grade TEXT NOT NULL)",
+        "CREATE TABLE note_days (day INTEGER NOT NULL, clef INTEGER NOT NULL, note TEXT NOT NULL, answers INTEGER NOT NULL,"
+        " right INTEGER NOT NULL, times BLOB NOT NULL, PRIMARY KEY (day, clef, note)) WITHOUT ROWID",
+        "CREATE INDEX answers_by_note ON answers (clef, chord, asked, id)",
+    },
+};
+
+} // namespace
+
+QString csvField(const QString& text)
+{
+    if (!text.contains(',') && !text.contains('"') && !text.contains('\n') && !text.contains('\r'))
+        return text;
+    QString quoted = text;
+    quoted.replace('"', QStringLiteral("\"\""));
+    return '"' + quoted + '"';
+}
+
+QString defaultProgressPath()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)).filePath("velmora/progress.db");
+}
+
+ProgressStore::ProgressStore()
+    : m_connection(QStringLiteral("progress-") + QUuid::createUuid().toString(QUuid::WithoutBraces))
+{
+}
+
+ProgressStore::~ProgressStore() { close(); }
+
+bool ProgressStore::isOpen() const { return QSqlDatabase::contains(m_connection) && QSqlDatabase::database(m_connection, false).isOpen(); }
+
+void ProgressStore::close()
+{
+    if (!QSqlDatabase::contains(m_connection))
+        return;
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(m_connection);
+}
+
+ProgressStore::Opened ProgressStore::open(const QString& path)
+{
+    close();
+    m_path = path;
+    m_setAside.clear();
+    const bool existed = QFileInfo::exists(path);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+            db.setDatabaseName(path);
+            if (!db.open())
+                m_lastError = db.lastError().text();
+            else if (createOrMigrate())
+                return !existed ? Opened::Fresh : m_setAside.isEmpty() ? Opened::Existing : Opened::ReplacedCorrupt;
+        }
+        const bool notADatabase = QFileInfo(path).exists() && m_setAside.isEmpty()
+            && (m_lastError.contains("not a database", Qt::CaseInsensitive) || m_lastError.contains("malformed", Qt::CaseInsensitive)
+                || QFileInfo(path).isDir());
+        close();
+        if (!notADatabase)
+            break;
+        // Kept for whoever wants to look at it; practice goes on with a new file.
+        m_setAside = path + QStringLiteral(".corrupt-") + QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss");
+        if (!QFile::rename(path, m_setAside) && !QDir().rename(path, m_setAside))
+            break;
+        QFile::remove(path + "-wal");
+        QFile::remove(path + "-shm");
+    }
+    return Opened::Unavailable;
+}
+
+bool ProgressStore::createOrMigrate()
+{
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    QSqlQuery query(db);
+    // WAL: a killed process loses only what it had not committed, and readers never wait.
+    if (!query.exec("PRAGMA journal_mode=WAL") || !query.exec("PRAGMA synchronous=NORMAL") || !query.exec("PRAGMA user_version")
+        || !query.next()) {
+        m_lastError = query.lastError().text();
+        return false;
+    }
+    int version = query.value(0).toInt();
+    if (version > SchemaVersion) {
+        m_lastError = QStringLiteral("made by a newer Velmora (schema %1)").arg(version);
+        return false;
+    }
+    for (; version < SchemaVersion; ++version) {
+        db.transaction();
+        for (const char* statement : Migrations[version])
+            if (statement && !query.exec(QString::fromUtf8(statement))) {
+                m_lastError = query.lastError().text();
+                db.rollback();
+                return false;
+            }
+        query.exec(QStringLiteral("PRAGMA user_version=%1").arg(version + 1));
+        if (!db.commit()) {
+            m_lastError = db.lastError().text();
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ProgressStore::write(const std::vector<RecordedAnswer>& answers, const std::vector<RecordedTest>& tests)
+{
+    if (!isOpen())
+        return false;
+    if (answers.empty() && tests.empty())
+        return true;
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    if (!db.transaction()) {
+        m_lastError = db.lastError().text();
+        return false;
+    }
+    auto fail = [&](const QSqlQuery& failed) {
+        m_lastError = failed.lastError().text();
+        db.rollback();
+        return false;
+    };
+    QSqlQuery insert(db);
+    insert.prepare("INSERT INTO answers (at_ms, mode, clef, chord, asked, played, right, response_ms) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+    QSqlQuery readDay(db);
+    readDay.prepare("SELECT answers, right, times FROM note_days WHERE day = ? AND clef = ? AND note = ?");
+    QSqlQuery writeDay(db);
+    writeDay.prepare("INSERT OR REPLACE INTO note_days (day, clef, note, answers, right, times) VALUES (?, ?, ?, ?, ?, ?)");
+    for (const RecordedAnswer& recorded : answers) {
+        const JudgedAnswer& answer = recorded.answer;
+        insert.addBindValue(QVariant::fromValue<qint64>(recorded.atMs));
+        insert.addBindValue(int(answer.mode));
+        insert.addBindValue(clefCode(answer.clef));
+        insert.addBindValue(answer.chord ? 1 : 0);
+        insert.addBindValue(QString::fromStdString(answer.asked));
+        insert.addBindValue(QString::fromStdString(answer.played));
+        insert.addBindValue(answer.right ? 1 : 0);
+        insert.addBindValue(answer.responseMs ? QVariant::fromValue<qint64>(*answer.responseMs) : QVariant());
+        if (!insert.exec())
+            return fail(insert);
+        if (answer.chord)
+            continue;
+        const qint64 day = recorded.atMs / DayMs;
+        readDay.addBindValue(day);
+        readDay.addBindValue(clefCode(answer.clef));
+        readDay.addBindValue(QString::fromStdString(answer.asked));
+        if (!readDay.exec())
+            return fail(readDay);
+        int count = 0;
+        int right = 0;
+        Histogram times {};
+        if (readDay.next()) {
+            count = readDay.value(0).toInt();
+            right = readDay.value(1).toInt();
+            times = fromBlob(readDay.value(2).toByteArray());
+        }
+        readDay.finish();
+        ++count;
+        right += answer.right ? 1 : 0;
+        if (answer.responseMs)
+            ++times[static_cast<std::size_t>(std::clamp<long long>(*answer.responseMs / BucketMs, 0, Buckets - 1))];
+        writeDay.addBindValue(day);
+        writeDay.addBindValue(clefCode(answer.clef));
+        writeDay.addBindValue(QString::fromStdString(answer.asked));
+        writeDay.addBindValue(count);
+        writeDay.addBindValue(right);
+        writeDay.addBindValue(toBlob(times));
+        if (!writeDay.exec())
+            return fail(writeDay);
+    }
+    QSqlQuery insertTest(db);
+    insertTest.prepare("INSERT INTO tests (started_at_ms, length_s, questions, right, score, grade) VALUES (?, ?, ?, ?, ?, ?)");
+    for (const RecordedTest& test : tests) {
+        insertTest.addBindValue(QVariant::fromValue<qint64>(test.startedAtMs));
+        insertTest.addBindValue(test.lengthSeconds);
+        insertTest.addBindValue(test.questions);
+        insertTest.addBindValue(test.right);
+        insertTest.addBindValue(test.score);
+        insertTest.addBindValue(QString::fromStdString(test.grade));
+        if (!insertTest.exec())
+            return fail(insertTest);
+    }
+    if (!db.commit()) {
+        m_lastError = db.lastError().text();
+        db.rollback();
+        return false;
+    }
+    return true;
+}
+
+std::vector<NoteSummary> ProgressStore::noteSummaries(Clef clef, std::optional<std::int64_t> sinceMs) const
+{
+    struct Sum {
+        int answers = 0;
+        int right = 0;
+        Histogram times {};
+    };
+    std::map<std::string, Sum> sums;
+    if (isOpen()) {
+        QSqlQuery query(QSqlDatabase::database(m_connection, false));
+        query.setForwardOnly(true);
+        query.prepare("SELECT note, answers, right, times FROM note_days WHERE clef = ? AND day >= ?");
+        query.addBindValue(clefCode(clef));
+        query.addBindValue(sinceMs ? *sinceMs / DayMs : std::numeric_limits<qint64>::min());
+        query.exec();
+        while (query.next()) {
+            Sum& sum = sums[query.value(0).toString().toStdString()];
+            sum.answers += query.value(1).toInt();
+            sum.right += query.value(2).toInt();
+            const Histogram times = fromBlob(query.value(3).toByteArray());
+            for (std::size_t i = 0; i < times.size(); ++i)
+                sum.times[i] += times[i];
+        }
+    }
+    const NoteTable notes;
+    const QuestionRange range = questionRangeOf(clef);
+    std::vector<NoteSummary> summaries;
+    for (int index = range.firstNote; index < range.firstNote + range.count; ++index) {
+        if (notes[index].isSharp)
+            continue;
+        NoteSummary summary { notes[index].name, 0, 0, std::nullopt };
+        if (const auto found = sums.find(summary.note); found != sums.end()) {
+            summary.answers = found->second.answers;
+            summary.right = found->second.right;
+            long long timed = 0;
+            for (int count : found->second.times)
+                timed += count;
+            long long seen = 0;
+            for (std::size_t i = 0; i < found->second.times.size() && timed > 0; ++i) {
+                seen += found->second.times[i];
+                if (2 * seen >= timed) {
+                    summary.medianMs = static_cast<int>(i) * BucketMs + BucketMs / 2;
+                    break;
+                }
+            }
+        }
+        summaries.push_back(summary);
+    }
+    return summaries;
+}
+
+std::vector<RecordedTest> ProgressStore::tests() const
+{
+    std::vector<RecordedTest> found;
+    if (!isOpen())
+        return found;
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.setForwardOnly(true);
+    query.exec("SELECT started_at_ms, length_s, questions, right, score, grade FROM tests ORDER BY started_at_ms");
+    while (query.next())
+        found.push_back({ query.value(0).toLongLong(), query.value(1).toInt(), query.value(2).toInt(), query.value(3).toInt(),
+            query.value(4).toInt(), query.value(5).toString().toStdString() });
+    return found;
+}
+
+std::vector<std::pair<std::string, RecentAnswers>> ProgressStore::recentAnswers(Clef clef, int count) const
+{
+    std::vector<std::pair<std::string, RecentAnswers>> recent;
+    if (!isOpen())
+        return recent;
+    const NoteTable notes;
+    const QuestionRange range = questionRangeOf(clef);
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.setForwardOnly(true);
+    query.prepare("SELECT right, response_ms FROM answers WHERE clef = ? AND chord = 0 AND asked = ? ORDER BY id DESC LIMIT ?");
+    for (int index = range.firstNote; index < range.firstNote + range.count; ++index) {
+        if (notes[index].isSharp)
+            continue;
+        query.addBindValue(clefCode(clef));
+        query.addBindValue(QString::fromStdString(notes[index].name));
+        query.addBindValue(count);
+        query.exec();
+        RecentAnswers answers;
+        while (query.next()) {
+            answers.right.insert(answers.right.begin(), query.value(0).toBool());
+            answers.responseMs.insert(answers.responseMs.begin(), query.value(1).isNull() ? -1 : query.value(1).toInt());
+        }
+        recent.emplace_back(notes[index].name, std::move(answers));
+    }
+    return recent;
+}
+
+void ProgressStore::setMaximumPages(int pages)
+{
+    if (isOpen())
+        QSqlQuery(QSqlDatabase::database(m_connection, false)).exec(QStringLiteral("PRAGMA max_page_count=%1").arg(pages));
+}
+
+QString ProgressStore::integrityCheck() const
+{
+    if (!isOpen())
+        return QStringLiteral("closed");
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    return query.exec("PRAGMA integrity_check") && query.next() ? query.value(0).toString() : query.lastError().text();
+}
+
+bool ProgressStore::exportCsv(QIODevice& out) const
+{
+    if (!isOpen())
+        return false;
+    auto row = [&out](const QStringList& fields) {
+        QStringList quoted;
+        for (const QString& field : fields)
+            quoted << csvField(field);
+        return out.write((quoted.join(',') + "\r\n").toUtf8()) >= 0;
+    };
+    auto time = [](qint64 ms) { return QDateTime::fromMSecsSinceEpoch(ms).toString(Qt::ISODate); };
+    static const char* const Modes[] = { "", "basic", "enhanced", "free", "test", "" };
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.setForwardOnly(true);
+    bool written = row({ "record", "time", "mode", "clef", "kind", "asked", "played", "right", "response_ms" });
+    query.exec("SELECT at_ms, mode, clef, chord, asked, played, right, response_ms FROM answers ORDER BY id");
+    while (written && query.next())
+        written = row({ "answer", time(query.value(0).toLongLong()), Modes[std::clamp(query.value(1).toInt(), 0, 5)],
+            query.value(2).toInt() == 0 ? "treble" : "bass", query.value(3).toInt() ? "chord" : "note", query.value(4).toString(),
+            query.value(5).toString(), query.value(6).toInt() ? "yes" : "no", query.value(7).isNull() ? "" : query.value(7).toString() });
+    written = written && row({ "record", "start", "length_s", "questions", "right", "score", "grade" });
+    query.exec("SELECT started_at_ms, length_s, questions, right, score, grade FROM tests ORDER BY started_at_ms");
+    while (written && query.next())
+        written = row({ "test", time(query.value(0).toLongLong()), query.value(1).toString(), query.value(2).toString(),
+            query.value(3).toString(), query.value(4).toString(), query.value(5).toString() });
+    return written;
+}
+
+} // namespace velmora

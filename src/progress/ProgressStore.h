@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every judged answer and every finished test, kept in one SQLite file in the
+// learner's data folder, and the summaries the progress window shows. Answers
+// also feed a per-day, per-note summary (counts and a histogram of response
+// times), so that the window opens at once however long the history is.
+#pragma once
+
+#include "PracticeSession.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QIODevice;
+
+namespace velmora {
+
+struct RecordedAnswer {
+    std::int64_t atMs = 0; // wall clock, milliseconds since 1970 (UTC)
+    JudgedAnswer answer;
+};
+
+struct RecordedTest {
+    std::int64_t startedAtMs = 0;
+    int lengthSeconds = 0;
+    int questions = 0;
+    int right = 0;
+    int score = 0;
+    std::string grade;
+};
+
+// One note of a clef's question range over a period.
+struct NoteSummary {
+    std::string note;
+    int answers = 0;
+    int right = 0;
+    std::optional<int> medianMs; // to the nearest 100 ms; none without a right or wrong answer in time
+};
+
+// The last answers of a note, newest last, for choosing questions.
+struct RecentAnswers {
+    std::vector<bool> right;
+    std::vector<int> responseMs; // timeouts as -1
+};
+
+class ProgressStore {
+public:
+    enum class Opened { Fresh, Existing, ReplacedCorrupt, Unavailable };
+    static constexpr int SchemaVersion = 1;
+
+    ProgressStore();
+    ~ProgressStore();
+    ProgressStore(const ProgressStore&) = delete;
+    ProgressStore& operator=(const ProgressStore&) = delete;
+
+    // Opens or creates the file and brings its schema up to date. A file that
+    // is no database is renamed to "<path>.corrupt-<time>" and a new one
+    // started; where nothing can be written the store stays closed.
+    Opened open(const QString& path);
+    void close();
+    bool isOpen() const;
+    const QString& path() const { return m_path; }
+    const QString& setAside() const { return m_setAside; } // where a corrupt file went
+    const QString& lastError() const { return m_lastError; }
+
+    // One transaction; false (and nothing written) when the disk is full or
+    // the file has become read-only.
+    bool write(const std::vector<RecordedAnswer>& answers, const std::vector<RecordedTest>& tests);
+
+    // Single-note answers of the clef's question range since `sinceMs` (all without it).
+    std::vector<NoteSummary> noteSummaries(Clef clef, std::optional<std::int64_t> sinceMs) const;
+    std::vector<RecordedTest> tests() const;
+    // The last `count` single-note answers of each note of the clef.
+    std::vector<std::pair<std::string, RecentAnswers>> recentAnswers(Clef clef, int count) const;
+    // Every answer, then every test, as CSV (UTF-8, RFC 4180).
+    bool exportCsv(QIODevice& out) const;
+    // Caps the file at this many pages, as a full disk would (for tests).
+    void setMaximumPages(int pages);
+    // SQLite's own check of the whole file: "ok" when sound.
+    QString integrityCheck() const;
+
+private:
+    bool createOrMigrate();
+    QString m_connection;
+    QString m_path;
+    QString m_setAside;
+    QString m_lastError;
+};
+
+// A field of a CSV row as RFC 4180 quotes it: in double quotes, doubled
+// inside, when it holds a comma, a quote or a line break.
+QString csvField(const QString& text);
+
+// The per-user file: ~/.local/share/velmora/progress.db, or under XDG_DATA_HOME.
+QString defaultProgressPath();
+
+} // namespace velmora

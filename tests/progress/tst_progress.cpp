@@ -1,0 +1,278 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The learner's history: what is recorded of every answer and test, when it
+// is written, what the file survives, and the weighted choice of questions.
+#include "EngineRig.h"
+#include "ProgressRecorder.h"
+#include "StandardRandom.h"
+
+#include <QBuffer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+
+using namespace velmora;
+using namespace velmora::test;
+
+namespace {
+
+JudgedAnswer answer(const std::string& note, bool right, std::optional<long long> ms = 900)
+{
+    return { ModeBasic, Clef::Treble, false, note, right ? note : "C4", right, ms };
+}
+
+QString csvOf(const ProgressStore& store)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    store.exportCsv(buffer);
+    return QString::fromUtf8(buffer.data());
+}
+
+} // namespace
+
+class ProgressTest : public QObject {
+    Q_OBJECT
+private slots:
+    void everyKindOfAnswerIsReported()
+    {
+        EngineRig rig;
+        std::vector<JudgedAnswer> judged;
+        rig.session.onAnswerJudged = [&](const JudgedAnswer& answer) { judged.push_back(answer); };
+        std::vector<FinishedTest> tests;
+        rig.session.onTestFinished = [&](const FinishedTest& test) { tests.push_back(test); };
+
+        rig.queueQuestion("E4");
+        rig.start(ModeBasic);
+        rig.time.advance(700);
+        rig.session.playNote("E4");
+        rig.time.advance(AnswerPauseMs);
+        rig.answer(false);
+        rig.start(ModeEnhanced);
+        rig.session.playNote("C4"); // nothing asked: nothing reported
+        rig.time.advance(2 * InitialPacingMs); // a question times out
+        rig.session.options().clef = Clef::Bass;
+        rig.queueChord({ "C3", "E3", "G3" });
+        rig.session.options().testSeconds = 60;
+        rig.start(ModeTest);
+        for (const char* key : { "G3", "C3", "E3" })
+            rig.session.playNote(key);
+        rig.time.advance(60000);
+        rig.session.selectMode(ModeFree);
+        rig.session.playNote("D4"); // free practice is not judged
+
+        QCOMPARE(judged.size(), std::size_t(4));
+        QCOMPARE(judged[0].mode, ModeBasic);
+        QCOMPARE(judged[0].asked, std::string("E4"));
+        QCOMPARE(judged[0].played, std::string("E4"));
+        QVERIFY(judged[0].right);
+        QCOMPARE(judged[0].responseMs, std::optional<long long>(700));
+        QVERIFY(!judged[1].right);
+        QCOMPARE(judged[2].mode, ModeEnhanced);
+        QVERIFY(!judged[2].right && judged[2].played.empty() && !judged[2].responseMs); // the timeout
+        QCOMPARE(judged[3].mode, ModeTest);
+        QCOMPARE(judged[3].clef, Clef::Bass);
+        QVERIFY(judged[3].chord && judged[3].right);
+        QCOMPARE(judged[3].asked, std::string("C3 E3 G3"));
+        QCOMPARE(judged[3].played, std::string("G3 C3 E3"));
+        QCOMPARE(tests.size(), std::size_t(1));
+        QCOMPARE(tests[0].questions, 2); // the chord, and the question after it left unanswered
+        QCOMPARE(tests[0].score, 50);
+    }
+
+    void answersAreWrittenInBatchesASecondApart()
+    {
+        QTemporaryDir dir;
+        ProgressStore store;
+        QCOMPARE(store.open(dir.filePath("progress.db")), ProgressStore::Opened::Fresh);
+        FakeTimeline time;
+        std::int64_t wall = 1'800'000'000'000;
+        ProgressRecorder recorder(store, time, [&] { return wall; });
+        for (int i = 0; i < 50; ++i) {
+            recorder.record(answer("E4", i % 5 != 0, 600 + 10 * i));
+            time.advance(10);
+        }
+        QCOMPARE(recorder.batchesWritten(), 0);
+        time.advance(500);
+        QCOMPARE(recorder.batchesWritten(), 1);
+        QCOMPARE(recorder.waiting(), std::size_t(0));
+        recorder.record(answer("F4", false, std::nullopt));
+        recorder.recordTest({ 60, 30, 24, 80 });
+        recorder.flush(); // at exit
+        QCOMPARE(recorder.batchesWritten(), 2);
+        time.advance(5000);
+        QCOMPARE(recorder.batchesWritten(), 2); // nothing waiting, nothing written
+
+        const std::vector<NoteSummary> notes = store.noteSummaries(Clef::Treble, std::nullopt);
+        const auto e4 = std::ranges::find(notes, std::string("E4"), &NoteSummary::note);
+        QCOMPARE(e4->answers, 50);
+        QCOMPARE(e4->right, 40);
+        QCOMPARE(e4->medianMs, std::optional<int>(850)); // 600..1090 ms: the middle one, to 100 ms
+        QCOMPARE(std::ranges::find(notes, std::string("F4"), &NoteSummary::note)->medianMs, std::nullopt);
+        QCOMPARE(store.tests().size(), std::size_t(1));
+        QCOMPARE(store.tests()[0].grade, std::string("Perfect!"));
+        QCOMPARE(store.tests()[0].startedAtMs, wall - 60000);
+        QCOMPARE(store.noteSummaries(Clef::Treble, wall + 2 * 24 * 3600 * 1000LL)[0].answers, 0); // a later period: none
+    }
+
+    void csvFieldsAreQuotedAsRfc4180Says_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("plain") << "E4"
+                               << "E4";
+        QTest::newRow("comma") << "Give up,my boy!"
+                               << "\"Give up,my boy!\"";
+        QTest::newRow("quote") << "say \"hi\""
+                               << "\"say \"\"hi\"\"\"";
+        QTest::newRow("line break") << "a\r\nb"
+                                    << "\"a\r\nb\"";
+        QTest::newRow("Chinese, no quoting") << "放弃吧，孩子！"
+                                             << "放弃吧，孩子！";
+    }
+    void csvFieldsAreQuotedAsRfc4180Says()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, written);
+        QCOMPARE(csvField(field), written);
+    }
+
+    void theExportHoldsEveryAnswerAndTest()
+    {
+        QTemporaryDir dir;
+        ProgressStore store;
+        store.open(dir.filePath("progress.db"));
+        QVERIFY(store.write({ { 0, answer("E4", true) }, { 1000, { ModeTest, Clef::Bass, true, "C3 E3 G3", "C3 D3", false, 2100 } } },
+            { { 5000, 60, 2, 1, 50, "Go on!" } }));
+        const QStringList lines = csvOf(store).split("\r\n", Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 5);
+        QCOMPARE(lines[0], QString("record,time,mode,clef,kind,asked,played,right,response_ms"));
+        QVERIFY(lines[2].endsWith(",test,bass,chord,C3 E3 G3,C3 D3,no,2100"));
+        QVERIFY(lines[4].startsWith("test,") && lines[4].endsWith(",60,2,1,50,Go on!"));
+    }
+
+    void aCorruptFileIsSetAsideAndANewOneStarted_data()
+    {
+        QTest::addColumn<bool>("folder");
+        QTest::newRow("not a database") << false;
+        QTest::newRow("a folder where the file should be") << true;
+    }
+    void aCorruptFileIsSetAsideAndANewOneStarted()
+    {
+        QFETCH(bool, folder);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("progress.db");
+        if (folder) {
+            QVERIFY(QDir().mkpath(path));
+        } else {
+            QFile garbage(path);
+            QVERIFY(garbage.open(QIODevice::WriteOnly));
+            garbage.write(QByteArray(8192, '\x5a'));
+        }
+        ProgressStore store;
+        QCOMPARE(store.open(path), ProgressStore::Opened::ReplacedCorrupt);
+        QVERIFY(store.setAside().startsWith(path + ".corrupt-"));
+        QVERIFY(QFileInfo::exists(store.setAside()));
+        QVERIFY(store.write({ { 0, answer("E4", true) } }, {}));
+        QCOMPARE(store.integrityCheck(), QString("ok"));
+    }
+
+    void noPlaceToWriteMeansNoRecordingAndOneMessage()
+    {
+        QTemporaryDir dir;
+        QFile file(dir.filePath("plain-file"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        ProgressStore nowhere;
+        QCOMPARE(nowhere.open(dir.filePath("plain-file/progress.db")), ProgressStore::Opened::Unavailable);
+        FakeTimeline time;
+        ProgressRecorder idle(nowhere, time, [] { return 0; });
+        QVERIFY(!idle.isRecording());
+        idle.record(answer("E4", true)); // ignored, quietly
+        QCOMPARE(idle.waiting(), std::size_t(0));
+
+        // A disk that fills up while practising.
+        ProgressStore store;
+        store.open(dir.filePath("progress.db"));
+        ProgressRecorder recorder(store, time, [] { return 0; });
+        int messages = 0;
+        recorder.onFailure = [&](const QString&) { ++messages; };
+        store.setMaximumPages(1);
+        for (int second = 0; second < 3; ++second) {
+            for (int i = 0; i < 200; ++i)
+                recorder.record(answer("E4", true));
+            time.advance(ProgressRecorder::BatchIntervalMs);
+        }
+        QCOMPARE(messages, 1);
+        QVERIFY(!recorder.isRecording());
+        QCOMPARE(recorder.waiting(), std::size_t(0));
+    }
+
+    void aKilledProcessLosesAtMostTheLastSecond()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("progress.db");
+        QProcess writer;
+        writer.start(QCoreApplication::applicationDirPath() + "/progress_writer", { path });
+        QVERIFY(writer.waitForStarted());
+        long long written = 0;
+        QElapsedTimer running;
+        running.start();
+        while (running.elapsed() < 2600) {
+            writer.waitForReadyRead(100);
+            while (writer.canReadLine()) {
+                const QByteArray line = writer.readLine().trimmed();
+                if (line.startsWith("written "))
+                    written = line.mid(8).toLongLong();
+            }
+        }
+        ::kill(static_cast<pid_t>(writer.processId()), SIGKILL);
+        writer.waitForFinished();
+        QVERIFY(written > 0);
+        ProgressStore store;
+        QCOMPARE(store.open(path), ProgressStore::Opened::Existing);
+        QCOMPARE(store.integrityCheck(), QString("ok"));
+        const auto notes = store.noteSummaries(Clef::Treble, std::nullopt);
+        const int kept = std::ranges::find(notes, std::string("E4"), &NoteSummary::note)->answers;
+        QVERIFY2(kept >= written, qPrintable(QString("%1 kept, %2 written").arg(kept).arg(written)));
+    }
+
+    void weakNotesAreAskedMoreOftenAndEveryNoteStillComes()
+    {
+        NoteTable notes;
+        FakeTimeline time;
+        StandardRandom random(20261217);
+        RecordingSound sound;
+        RecordingReports reports;
+        PracticeSession session(PracticePorts { notes, time, time, random, sound, reports }, Language::English);
+        // F4 always missed and slow; every other note answered right at once.
+        std::map<std::string, int> weights;
+        for (int index = TrebleQuestionRange.firstNote; index < TrebleQuestionRange.firstNote + TrebleQuestionRange.count; ++index)
+            if (!notes[index].isSharp)
+                weights[notes[index].name] = questionWeight(std::vector<bool>(20, true), std::vector<int>(20, 800));
+        weights["F4"] = questionWeight(std::vector<bool>(20, false), std::vector<int>(20, -1));
+        QCOMPARE(weights["E4"], 10);
+        QCOMPARE(weights["F4"], 100);
+        session.setQuestionWeights(Clef::Treble, weights);
+        session.options().focusWeakNotes = true;
+        session.selectMode(ModeBasic);
+        session.startMode(ModeBasic);
+        std::map<std::string, int> seen;
+        constexpr int Draws = 40000;
+        for (int i = 0; i < Draws; ++i) {
+            ++seen[session.questionNote()];
+            session.playNote("none");
+            time.advance(AnswerPauseMs);
+        }
+        QCOMPARE(seen.size(), weights.size()); // every note still comes
+        // F4 against E4: ten times the weight, and two keys (F4 and #F4) ask for it.
+        const double ratio = double(seen["F4"]) / seen["E4"];
+        QVERIFY2(ratio > 18 && ratio < 22, qPrintable(QString::number(ratio)));
+        // C4 has a sharp above it that asks for it too: twice E4's share still.
+        const double sharp = double(seen["C4"]) / seen["E4"];
+        QVERIFY2(sharp > 1.8 && sharp < 2.2, qPrintable(QString::number(sharp)));
+    }
+};
+
+QTEST_GUILESS_MAIN(ProgressTest)
+#include "tst_progress.moc"
