@@ -8,6 +8,7 @@
 #include "StandardRandom.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -111,8 +112,11 @@ int main(int argc, char* argv[])
     StandardRandom random;
     MessageBoxDialogs dialogs;
     SettingsFile settings(SettingsFile::defaultPath());
-    MainWindow window({ notes, *output, keyboard, clock, timers, random, dialogs, language, QDir::currentPath() + '/',
-        QStringLiteral(VELMORA_HOME_PAGE), true, &portWatcher, &settings });
+    ProgressStore progress;
+    const ProgressStore::Opened progressOpened = progress.open(defaultProgressPath());
+    MainWindow window(
+        { notes, *output, keyboard, clock, timers, random, dialogs, language, QDir::currentPath() + '/', QStringLiteral(VELMORA_HOME_PAGE),
+            true, &portWatcher, &settings, &progress, progressOpened, [] { return QDateTime::currentMSecsSinceEpoch(); } });
     dialogs.setOwner(&window);
     window.show();
     FirstFrameReport report(sinceStart);

@@ -72,8 +72,8 @@ LearnerSettings SettingsFile::load(const std::function<bool(QPoint)>& onSomeScre
         return settings;
     const QSettings file(m_path, QSettings::IniFormat);
     Reader read(file);
-    static const QStringList known { "clef", "chords", "listen", "autoPlay", "showKeyNames", "showCorrectKey", "magnify", "testSeconds",
-        "instrumentRow", "magnifierX", "magnifierY" };
+    static const QStringList known { "clef", "chords", "listen", "autoPlay", "showKeyNames", "showCorrectKey", "magnify", "focusWeakNotes",
+        "testSeconds", "instrumentRow", "magnifierX", "magnifierY" };
     const QStringList keys = file.allKeys();
     if (file.status() != QSettings::NoError || !QFileInfo(m_path).isFile()
         || std::ranges::any_of(keys, [](const QString& key) { return !known.contains(key); })) {
@@ -93,6 +93,7 @@ LearnerSettings SettingsFile::load(const std::function<bool(QPoint)>& onSomeScre
         read.flag("showKeyNames", settings.showKeyNames);
         read.flag("showCorrectKey", settings.showCorrectKey);
         read.flag("magnify", settings.magnify);
+        read.flag("focusWeakNotes", settings.focusWeakNotes);
         if (const auto seconds = read.number("testSeconds", [](int value) { return std::ranges::count(TestLengths, value) > 0; }))
             settings.testSeconds = *seconds;
         if (const auto row = read.number("instrumentRow", [](int value) { return value >= 0 && value < InstrumentRowCount; }))
@@ -123,6 +124,7 @@ bool SettingsFile::save(const LearnerSettings& settings)
     file.setValue("showKeyNames", settings.showKeyNames);
     file.setValue("showCorrectKey", settings.showCorrectKey);
     file.setValue("magnify", settings.magnify);
+    file.setValue("focusWeakNotes", settings.focusWeakNotes);
     file.setValue("testSeconds", settings.testSeconds);
     file.setValue("instrumentRow", settings.instrumentRow);
     if (settings.magnifierPosition) {

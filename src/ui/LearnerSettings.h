@@ -25,6 +25,7 @@ struct LearnerSettings {
     bool showKeyNames = false; // cbShowKey
     bool showCorrectKey = false; // cbCorrect
     bool magnify = false; // cbZoomIn
+    bool focusWeakNotes = false; // cbFocus, in the progress window
     int testSeconds = 60; // cbTime, one of TestLengths
     int instrumentRow = 0; // cbYS
     std::optional<QPoint> magnifierPosition; // Form3's top-left corner, outer frame

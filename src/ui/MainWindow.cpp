@@ -8,6 +8,7 @@
 #include "Magnifier.h"
 #include "OnScreenKeyboard.h"
 #include "Panels.h"
+#include "ProgressWindow.h"
 #include "StaffPanel.h"
 
 #include <QCheckBox>
@@ -23,6 +24,7 @@
 #include <QLocale>
 #include <QRadioButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStyledItemDelegate>
 #include <QTimer>
 
@@ -140,11 +142,18 @@ MainWindow::MainWindow(Services services)
 
     m_session->onDisplayChanged = [this] { renderDisplay(); };
     m_session->setDecimalSeparator(QLocale::system().decimalPoint().toStdString());
-    if (debugOutput())
-        m_session->onAnswerJudged = [](const JudgedAnswer& answer) {
+    startRecording(services);
+    m_session->onAnswerJudged = [this, log = debugOutput()](const JudgedAnswer& answer) {
+        if (m_recorder)
+            m_recorder->record(answer); // queued; written within a second
+        if (log)
             std::fprintf(stderr, "velmora: judged %s: asked %s, played %s\n", answer.right ? "right" : "wrong", answer.asked.c_str(),
                 answer.played.empty() ? "nothing" : answer.played.c_str());
-        };
+    };
+    m_session->onTestFinished = [this](const FinishedTest& test) {
+        if (m_recorder)
+            m_recorder->recordTest(test);
+    };
     m_keyboard = std::make_unique<AttachedKeyboard>(m_notes, *m_session, [this](const std::string& name, bool down) {
         if (BevelPanel* key = keyOf(QString::fromStdString(name))) {
             // The kind of key is told by its name here, not by its width.
@@ -195,6 +204,14 @@ void MainWindow::buildBanner()
     // A build without a home page shows no link that would lead nowhere.
     m_homePageLink->setVisible(homePageUrl(m_homePageAddress).isValid());
     connect(m_homePageLink, &LinkLabel::clicked, this, [this] { onHomePageLinkClicked(); });
+    // Below the home-page link's place.
+    m_progressLink = place(new LinkLabel(this), "lbProgress", 15, 148, 218, 13);
+    m_progressLink->setFont(linkFont);
+    m_progressLink->setText(m_language == Language::Chinese ? QStringLiteral("练习记录") : QStringLiteral("My progress"));
+    m_progressLink->setToolTip(QStringLiteral("Ctrl+P"));
+    connect(m_progressLink, &LinkLabel::clicked, this, [this] { showProgress(); });
+    auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this);
+    connect(shortcut, &QShortcut::activated, this, [this] { showProgress(); });
 }
 
 void MainWindow::buildDecoration()
@@ -313,7 +330,7 @@ void MainWindow::buildKeyboard()
 
 void MainWindow::setTabOrder()
 {
-    QList<QWidget*> chain { m_homePageLink };
+    QList<QWidget*> chain { m_homePageLink, m_progressLink };
     for (BevelPanel* button : m_functionButtons)
         chain << button;
     chain << m_trebleClef << findChild<QWidget*>("rbSingle") << m_listening << m_autoPlay << m_showKeyNames << m_showCorrectKey << m_magnify
@@ -406,6 +423,9 @@ void MainWindow::openMidiDevices()
     if (inputResult != MidiOk && inputResult != MidiBadDeviceId)
         reportDeviceFailure(MidiDevice::Input, inputResult);
     showKeyboardStatus();
+    m_devicesOpened = true;
+    if (!m_progressTrouble.isEmpty())
+        reportProgressTrouble(std::exchange(m_progressTrouble, QString()));
 }
 
 void MainWindow::reportDeviceFailure(MidiDevice device, int result)
@@ -415,6 +435,72 @@ void MainWindow::reportDeviceFailure(MidiDevice device, int result)
         reasonText(Language::English, device, result).c_str());
     m_dialogs.show(Dialogs::Icon::Error, QString::fromStdString(errorCaption(m_language)),
         QString::fromStdString(midiFailureText(m_language, device, result)));
+}
+
+void MainWindow::startRecording(const Services& services)
+{
+    m_progressStore = services.progress;
+    const bool chinese = m_language == Language::Chinese;
+    if (!m_progressStore)
+        return;
+    if (services.progressOpened == ProgressStore::Opened::Unavailable) {
+        reportProgressTrouble(chinese
+                ? QStringLiteral("无法保存练习记录（%1）。练习照常进行，但不会被记录。").arg(m_progressStore->lastError())
+                : QStringLiteral("Your practice history cannot be kept (%1). You can practise as usual; "
+                                 "nothing will be recorded.")
+                      .arg(m_progressStore->lastError()));
+        return;
+    }
+    if (services.progressOpened == ProgressStore::Opened::ReplacedCorrupt)
+        reportProgressTrouble(chinese ? QStringLiteral("练习记录文件已损坏，已另存为 %1，并开始新的记录。").arg(m_progressStore->setAside())
+                                      : QStringLiteral("The practice history was damaged. It was set aside as %1, and a new one "
+                                                       "has been started.")
+                                            .arg(m_progressStore->setAside()));
+    m_recorder = std::make_unique<ProgressRecorder>(*m_progressStore, m_timers, services.wallClockMs);
+    m_recorder->onWritten = [this] { updateQuestionWeights(); };
+    m_recorder->onFailure = [this, chinese](const QString& reason) {
+        reportProgressTrouble(chinese ? QStringLiteral("无法继续保存练习记录（%1）。练习照常进行，但不再记录。").arg(reason)
+                                      : QStringLiteral("Your practice history can no longer be saved (%1). You can practise as "
+                                                       "usual; nothing more will be recorded.")
+                                            .arg(reason));
+    };
+    updateQuestionWeights();
+}
+
+void MainWindow::reportProgressTrouble(const QString& text)
+{
+    // At start-up it waits for the devices' boxes; later it is shown at once.
+    if (!m_devicesOpened) {
+        m_progressTrouble = text;
+        return;
+    }
+    std::fprintf(stderr, "velmora: practice history: %s\n", qPrintable(text));
+    m_dialogs.show(Dialogs::Icon::Error, QString::fromStdString(errorCaption(m_language)), text);
+}
+
+void MainWindow::updateQuestionWeights()
+{
+    if (!m_recorder)
+        return;
+    for (Clef clef : { Clef::Treble, Clef::Bass })
+        m_session->setQuestionWeights(clef, m_recorder->weights(clef));
+}
+
+void MainWindow::showProgress()
+{
+    if (!m_progressWindow) {
+        m_progressWindow = std::make_unique<ProgressWindow>(m_progressStore ? *m_progressStore : m_noHistory, m_language);
+        m_progressWindow->setFocusOnWeakNotes(m_session->options().focusWeakNotes);
+        connect(m_progressWindow.get(), &ProgressWindow::focusOnWeakNotesChanged, this, [this](bool on) {
+            m_session->options().focusWeakNotes = on;
+            settingsChanged();
+        });
+    }
+    if (m_recorder)
+        m_recorder->flush(); // the window shows every answer so far
+    m_progressWindow->show();
+    m_progressWindow->raise();
+    m_progressWindow->activateWindow();
 }
 
 void MainWindow::restoreSettings()
@@ -439,6 +525,7 @@ void MainWindow::restoreSettings()
     m_testLength->setCurrentIndex(static_cast<int>(std::ranges::find(TestLengths, saved.testSeconds) - TestLengths.begin()));
     m_instrumentRow = saved.instrumentRow;
     syncOptions();
+    m_session->options().focusWeakNotes = saved.focusWeakNotes;
     m_magnifierPosition = saved.magnifierPosition;
     if (saved.magnifierPosition)
         m_magnifier->move(*saved.magnifierPosition);
@@ -485,6 +572,7 @@ LearnerSettings MainWindow::currentSettings() const
     settings.showKeyNames = m_showKeyNames->isChecked();
     settings.showCorrectKey = m_showCorrectKey->isChecked();
     settings.magnify = m_magnify->isChecked();
+    settings.focusWeakNotes = m_session->options().focusWeakNotes;
     settings.testSeconds = TestLengths[static_cast<std::size_t>(std::clamp(m_testLength->currentIndex(), 0, 6))];
     settings.instrumentRow = m_instrumentRow;
     settings.magnifierPosition = m_magnifierPosition;
@@ -540,6 +628,10 @@ void MainWindow::shutDown()
     if (m_closed)
         return;
     m_closed = true;
+    if (m_recorder)
+        m_recorder->flush();
+    if (m_progressWindow)
+        m_progressWindow->close();
     if (m_settingsDirty)
         saveSettings();
     m_settingsSave->stop();

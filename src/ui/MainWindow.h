@@ -10,6 +10,7 @@
 #include "NoteTable.h"
 #include "PortWatcher.h"
 #include "PracticeSession.h"
+#include "ProgressRecorder.h"
 #include "QtPorts.h"
 #include "RtMidiPorts.h"
 
@@ -32,6 +33,7 @@ class BevelPanel;
 class LinkLabel;
 class Magnifier;
 class OnScreenKeyboard;
+class ProgressWindow;
 class StaffPanel;
 
 class MainWindow : public QWidget {
@@ -55,6 +57,10 @@ public:
         PortWatcher* portWatcher = nullptr;
         // Where the learner's choices are remembered; none: the design's defaults, nothing saved.
         SettingsFile* settings = nullptr;
+        // Where answers and tests are kept, opened as `progressOpened` says; none: nothing kept.
+        ProgressStore* progress = nullptr;
+        ProgressStore::Opened progressOpened = ProgressStore::Opened::Fresh;
+        std::function<std::int64_t()> wallClockMs; // milliseconds since 1970, for the records
     };
 
     explicit MainWindow(Services services);
@@ -63,6 +69,9 @@ public:
     PracticeSession& session() { return *m_session; }
     Magnifier& magnifier() { return *m_magnifier; }
     BevelPanel* keyOf(const QString& noteName) const;
+    // The progress window, made when first opened (the link "My progress", Ctrl+P).
+    void showProgress();
+    ProgressWindow* progressWindow() const { return m_progressWindow.get(); }
 
     // One message of the attached keyboard, on the user-interface thread.
     void handleMidiMessage(const unsigned char* bytes, std::size_t size);
@@ -88,6 +97,9 @@ private:
     void reportDeviceFailure(MidiDevice device, int result);
     void onMidiPortsChanged();
     void restoreSettings();
+    void startRecording(const Services& services);
+    void reportProgressTrouble(const QString& text);
+    void updateQuestionWeights();
     // A remembered choice changed: saved within a second, not at every event.
     void settingsChanged();
     void saveSettings();
@@ -153,6 +165,13 @@ private:
     bool m_restoringSettings = false;
     int m_instrumentRow = 0; // the learner's instrument, selected once the list is tidied
     std::optional<QPoint> m_magnifierPosition;
+    ProgressStore m_noHistory; // shown when no store was given: always empty
+    ProgressStore* m_progressStore = nullptr;
+    std::unique_ptr<ProgressRecorder> m_recorder;
+    std::unique_ptr<ProgressWindow> m_progressWindow;
+    LinkLabel* m_progressLink = nullptr; // lbProgress
+    QString m_progressTrouble; // told once the devices have been opened
+    bool m_devicesOpened = false;
     std::atomic<bool> m_portsChangePending { false };
     bool m_closed = false;
     int m_questionsSeen = 0; // for the log of questions asked

@@ -10,7 +10,7 @@ trap cleanup EXIT
 export JACK_DEFAULT_SERVER="velmora-desktop-$$" JACK_NO_START_SERVER=1
 jackd -n "$JACK_DEFAULT_SERVER" -r -d dummy -r 48000 -p 128 >"$work/jackd.log" 2>&1 &
 desktop_pids+=($!)
-jack_wait -s "$JACK_DEFAULT_SERVER" -w -t 10 >/dev/null 2>&1
+jack_wait -s "$JACK_DEFAULT_SERVER" -w -t 10 >/dev/null 2>&1 || { echo "the JACK server did not start:"; cat "$work/jackd.log"; exit 1; }
 
 display=":$((100 + $$ % 800))"
 Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
@@ -32,4 +32,7 @@ start_program() {
   desktop_pids+=($program_pid)
 }
 visible_windows() { xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | wc -l; }
-wait_for_windows() { for _ in $(seq 100); do [[ $(visible_windows) -ge $1 ]] && return 0; sleep 0.1; done; return 1; }
+wait_for_windows() {
+  for _ in $(seq 100); do [[ $(visible_windows) -ge $1 ]] && return 0; sleep 0.1; done
+  echo "the program showed fewer than $1 windows; it printed:"; cat "$work/err.log"; return 1
+}

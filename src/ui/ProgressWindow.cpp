@@ -1,0 +1,345 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ProgressWindow.h"
+
+#include <QAreaSeries>
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTime>
+#include <QDateTimeAxis>
+#include <QFile>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QLineSeries>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QScatterSeries>
+#include <QTableWidget>
+#include <QToolTip>
+#include <QVBoxLayout>
+#include <QValueAxis>
+
+#include <algorithm>
+
+namespace velmora {
+
+namespace {
+
+constexpr int CellWidth = 26;
+constexpr int CellHeight = 44;
+constexpr std::int64_t DayMs = 24LL * 3600 * 1000;
+
+double accuracyOf(const NoteSummary& summary) { return summary.answers == 0 ? 0 : double(summary.right) / summary.answers; }
+
+// Red for notes mostly missed to green for notes mostly right; slow notes darker.
+QColor colourOf(const NoteSummary& summary)
+{
+    if (summary.answers == 0)
+        return QColor(225, 225, 225);
+    const int hue = static_cast<int>(120 * accuracyOf(summary));
+    const int slowness = summary.medianMs ? std::clamp((*summary.medianMs - 1500) / 30, 0, 100) : 0;
+    return QColor::fromHsv(hue, 170, 240 - slowness);
+}
+
+// The same measure as the choice of questions: errors, then slowness.
+int weakness(const NoteSummary& summary)
+{
+    const int slowness = summary.medianMs ? std::clamp((*summary.medianMs - 1500) / 100, 0, 30) : 0;
+    return static_cast<int>(60 * (1 - accuracyOf(summary))) + slowness;
+}
+
+} // namespace
+
+NoteStrip::NoteStrip(Language language, QWidget* parent)
+    : QWidget(parent)
+    , m_language(language)
+{
+    setMouseTracking(true);
+}
+
+void NoteStrip::setSummaries(std::vector<NoteSummary> summaries)
+{
+    m_summaries = std::move(summaries);
+    updateGeometry();
+    update();
+}
+
+QSize NoteStrip::sizeHint() const { return { static_cast<int>(m_summaries.size()) * CellWidth + 1, CellHeight + 1 }; }
+
+int NoteStrip::cellAt(QPoint point) const
+{
+    const int cell = point.x() / CellWidth;
+    return point.y() >= 0 && point.y() < CellHeight && cell >= 0 && cell < static_cast<int>(m_summaries.size()) ? cell : -1;
+}
+
+QString NoteStrip::describe(const NoteSummary& summary) const
+{
+    const bool chinese = m_language == Language::Chinese;
+    const QString note = QString::fromStdString(summary.note);
+    if (summary.answers == 0)
+        return chinese ? QStringLiteral("%1：这段时间没有练习").arg(note) : QStringLiteral("%1: not practised in this period").arg(note);
+    const int percent = static_cast<int>(100 * accuracyOf(summary) + 0.5);
+    const QString median = summary.medianMs ? QString::number(*summary.medianMs / 1000.0, 'f', 1) : QStringLiteral("-");
+    return chinese ? QStringLiteral("%1：%2 题答对 %3 题（%4%），反应时间中位数 %5 秒")
+                         .arg(note)
+                         .arg(summary.answers)
+                         .arg(summary.right)
+                         .arg(percent)
+                         .arg(median)
+                   : QStringLiteral("%1: %3 of %2 right (%4%), median response %5 s")
+                         .arg(note)
+                         .arg(summary.answers)
+                         .arg(summary.right)
+                         .arg(percent)
+                         .arg(median);
+}
+
+bool NoteStrip::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const int cell = cellAt(help->pos());
+        if (cell < 0)
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), describe(m_summaries[static_cast<std::size_t>(cell)]), this);
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void NoteStrip::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QFont small = font();
+    small.setPixelSize(10);
+    painter.setFont(small);
+    for (std::size_t i = 0; i < m_summaries.size(); ++i) {
+        const NoteSummary& summary = m_summaries[i];
+        const QRect cell(static_cast<int>(i) * CellWidth, 0, CellWidth, CellHeight);
+        painter.setPen(QColor(120, 120, 120));
+        painter.setBrush(colourOf(summary));
+        painter.drawRect(cell.adjusted(0, 0, -1, -1));
+        painter.setPen(Qt::black);
+        painter.drawText(cell.adjusted(0, 3, 0, 0), Qt::AlignHCenter | Qt::AlignTop, QString::fromStdString(summary.note));
+        if (summary.answers > 0)
+            painter.drawText(cell.adjusted(0, 0, 0, -4), Qt::AlignHCenter | Qt::AlignBottom,
+                QString::number(static_cast<int>(100 * accuracyOf(summary) + 0.5)) + '%');
+    }
+}
+
+ProgressWindow::ProgressWindow(ProgressStore& store, Language language)
+    : m_store(store)
+    , m_language(language)
+{
+    setObjectName("Form4");
+    setWindowTitle(text("My progress", "练习记录"));
+    setAttribute(Qt::WA_QuitOnClose, false);
+    auto* layout = new QVBoxLayout(this);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(new QLabel(text("Period:", "时间范围："), this));
+    m_period = new QComboBox(this);
+    m_period->setObjectName("cbPeriod");
+    m_period->addItems({ text("Last 7 days", "最近 7 天"), text("Last 30 days", "最近 30 天"), text("All", "全部") });
+    m_period->setCurrentIndex(1);
+    connect(m_period, &QComboBox::currentIndexChanged, this, [this] { refresh(); });
+    top->addWidget(m_period);
+    top->addStretch();
+    m_focus = new QCheckBox(text("Focus on weak notes", "侧重薄弱音"), this);
+    m_focus->setObjectName("cbFocus");
+    m_focus->setToolTip(text(
+        "Asks the notes you miss or answer slowly more often; every note still comes", "更常出您常错或反应慢的音；每个音仍然都会出现"));
+    connect(m_focus, &QCheckBox::toggled, this, &ProgressWindow::focusOnWeakNotesChanged);
+    top->addWidget(m_focus);
+    layout->addLayout(top);
+
+    const char* clefNames[2][2] = { { "Treble clef", "高音谱号" }, { "Bass clef", "低音谱号" } };
+    for (int clef = 0; clef < 2; ++clef) {
+        layout->addWidget(new QLabel(QStringLiteral("<b>%1</b>").arg(text(clefNames[clef][0], clefNames[clef][1])), this));
+        m_strips[clef] = new NoteStrip(language, this);
+        m_strips[clef]->setObjectName(clef == 0 ? "trebleNotes" : "bassNotes");
+        layout->addWidget(m_strips[clef]);
+        m_weakest[clef] = new QLabel(this);
+        m_weakest[clef]->setObjectName(clef == 0 ? "trebleWeakest" : "bassWeakest");
+        layout->addWidget(m_weakest[clef]);
+    }
+
+    layout->addWidget(new QLabel(QStringLiteral("<b>%1</b>").arg(text("Tests", "综合测试")), this));
+    m_chartHolder = new QWidget(this);
+    m_chartHolder->setLayout(new QVBoxLayout);
+    m_chartHolder->layout()->setContentsMargins(0, 0, 0, 0);
+    m_chartHolder->setMinimumHeight(220);
+    layout->addWidget(m_chartHolder, 1);
+    m_tests = new QTableWidget(0, 5, this);
+    m_tests->setObjectName("testTable");
+    m_tests->setHorizontalHeaderLabels(
+        { text("Date", "日期"), text("Length", "时长"), text("Questions", "题目数"), text("Right", "正确"), text("Score", "得分") });
+    m_tests->horizontalHeader()->setStretchLastSection(true);
+    m_tests->verticalHeader()->hide();
+    m_tests->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_tests->setMinimumHeight(110);
+    layout->addWidget(m_tests);
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch();
+    auto* exportButton = new QPushButton(text("Export as CSV…", "导出为 CSV…"), this);
+    exportButton->setObjectName("btExport");
+    connect(exportButton, &QPushButton::clicked, this, [this] {
+        const QString path = QFileDialog::getSaveFileName(this, text("Export practice history", "导出练习记录"),
+            QStringLiteral("velmora-progress.csv"), text("CSV files (*.csv)", "CSV 文件 (*.csv)"));
+        if (!path.isEmpty())
+            exportTo(path);
+    });
+    bottom->addWidget(exportButton);
+    layout->addLayout(bottom);
+    resize(720, 640);
+}
+
+QString ProgressWindow::text(const char* english, const char* chinese) const
+{
+    return QString::fromUtf8(m_language == Language::Chinese ? chinese : english);
+}
+
+void ProgressWindow::setFocusOnWeakNotes(bool on)
+{
+    const QSignalBlocker quiet(m_focus);
+    m_focus->setChecked(on);
+}
+
+void ProgressWindow::showEvent(QShowEvent* event)
+{
+    refresh();
+    QWidget::showEvent(event);
+}
+
+std::vector<std::string> ProgressWindow::weakestNotes(const std::vector<NoteSummary>& summaries, std::size_t count)
+{
+    std::vector<const NoteSummary*> answered;
+    for (const NoteSummary& summary : summaries)
+        if (summary.answers > 0 && weakness(summary) > 0)
+            answered.push_back(&summary);
+    std::ranges::stable_sort(answered, [](const NoteSummary* a, const NoteSummary* b) { return weakness(*a) > weakness(*b); });
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < answered.size() && i < count; ++i)
+        names.push_back(answered[i]->note);
+    return names;
+}
+
+void ProgressWindow::refresh()
+{
+    std::optional<std::int64_t> since;
+    const std::int64_t today = QDateTime::currentMSecsSinceEpoch() / DayMs * DayMs;
+    if (m_period->currentIndex() == 0)
+        since = today - 6 * DayMs;
+    else if (m_period->currentIndex() == 1)
+        since = today - 29 * DayMs;
+    for (int clef = 0; clef < 2; ++clef) {
+        std::vector<NoteSummary> summaries = m_store.noteSummaries(clef == 0 ? Clef::Treble : Clef::Bass, since);
+        QStringList weakest;
+        for (const std::string& note : weakestNotes(summaries))
+            weakest << QString::fromStdString(note);
+        m_weakest[clef]->setText(weakest.isEmpty() ? text("No weak notes in this period.", "这段时间没有薄弱音。")
+                                                   : text("Weakest: ", "最薄弱的音：") + weakest.join(QStringLiteral(", ")));
+        m_strips[clef]->setSummaries(std::move(summaries));
+    }
+    const std::vector<RecordedTest> tests = m_store.tests();
+    fillTests(tests);
+    buildChart();
+}
+
+void ProgressWindow::fillTests(const std::vector<RecordedTest>& tests)
+{
+    m_tests->setRowCount(static_cast<int>(tests.size()));
+    for (int row = 0; row < static_cast<int>(tests.size()); ++row) {
+        // Newest first.
+        const RecordedTest& test = tests[tests.size() - 1 - static_cast<std::size_t>(row)];
+        const QStringList cells { QDateTime::fromMSecsSinceEpoch(test.startedAtMs).toString("yyyy-MM-dd HH:mm"),
+            QString::fromStdString(formatSeconds(test.lengthSeconds)), QString::number(test.questions), QString::number(test.right),
+            QStringLiteral("%1  %2").arg(test.score).arg(QString::fromStdString(gradeText(m_language, test.score))) };
+        for (int column = 0; column < cells.size(); ++column)
+            m_tests->setItem(row, column, new QTableWidgetItem(cells[column]));
+    }
+    m_tests->resizeColumnsToContents();
+}
+
+void ProgressWindow::buildChart()
+{
+    const std::vector<RecordedTest> tests = m_store.tests();
+    auto* chart = new QChart;
+    chart->legend()->hide();
+    chart->setMargins(QMargins(4, 4, 4, 4));
+    auto* time = new QDateTimeAxis;
+    time->setFormat("MM-dd");
+    auto* score = new QValueAxis;
+    score->setRange(0, 100);
+    score->setTickCount(6);
+    score->setLabelFormat("%d");
+    chart->addAxis(time, Qt::AlignBottom);
+    chart->addAxis(score, Qt::AlignLeft);
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    const qint64 first = tests.empty() ? now - 7 * DayMs : std::min<qint64>(tests.front().startedAtMs, now - DayMs);
+    const qint64 last = tests.empty() ? now : std::max<qint64>(tests.back().startedAtMs, first + DayMs);
+    time->setRange(QDateTime::fromMSecsSinceEpoch(first - DayMs / 2), QDateTime::fromMSecsSinceEpoch(last + DayMs / 2));
+    // The grade bands of the score report, light, behind the scores.
+    const struct {
+        int low, high;
+        QColor colour;
+    } bands[] = { { 0, 20, QColor(250, 215, 215) }, { 20, 50, QColor(250, 232, 210) }, { 50, 60, QColor(250, 245, 205) },
+        { 60, 70, QColor(235, 245, 205) }, { 70, 80, QColor(215, 240, 210) }, { 80, 99, QColor(200, 232, 220) },
+        { 99, 100, QColor(205, 220, 245) } };
+    for (const auto& band : bands) {
+        auto* lower = new QLineSeries(chart);
+        auto* upper = new QLineSeries(chart);
+        for (qint64 x : { first - DayMs, last + DayMs }) {
+            lower->append(double(x), band.low);
+            upper->append(double(x), band.high);
+        }
+        auto* area = new QAreaSeries(upper, lower);
+        area->setBrush(band.colour);
+        area->setPen(Qt::NoPen);
+        chart->addSeries(area);
+        area->attachAxis(time);
+        area->attachAxis(score);
+    }
+    auto* line = new QLineSeries;
+    auto* points = new QScatterSeries;
+    points->setMarkerSize(7);
+    for (const RecordedTest& test : tests) {
+        line->append(double(test.startedAtMs), test.score);
+        points->append(double(test.startedAtMs), test.score);
+    }
+    for (QXYSeries* series : std::initializer_list<QXYSeries*> { line, points }) {
+        series->setColor(QColor(40, 80, 160));
+        chart->addSeries(series);
+        series->attachAxis(time);
+        series->attachAxis(score);
+    }
+    auto* view = new QChartView(chart, m_chartHolder);
+    view->setObjectName("scoreChart");
+    view->setRenderHint(QPainter::Antialiasing);
+    if (QLayoutItem* old = m_chartHolder->layout()->takeAt(0)) {
+        delete old->widget();
+        delete old;
+    }
+    m_chartHolder->layout()->addWidget(view);
+}
+
+bool ProgressWindow::exportTo(const QString& path)
+{
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && m_store.exportCsv(file) && file.commit())
+        return true;
+    QMessageBox::warning(this, text("Export", "导出"),
+        text("The history could not be written to %1.", "无法把练习记录写入 %1。").replace(QStringLiteral("%1"), path));
+    return false;
+}
+
+} // namespace velmora

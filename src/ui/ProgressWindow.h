@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The progress window Form4: for each clef the notes of its question range
+// coloured by accuracy and speed over a chosen period, the five weakest notes,
+// the test scores over time against the grade bands, a table of the tests,
+// the option to focus on weak notes, and an export of everything as CSV.
+#pragma once
+
+#include "ProgressStore.h"
+#include "Texts.h"
+
+#include <QWidget>
+
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QTableWidget;
+
+namespace velmora {
+
+// A row of cells, one for each white key of a clef's question range.
+class NoteStrip : public QWidget {
+    Q_OBJECT
+public:
+    NoteStrip(Language language, QWidget* parent);
+    void setSummaries(std::vector<NoteSummary> summaries);
+    const std::vector<NoteSummary>& summaries() const { return m_summaries; }
+    // What the pointer over a cell shows.
+    QString describe(const NoteSummary& summary) const;
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    bool event(QEvent* event) override;
+
+private:
+    int cellAt(QPoint point) const;
+    Language m_language;
+    std::vector<NoteSummary> m_summaries;
+};
+
+class ProgressWindow : public QWidget {
+    Q_OBJECT
+public:
+    ProgressWindow(ProgressStore& store, Language language);
+    // Reads the store again (the window is refreshed each time it is shown).
+    void refresh();
+    void setFocusOnWeakNotes(bool on);
+    // The five weakest notes of the clef's strip, weakest first.
+    static std::vector<std::string> weakestNotes(const std::vector<NoteSummary>& summaries, std::size_t count = 5);
+    // Writes the CSV export to `path`; false and a message box when it cannot.
+    bool exportTo(const QString& path);
+
+signals:
+    void focusOnWeakNotesChanged(bool on);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QString text(const char* english, const char* chinese) const;
+    void buildChart();
+    void fillTests(const std::vector<RecordedTest>& tests);
+
+    ProgressStore& m_store;
+    Language m_language;
+    QComboBox* m_period = nullptr;
+    NoteStrip* m_strips[2] = {};
+    QLabel* m_weakest[2] = {};
+    QCheckBox* m_focus = nullptr;
+    QWidget* m_chartHolder = nullptr;
+    QTableWidget* m_tests = nullptr;
+};
+
+} // namespace velmora
