@@ -61,6 +61,7 @@ NoteStrip::NoteStrip(Language language, QWidget* parent)
     , m_language(language)
 {
     setMouseTracking(true);
+    setFixedHeight(CellHeight + 1);
 }
 
 void NoteStrip::setSummaries(std::vector<NoteSummary> summaries)
@@ -200,7 +201,7 @@ ProgressWindow::ProgressWindow(ProgressStore& store, Language language)
     });
     bottom->addWidget(exportButton);
     layout->addLayout(bottom);
-    resize(720, 640);
+    resize(740, 660);
 }
 
 QString ProgressWindow::text(const char* english, const char* chinese) const

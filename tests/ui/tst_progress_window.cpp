@@ -1,0 +1,156 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The progress window over a fixture history, its renders in both languages,
+// and the main window recording answers and reporting a history it cannot keep.
+#include "ProgressWindow.h"
+#include "WindowRig.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace velmora;
+using namespace velmora::test;
+
+namespace {
+
+constexpr std::int64_t DayMs = 24LL * 3600 * 1000;
+
+// A month of practice: E4 and F5 often missed and slow, the rest mostly right; six tests.
+void fillFixture(ProgressStore& store)
+{
+    const std::int64_t now = QDateTime::currentMSecsSinceEpoch();
+    std::vector<RecordedAnswer> answers;
+    const NoteTable notes;
+    for (Clef clef : { Clef::Treble, Clef::Bass }) {
+        const QuestionRange range = questionRangeOf(clef);
+        for (int index = range.firstNote; index < range.firstNote + range.count; ++index) {
+            const std::string& note = notes[index].name;
+            if (notes[index].isSharp)
+                continue;
+            const bool weak = note == "E4" || note == "F5" || note == "A2";
+            for (int i = 0; i < 20; ++i) {
+                const bool right = weak ? i % 3 == 0 : i % 10 != 0;
+                answers.push_back(
+                    { now - (i % 25) * DayMs, { ModeBasic, clef, false, note, right ? note : "C4", right, weak ? 3200 : 900 + 20 * i } });
+            }
+        }
+    }
+    std::vector<RecordedTest> tests;
+    const int scores[] = { 35, 48, 62, 58, 74, 86 };
+    for (int i = 0; i < 6; ++i)
+        tests.push_back({ now - (25 - 5 * i) * DayMs, 180, 50, scores[i] / 2, scores[i], gradeText(Language::English, scores[i]) });
+    QVERIFY(store.write(answers, tests));
+}
+
+} // namespace
+
+class ProgressWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void theWindowShowsNotesWeakestNotesAndTests_data()
+    {
+        QTest::addColumn<bool>("chinese");
+        QTest::newRow("English") << false;
+        QTest::newRow("Chinese") << true;
+    }
+    void theWindowShowsNotesWeakestNotesAndTests()
+    {
+        QFETCH(bool, chinese);
+        QTemporaryDir dir;
+        ProgressStore store;
+        store.open(dir.filePath("progress.db"));
+        fillFixture(store);
+        ProgressWindow window(store, chinese ? Language::Chinese : Language::English);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* treble = window.findChild<NoteStrip*>("trebleNotes");
+        QCOMPARE(treble->summaries().size(), std::size_t(27));
+        QCOMPARE(window.findChild<NoteStrip*>("bassNotes")->summaries().size(), std::size_t(22));
+        const QString weakest = window.findChild<QLabel*>("trebleWeakest")->text();
+        QVERIFY2(weakest.contains("E4, F5") || weakest.contains("F5, E4"), qPrintable(weakest));
+        QCOMPARE(window.findChild<QTableWidget*>("testTable")->rowCount(), 6);
+        const auto e4 = std::ranges::find(treble->summaries(), std::string("E4"), &NoteSummary::note);
+        QVERIFY2(
+            treble->describe(*e4).contains(chinese ? "反应时间中位数 3.3 秒" : "median response 3.3 s"), qPrintable(treble->describe(*e4)));
+
+        QDir().mkpath("renders");
+        const QString file = QString("renders/progress-%1.png").arg(chinese ? "zh" : "en");
+        QVERIFY(window.grab().save(file));
+        qInfo("rendered %s", qPrintable(file));
+
+        // A shorter period shows fewer answers.
+        const int month = e4->answers;
+        window.findChild<QComboBox*>("cbPeriod")->setCurrentIndex(0);
+        const auto week = std::ranges::find(treble->summaries(), std::string("E4"), &NoteSummary::note);
+        QVERIFY(week->answers < month);
+    }
+
+    void theMainWindowRecordsAndOpensItsProgress()
+    {
+        QTemporaryDir dir;
+        ProgressStore store;
+        const auto opened = store.open(dir.filePath("progress.db"));
+        NoteTable notes;
+        RecordingOutput output;
+        FakeInput input;
+        FakeTimeline time;
+        StandardRandom random(5);
+        RecordingDialogs dialogs;
+        MainWindow window({ notes, output, input, time, time, random, dialogs, Language::English, "/nonexistent/", "", false, nullptr,
+            nullptr, &store, opened, [] { return QDateTime::currentMSecsSinceEpoch(); } });
+        window.show();
+        QVERIFY(window.findChild<QWidget*>("lbProgress")->isVisible());
+        QTest::mouseClick(window.findChild<QWidget*>("Panel67"), Qt::LeftButton);
+        const std::string asked = window.session().questionNote();
+        QTest::mouseClick(window.keyOf(QString::fromStdString(asked)), Qt::LeftButton, {}, QPoint(12, 140));
+        auto answersOf = [&store](const std::string& note) {
+            const std::vector<NoteSummary> summaries = store.noteSummaries(Clef::Treble, std::nullopt);
+            return std::ranges::find(summaries, note, &NoteSummary::note)->answers;
+        };
+        QCOMPARE(answersOf(asked), 0); // queued
+        time.advance(ProgressRecorder::BatchIntervalMs);
+        QCOMPARE(answersOf(asked), 1);
+
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTest::keyClick(&window, Qt::Key_P, Qt::ControlModifier);
+        QVERIFY(window.progressWindow() && window.progressWindow()->isVisible());
+        auto* focus = window.progressWindow()->findChild<QCheckBox*>("cbFocus");
+        QVERIFY(!focus->isChecked());
+        focus->click();
+        QVERIFY(window.session().options().focusWeakNotes);
+        QVERIFY(dialogs.shown.empty());
+    }
+
+    void aHistoryThatCannotBeKeptIsToldOnce()
+    {
+        QTemporaryDir dir;
+        QFile file(dir.filePath("plain-file"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        ProgressStore store;
+        const auto opened = store.open(dir.filePath("plain-file/progress.db"));
+        QCOMPARE(opened, ProgressStore::Opened::Unavailable);
+        NoteTable notes;
+        RecordingOutput output;
+        FakeInput input;
+        input.openResult = MidiNoDevice;
+        FakeTimeline time;
+        StandardRandom random(5);
+        RecordingDialogs dialogs;
+        MainWindow window({ notes, output, input, time, time, random, dialogs, Language::English, "/nonexistent/", "", false, nullptr,
+            nullptr, &store, opened, [] { return std::int64_t(0); } });
+        QCOMPARE(dialogs.shown.size(), std::size_t(2)); // the keyboard's box first, then the history's
+        QVERIFY(dialogs.shown[1].text.startsWith("Your practice history cannot be kept"));
+        QTest::mouseClick(window.findChild<QWidget*>("Panel67"), Qt::LeftButton);
+        QTest::mouseClick(window.keyOf(QString::fromStdString(window.session().questionNote())), Qt::LeftButton, {}, QPoint(12, 140));
+        time.advance(5000);
+        QCOMPARE(window.session().correctCount(), 1); // practice goes on
+        QCOMPARE(dialogs.shown.size(), std::size_t(2));
+    }
+};
+
+QTEST_MAIN(ProgressWindowTest)
+#include "tst_progress_window.moc"
