@@ -63,8 +63,8 @@ int main(int argc, char* argv[])
                     --index;
                 const bool right = random() % 5 != 0;
                 const std::int64_t at = now - span + span * (done + i) / Answers;
-                answers.push_back({ at, { ModeBasic, clef, false, notes[index].name, right ? notes[index].name : "C4", right,
-                                            600 + int(random() % 2500) } });
+                answers.push_back({ at,
+                    { ModeBasic, clef, false, notes[index].name, right ? notes[index].name : "C4", right, 600 + int(random() % 2500) } });
             }
             std::vector<RecordedTest> tests;
             if (done % (Batch * 2) == 0)

@@ -79,12 +79,10 @@ private slots:
 
     void everyChordHasTheSameChance()
     {
-        NoteTable notes;
-        FakeTimeline time;
-        StandardRandom random(20261217);
-        RecordingSound sound;
-        RecordingReports reports;
-        PracticeSession session(PracticePorts { notes, time, time, random, sound, reports }, Language::English);
+        SeededEngine engine(20261217);
+        const NoteTable& notes = engine.notes;
+        FakeTimeline& time = engine.time;
+        PracticeSession& session = engine.session;
         session.options().chords = true;
         session.selectMode(ModeBasic);
         session.startMode(ModeBasic);

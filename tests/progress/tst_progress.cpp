@@ -239,12 +239,10 @@ private slots:
 
     void weakNotesAreAskedMoreOftenAndEveryNoteStillComes()
     {
-        NoteTable notes;
-        FakeTimeline time;
-        StandardRandom random(20261217);
-        RecordingSound sound;
-        RecordingReports reports;
-        PracticeSession session(PracticePorts { notes, time, time, random, sound, reports }, Language::English);
+        SeededEngine engine(20261217);
+        const NoteTable& notes = engine.notes;
+        FakeTimeline& time = engine.time;
+        PracticeSession& session = engine.session;
         // F4 always missed and slow; every other note answered right at once.
         std::map<std::string, int> weights;
         for (int index = TrebleQuestionRange.firstNote; index < TrebleQuestionRange.firstNote + TrebleQuestionRange.count; ++index)

@@ -4,6 +4,7 @@
 
 #include "FakePorts.h"
 #include "PracticeSession.h"
+#include "StandardRandom.h"
 
 #include <algorithm>
 
@@ -42,6 +43,22 @@ struct EngineRig {
     NoteTable notes;
     FakeTimeline time;
     ScriptedRandom random;
+    RecordingSound sound;
+    RecordingReports reports;
+    PracticeSession session;
+};
+
+// A session drawing its questions from the program's own generator, seeded,
+// for tests of how often each question comes.
+struct SeededEngine {
+    explicit SeededEngine(unsigned seed)
+        : random(seed)
+        , session(PracticePorts { notes, time, time, random, sound, reports }, Language::English)
+    {
+    }
+    NoteTable notes;
+    FakeTimeline time;
+    StandardRandom random;
     RecordingSound sound;
     RecordingReports reports;
     PracticeSession session;
