@@ -253,7 +253,7 @@ void ProgressWindow::refresh()
     }
     const std::vector<RecordedTest> tests = m_store.tests();
     fillTests(tests);
-    buildChart();
+    buildChart(tests);
 }
 
 void ProgressWindow::fillTests(const std::vector<RecordedTest>& tests)
@@ -271,9 +271,8 @@ void ProgressWindow::fillTests(const std::vector<RecordedTest>& tests)
     m_tests->resizeColumnsToContents();
 }
 
-void ProgressWindow::buildChart()
+void ProgressWindow::buildChart(const std::vector<RecordedTest>& tests)
 {
-    const std::vector<RecordedTest> tests = m_store.tests();
     auto* chart = new QChart;
     chart->legend()->hide();
     chart->setMargins(QMargins(4, 4, 4, 4));

@@ -60,7 +60,7 @@ protected:
 
 private:
     QString text(const char* english, const char* chinese) const;
-    void buildChart();
+    void buildChart(const std::vector<RecordedTest>& tests);
     void fillTests(const std::vector<RecordedTest>& tests);
 
     ProgressStore& m_store;
