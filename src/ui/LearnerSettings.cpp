@@ -16,6 +16,28 @@ namespace {
 
 constexpr int InstrumentRowCount = 176;
 
+// The check boxes and radio choices kept as "true" or "false".
+struct FlagKey {
+    const char* key;
+    bool LearnerSettings::*flag;
+};
+constexpr FlagKey Flags[] = {
+    { "chords", &LearnerSettings::chords },
+    { "listen", &LearnerSettings::listen },
+    { "autoPlay", &LearnerSettings::autoPlay },
+    { "showKeyNames", &LearnerSettings::showKeyNames },
+    { "showCorrectKey", &LearnerSettings::showCorrectKey },
+    { "magnify", &LearnerSettings::magnify },
+    { "focusWeakNotes", &LearnerSettings::focusWeakNotes },
+};
+const char* const OtherKeys[] = { "clef", "testSeconds", "instrumentRow", "magnifierX", "magnifierY" };
+
+bool isKnownKey(const QString& key)
+{
+    return std::ranges::any_of(Flags, [&](const FlagKey& flag) { return key == QLatin1String(flag.key); })
+        || std::ranges::any_of(OtherKeys, [&](const char* other) { return key == QLatin1String(other); });
+}
+
 // Reads the keys of the file; what this program would not have written is
 // left at its default and marks the file as damaged.
 class Reader {
@@ -72,11 +94,9 @@ LearnerSettings SettingsFile::load(const std::function<bool(QPoint)>& onSomeScre
         return settings;
     const QSettings file(m_path, QSettings::IniFormat);
     Reader read(file);
-    static const QStringList known { "clef", "chords", "listen", "autoPlay", "showKeyNames", "showCorrectKey", "magnify", "focusWeakNotes",
-        "testSeconds", "instrumentRow", "magnifierX", "magnifierY" };
     const QStringList keys = file.allKeys();
     if (file.status() != QSettings::NoError || !QFileInfo(m_path).isFile()
-        || std::ranges::any_of(keys, [](const QString& key) { return !known.contains(key); })) {
+        || std::ranges::any_of(keys, [](const QString& key) { return !isKnownKey(key); })) {
         read.damaged = true;
     }
     if (file.status() == QSettings::NoError) {
@@ -87,13 +107,8 @@ LearnerSettings SettingsFile::load(const std::function<bool(QPoint)>& onSomeScre
             else
                 read.damaged = true;
         }
-        read.flag("chords", settings.chords);
-        read.flag("listen", settings.listen);
-        read.flag("autoPlay", settings.autoPlay);
-        read.flag("showKeyNames", settings.showKeyNames);
-        read.flag("showCorrectKey", settings.showCorrectKey);
-        read.flag("magnify", settings.magnify);
-        read.flag("focusWeakNotes", settings.focusWeakNotes);
+        for (const FlagKey& flag : Flags)
+            read.flag(flag.key, settings.*flag.flag);
         if (const auto seconds = read.number("testSeconds", [](int value) { return std::ranges::count(TestLengths, value) > 0; }))
             settings.testSeconds = *seconds;
         if (const auto row = read.number("instrumentRow", [](int value) { return value >= 0 && value < InstrumentRowCount; }))
@@ -118,13 +133,8 @@ bool SettingsFile::save(const LearnerSettings& settings)
     // Every key written anew: nothing unreadable or unknown survives.
     file.clear();
     file.setValue("clef", settings.clef == Clef::Bass ? "bass" : "treble");
-    file.setValue("chords", settings.chords);
-    file.setValue("listen", settings.listen);
-    file.setValue("autoPlay", settings.autoPlay);
-    file.setValue("showKeyNames", settings.showKeyNames);
-    file.setValue("showCorrectKey", settings.showCorrectKey);
-    file.setValue("magnify", settings.magnify);
-    file.setValue("focusWeakNotes", settings.focusWeakNotes);
+    for (const FlagKey& flag : Flags)
+        file.setValue(flag.key, settings.*flag.flag);
     file.setValue("testSeconds", settings.testSeconds);
     file.setValue("instrumentRow", settings.instrumentRow);
     if (settings.magnifierPosition) {

@@ -56,9 +56,14 @@ midi() { # MIDI number of a white key
   local prefix=${letters%%"${note:0:1}"*}
   echo $((12 * (${note:1:1} + 1) + steps[${#prefix}]))
 }
-echo "send 144 $(midi "${chord[0]}") 90" >&3
-echo "send 144 $(midi "${chord[1]}") 90" >&3
-echo "send 144 $(midi "${chord[2]}") 90" >&3
+# A JACK server on a busy machine may drop a late client's events: strike again
+# if nothing was judged (keys played twice count once).
+for attempt in 1 2 3; do
+  echo "send 144 $(midi "${chord[0]}") 90" >&3
+  echo "send 144 $(midi "${chord[1]}") 90" >&3
+  echo "send 144 $(midi "${chord[2]}") 90" >&3
+  for _ in $(seq 30); do [[ $(judgements) -ge 3 ]] && break 2; sleep 0.1; done
+done
 wait_for '[[ $(judgements) -ge 3 ]]'
 grep -q "^velmora: judged right: asked ${chord[*]}," "$work/err.log" \
   || { echo "the chord struck on the keyboard was not judged right"; cat "$work/err.log"; exit 1; }

@@ -8,9 +8,16 @@ cleanup() { for pid in "${desktop_pids[@]}"; do kill "$pid" 2>/dev/null || true;
 trap cleanup EXIT
 
 export JACK_DEFAULT_SERVER="velmora-desktop-$$" JACK_NO_START_SERVER=1
-jackd -n "$JACK_DEFAULT_SERVER" -r -d dummy -r 48000 -p 128 >"$work/jackd.log" 2>&1 &
-desktop_pids+=($!)
-jack_wait -s "$JACK_DEFAULT_SERVER" -w -t 10 >/dev/null 2>&1 || { echo "the JACK server did not start:"; cat "$work/jackd.log"; exit 1; }
+# Realtime scheduling where the system allows it, as on a desktop: a client late
+# for a period loses that period's MIDI events.
+started=no
+for mode in -R -r; do
+  jackd -n "$JACK_DEFAULT_SERVER" "$mode" -d dummy -r 48000 -p 128 >"$work/jackd.log" 2>&1 &
+  jackd_pid=$!
+  if jack_wait -s "$JACK_DEFAULT_SERVER" -w -t 10 >/dev/null 2>&1; then started=yes; desktop_pids+=($jackd_pid); break; fi
+  kill "$jackd_pid" 2>/dev/null || true; wait "$jackd_pid" 2>/dev/null || true
+done
+[[ $started == yes ]] || { echo "the JACK server did not start:"; cat "$work/jackd.log"; exit 1; }
 
 display=":$((100 + $$ % 800))"
 Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
