@@ -21,6 +21,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <mutex>
@@ -191,7 +192,28 @@ private:
 
 struct Flood {
     int sent = 0, arrived = 0, missing = 0, extra = 0, handled = 0;
+    // What a second JACK client listening to the same sender received: what
+    // JACK itself delivered, against which the program's losses are told apart.
+    int toSecondListener = 0;
+    int keysArrived = 0; // arrivals naming a key of the piano, each of which the window draws
     double seconds = 0, longestStallMs = 0;
+};
+
+// A second listener in the bench's process: counts every message JACK hands it.
+struct SecondListener {
+    explicit SecondListener(const std::string& portName)
+        : port(RtMidi::UNIX_JACK, "FloodWitness")
+    {
+        port.setCallback([](double, std::vector<unsigned char>*, void* self) { ++static_cast<SecondListener*>(self)->received; }, this);
+        port.ignoreTypes(true, true, true);
+        for (unsigned i = 0; i < port.getPortCount(); ++i)
+            if (port.getPortName(i) == portName) {
+                port.openPort(i, "witness");
+                return;
+            }
+    }
+    RtMidiIn port;
+    std::atomic<int> received { 0 };
 };
 
 // A keyboard in another process sends `count` note messages as fast as it can
@@ -206,6 +228,7 @@ Flood flood(int count, int perMs, bool realtime)
     if (!sender.waitForReadyRead(10000))
         return result;
     sender.readAll();
+    SecondListener witness("FloodKeyboard:keys");
     RecordingOutput output;
     RtMidiKeyboardInput keyboard;
     CountingInput input(keyboard);
@@ -277,6 +300,11 @@ Flood flood(int count, int perMs, bool realtime)
     }
     result.extra += outOfOrder;
     result.missing = int(std::count(seen.begin(), seen.end(), 0));
+    result.toSecondListener = witness.received;
+    result.keysArrived = int(std::count_if(input.arrived.begin(), input.arrived.end(), [](int value) {
+        const int note = value & 0x7F;
+        return value >= 0 && note >= 21 && note <= 108;
+    }));
     sender.write("quit\n");
     sender.waitForFinished(2000);
     return result;
@@ -326,6 +354,11 @@ int main(int argc, char* argv[])
         std::printf("| the same flood with JACK in realtime mode: arrived %d, missing %d, repeated or out of order %d | %.2f s | | longest "
                     "event-loop stall %.1f ms | |\n",
             f.arrived, f.missing, f.extra, f.seconds, f.longestStallMs);
+        // JACK's own losses are what a second client did not get either; the
+        // program's are the keys that reached it and were not drawn.
+        std::printf("| the same flood, losses told apart: lost by JACK (to a second listener) %d, lost by the program %d | %d | | | "
+                    "the program's target: 0 |\n",
+            f.sent - f.toSecondListener, std::max(0, f.keysArrived - f.handled), std::max(0, f.keysArrived - f.handled));
     }
 
     JackServer jack(128);
