@@ -102,7 +102,8 @@ int main(int argc, char* argv[])
         const auto shown = BenchClock::now();
         ProgressWindow window(store, Language::English);
         window.show();
-        QTest::qWaitForWindowExposed(&window);
+        if (!QTest::qWaitForWindowExposed(&window))
+            return 1;
         window.grab(); // painted once, chart included
         windows.push_back(millisecondsSince(shown));
     }

@@ -2,12 +2,15 @@
 // Which short ledger lines a note needs above or below the five-line staff.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
 namespace velmora {
 
 enum class Clef { Treble, Bass };
+// 0 for the treble clef, 1 for the bass clef: for tables kept per clef.
+inline constexpr std::size_t clefIndex(Clef clef) { return clef == Clef::Treble ? 0 : 1; }
 
 struct LedgerLines {
     int above = 0; // sp1..spN

@@ -81,8 +81,7 @@ void PracticeSession::resetSession()
     // Nothing of the last note stays on the staff: no head, no sharp, no ledger line.
     m_display.noteHeadVisible = false;
     m_display.sharpVisible = false;
-    m_display.ledgerAbove.fill(false);
-    m_display.ledgerBelow.fill(false);
+    setLedgerLines({});
     m_display.chordHeads.clear();
     m_display.correctKeys.clear();
     m_display.chordKeysPlayed.clear();
@@ -133,7 +132,7 @@ void PracticeSession::askNextQuestion()
 
 void PracticeSession::drawChord()
 {
-    std::vector<Chord>& chords = m_chordsByClef[m_options.clef == Clef::Treble ? 0 : 1];
+    std::vector<Chord>& chords = m_chordsByClef[clefIndex(m_options.clef)];
     if (chords.empty()) {
         const QuestionRange range = questionRangeOf(m_options.clef);
         chords = closeTriadsOfCMajor(m_ports.notes, range.firstNote, range.count);
@@ -161,12 +160,12 @@ void PracticeSession::drawChord()
 
 void PracticeSession::setQuestionWeights(Clef clef, std::map<std::string, int> weights)
 {
-    m_weightsByClef[clef == Clef::Treble ? 0 : 1] = std::move(weights);
+    m_weightsByClef[clefIndex(clef)] = std::move(weights);
 }
 
 int PracticeSession::weightOf(const std::string& note) const
 {
-    const auto& weights = m_weightsByClef[m_options.clef == Clef::Treble ? 0 : 1];
+    const auto& weights = m_weightsByClef[clefIndex(m_options.clef)];
     const auto found = weights.find(note);
     return found == weights.end() ? UnansweredWeight : std::max(1, found->second);
 }
@@ -185,27 +184,36 @@ int PracticeSession::drawWeighted(int count, const std::function<int(int)>& weig
     return count - 1;
 }
 
+int questionWeight(int answers, int wrong, std::optional<int> medianMs)
+{
+    // Slowness: the median response, from 1.5 s (nothing) to 4.5 s and more (full).
+    const int slowness = medianMs ? std::clamp((*medianMs - 1500) / 100, 0, 30) : 0;
+    return 10 + 60 * wrong / answers + slowness;
+}
+
 int questionWeight(const std::vector<bool>& right, const std::vector<int>& responseMs)
 {
     if (right.empty())
         return UnansweredWeight;
-    const auto wrong = static_cast<int>(std::ranges::count(right, false));
-    // Slowness: the median response, from 1.5 s (nothing) to 4.5 s and more (full).
     std::vector<int> times;
     for (int ms : responseMs)
-        times.push_back(ms < 0 ? 10000 : ms);
-    int slowness = 0;
+        times.push_back(ms < 0 ? 10000 : ms); // a timeout counts as very slow
+    std::optional<int> median;
     if (!times.empty()) {
         std::ranges::nth_element(times, times.begin() + static_cast<std::ptrdiff_t>(times.size() / 2));
-        slowness = std::clamp((times[times.size() / 2] - 1500) / 100, 0, 30);
+        median = times[times.size() / 2];
     }
-    return 10 + 60 * wrong / static_cast<int>(right.size()) + slowness;
+    return questionWeight(static_cast<int>(right.size()), static_cast<int>(std::ranges::count(right, false)), median);
 }
 
 void PracticeSession::showChord(const std::vector<std::string>& notes)
 {
     m_display.chordHeads = layoutChord(m_ports.notes, notes, m_options.clef);
-    const LedgerLines lines = ledgerLinesOfChord(notes, m_options.clef);
+    setLedgerLines(ledgerLinesOfChord(notes, m_options.clef));
+}
+
+void PracticeSession::setLedgerLines(LedgerLines lines)
+{
     for (std::size_t i = 0; i < 4; ++i) {
         m_display.ledgerAbove[i] = static_cast<int>(i) < lines.above;
         m_display.ledgerBelow[i] = static_cast<int>(i) < lines.below;
@@ -218,7 +226,7 @@ void PracticeSession::drawNote()
     const QuestionRange range = questionRangeOf(m_options.clef);
     // A sharp asks for the natural below it, so it weighs as that natural.
     auto keyWeight = [&](int offset) {
-        std::string name = m_ports.notes[range.firstNote + offset].name;
+        const std::string& name = m_ports.notes[range.firstNote + offset].name;
         return weightOf(name.front() == '#' ? m_ports.notes[range.firstNote + offset - 1].name : name);
     };
     int index
@@ -241,19 +249,13 @@ void PracticeSession::drawNote()
 
 void PracticeSession::showLedgerLines()
 {
-    m_display.ledgerAbove.fill(false);
-    m_display.ledgerBelow.fill(false);
+    setLedgerLines({});
     if (m_questionNote.empty())
         return;
     std::erase(m_questionNote, '#');
     const bool visible = m_mode == ModeFree || !m_options.listen;
-    if (!visible)
-        return;
-    const LedgerLines lines = ledgerLinesFor(m_questionNote, m_options.clef);
-    for (int i = 0; i < lines.above; ++i)
-        m_display.ledgerAbove[static_cast<std::size_t>(i)] = true;
-    for (int i = 0; i < lines.below; ++i)
-        m_display.ledgerBelow[static_cast<std::size_t>(i)] = true;
+    if (visible)
+        setLedgerLines(ledgerLinesFor(m_questionNote, m_options.clef));
 }
 
 void PracticeSession::showPlayedNote()

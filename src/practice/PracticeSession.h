@@ -90,6 +90,8 @@ inline constexpr std::array<int, 7> TestLengths = { 60, 180, 300, 600, 1800, 360
 // answered right and quickly, up to about 100 for one always missed or slow,
 // 30 for a note not yet answered.
 int questionWeight(const std::vector<bool>& right, const std::vector<int>& responseMs);
+// The same from counts: `wrong` of `answers` (at least one), and the median response if any.
+int questionWeight(int answers, int wrong, std::optional<int> medianMs);
 inline constexpr int UnansweredWeight = 30;
 
 // A finished test, for whoever keeps a record of them.
@@ -185,6 +187,7 @@ private:
     void drawNote();
     void drawChord();
     void showChord(const std::vector<std::string>& notes);
+    void setLedgerLines(LedgerLines lines);
     void showLedgerLines();
     void showPlayedNote();
     void judgeAnswer();

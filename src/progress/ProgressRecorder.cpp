@@ -3,12 +3,6 @@
 
 namespace velmora {
 
-namespace {
-
-std::size_t clefSlot(Clef clef) { return clef == Clef::Treble ? 0 : 1; }
-
-} // namespace
-
 ProgressRecorder::ProgressRecorder(ProgressStore& store, TimerFactory& timers, std::function<std::int64_t()> wallClockMs)
     : m_store(store)
     , m_batch(timers.createTimer(true))
@@ -23,7 +17,7 @@ void ProgressRecorder::loadRecent()
 {
     for (Clef clef : { Clef::Treble, Clef::Bass })
         for (auto& [note, answers] : m_store.recentAnswers(clef, RecentCount)) {
-            Recent& recent = m_recent[clefSlot(clef)][note];
+            Recent& recent = m_recent[clefIndex(clef)][note];
             recent.right.assign(answers.right.begin(), answers.right.end());
             recent.responseMs.assign(answers.responseMs.begin(), answers.responseMs.end());
         }
@@ -76,7 +70,7 @@ void ProgressRecorder::remember(const JudgedAnswer& answer)
 {
     if (answer.chord)
         return;
-    Recent& recent = m_recent[clefSlot(answer.clef)][answer.asked];
+    Recent& recent = m_recent[clefIndex(answer.clef)][answer.asked];
     recent.right.push_back(answer.right);
     recent.responseMs.push_back(answer.responseMs ? static_cast<int>(*answer.responseMs) : -1);
     if (recent.right.size() > RecentCount) {
@@ -88,7 +82,7 @@ void ProgressRecorder::remember(const JudgedAnswer& answer)
 std::map<std::string, int> ProgressRecorder::weights(Clef clef) const
 {
     std::map<std::string, int> weights;
-    for (const auto& [note, recent] : m_recent[clefSlot(clef)])
+    for (const auto& [note, recent] : m_recent[clefIndex(clef)])
         weights[note]
             = questionWeight({ recent.right.begin(), recent.right.end() }, { recent.responseMs.begin(), recent.responseMs.end() });
     return weights;

@@ -60,7 +60,7 @@ public:
         // Where answers and tests are kept, opened as `progressOpened` says; none: nothing kept.
         ProgressStore* progress = nullptr;
         ProgressStore::Opened progressOpened = ProgressStore::Opened::Fresh;
-        std::function<std::int64_t()> wallClockMs; // milliseconds since 1970, for the records
+        std::function<std::int64_t()> wallClockMs = {}; // milliseconds since 1970, for the records
     };
 
     explicit MainWindow(Services services);

@@ -48,11 +48,7 @@ QColor colourOf(const NoteSummary& summary)
 }
 
 // The same measure as the choice of questions: errors, then slowness.
-int weakness(const NoteSummary& summary)
-{
-    const int slowness = summary.medianMs ? std::clamp((*summary.medianMs - 1500) / 100, 0, 30) : 0;
-    return static_cast<int>(60 * (1 - accuracyOf(summary))) + slowness;
-}
+int weakness(const NoteSummary& summary) { return questionWeight(summary.answers, summary.answers - summary.right, summary.medianMs); }
 
 } // namespace
 
@@ -225,7 +221,7 @@ std::vector<std::string> ProgressWindow::weakestNotes(const std::vector<NoteSumm
 {
     std::vector<const NoteSummary*> answered;
     for (const NoteSummary& summary : summaries)
-        if (summary.answers > 0 && weakness(summary) > 0)
+        if (summary.answers > 0 && weakness(summary) > questionWeight(1, 0, std::nullopt))
             answered.push_back(&summary);
     std::ranges::stable_sort(answered, [](const NoteSummary* a, const NoteSummary* b) { return weakness(*a) > weakness(*b); });
     std::vector<std::string> names;
