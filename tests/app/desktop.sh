@@ -27,7 +27,13 @@ export DISPLAY=$display
 if [[ ${WITH_WINDOW_MANAGER:-0} == 1 ]]; then
   openbox --sm-disable >"$work/openbox.log" 2>&1 &
   desktop_pids+=($!)
-  for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
+  # openbox's first start on a fresh machine may wait for the font cache.
+  wm_ready=no
+  for _ in $(seq 300); do
+    if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then wm_ready=yes; break; fi
+    sleep 0.1
+  done
+  [[ $wm_ready == yes ]] || { echo "openbox did not start:"; cat "$work/openbox.log"; exit 1; }
 fi
 mkdir -m 700 "$work/runtime"
 
