@@ -6,15 +6,13 @@
 #include "PortWatcher.h"
 #include "RtMidiPorts.h"
 #include "StandardRandom.h"
+#include "StartupReport.h"
 
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
-#include <QElapsedTimer>
-#include <QEvent>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QTimer>
 #include <QTranslator>
 
 #include <cstdio>
@@ -31,31 +29,6 @@ bool hasDisplay()
             return true;
     return false;
 }
-
-// For measurements: says on standard error when the window's first frame is painted.
-class FirstFrameReport : public QObject {
-public:
-    explicit FirstFrameReport(const QElapsedTimer& sinceStart)
-        : m_sinceStart(sinceStart)
-    {
-    }
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && !m_reported) {
-            m_reported = true;
-            // Reported once the paint has been handled and flushed.
-            QTimer::singleShot(0, this, [this] {
-                std::fprintf(stderr, "velmora: first frame painted %lld ms after main()\n", m_sinceStart.elapsed());
-                std::fflush(stderr);
-            });
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    const QElapsedTimer& m_sinceStart;
-    bool m_reported = false;
-};
 
 // The embedded synth, unless VELMORA_MIDI_OUT names an external port.
 std::unique_ptr<MidiOutput> createOutput()
@@ -84,9 +57,10 @@ int main(int argc, char* argv[])
             "start it from a desktop session or under xvfb-run.\n");
         return 1;
     }
-    QElapsedTimer sinceStart;
-    sinceStart.start();
+    StartupReport startup;
+    startup.stepDone("main");
     QApplication application(argc, argv);
+    startup.stepDone("application");
     if (options.exitCode) {
         options = parseCommandLine(QCoreApplication::arguments());
         if (options.exitCode) {
@@ -113,14 +87,12 @@ int main(int argc, char* argv[])
     MessageBoxDialogs dialogs;
     SettingsFile settings(SettingsFile::defaultPath());
     ProgressStore progress;
-    const ProgressStore::Opened progressOpened = progress.open(defaultProgressPath());
-    MainWindow window(
-        { notes, *output, keyboard, clock, timers, random, dialogs, language, QDir::currentPath() + '/', QStringLiteral(VELMORA_HOME_PAGE),
-            true, &portWatcher, &settings, &progress, progressOpened, [] { return QDateTime::currentMSecsSinceEpoch(); } });
+    MainWindow window({ notes, *output, keyboard, clock, timers, random, dialogs, language, QDir::currentPath() + '/',
+        QStringLiteral(VELMORA_HOME_PAGE), true, &portWatcher, &settings, &progress, ProgressStore::Opened::Fresh,
+        [] { return QDateTime::currentMSecsSinceEpoch(); }, [&progress] { return progress.open(defaultProgressPath()); } });
     dialogs.setOwner(&window);
+    startup.stepDone("window built");
+    startup.watchFirstPaint(&window);
     window.show();
-    FirstFrameReport report(sinceStart);
-    if (std::getenv("VELMORA_REPORT_STARTUP"))
-        window.installEventFilter(&report);
     return application.exec();
 }

@@ -10,6 +10,7 @@
 #include "Panels.h"
 #include "ProgressWindow.h"
 #include "StaffPanel.h"
+#include "WindowFont.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -21,6 +22,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QListView>
 #include <QLocale>
 #include <QRadioButton>
 #include <QScreen>
@@ -80,6 +82,10 @@ void makeFlatList(QComboBox* list)
 {
     list->setEditable(false);
     list->setItemDelegate(new FixedHeightRows(list));
+    // Every row is as high as the first: a style or font change then measures
+    // one row, not each of the 176 instruments' names.
+    if (auto* rows = qobject_cast<QListView*>(list->view()))
+        rows->setUniformItemSizes(true);
     list->setStyleSheet(QStringLiteral("QComboBox { border: 1px solid rgb(128, 128, 128); padding: 0px 2px; background: white; }"));
 }
 
@@ -91,22 +97,6 @@ template <typename Widget> Widget* place(Widget* widget, const char* name, int x
 }
 
 } // namespace
-
-QFont windowFont()
-{
-    // Debian's Tahoma clone lies outside fontconfig's path. Asking the font
-    // database for its families first would cost a scan of every font.
-    static const bool tahomaLoaded = [] {
-        if (QFile::exists("/usr/share/wine/fonts/tahoma.ttf"))
-            QFontDatabase::addApplicationFont("/usr/share/wine/fonts/tahoma.ttf");
-        return true;
-    }();
-    Q_UNUSED(tahomaLoaded);
-    QFont font;
-    font.setFamilies({ "Tahoma", "DejaVu Sans", "Liberation Sans", "WenQuanYi Micro Hei", "Noto Sans CJK SC" });
-    font.setPixelSize(11);
-    return font;
-}
 
 MainWindow::MainWindow(Services services)
     : m_notes(services.notes)
@@ -142,7 +132,12 @@ MainWindow::MainWindow(Services services)
 
     m_session->onDisplayChanged = [this] { renderDisplay(); };
     m_session->setDecimalSeparator(QLocale::system().decimalPoint().toStdString());
-    startRecording(services);
+    m_progressStore = services.progress;
+    m_wallClockMs = services.wallClockMs;
+    if (services.openProgress && m_devicesPending)
+        m_openProgressLater = services.openProgress;
+    else
+        startRecording(services.openProgress ? services.openProgress() : services.progressOpened);
     m_session->onAnswerJudged = [this, log = debugOutput()](const JudgedAnswer& answer) {
         if (m_recorder)
             m_recorder->record(answer); // queued; written within a second
@@ -437,13 +432,12 @@ void MainWindow::reportDeviceFailure(MidiDevice device, int result)
         QString::fromStdString(midiFailureText(m_language, device, result)));
 }
 
-void MainWindow::startRecording(const Services& services)
+void MainWindow::startRecording(ProgressStore::Opened opened)
 {
-    m_progressStore = services.progress;
     const bool chinese = m_language == Language::Chinese;
     if (!m_progressStore)
         return;
-    if (services.progressOpened == ProgressStore::Opened::Unavailable) {
+    if (opened == ProgressStore::Opened::Unavailable) {
         reportProgressTrouble(chinese
                 ? QStringLiteral("无法保存练习记录（%1）。练习照常进行，但不会被记录。").arg(m_progressStore->lastError())
                 : QStringLiteral("Your practice history cannot be kept (%1). You can practise as usual; "
@@ -451,12 +445,12 @@ void MainWindow::startRecording(const Services& services)
                       .arg(m_progressStore->lastError()));
         return;
     }
-    if (services.progressOpened == ProgressStore::Opened::ReplacedCorrupt)
+    if (opened == ProgressStore::Opened::ReplacedCorrupt)
         reportProgressTrouble(chinese ? QStringLiteral("练习记录文件已损坏，已另存为 %1，并开始新的记录。").arg(m_progressStore->setAside())
                                       : QStringLiteral("The practice history was damaged. It was set aside as %1, and a new one "
                                                        "has been started.")
                                             .arg(m_progressStore->setAside()));
-    m_recorder = std::make_unique<ProgressRecorder>(*m_progressStore, m_timers, services.wallClockMs);
+    m_recorder = std::make_unique<ProgressRecorder>(*m_progressStore, m_timers, m_wallClockMs);
     m_recorder->onWritten = [this] { updateQuestionWeights(); };
     m_recorder->onFailure = [this, chinese](const QString& reason) {
         reportProgressTrouble(chinese ? QStringLiteral("无法继续保存练习记录（%1）。练习照常进行，但不再记录。").arg(reason)
@@ -611,8 +605,11 @@ void MainWindow::paintEvent(QPaintEvent* event)
     if (m_devicesPending) {
         m_devicesPending = false;
         QTimer::singleShot(0, this, [this] {
-            if (!m_closed)
-                openMidiDevices();
+            if (m_closed)
+                return;
+            if (m_openProgressLater)
+                startRecording(std::exchange(m_openProgressLater, {})());
+            openMidiDevices();
         });
     }
 }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window Form1: a switchboard that builds the controls of the window
-// design, passes what the learner does to the practice engine, and renders
+// layout, passes what the learner does to the practice engine, and renders
 // what the engine says the staff and the status line show.
 #pragma once
 
@@ -55,12 +55,15 @@ public:
         bool openDevicesAfterFirstFrame = false;
         // Tells when MIDI ports come and go; none: the keyboard is looked for once.
         PortWatcher* portWatcher = nullptr;
-        // Where the learner's choices are remembered; none: the design's defaults, nothing saved.
+        // Where the learner's choices are remembered; none: the built-in defaults, nothing saved.
         SettingsFile* settings = nullptr;
         // Where answers and tests are kept, opened as `progressOpened` says; none: nothing kept.
         ProgressStore* progress = nullptr;
         ProgressStore::Opened progressOpened = ProgressStore::Opened::Fresh;
         std::function<std::int64_t()> wallClockMs = {}; // milliseconds since 1970, for the records
+        // Opens `progress` instead, once the first frame is painted where the
+        // devices wait for it too (the database driver is loaded then), else at once.
+        std::function<ProgressStore::Opened()> openProgress = {};
     };
 
     explicit MainWindow(Services services);
@@ -97,7 +100,7 @@ private:
     void reportDeviceFailure(MidiDevice device, int result);
     void onMidiPortsChanged();
     void restoreSettings();
-    void startRecording(const Services& services);
+    void startRecording(ProgressStore::Opened opened);
     void reportProgressTrouble(const QString& text);
     void updateQuestionWeights();
     // A remembered choice changed: saved within a second, not at every event.
@@ -168,6 +171,8 @@ private:
     ProgressStore m_noHistory; // shown when no store was given: always empty
     ProgressStore* m_progressStore = nullptr;
     std::unique_ptr<ProgressRecorder> m_recorder;
+    std::function<std::int64_t()> m_wallClockMs;
+    std::function<ProgressStore::Opened()> m_openProgressLater; // run after the first frame
     std::unique_ptr<ProgressWindow> m_progressWindow;
     LinkLabel* m_progressLink = nullptr; // lbProgress
     QString m_progressTrouble; // told once the devices have been opened
@@ -177,8 +182,5 @@ private:
     int m_questionsSeen = 0; // for the log of questions asked
     bool m_devicesPending = false;
 };
-
-// The window font: "Tahoma" at 11 pixels where there is one, else a close sans.
-QFont windowFont();
 
 } // namespace velmora

@@ -37,7 +37,7 @@ StaffPanel::StaffPanel(QWidget* parent)
 {
     setObjectName("panWord");
     setGeometry(252, 12, 172, 141);
-    // Back to front, as the design stacks them.
+    // Back to front, as the layout stacks them.
     place(new ShapeWidget(ShapeWidget::Kind::RoundRectangle, Qt::white, Qt::black, this), "Shape2", 0, 0, 172, 141);
     m_above[0] = line(this, "sp1", 93, 43, 16);
     m_above[1] = line(this, "sp2", 93, 34, 16);
@@ -102,7 +102,7 @@ void StaffPanel::render(const StaffDisplay& display)
 
 void StaffPanel::renderChord(const std::vector<ChordHead>& heads)
 {
-    // The lowest head is imgYF, the others the hidden heads of the design.
+    // The lowest head is imgYF, the others the hidden extra heads of the layout.
     for (std::size_t i = 0; i <= m_extraHeads.size(); ++i) {
         QWidget* head = i == 0 ? static_cast<QWidget*>(m_noteHead) : m_extraHeads[i - 1];
         QLabel* sharp = i == 0 ? m_sharp : m_extraSharps[i - 1];

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The staff panel panWord: frame, five lines, ledger lines, clefs, the note
 // head, the sharp sign and the right/wrong mark, each a child control with the
-// window design's name and place. render() makes it show an engine state.
+// window layout's name and place. render() makes it show an engine state.
 #pragma once
 
 #include "LedgerLines.h"
