@@ -4,9 +4,11 @@
 // JACK MIDI client to the key's new look and the judged answer, the soundfont's
 // load time and the embedded synth's audio buffering. Figures only: nothing is
 // asserted. Needs jackd (it starts private servers on the dummy driver).
+#include "AudioListener.h"
 #include "FakeDevices.h"
 #include "FakePorts.h"
 #include "FluidSynthOutput.h"
+#include "JackAudioStream.h"
 #include "JackServer.h"
 #include "MainWindow.h"
 #include "Panels.h"
@@ -310,6 +312,63 @@ Flood flood(int count, int perMs, bool realtime)
     return result;
 }
 
+// The synth through JACK at rest and waking: how many periods its thread runs
+// in 5 s once 10 s of silence have passed, and how long a note takes from its
+// note-on to the first sounding sample at a listener of the synth's ports,
+// after `silenceS` seconds of silence (the stream left the graph) and, for
+// comparison, while the stream runs.
+struct Silence {
+    bool suspended = false;
+    std::uint64_t periodsAtRest = 0;
+    Figures afterSilenceMs, runningMs;
+    int afterSilenceNotes = 0;
+};
+
+Silence silence(int notesAfterSilence, int silenceS)
+{
+    Silence result;
+    JackServer jack(128);
+    if (!jack.isRunning())
+        return result;
+    FluidSynthConfig config;
+    config.drivers = { "jack" };
+    FluidSynthOutput synth(config);
+    AudioListener listener("velmora-bench-listener");
+    if (synth.open() != MidiOk || !synth.jackStream() || !listener.ready() || !listener.listenTo(synth.jackStream()->portNames()))
+        return result;
+    auto firstSoundMs = [&](int note) {
+        listener.arm();
+        const std::uint64_t struck = AudioListener::now();
+        synth.send(0x90u | (static_cast<ShortMessage>(note) << 8) | (100u << 16));
+        for (int i = 0; i < 2000 && !listener.firstSoundAt(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        const std::uint64_t heard = listener.firstSoundAt();
+        synth.send(0x80u | (static_cast<ShortMessage>(note) << 8));
+        return heard ? static_cast<double>(heard - struck) / 1000.0 : 2000.0;
+    };
+    std::vector<double> running;
+    for (int i = 0; i < 20; ++i) {
+        running.push_back(firstSoundMs(60 + i % 12));
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+    result.runningMs = summarise(running);
+    std::vector<double> afterSilence;
+    for (int i = 0; i < notesAfterSilence; ++i) {
+        synth.reset();
+        std::this_thread::sleep_for(std::chrono::seconds(silenceS));
+        if (i == 0) {
+            result.suspended = synth.jackStream()->isSuspended();
+            const std::uint64_t before = synth.jackStream()->periodsRendered();
+            std::this_thread::sleep_for(std::chrono::seconds(5));
+            result.periodsAtRest = synth.jackStream()->periodsRendered() - before;
+        }
+        afterSilence.push_back(firstSoundMs(64));
+    }
+    result.afterSilenceMs = summarise(afterSilence);
+    result.afterSilenceNotes = notesAfterSilence;
+    return result;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -359,6 +418,20 @@ int main(int argc, char* argv[])
         std::printf("| the same flood, losses told apart: lost by JACK (to a second listener) %d, lost by the program %d | %d | | | "
                     "the program's target: 0 |\n",
             f.sent - f.toSecondListener, std::max(0, f.keysArrived - f.handled), std::max(0, f.keysArrived - f.handled));
+    }
+
+    {
+        const Silence rest = silence(3, 30);
+        std::printf("| silence: periods rendered by the synth's JACK thread in 5 s, after 30 s without a note | %llu | | | "
+                    "%s; a running stream renders about 1875 |\n",
+            static_cast<unsigned long long>(rest.periodsAtRest),
+            rest.suspended ? "the stream had left the graph" : "the stream was still running");
+        std::printf("| note-on to first sound at the synth's JACK ports, after 30 s of silence | %.1f ms | | %.1f–%.1f ms | %d notes; the "
+                    "stream rejoins the graph first |\n",
+            rest.afterSilenceMs.median, rest.afterSilenceMs.low, rest.afterSilenceMs.high, rest.afterSilenceNotes);
+        std::printf("| note-on to first sound at the synth's JACK ports, stream running | %.1f ms | | %.1f–%.1f ms | 20 notes, for "
+                    "comparison |\n",
+            rest.runningMs.median, rest.runningMs.low, rest.runningMs.high);
     }
 
     JackServer jack(128);

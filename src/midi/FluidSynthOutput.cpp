@@ -2,6 +2,7 @@
 #include "FluidSynthOutput.h"
 
 #include "Diagnostics.h"
+#include "JackAudioStream.h"
 
 #include <fluidsynth.h>
 
@@ -78,14 +79,15 @@ int FluidSynthOutput::open()
     if (m_config.drivers.empty())
         return MidiOk;
     for (const std::string& driver : m_config.drivers) {
-        fluid_settings_setstr(m_settings, "audio.driver", driver.c_str());
-        m_driver = new_fluid_audio_driver(m_settings, m_synth);
-        if (m_driver) {
+        if (driver == "jack" ? openJack()
+                             : (fluid_settings_setstr(m_settings, "audio.driver", driver.c_str()),
+                                   m_driver = new_fluid_audio_driver(m_settings, m_synth))
+                    != nullptr) {
             m_driverName = driver;
             break;
         }
     }
-    if (!m_driver) {
+    if (!m_driver && !m_jack) {
         close();
         return MidiBadDeviceId;
     }
@@ -95,13 +97,40 @@ int FluidSynthOutput::open()
     fluid_settings_getint(m_settings, "audio.period-size", &periodSize);
     fluid_settings_getint(m_settings, "audio.periods", &periods);
     fluid_settings_getnum(m_settings, "synth.sample-rate", &rate);
+    if (m_jack) {
+        // JACK's own period and its two-period playback buffer.
+        periodSize = static_cast<int>(m_jack->periodFrames());
+        periods = 2;
+        rate = m_jack->sampleRate();
+    }
     if (rate > 0)
         m_bufferingMs = 1000.0 * periodSize * periods / rate;
     return MidiOk;
 }
 
+bool FluidSynthOutput::openJack()
+{
+    auto stream = std::make_unique<JackAudioStream>();
+    const auto render = [](void* context, float* left, float* right, std::uint32_t frames) {
+        fluid_synth_write_float(static_cast<_fluid_synth_t*>(context), static_cast<int>(frames), left, 0, 1, right, 0, 1);
+    };
+    if (!stream->open(render, m_synth, { "velmora", m_config.suspendAfterSilence }))
+        return false;
+    if (stream->sampleRate() != m_config.sampleRate) {
+        // The server's rate rules; the synth follows it (its voices are all silent now).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+        fluid_synth_set_sample_rate(m_synth, static_cast<float>(stream->sampleRate()));
+#pragma GCC diagnostic pop
+        fluid_settings_setnum(m_settings, "synth.sample-rate", stream->sampleRate());
+    }
+    m_jack = std::move(stream);
+    return true;
+}
+
 void FluidSynthOutput::close()
 {
+    m_jack.reset(); // its thread renders the synth: gone before the synth is
     if (m_driver)
         delete_fluid_audio_driver(m_driver);
     if (m_synth)
@@ -124,6 +153,8 @@ void FluidSynthOutput::send(ShortMessage message)
     switch (status & 0xF0) {
     case 0x90:
         if (data2 > 0) {
+            if (m_jack)
+                m_jack->wake();
             fluid_synth_noteon(m_synth, channel, data1, data2);
             break;
         }
@@ -160,9 +191,15 @@ std::string FluidSynthOutput::describe() const
     return text.str();
 }
 
+void FluidSynthOutput::expectNotes()
+{
+    if (m_jack)
+        m_jack->wake();
+}
+
 void FluidSynthOutput::render(float* left, float* right, int frames)
 {
-    if (m_synth && !m_driver)
+    if (m_synth && !m_driver && !m_jack)
         fluid_synth_write_float(m_synth, frames, left, 0, 1, right, 0, 1);
 }
 

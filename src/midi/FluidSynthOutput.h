@@ -5,6 +5,8 @@
 
 #include "MidiOutput.h"
 
+#include <chrono>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,7 +26,12 @@ struct FluidSynthConfig {
     int periods = 2;
     // FluidSynth's own default (0.2) leaves a single note near -40 dBFS.
     double gain = 1.0;
+    // Through JACK: silence this long takes the synth out of the server's
+    // graph until the next note, so that a waiting program costs no CPU.
+    std::chrono::milliseconds suspendAfterSilence { 10000 };
 };
+
+class JackAudioStream;
 
 // VELMORA_SOUNDFONT when set, else the first of default-GM.sf2, TimGM6mb.sf2
 // and FluidR3_GM.sf2 in /usr/share/sounds/sf2 that exists; empty if none does.
@@ -44,18 +51,24 @@ public:
     void send(ShortMessage message) override;
     void reset() override;
     std::string describe() const override;
+    void expectNotes() override;
 
     // Renders frames of stereo audio without a driver (only when opened with no drivers).
     void render(float* left, float* right, int frames);
     const std::string& driverName() const { return m_driverName; }
     double bufferingMs() const { return m_bufferingMs; }
     double soundFontLoadMs() const { return m_loadMs; }
+    // The JACK stream when the synth plays through JACK, else null.
+    const JackAudioStream* jackStream() const { return m_jack.get(); }
 
 private:
+    bool openJack();
+
     FluidSynthConfig m_config;
     _fluid_hashtable_t* m_settings = nullptr;
     _fluid_synth_t* m_synth = nullptr;
     _fluid_audio_driver_t* m_driver = nullptr;
+    std::unique_ptr<JackAudioStream> m_jack; // our own JACK client, in place of FluidSynth's
     std::string m_soundFont;
     std::string m_driverName;
     double m_bufferingMs = 0;

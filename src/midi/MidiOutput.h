@@ -31,6 +31,9 @@ public:
     virtual void reset() = 0;
     // One line for the log: what was opened and how it is configured.
     virtual std::string describe() const { return {}; }
+    // Notes are likely soon (the learner's pointer came over the window): an
+    // output resting in a long silence gets ready, without waiting for it.
+    virtual void expectNotes() { }
 };
 
 // The sound reset of a change of mode: silence, then the first instrument.

@@ -614,6 +614,14 @@ void MainWindow::paintEvent(QPaintEvent* event)
     }
 }
 
+void MainWindow::enterEvent(QEnterEvent* event)
+{
+    // After a long silence the synth may have left the audio server's graph;
+    // the pointer on its way to a key gives it the time to come back.
+    m_output.expectNotes();
+    QWidget::enterEvent(event);
+}
+
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     shutDown();

@@ -27,7 +27,7 @@ public:
             const bool rt = realtime && attempt == 0;
             m_server.start("jackd", { "-n", m_name, rt ? "-R" : "-r", "-d", "dummy", "-r", "48000", "-p", QString::number(periodFrames) });
             if (m_server.waitForStarted(5000))
-                m_running = QProcess::execute("jack_wait", { "-s", m_name, "-w", "-t", "10" }) == 0;
+                m_running = serverAnswers();
         }
     }
     ~JackServer() { stop(); }
@@ -45,6 +45,14 @@ public:
     QString output() { return QString::fromLocal8Bit(m_server.readAll()); }
 
 private:
+    bool serverAnswers() const
+    {
+        QProcess wait; // says "server is available": not for our output
+        wait.setStandardOutputFile(QProcess::nullDevice());
+        wait.start("jack_wait", { "-s", m_name, "-w", "-t", "10" });
+        return wait.waitForFinished(15000) && wait.exitStatus() == QProcess::NormalExit && wait.exitCode() == 0;
+    }
+
     QString m_name;
     QProcess m_server;
     bool m_running = false;

@@ -1,0 +1,185 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "JackAudioStream.h"
+
+#include <algorithm>
+
+#include <pthread.h>
+
+namespace velmora {
+
+namespace {
+
+std::vector<std::string> connectionsOf(jack_port_t* port)
+{
+    std::vector<std::string> names;
+    if (const char** connected = jack_port_get_connections(port)) {
+        for (const char** name = connected; *name; ++name)
+            names.emplace_back(*name);
+        jack_free(connected);
+    }
+    return names;
+}
+
+} // namespace
+
+JackAudioStream::~JackAudioStream() { close(); }
+
+bool JackAudioStream::open(Render render, void* context, Config config)
+{
+    close();
+    jack_status_t status {};
+    m_client = jack_client_open(config.clientName.c_str(), JackNoStartServer, &status);
+    if (!m_client)
+        return false;
+    m_render = render;
+    m_context = context;
+    m_sampleRate = jack_get_sample_rate(m_client);
+    m_periodFrames = jack_get_buffer_size(m_client);
+    m_suspendAfterFrames = static_cast<std::uint64_t>(m_sampleRate * static_cast<double>(config.suspendAfter.count()) / 1000.0);
+    m_ports[0] = jack_port_register(m_client, "left", JACK_DEFAULT_AUDIO_TYPE, JackPortIsOutput, 0);
+    m_ports[1] = jack_port_register(m_client, "right", JACK_DEFAULT_AUDIO_TYPE, JackPortIsOutput, 0);
+    if (!m_ports[0] || !m_ports[1]) {
+        close();
+        return false;
+    }
+    jack_set_process_callback(m_client, &JackAudioStream::process, this);
+    jack_on_shutdown(m_client, &JackAudioStream::serverGone, this);
+
+    // Where the sound goes: the first two playback ports of the system.
+    if (const char** playback = jack_get_ports(m_client, nullptr, JACK_DEFAULT_AUDIO_TYPE, JackPortIsPhysical | JackPortIsInput)) {
+        for (int channel = 0; channel < 2 && playback[channel]; ++channel)
+            m_connections[channel].emplace_back(playback[channel]);
+        // A single playback port takes both channels.
+        if (playback[0] && !playback[1])
+            m_connections[1].emplace_back(playback[0]);
+        jack_free(playback);
+    }
+    m_closing = false;
+    m_suspended = false;
+    m_serverGone = false;
+    m_wakeRequested = false;
+    m_silenceReported = false;
+    if (!activate()) {
+        close();
+        return false;
+    }
+    m_worker = std::thread([this] {
+        pthread_setname_np(pthread_self(), "velmora-graph");
+        work();
+    });
+    return true;
+}
+
+void JackAudioStream::close()
+{
+    if (m_worker.joinable()) {
+        m_closing = true;
+        m_work.release();
+        m_worker.join();
+    }
+    if (m_client) {
+        if (!m_serverGone)
+            jack_deactivate(m_client);
+        jack_client_close(m_client);
+    }
+    m_client = nullptr;
+    m_ports[0] = m_ports[1] = nullptr;
+    m_connections[0].clear();
+    m_connections[1].clear();
+}
+
+bool JackAudioStream::activate()
+{
+    m_threadNamed = false; // JACK starts a new thread for the client
+    if (jack_activate(m_client) != 0)
+        return false;
+    for (int channel = 0; channel < 2; ++channel)
+        for (const std::string& target : m_connections[channel])
+            jack_connect(m_client, jack_port_name(m_ports[channel]), target.c_str());
+    return true;
+}
+
+void JackAudioStream::wake()
+{
+    // Announced before looking: a suspension being decided right now sees the
+    // announcement and gives up, or it is already marked and the worker is
+    // asked to undo it. The caller never waits for the server.
+    m_wakes.fetch_add(1);
+    if (m_suspended.load() && !m_wakeRequested.exchange(true))
+        m_work.release();
+}
+
+void JackAudioStream::work()
+{
+    for (;;) {
+        m_work.acquire();
+        if (m_closing)
+            return;
+        if (!m_client || m_serverGone)
+            continue;
+        if (m_wakeRequested.exchange(false)) {
+            if (m_suspended.load() && activate())
+                m_suspended = false;
+            continue;
+        }
+        if (!m_silenceReported.exchange(false) || m_suspended.load())
+            continue;
+        m_suspended = true;
+        if (m_wakes.load() != m_wakesAtSilence.load()) {
+            m_suspended = false; // a note is on its way
+            continue;
+        }
+        // Connections someone made by hand are kept for the return.
+        for (int channel = 0; channel < 2; ++channel)
+            m_connections[channel] = connectionsOf(m_ports[channel]);
+        jack_deactivate(m_client);
+        // A note announced meanwhile has its wake request waiting.
+    }
+}
+
+int JackAudioStream::process(jack_nframes_t frames, void* self)
+{
+    auto& stream = *static_cast<JackAudioStream*>(self);
+    if (!stream.m_threadNamed) {
+        // Named once, so that tools (and the bench) can tell the audio path apart.
+        pthread_setname_np(pthread_self(), "velmora-audio");
+        stream.m_threadNamed = true;
+    }
+    auto* left = static_cast<float*>(jack_port_get_buffer(stream.m_ports[0], frames));
+    auto* right = static_cast<float*>(jack_port_get_buffer(stream.m_ports[1], frames));
+    std::fill_n(left, frames, 0.0f);
+    std::fill_n(right, frames, 0.0f);
+    stream.m_render(stream.m_context, left, right, frames);
+    stream.m_periods.fetch_add(1, std::memory_order_relaxed);
+
+    const std::uint64_t wakes = stream.m_wakes.load();
+    const bool silent = std::all_of(left, left + frames, [](float sample) { return sample == 0.0f; })
+        && std::all_of(right, right + frames, [](float sample) { return sample == 0.0f; });
+    if (!silent || wakes != stream.m_seenWakes) {
+        stream.m_seenWakes = wakes;
+        stream.m_silentFrames = 0;
+        return 0;
+    }
+    // Reported once, when the silence has lasted long enough.
+    const bool due = stream.m_silentFrames < stream.m_suspendAfterFrames && stream.m_silentFrames + frames >= stream.m_suspendAfterFrames;
+    stream.m_silentFrames += frames;
+    if (due) {
+        stream.m_wakesAtSilence.store(wakes);
+        stream.m_silenceReported = true;
+        stream.m_work.release();
+    }
+    return 0;
+}
+
+void JackAudioStream::serverGone(void* self) { static_cast<JackAudioStream*>(self)->m_serverGone = true; }
+
+std::vector<std::string> JackAudioStream::portNames() const
+{
+    std::vector<std::string> names;
+    for (jack_port_t* port : m_ports)
+        if (port)
+            names.emplace_back(jack_port_name(port));
+    return names;
+}
+
+} // namespace velmora

@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The embedded synth's own JACK client: two output ports connected to the
+// system's playback ports, filled by a render function once per period. After
+// a stretch of silence it leaves the server's graph (no more periods, no
+// wake-ups) and it joins it again when the next note is about to start.
+#pragma once
+
+#include <jack/jack.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <semaphore>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace velmora {
+
+class JackAudioStream {
+public:
+    // Called on JACK's real-time thread: fill `frames` samples of each channel.
+    using Render = void (*)(void* context, float* left, float* right, std::uint32_t frames);
+
+    struct Config {
+        std::string clientName = "velmora";
+        // Silence this long (every sample exactly zero) suspends the stream.
+        std::chrono::milliseconds suspendAfter { 10000 };
+    };
+
+    JackAudioStream() = default;
+    ~JackAudioStream();
+    JackAudioStream(const JackAudioStream&) = delete;
+    JackAudioStream& operator=(const JackAudioStream&) = delete;
+
+    // False when no JACK server answers (never starts one).
+    bool open(Render render, void* context, Config config);
+    void close();
+
+    // Before a note starts, or when one is likely soon: makes sure periods are
+    // rendered. Costs nothing while the stream runs; after a suspension it has
+    // the stream's own thread rejoin the graph (JACK takes a few periods for
+    // that) and returns at once. A note sent meanwhile starts in the first period.
+    void wake();
+
+    bool isSuspended() const { return m_suspended.load(); }
+    std::uint64_t periodsRendered() const { return m_periods.load(std::memory_order_relaxed); }
+    double sampleRate() const { return m_sampleRate; }
+    std::uint32_t periodFrames() const { return m_periodFrames; }
+    // The full names of the stream's two ports.
+    std::vector<std::string> portNames() const;
+
+private:
+    static int process(jack_nframes_t frames, void* self);
+    static void serverGone(void* self);
+    void work(); // the stream's thread: leaves and rejoins the graph
+    bool activate();
+
+    jack_client_t* m_client = nullptr;
+    jack_port_t* m_ports[2] = { nullptr, nullptr };
+    Render m_render = nullptr;
+    void* m_context = nullptr;
+    double m_sampleRate = 0;
+    std::uint32_t m_periodFrames = 0;
+    std::uint64_t m_suspendAfterFrames = 0;
+
+    // Real-time thread only.
+    std::uint64_t m_silentFrames = 0;
+    std::uint64_t m_seenWakes = 0;
+    bool m_threadNamed = false;
+
+    std::atomic<std::uint64_t> m_wakes { 0 }; // notes announced by wake()
+    std::atomic<std::uint64_t> m_wakesAtSilence { 0 }; // m_wakes when the silence was reported
+    std::atomic<bool> m_suspended { false };
+    std::atomic<bool> m_silenceReported { false };
+    std::atomic<bool> m_wakeRequested { false };
+    std::atomic<bool> m_serverGone { false };
+    std::atomic<std::uint64_t> m_periods { 0 };
+    std::vector<std::string> m_connections[2]; // restored when the stream rejoins the graph
+
+    std::counting_semaphore<> m_work { 0 };
+    std::atomic<bool> m_closing { false };
+    std::thread m_worker;
+};
+
+} // namespace velmora

@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A JACK client that listens to another client's audio output ports, as a
+// speaker would: it counts the sounding frames and tells when sound first
+// arrived after it was armed (JACK's microsecond clock, jack_get_time()).
+#pragma once
+
+#include <jack/jack.h>
+
+#include <atomic>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace velmora::test {
+
+class AudioListener {
+public:
+    explicit AudioListener(const char* name = "velmora-listener")
+    {
+        m_client = jack_client_open(name, JackNoStartServer, nullptr);
+        if (!m_client)
+            return;
+        m_inputs[0] = jack_port_register(m_client, "in_1", JACK_DEFAULT_AUDIO_TYPE, JackPortIsInput, 0);
+        m_inputs[1] = jack_port_register(m_client, "in_2", JACK_DEFAULT_AUDIO_TYPE, JackPortIsInput, 0);
+        jack_set_process_callback(m_client, &AudioListener::process, this);
+        m_ready = m_inputs[0] && m_inputs[1] && jack_activate(m_client) == 0;
+    }
+    ~AudioListener()
+    {
+        if (m_client)
+            jack_client_close(m_client);
+    }
+    bool ready() const { return m_ready; }
+
+    // Connects the given output ports (left, right) to this listener.
+    bool listenTo(const std::vector<std::string>& ports)
+    {
+        bool connected = !ports.empty();
+        for (std::size_t channel = 0; channel < ports.size() && channel < 2; ++channel)
+            connected = jack_connect(m_client, ports[channel].c_str(), jack_port_name(m_inputs[channel])) == 0 && connected;
+        return connected;
+    }
+
+    // Forgets what was heard; the next sound's arrival is timed from now on.
+    void arm()
+    {
+        m_firstSoundAt = 0;
+        m_soundingFrames = 0;
+        m_armed = true;
+    }
+    static std::uint64_t now() { return jack_get_time(); }
+    // When sound first arrived after arm(), in jack_get_time() microseconds; 0: not yet.
+    std::uint64_t firstSoundAt() const { return m_firstSoundAt.load(); }
+    std::uint64_t soundingFrames() const { return m_soundingFrames.load(); }
+    double sampleRate() const { return m_client ? jack_get_sample_rate(m_client) : 0; }
+
+private:
+    static int process(jack_nframes_t frames, void* self)
+    {
+        auto& listener = *static_cast<AudioListener*>(self);
+        const auto* left = static_cast<const float*>(jack_port_get_buffer(listener.m_inputs[0], frames));
+        const auto* right = static_cast<const float*>(jack_port_get_buffer(listener.m_inputs[1], frames));
+        std::uint64_t sounding = 0;
+        for (jack_nframes_t i = 0; i < frames; ++i)
+            if (std::fabs(left[i]) > 1e-4f || std::fabs(right[i]) > 1e-4f)
+                ++sounding;
+        if (sounding && listener.m_armed) {
+            listener.m_soundingFrames.fetch_add(sounding);
+            std::uint64_t none = 0;
+            listener.m_firstSoundAt.compare_exchange_strong(none, jack_get_time());
+        }
+        return 0;
+    }
+
+    jack_client_t* m_client = nullptr;
+    jack_port_t* m_inputs[2] = { nullptr, nullptr };
+    bool m_ready = false;
+    std::atomic<bool> m_armed { false };
+    std::atomic<std::uint64_t> m_firstSoundAt { 0 };
+    std::atomic<std::uint64_t> m_soundingFrames { 0 };
+};
+
+} // namespace velmora::test
