@@ -2,6 +2,7 @@
 #include "JackAudioStream.h"
 
 #include <algorithm>
+#include <span>
 
 #include <pthread.h>
 
@@ -35,7 +36,7 @@ bool JackAudioStream::open(Render render, void* context, Config config)
     m_context = context;
     m_sampleRate = jack_get_sample_rate(m_client);
     m_periodFrames = jack_get_buffer_size(m_client);
-    m_suspendAfterFrames = static_cast<std::uint64_t>(m_sampleRate * static_cast<double>(config.suspendAfter.count()) / 1000.0);
+    m_silence.restAfterFrames(static_cast<std::uint64_t>(m_sampleRate * static_cast<double>(config.suspendAfter.count()) / 1000.0));
     m_ports[0] = jack_port_register(m_client, "left", JACK_DEFAULT_AUDIO_TYPE, JackPortIsOutput, 0);
     m_ports[1] = jack_port_register(m_client, "right", JACK_DEFAULT_AUDIO_TYPE, JackPortIsOutput, 0);
     if (!m_ports[0] || !m_ports[1]) {
@@ -55,7 +56,7 @@ bool JackAudioStream::open(Render render, void* context, Config config)
         jack_free(playback);
     }
     m_closing = false;
-    m_suspended = false;
+    m_silence.endRest();
     m_serverGone = false;
     m_wakeRequested = false;
     m_silenceReported = false;
@@ -101,11 +102,8 @@ bool JackAudioStream::activate()
 
 void JackAudioStream::wake()
 {
-    // Announced before looking: a suspension being decided right now sees the
-    // announcement and gives up, or it is already marked and the worker is
-    // asked to undo it. The caller never waits for the server.
-    m_wakes.fetch_add(1);
-    if (m_suspended.load() && !m_wakeRequested.exchange(true))
+    // The caller never waits for the server: the stream's thread does that.
+    if (m_silence.noteComing() && !m_wakeRequested.exchange(true))
         m_work.release();
 }
 
@@ -118,17 +116,12 @@ void JackAudioStream::work()
         if (!m_client || m_serverGone)
             continue;
         if (m_wakeRequested.exchange(false)) {
-            if (m_suspended.load() && activate())
-                m_suspended = false;
+            if (m_silence.resting() && activate())
+                m_silence.endRest();
             continue;
         }
-        if (!m_silenceReported.exchange(false) || m_suspended.load())
+        if (!m_silenceReported.exchange(false) || m_silence.resting() || !m_silence.beginRest())
             continue;
-        m_suspended = true;
-        if (m_wakes.load() != m_wakesAtSilence.load()) {
-            m_suspended = false; // a note is on its way
-            continue;
-        }
         // Connections someone made by hand are kept for the return.
         for (int channel = 0; channel < 2; ++channel)
             m_connections[channel] = connectionsOf(m_ports[channel]);
@@ -152,19 +145,8 @@ int JackAudioStream::process(jack_nframes_t frames, void* self)
     stream.m_render(stream.m_context, left, right, frames);
     stream.m_periods.fetch_add(1, std::memory_order_relaxed);
 
-    const std::uint64_t wakes = stream.m_wakes.load();
-    const bool silent = std::all_of(left, left + frames, [](float sample) { return sample == 0.0f; })
-        && std::all_of(right, right + frames, [](float sample) { return sample == 0.0f; });
-    if (!silent || wakes != stream.m_seenWakes) {
-        stream.m_seenWakes = wakes;
-        stream.m_silentFrames = 0;
-        return 0;
-    }
-    // Reported once, when the silence has lasted long enough.
-    const bool due = stream.m_silentFrames < stream.m_suspendAfterFrames && stream.m_silentFrames + frames >= stream.m_suspendAfterFrames;
-    stream.m_silentFrames += frames;
-    if (due) {
-        stream.m_wakesAtSilence.store(wakes);
+    const bool silent = SilenceWatch::allZero({ left, frames }) && SilenceWatch::allZero({ right, frames });
+    if (stream.m_silence.rendered(silent, frames)) {
         stream.m_silenceReported = true;
         stream.m_work.release();
     }

@@ -5,6 +5,8 @@
 // wake-ups) and it joins it again when the next note is about to start.
 #pragma once
 
+#include "SilenceWatch.h"
+
 #include <jack/jack.h>
 
 #include <atomic>
@@ -43,7 +45,7 @@ public:
     // that) and returns at once. A note sent meanwhile starts in the first period.
     void wake();
 
-    bool isSuspended() const { return m_suspended.load(); }
+    bool isSuspended() const { return m_silence.resting(); }
     std::uint64_t periodsRendered() const { return m_periods.load(std::memory_order_relaxed); }
     double sampleRate() const { return m_sampleRate; }
     std::uint32_t periodFrames() const { return m_periodFrames; }
@@ -62,16 +64,9 @@ private:
     void* m_context = nullptr;
     double m_sampleRate = 0;
     std::uint32_t m_periodFrames = 0;
-    std::uint64_t m_suspendAfterFrames = 0;
+    SilenceWatch m_silence;
+    std::atomic<bool> m_threadNamed { false }; // JACK's thread, renamed once it runs
 
-    // Real-time thread only.
-    std::uint64_t m_silentFrames = 0;
-    std::uint64_t m_seenWakes = 0;
-    bool m_threadNamed = false;
-
-    std::atomic<std::uint64_t> m_wakes { 0 }; // notes announced by wake()
-    std::atomic<std::uint64_t> m_wakesAtSilence { 0 }; // m_wakes when the silence was reported
-    std::atomic<bool> m_suspended { false };
     std::atomic<bool> m_silenceReported { false };
     std::atomic<bool> m_wakeRequested { false };
     std::atomic<bool> m_serverGone { false };

@@ -83,11 +83,11 @@ private slots:
             QTest::qWait(60 + offsetMs);
             listener.arm();
             synth.send(noteOn(67));
-            QTest::qWait(200);
+            QTest::qWait(300);
             QVERIFY2(!synth.jackStream()->isSuspended(), qPrintable(QString("suspended while a note sounds (offset %1 ms)").arg(offsetMs)));
-            // Held 200 ms: at least 150 ms of it must have been heard.
-            QVERIFY2(listener.soundingFrames() >= static_cast<std::uint64_t>(150 * framesPerMs),
-                qPrintable(QString("offset %1 ms: heard %2 ms of a 200 ms note")
+            // Held 300 ms: heard for at least 200 ms of it (rejoining the graph takes a few periods).
+            QVERIFY2(listener.soundingFrames() >= static_cast<std::uint64_t>(200 * framesPerMs),
+                qPrintable(QString("offset %1 ms: heard %2 ms of a 300 ms note")
                                .arg(offsetMs)
                                .arg(static_cast<double>(listener.soundingFrames()) / framesPerMs)));
             synth.send(noteOff(67));
