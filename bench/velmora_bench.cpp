@@ -320,7 +320,7 @@ Flood flood(int count, int perMs, bool realtime)
 struct Silence {
     bool suspended = false;
     std::uint64_t periodsAtRest = 0;
-    Figures afterSilenceMs, runningMs;
+    Figures afterSilenceMs, afterSilenceAtPortMs, runningMs;
     int afterSilenceNotes = 0;
 };
 
@@ -336,6 +336,7 @@ Silence silence(int notesAfterSilence, int silenceS)
     AudioListener listener("velmora-bench-listener");
     if (synth.open() != MidiOk || !synth.jackStream() || !listener.ready() || !listener.listenTo(synth.jackStream()->portNames()))
         return result;
+    double atPortMs = 0;
     auto firstSoundMs = [&](int note) {
         listener.arm();
         const std::uint64_t struck = AudioListener::now();
@@ -343,6 +344,8 @@ Silence silence(int notesAfterSilence, int silenceS)
         for (int i = 0; i < 2000 && !listener.firstSoundAt(); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         const std::uint64_t heard = listener.firstSoundAt();
+        const std::uint64_t atPort = synth.jackStream()->soundStartedAt();
+        atPortMs = atPort > struck ? static_cast<double>(atPort - struck) / 1000.0 : 2000.0;
         synth.send(0x80u | (static_cast<ShortMessage>(note) << 8));
         return heard ? static_cast<double>(heard - struck) / 1000.0 : 2000.0;
     };
@@ -352,7 +355,7 @@ Silence silence(int notesAfterSilence, int silenceS)
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
     }
     result.runningMs = summarise(running);
-    std::vector<double> afterSilence;
+    std::vector<double> afterSilence, atPort;
     for (int i = 0; i < notesAfterSilence; ++i) {
         synth.reset();
         std::this_thread::sleep_for(std::chrono::seconds(silenceS));
@@ -363,8 +366,10 @@ Silence silence(int notesAfterSilence, int silenceS)
             result.periodsAtRest = synth.jackStream()->periodsRendered() - before;
         }
         afterSilence.push_back(firstSoundMs(64));
+        atPort.push_back(atPortMs);
     }
     result.afterSilenceMs = summarise(afterSilence);
+    result.afterSilenceAtPortMs = summarise(atPort);
     result.afterSilenceNotes = notesAfterSilence;
     return result;
 }
@@ -428,9 +433,13 @@ int main(int argc, char* argv[])
             rest.suspended ? "the stream had left the graph" : "the stream was still running");
         std::printf("| note-on to first sound at the synth's JACK ports, after 30 s of silence | %.1f ms | | %.1f–%.1f ms | %d notes; the "
                     "stream rejoins the graph first |\n",
+            rest.afterSilenceAtPortMs.median, rest.afterSilenceAtPortMs.low, rest.afterSilenceAtPortMs.high, rest.afterSilenceNotes);
+        std::printf("| note-on to first sound at a listener of those ports, after 30 s of silence | %.1f ms | | %.1f–%.1f ms | %d notes; "
+                    "its connection is restored after the stream rejoins |\n",
             rest.afterSilenceMs.median, rest.afterSilenceMs.low, rest.afterSilenceMs.high, rest.afterSilenceNotes);
-        std::printf("| note-on to first sound at the synth's JACK ports, stream running | %.1f ms | | %.1f–%.1f ms | 20 notes, for "
-                    "comparison |\n",
+        std::printf(
+            "| note-on to first sound at a listener of the synth's JACK ports, stream running | %.1f ms | | %.1f–%.1f ms | 20 notes, for "
+            "comparison |\n",
             rest.runningMs.median, rest.runningMs.low, rest.runningMs.high);
     }
 

@@ -146,6 +146,9 @@ int JackAudioStream::process(jack_nframes_t frames, void* self)
     stream.m_periods.fetch_add(1, std::memory_order_relaxed);
 
     const bool silent = SilenceWatch::allZero({ left, frames }) && SilenceWatch::allZero({ right, frames });
+    if (!silent && stream.m_wasSilent)
+        stream.m_soundStartedAt = jack_get_time();
+    stream.m_wasSilent = silent;
     if (stream.m_silence.rendered(silent, frames)) {
         stream.m_silenceReported = true;
         stream.m_work.release();

@@ -47,6 +47,9 @@ public:
 
     bool isSuspended() const { return m_silence.resting(); }
     std::uint64_t periodsRendered() const { return m_periods.load(std::memory_order_relaxed); }
+    // When sound last appeared at the stream's ports after a silence, in
+    // jack_get_time() microseconds; 0: never.
+    std::uint64_t soundStartedAt() const { return m_soundStartedAt.load(); }
     double sampleRate() const { return m_sampleRate; }
     std::uint32_t periodFrames() const { return m_periodFrames; }
     // The full names of the stream's two ports.
@@ -71,6 +74,8 @@ private:
     std::atomic<bool> m_wakeRequested { false };
     std::atomic<bool> m_serverGone { false };
     std::atomic<std::uint64_t> m_periods { 0 };
+    std::atomic<std::uint64_t> m_soundStartedAt { 0 };
+    bool m_wasSilent = true; // JACK's thread only
     std::vector<std::string> m_connections[2]; // restored when the stream rejoins the graph
 
     std::counting_semaphore<> m_work { 0 };
