@@ -360,7 +360,7 @@ Silence silence(int notesAfterSilence, int silenceS)
         synth.reset();
         std::this_thread::sleep_for(std::chrono::seconds(silenceS));
         if (i == 0) {
-            result.suspended = synth.jackStream()->isSuspended();
+            result.suspended = synth.jackStream()->isOutOfGraph();
             const std::uint64_t before = synth.jackStream()->periodsRendered();
             std::this_thread::sleep_for(std::chrono::seconds(5));
             result.periodsAtRest = synth.jackStream()->periodsRendered() - before;

@@ -94,6 +94,7 @@ bool JackAudioStream::activate()
     m_threadNamed = false; // JACK starts a new thread for the client
     if (jack_activate(m_client) != 0)
         return false;
+    m_outOfGraph = false;
     for (int channel = 0; channel < 2; ++channel)
         for (const std::string& target : m_connections[channel])
             jack_connect(m_client, jack_port_name(m_ports[channel]), target.c_str());
@@ -126,6 +127,7 @@ void JackAudioStream::work()
         for (int channel = 0; channel < 2; ++channel)
             m_connections[channel] = connectionsOf(m_ports[channel]);
         jack_deactivate(m_client);
+        m_outOfGraph = true;
         // A note announced meanwhile has its wake request waiting.
     }
 }

@@ -45,7 +45,10 @@ public:
     // that) and returns at once. A note sent meanwhile starts in the first period.
     void wake();
 
+    // Resting, or deciding to rest (a note announced now still brings it back).
     bool isSuspended() const { return m_silence.resting(); }
+    // Out of JACK's graph: its thread is not called until it rejoins.
+    bool isOutOfGraph() const { return m_outOfGraph.load(); }
     std::uint64_t periodsRendered() const { return m_periods.load(std::memory_order_relaxed); }
     // When sound last appeared at the stream's ports after a silence, in
     // jack_get_time() microseconds; 0: never.
@@ -73,6 +76,7 @@ private:
     std::atomic<bool> m_silenceReported { false };
     std::atomic<bool> m_wakeRequested { false };
     std::atomic<bool> m_serverGone { false };
+    std::atomic<bool> m_outOfGraph { false };
     std::atomic<std::uint64_t> m_periods { 0 };
     std::atomic<std::uint64_t> m_soundStartedAt { 0 };
     bool m_wasSilent = true; // JACK's thread only

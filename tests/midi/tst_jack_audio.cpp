@@ -50,7 +50,8 @@ private slots:
         synth.send(noteOff(60));
         synth.reset();
 
-        QTRY_VERIFY_WITH_TIMEOUT(synth.jackStream()->isSuspended(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(synth.jackStream()->isOutOfGraph(), 5000);
+        QVERIFY(synth.jackStream()->isSuspended());
         const std::uint64_t periods = synth.jackStream()->periodsRendered();
         QTest::qWait(300);
         QCOMPARE(synth.jackStream()->periodsRendered(), periods); // not called at all
@@ -60,6 +61,7 @@ private slots:
         synth.send(noteOn(64));
         QTRY_VERIFY(listener.firstSoundAt() != 0);
         QVERIFY(!synth.jackStream()->isSuspended());
+        QVERIFY(!synth.jackStream()->isOutOfGraph());
         QVERIFY(synth.jackStream()->periodsRendered() > periods);
         synth.send(noteOff(64));
     }
