@@ -43,8 +43,11 @@ public:
             ++resets;
     }
 
+    void expectNotes() override { ++notesExpected; }
+
     int openResult = MidiOk;
     std::vector<ShortMessage> sent;
+    int notesExpected = 0;
     std::function<void(ShortMessage)> onSend;
     int resets = 0;
     int opens = 0;

@@ -487,6 +487,17 @@ private slots:
         QCOMPARE(rig.find<QLabel>("st")->text(), QString("2.Smart issue note to enhanced learning effect"));
     }
 
+    // After a long silence the synth's stream may be resting; the pointer
+    // coming over the window gives it time to wake before a key is pressed.
+    void thePointerEnteringTheWindowReadiesTheSound()
+    {
+        WindowRig rig;
+        QCOMPARE(rig.output.notesExpected, 0);
+        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+        QCoreApplication::sendEvent(rig.window.get(), &enter);
+        QCOMPARE(rig.output.notesExpected, 1);
+    }
+
     void optionsTakeEffect()
     {
         WindowRig rig;
