@@ -39,6 +39,7 @@ namespace {
 
 struct Figures {
     double median = 0, p99 = 0, low = 0, high = 0;
+    std::size_t samples = 0; // none: nothing was measured
 };
 
 Figures summarise(std::vector<double> samples)
@@ -47,7 +48,7 @@ Figures summarise(std::vector<double> samples)
         return {};
     std::sort(samples.begin(), samples.end());
     auto at = [&](double q) { return samples[std::min(samples.size() - 1, std::size_t(q * double(samples.size() - 1) + 0.5))]; };
-    return { at(0.5), at(0.99), samples.front(), samples.back() };
+    return { at(0.5), at(0.99), samples.front(), samples.back(), samples.size() };
 }
 
 double microseconds(BenchClock::time_point from, BenchClock::time_point to)
@@ -199,6 +200,7 @@ struct Flood {
     int toSecondListener = 0;
     int keysArrived = 0; // arrivals naming a key of the piano, each of which the window draws
     double seconds = 0, longestStallMs = 0;
+    bool ran = false; // false: the JACK server or the sender did not start
 };
 
 // A second listener in the bench's process: counts every message JACK hands it.
@@ -227,9 +229,10 @@ Flood flood(int count, int perMs, bool realtime)
     JackServer jack(128, realtime);
     QProcess sender;
     sender.start(QCoreApplication::applicationDirPath() + "/../tests/midi_sender", { "FloodKeyboard" });
-    if (!sender.waitForReadyRead(10000))
+    if (!jack.isRunning() || !sender.waitForReadyRead(10000))
         return result;
     sender.readAll();
+    result.ran = true;
     SecondListener witness("FloodKeyboard:keys");
     RecordingOutput output;
     RtMidiKeyboardInput keyboard;
@@ -322,6 +325,7 @@ struct Silence {
     std::uint64_t periodsAtRest = 0;
     Figures afterSilenceMs, afterSilenceAtPortMs, runningMs;
     int afterSilenceNotes = 0;
+    bool ran = false; // false: no JACK server, or the synth or the listener did not open
 };
 
 Silence silence(int notesAfterSilence, int silenceS)
@@ -336,6 +340,7 @@ Silence silence(int notesAfterSilence, int silenceS)
     AudioListener listener("velmora-bench-listener");
     if (synth.open() != MidiOk || !synth.jackStream() || !listener.ready() || !listener.listenTo(synth.jackStream()->portNames()))
         return result;
+    result.ran = true;
     double atPortMs = 0;
     auto firstSoundMs = [&](int note) {
         listener.arm();
@@ -376,10 +381,14 @@ Silence silence(int notesAfterSilence, int silenceS)
 
 } // namespace
 
+// A row whose measurement did not run: no figure, and why.
+void noFigure(const char* measure, const char* why) { std::printf("| %s | - | | - | no figure: %s |\n", measure, why); }
+
 int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    const char* noJack = "the JACK server or a client did not start";
 
     const Figures press = keyPressToSound(3000);
     std::printf("| key press to note-on in the synth | %.1f µs | %.1f µs | %.1f–%.1f µs | 3000 presses, offscreen |\n", press.median,
@@ -388,9 +397,13 @@ int main(int argc, char* argv[])
     for (int period : { 64, 256 }) {
         const Figures midi = midiToJudgedAnswer(period, 300);
         const double periodMs = 1000.0 * period / 48000.0;
-        std::printf(
-            "| JACK MIDI message to key look and judged answer, period %d (%.2f ms) | %.2f ms | %.2f ms | %.2f–%.2f ms | 300 notes |\n",
-            period, periodMs, midi.median / 1000, midi.p99 / 1000, midi.low / 1000, midi.high / 1000);
+        char measure[120];
+        std::snprintf(measure, sizeof measure, "JACK MIDI message to key look and judged answer, period %d (%.2f ms)", period, periodMs);
+        if (midi.samples == 0)
+            noFigure(measure, noJack);
+        else
+            std::printf("| %s | %.2f ms | %.2f ms | %.2f–%.2f ms | %zu notes |\n", measure, midi.median / 1000, midi.p99 / 1000,
+                midi.low / 1000, midi.high / 1000, midi.samples);
     }
 
     std::vector<double> loads;
@@ -398,35 +411,49 @@ int main(int argc, char* argv[])
         FluidSynthConfig config;
         config.drivers.clear();
         FluidSynthOutput synth(config);
-        synth.open();
-        loads.push_back(synth.soundFontLoadMs());
+        if (synth.open() == MidiOk)
+            loads.push_back(synth.soundFontLoadMs());
     }
     const Figures load = summarise(loads);
-    std::printf("| soundfont load (%s) | %.1f ms | | %.1f–%.1f ms | 5 loads |\n", findGeneralMidiSoundFont().c_str(), load.median, load.low,
-        load.high);
+    std::printf("| soundfont load (%s) | %.1f ms | | %.1f–%.1f ms | %zu loads |\n", findGeneralMidiSoundFont().c_str(), load.median,
+        load.low, load.high, load.samples);
 
     for (int perMs : { 0, 32 }) {
         const Flood f = flood(100000, perMs, false);
+        const char* how = perMs > 0 ? "at 32 a millisecond" : "as fast as a JACK client can send";
+        if (!f.ran) {
+            char measure[120];
+            std::snprintf(measure, sizeof measure, "flood of %d messages %s", f.sent, how);
+            noFigure(measure, noJack);
+            continue;
+        }
         std::printf("| flood of %d messages %s: arrived %d, missing %d, repeated or out of order %d, notes drawn %d | %.2f s | | longest "
                     "event-loop stall %.1f ms | target under 50 ms |\n",
-            f.sent, perMs > 0 ? "at 32 a millisecond" : "as fast as a JACK client can send", f.arrived, f.missing, f.extra, f.handled,
-            f.seconds, f.longestStallMs);
+            f.sent, how, f.arrived, f.missing, f.extra, f.handled, f.seconds, f.longestStallMs);
     }
 
     if (geteuid() == 0) {
         const Flood f = flood(100000, 0, true);
-        std::printf("| the same flood with JACK in realtime mode: arrived %d, missing %d, repeated or out of order %d | %.2f s | | longest "
-                    "event-loop stall %.1f ms | |\n",
-            f.arrived, f.missing, f.extra, f.seconds, f.longestStallMs);
-        // JACK's own losses are what a second client did not get either; the
-        // program's are the keys that reached it and were not drawn.
-        std::printf("| the same flood, losses told apart: lost by JACK (to a second listener) %d, lost by the program %d | %d | | | "
-                    "the program's target: 0 |\n",
-            f.sent - f.toSecondListener, std::max(0, f.keysArrived - f.handled), std::max(0, f.keysArrived - f.handled));
+        if (!f.ran) {
+            noFigure("the same flood with JACK in realtime mode", noJack);
+            noFigure("the same flood, losses told apart", noJack);
+        } else {
+            std::printf("| the same flood with JACK in realtime mode: arrived %d, missing %d, repeated or out of order %d | %.2f s | | "
+                        "longest event-loop stall %.1f ms | |\n",
+                f.arrived, f.missing, f.extra, f.seconds, f.longestStallMs);
+            // JACK's own losses are what a second client did not get either; the
+            // program's are the keys that reached it and were not drawn.
+            std::printf("| the same flood, losses told apart: lost by JACK (to a second listener) %d, lost by the program %d | %d | | | "
+                        "the program's target: 0 |\n",
+                f.sent - f.toSecondListener, std::max(0, f.keysArrived - f.handled), std::max(0, f.keysArrived - f.handled));
+        }
     }
 
-    {
-        const Silence rest = silence(3, 30);
+    const Silence rest = silence(3, 30);
+    if (!rest.ran) {
+        noFigure("silence: periods rendered by the synth's JACK thread in 5 s, after 30 s without a note", noJack);
+        noFigure("note-on to first sound at the synth's JACK ports, after 30 s of silence", noJack);
+    } else {
         std::printf("| silence: periods rendered by the synth's JACK thread in 5 s, after 30 s without a note | %llu | | | "
                     "%s; a running stream renders about 1875 |\n",
             static_cast<unsigned long long>(rest.periodsAtRest),
@@ -437,9 +464,8 @@ int main(int argc, char* argv[])
         std::printf("| note-on to first sound at a listener of those ports, after 30 s of silence | %.1f ms | | %.1f–%.1f ms | %d notes; "
                     "its connection is restored after the stream rejoins |\n",
             rest.afterSilenceMs.median, rest.afterSilenceMs.low, rest.afterSilenceMs.high, rest.afterSilenceNotes);
-        std::printf(
-            "| note-on to first sound at a listener of the synth's JACK ports, stream running | %.1f ms | | %.1f–%.1f ms | 20 notes, for "
-            "comparison |\n",
+        std::printf("| note-on to first sound at a listener of the synth's JACK ports, stream running | %.1f ms | | %.1f–%.1f ms | 20 "
+                    "notes, for comparison |\n",
             rest.runningMs.median, rest.runningMs.low, rest.runningMs.high);
     }
 
@@ -450,5 +476,7 @@ int main(int argc, char* argv[])
     if (synth.open() == MidiOk)
         std::printf("| embedded synth audio buffering (%s driver, %d × %d frames at %.0f Hz) | %.2f ms | | | configured |\n",
             synth.driverName().c_str(), config.periods, config.periodSize, config.sampleRate, synth.bufferingMs());
+    else
+        noFigure("embedded synth audio buffering", noJack);
     return 0;
 }
