@@ -19,6 +19,21 @@ constexpr ShortMessage noteOff(int note) { return 0x80u | (static_cast<ShortMess
 
 } // namespace
 
+// The synth on JACK, resting after `silence`.
+FluidSynthConfig synthResting(std::chrono::milliseconds silence)
+{
+    FluidSynthConfig config;
+    config.drivers = { "jack" };
+    config.suspendAfterSilence = silence;
+    return config;
+}
+
+// Opens the synth on JACK and connects the listener to its ports.
+bool openedAndHeard(FluidSynthOutput& synth, AudioListener& listener)
+{
+    return synth.open() == MidiOk && synth.jackStream() && listener.ready() && listener.listenTo(synth.jackStream()->portNames());
+}
+
 class JackAudioTest : public QObject {
     Q_OBJECT
 
@@ -31,15 +46,9 @@ private slots:
 
     void silenceLeavesTheGraphAndTheNextNoteIsHeard()
     {
-        FluidSynthConfig config;
-        config.drivers = { "jack" };
-        config.suspendAfterSilence = 300ms;
-        FluidSynthOutput synth(config);
-        QCOMPARE(synth.open(), MidiOk);
-        QVERIFY(synth.jackStream());
+        FluidSynthOutput synth(synthResting(300ms));
         AudioListener listener;
-        QVERIFY(listener.ready());
-        QVERIFY(listener.listenTo(synth.jackStream()->portNames()));
+        QVERIFY(openedAndHeard(synth, listener));
 
         // A note keeps the stream running while it sounds, its release included.
         listener.arm();
@@ -70,14 +79,9 @@ private slots:
     // leaves the graph: each is heard for as long as it is held.
     void aNoteAtTheInstantOfSuspensionSoundsWhole()
     {
-        FluidSynthConfig config;
-        config.drivers = { "jack" };
-        config.suspendAfterSilence = 60ms;
-        FluidSynthOutput synth(config);
-        QCOMPARE(synth.open(), MidiOk);
+        FluidSynthOutput synth(synthResting(60ms));
         AudioListener listener;
-        QVERIFY(listener.ready());
-        QVERIFY(listener.listenTo(synth.jackStream()->portNames()));
+        QVERIFY(openedAndHeard(synth, listener));
         const double framesPerMs = listener.sampleRate() / 1000.0;
 
         for (int offsetMs = -12; offsetMs <= 12; offsetMs += 2) {
