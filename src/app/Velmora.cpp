@@ -88,8 +88,8 @@ int main(int argc, char* argv[])
     SettingsFile settings(SettingsFile::defaultPath());
     ProgressStore progress;
     MainWindow window({ notes, *output, keyboard, clock, timers, random, dialogs, language, QDir::currentPath() + '/',
-        QStringLiteral(VELMORA_HOME_PAGE), true, &portWatcher, &settings, &progress, ProgressStore::Opened::Fresh,
-        [] { return QDateTime::currentMSecsSinceEpoch(); }, [&progress] { return progress.open(defaultProgressPath()); } });
+        QStringLiteral(VELMORA_HOME_PAGE), true, &portWatcher, &settings, &progress,
+        [&progress] { return progress.open(defaultProgressPath()); }, [] { return QDateTime::currentMSecsSinceEpoch(); } });
     dialogs.setOwner(&window);
     startup.stepDone("window built");
     startup.watchFirstPaint(&window);

@@ -28,8 +28,7 @@ JackAudioStream::~JackAudioStream() { close(); }
 bool JackAudioStream::open(Render render, void* context, Config config)
 {
     close();
-    jack_status_t status {};
-    m_client = jack_client_open(config.clientName.c_str(), JackNoStartServer, &status);
+    m_client = jack_client_open(config.clientName.c_str(), JackNoStartServer, nullptr);
     if (!m_client)
         return false;
     m_render = render;
@@ -142,8 +141,6 @@ int JackAudioStream::process(jack_nframes_t frames, void* self)
     }
     auto* left = static_cast<float*>(jack_port_get_buffer(stream.m_ports[0], frames));
     auto* right = static_cast<float*>(jack_port_get_buffer(stream.m_ports[1], frames));
-    std::fill_n(left, frames, 0.0f);
-    std::fill_n(right, frames, 0.0f);
     stream.m_render(stream.m_context, left, right, frames);
     stream.m_periods.fetch_add(1, std::memory_order_relaxed);
 

@@ -21,7 +21,7 @@ namespace velmora {
 
 class JackAudioStream {
 public:
-    // Called on JACK's real-time thread: fill `frames` samples of each channel.
+    // Called on JACK's real-time thread: writes all `frames` samples of each channel.
     using Render = void (*)(void* context, float* left, float* right, std::uint32_t frames);
 
     struct Config {

@@ -137,7 +137,7 @@ MainWindow::MainWindow(Services services)
     if (services.openProgress && m_devicesPending)
         m_openProgressLater = services.openProgress;
     else
-        startRecording(services.openProgress ? services.openProgress() : services.progressOpened);
+        startRecording(services.openProgress ? services.openProgress() : ProgressStore::Opened::Fresh);
     m_session->onAnswerJudged = [this, log = debugOutput()](const JudgedAnswer& answer) {
         if (m_recorder)
             m_recorder->record(answer); // queued; written within a second

@@ -57,13 +57,13 @@ public:
         PortWatcher* portWatcher = nullptr;
         // Where the learner's choices are remembered; none: the built-in defaults, nothing saved.
         SettingsFile* settings = nullptr;
-        // Where answers and tests are kept, opened as `progressOpened` says; none: nothing kept.
+        // Where answers and tests are kept; none: nothing kept.
         ProgressStore* progress = nullptr;
-        ProgressStore::Opened progressOpened = ProgressStore::Opened::Fresh;
-        std::function<std::int64_t()> wallClockMs = {}; // milliseconds since 1970, for the records
-        // Opens `progress` instead, once the first frame is painted where the
-        // devices wait for it too (the database driver is loaded then), else at once.
+        // Opens `progress` (or says how it was opened): after the first frame
+        // where the devices wait for it too (the database driver is loaded
+        // then), else at once. None: taken as freshly opened.
         std::function<ProgressStore::Opened()> openProgress = {};
+        std::function<std::int64_t()> wallClockMs = {}; // milliseconds since 1970, for the records
     };
 
     explicit MainWindow(Services services);

@@ -17,8 +17,6 @@ namespace {
 constexpr ShortMessage noteOn(int note) { return 0x90u | (static_cast<ShortMessage>(note) << 8) | (100u << 16); }
 constexpr ShortMessage noteOff(int note) { return 0x80u | (static_cast<ShortMessage>(note) << 8); }
 
-} // namespace
-
 // The synth on JACK, resting after `silence`.
 FluidSynthConfig synthResting(std::chrono::milliseconds silence)
 {
@@ -33,6 +31,8 @@ bool openedAndHeard(FluidSynthOutput& synth, AudioListener& listener)
 {
     return synth.open() == MidiOk && synth.jackStream() && listener.ready() && listener.listenTo(synth.jackStream()->portNames());
 }
+
+} // namespace
 
 class JackAudioTest : public QObject {
     Q_OBJECT

@@ -100,7 +100,7 @@ private slots:
         StandardRandom random(5);
         RecordingDialogs dialogs;
         MainWindow window({ notes, output, input, time, time, random, dialogs, Language::English, "/nonexistent/", "", false, nullptr,
-            nullptr, &store, opened, [] { return QDateTime::currentMSecsSinceEpoch(); } });
+            nullptr, &store, [opened] { return opened; }, [] { return QDateTime::currentMSecsSinceEpoch(); } });
         window.show();
         QVERIFY(window.findChild<QWidget*>("lbProgress")->isVisible());
         QTest::mouseClick(window.findChild<QWidget*>("Panel67"), Qt::LeftButton);
@@ -141,7 +141,7 @@ private slots:
         StandardRandom random(5);
         RecordingDialogs dialogs;
         MainWindow window({ notes, output, input, time, time, random, dialogs, Language::English, "/nonexistent/", "", false, nullptr,
-            nullptr, &store, opened, [] { return std::int64_t(0); } });
+            nullptr, &store, [opened] { return opened; }, [] { return std::int64_t(0); } });
         QCOMPARE(dialogs.shown.size(), std::size_t(2)); // the keyboard's box first, then the history's
         QVERIFY(dialogs.shown[1].text.startsWith("Your practice history cannot be kept"));
         QTest::mouseClick(window.findChild<QWidget*>("Panel67"), Qt::LeftButton);
