@@ -103,6 +103,10 @@ private slots:
         keys.send("send 248"); // clock
         keys.send("send 254"); // active sensing
         keys.send("send 144 " + note + " 100");
+        // JACK drops the events of a client late for its period (seen once
+        // under AddressSanitizer): the learner would strike the key again.
+        if (!QTest::qWaitFor([&] { return key->bevel() == Bevel::Lowered; }, 5000))
+            keys.send("send 144 " + note + " 100");
         QTRY_COMPARE(key->bevel(), Bevel::Lowered);
         QCOMPARE(played.window.session().history(), std::string("|"));
         keys.send("send 128 " + note + " 64");
