@@ -4,7 +4,15 @@
 # window frames. Everything started here ends with the script.
 work=$(mktemp -d)
 desktop_pids=()
-cleanup() { for pid in "${desktop_pids[@]}"; do kill "$pid" 2>/dev/null || true; done; wait 2>/dev/null || true; rm -rf "$work"; }
+# Ended newest first, each waited for: the program leaves the JACK server
+# before the server goes, so no client is left behind in shared memory.
+cleanup() {
+  for ((i = ${#desktop_pids[@]} - 1; i >= 0; i--)); do
+    kill "${desktop_pids[i]}" 2>/dev/null || true
+    wait "${desktop_pids[i]}" 2>/dev/null || true
+  done
+  rm -rf "$work"
+}
 trap cleanup EXIT
 
 export JACK_DEFAULT_SERVER="velmora-desktop-$$" JACK_NO_START_SERVER=1
