@@ -27,11 +27,13 @@ for mode in -R -r; do
 done
 [[ $started == yes ]] || { echo "the JACK server did not start:"; cat "$work/jackd.log"; exit 1; }
 
-display=":$((100 + $$ % 800))"
-Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+# Xvfb picks a free display itself: a number derived from our pid could meet
+# a screen (or its lock file) left by another run.
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 desktop_pids+=($!)
-for _ in $(seq 50); do [[ -e /tmp/.X11-unix/X${display#:} ]] && break; sleep 0.1; done
-export DISPLAY=$display
+for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
+[[ -s "$work/display" ]] || { echo "Xvfb did not start:"; cat "$work/xvfb.log"; exit 1; }
+export DISPLAY=":$(cat "$work/display")"
 if [[ ${WITH_WINDOW_MANAGER:-0} == 1 ]]; then
   openbox --sm-disable >"$work/openbox.log" 2>&1 &
   desktop_pids+=($!)
