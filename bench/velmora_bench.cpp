@@ -12,12 +12,16 @@
 #include "JackServer.h"
 #include "MainWindow.h"
 #include "Panels.h"
+#include "PulseAudioStream.h"
+#include "PulseServer.h"
 #include "StandardRandom.h"
 
 #include <RtMidi.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QEventLoop>
+#include <QFile>
 #include <QProcess>
 #include <QTest>
 #include <QTimer>
@@ -379,6 +383,89 @@ Silence silence(int notesAfterSilence, int silenceS)
     return result;
 }
 
+// Context switches (wake-ups) so far of this process's threads named `name`.
+std::uint64_t threadWakeUps(const std::string& name)
+{
+    std::uint64_t total = 0;
+    for (const QString& task : QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm("/proc/self/task/" + task + "/comm");
+        if (!comm.open(QIODevice::ReadOnly) || comm.readAll().trimmed() != name.c_str())
+            continue;
+        QFile status("/proc/self/task/" + task + "/status");
+        if (!status.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray& line : status.readAll().split('\n'))
+            if (line.contains("ctxt_switches:"))
+                total += line.split(':').last().trimmed().toULongLong();
+    }
+    return total;
+}
+
+// The same through PulseAudio: a private daemon whose sink is drained at a
+// sound card's pace stands in for the desktop's sound server.
+struct PulseSilence {
+    bool corked = false;
+    std::uint64_t buffersAtRest = 0, wakeUpsAtRest = 0;
+    Figures afterSilenceAtPortMs, afterSilenceAtSpeakerMs, runningAtSpeakerMs;
+    int afterSilenceNotes = 0;
+    bool ran = false; // false: the daemon did not start, or the synth did not open on it
+};
+
+PulseSilence pulseSilence(int notesAfterSilence, int silenceS)
+{
+    PulseSilence result;
+    PulseServer pulse;
+    if (!pulse.isRunning())
+        return result;
+    FluidSynthConfig config;
+    config.drivers = { "pulseaudio" };
+    FluidSynthOutput synth(config);
+    if (synth.open() != MidiOk || !synth.pulseStream())
+        return result;
+    result.ran = true;
+    const PulseAudioStream& stream = *synth.pulseStream();
+    double atPortMs = 0;
+    auto firstSoundAtSpeakerMs = [&](int note) {
+        pulse.arm();
+        const std::int64_t struck = PulseServer::now();
+        synth.send(0x90u | (static_cast<ShortMessage>(note) << 8) | (100u << 16));
+        for (int i = 0; i < 2000 && !pulse.firstSoundAt(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        const std::int64_t heard = pulse.firstSoundAt();
+        const std::int64_t atPort = stream.soundStartedAt();
+        atPortMs = atPort > struck ? static_cast<double>(atPort - struck) / 1e6 : 2000.0;
+        synth.send(0x80u | (static_cast<ShortMessage>(note) << 8));
+        return heard ? static_cast<double>(heard - struck) / 1e6 : 2000.0;
+    };
+    std::vector<double> running;
+    for (int i = 0; i < 20; ++i) {
+        synth.reset(); // the last note's tail would sound at once
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        running.push_back(firstSoundAtSpeakerMs(60 + i % 12));
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    result.runningAtSpeakerMs = summarise(running);
+    std::vector<double> atSpeaker, atPort;
+    for (int i = 0; i < notesAfterSilence; ++i) {
+        synth.reset();
+        std::this_thread::sleep_for(std::chrono::seconds(silenceS));
+        if (i == 0) {
+            result.corked = stream.isSuspended();
+            const std::uint64_t buffers = stream.buffersRendered();
+            const std::uint64_t wakeUps = threadWakeUps("velmora-audio");
+            std::this_thread::sleep_for(std::chrono::seconds(5));
+            result.buffersAtRest = stream.buffersRendered() - buffers;
+            result.wakeUpsAtRest = threadWakeUps("velmora-audio") - wakeUps;
+        }
+        atSpeaker.push_back(firstSoundAtSpeakerMs(64));
+        atPort.push_back(atPortMs);
+    }
+    result.afterSilenceAtPortMs = summarise(atPort);
+    result.afterSilenceAtSpeakerMs = summarise(atSpeaker);
+    result.afterSilenceNotes = notesAfterSilence;
+    return result;
+}
+
 } // namespace
 
 // A row whose measurement did not run: no figure, and why.
@@ -467,6 +554,36 @@ int main(int argc, char* argv[])
         std::printf("| note-on to first sound at a listener of the synth's JACK ports, stream running | %.1f ms | | %.1f–%.1f ms | 20 "
                     "notes, for comparison |\n",
             rest.runningMs.median, rest.runningMs.low, rest.runningMs.high);
+    }
+
+    const PulseSilence pulseRest = pulseSilence(3, 30);
+    if (!pulseRest.ran) {
+        const char* noPulse = "the PulseAudio daemon did not start or the synth did not open on it";
+        noFigure("silence: buffers rendered by the synth's PulseAudio stream in 5 s, after 30 s without a note", noPulse);
+        noFigure("silence: wake-ups of the synth's PulseAudio thread in 5 s, after 30 s without a note", noPulse);
+        noFigure("note-on to first sound handed to PulseAudio by the synth's stream, after 30 s of silence", noPulse);
+    } else {
+        std::printf("| silence: buffers rendered by the synth's PulseAudio stream in 5 s, after 30 s without a note | %llu | | | "
+                    "%s |\n",
+            static_cast<unsigned long long>(pulseRest.buffersAtRest),
+            pulseRest.corked ? "the stream was corked" : "the stream was still running");
+        std::printf(
+            "| silence: wake-ups of the synth's PulseAudio thread in 5 s, after 30 s without a note | %llu | | | context switches of "
+            "the thread velmora-audio |\n",
+            static_cast<unsigned long long>(pulseRest.wakeUpsAtRest));
+        std::printf(
+            "| note-on to first sound handed to PulseAudio by the synth's stream, after 30 s of silence | %.1f ms | | %.1f–%.1f ms | "
+            "%d notes; the stream is uncorked first |\n",
+            pulseRest.afterSilenceAtPortMs.median, pulseRest.afterSilenceAtPortMs.low, pulseRest.afterSilenceAtPortMs.high,
+            pulseRest.afterSilenceNotes);
+        std::printf(
+            "| note-on to first sound at the test speaker, after 30 s of silence | %.1f ms | | %.1f–%.1f ms | %d notes; a pipe sink "
+            "drained at a sound card's pace, behind the stream's and the sink's buffers |\n",
+            pulseRest.afterSilenceAtSpeakerMs.median, pulseRest.afterSilenceAtSpeakerMs.low, pulseRest.afterSilenceAtSpeakerMs.high,
+            pulseRest.afterSilenceNotes);
+        std::printf(
+            "| note-on to first sound at the test speaker, stream running | %.1f ms | | %.1f–%.1f ms | 20 notes, for comparison |\n",
+            pulseRest.runningAtSpeakerMs.median, pulseRest.runningAtSpeakerMs.low, pulseRest.runningAtSpeakerMs.high);
     }
 
     JackServer jack(128);

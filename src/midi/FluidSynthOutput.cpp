@@ -3,6 +3,7 @@
 
 #include "Diagnostics.h"
 #include "JackAudioStream.h"
+#include "PulseAudioStream.h"
 
 #include <fluidsynth.h>
 
@@ -82,6 +83,8 @@ int FluidSynthOutput::open()
         bool opened = false;
         if (driver == "jack")
             opened = openJack();
+        else if (driver == "pulseaudio")
+            opened = openPulse();
         else {
             fluid_settings_setstr(m_settings, "audio.driver", driver.c_str());
             m_driver = new_fluid_audio_driver(m_settings, m_synth);
@@ -92,7 +95,7 @@ int FluidSynthOutput::open()
             break;
         }
     }
-    if (!m_driver && !m_jack) {
+    if (!m_driver && !m_jack && !m_pulse) {
         close();
         return MidiBadDeviceId;
     }
@@ -102,6 +105,10 @@ int FluidSynthOutput::open()
     fluid_settings_getint(m_settings, "audio.period-size", &periodSize);
     fluid_settings_getint(m_settings, "audio.periods", &periods);
     fluid_settings_getnum(m_settings, "synth.sample-rate", &rate);
+    if (m_pulse) {
+        m_bufferingMs = m_pulse->bufferingMs();
+        return MidiOk;
+    }
     if (m_jack) {
         // JACK's own period and its two-period playback buffer.
         periodSize = static_cast<int>(m_jack->periodFrames());
@@ -133,9 +140,24 @@ bool FluidSynthOutput::openJack()
     return true;
 }
 
+bool FluidSynthOutput::openPulse()
+{
+    auto stream = std::make_unique<PulseAudioStream>();
+    const auto render = [](void* context, float* interleaved, std::uint32_t frames) {
+        fluid_synth_write_float(static_cast<_fluid_synth_t*>(context), static_cast<int>(frames), interleaved, 0, 2, interleaved, 1, 2);
+    };
+    const auto bufferFrames = static_cast<std::uint32_t>(m_config.periodSize * m_config.periods);
+    if (!stream->open(render, m_synth, { m_config.sampleRate, bufferFrames, m_config.suspendAfterSilence }))
+        return false;
+    m_pulse = std::move(stream);
+    return true;
+}
+
 void FluidSynthOutput::close()
 {
-    m_jack.reset(); // its thread renders the synth: gone before the synth is
+    // Their threads render the synth: gone before the synth is.
+    m_jack.reset();
+    m_pulse.reset();
     if (m_driver)
         delete_fluid_audio_driver(m_driver);
     if (m_synth)
@@ -199,11 +221,13 @@ void FluidSynthOutput::expectNotes()
 {
     if (m_jack)
         m_jack->wake();
+    if (m_pulse)
+        m_pulse->wake();
 }
 
 void FluidSynthOutput::render(float* left, float* right, int frames)
 {
-    if (m_synth && !m_driver && !m_jack)
+    if (m_synth && !m_driver && !m_jack && !m_pulse)
         fluid_synth_write_float(m_synth, frames, left, 0, 1, right, 0, 1);
 }
 

@@ -26,12 +26,13 @@ struct FluidSynthConfig {
     int periods = 2;
     // FluidSynth's own default (0.2) leaves a single note near -40 dBFS.
     double gain = 1.0;
-    // Through JACK: silence this long takes the synth out of the server's
-    // graph until the next note, so that a waiting program costs no CPU.
+    // Through JACK or PulseAudio: silence this long rests the synth's stream
+    // until the next note, so that a waiting program costs no CPU.
     std::chrono::milliseconds suspendAfterSilence { 10000 };
 };
 
 class JackAudioStream;
+class PulseAudioStream;
 
 // VELMORA_SOUNDFONT when set, else the first of default-GM.sf2, TimGM6mb.sf2
 // and FluidR3_GM.sf2 in /usr/share/sounds/sf2 that exists; empty if none does.
@@ -60,15 +61,21 @@ public:
     double soundFontLoadMs() const { return m_loadMs; }
     // The JACK stream when the synth plays through JACK, else null.
     const JackAudioStream* jackStream() const { return m_jack.get(); }
+    // The PulseAudio stream when the synth plays through PulseAudio, else null.
+    const PulseAudioStream* pulseStream() const { return m_pulse.get(); }
 
 private:
     bool openJack();
+    bool openPulse();
 
     FluidSynthConfig m_config;
     _fluid_hashtable_t* m_settings = nullptr;
     _fluid_synth_t* m_synth = nullptr;
     _fluid_audio_driver_t* m_driver = nullptr;
-    std::unique_ptr<JackAudioStream> m_jack; // our own JACK client, in place of FluidSynth's: it rests in silence
+    // Our own streams, in place of FluidSynth's drivers for these two servers:
+    // they rest in silence.
+    std::unique_ptr<JackAudioStream> m_jack;
+    std::unique_ptr<PulseAudioStream> m_pulse;
     std::string m_soundFont;
     std::string m_driverName;
     double m_bufferingMs = 0;

@@ -1,0 +1,175 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "PulseAudioStream.h"
+
+#include <pulse/pulseaudio.h>
+
+namespace velmora {
+
+namespace {
+
+std::int64_t steadyNowNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+} // namespace
+
+PulseAudioStream::~PulseAudioStream() { close(); }
+
+bool PulseAudioStream::open(Render render, void* context, Config config)
+{
+    close();
+    m_render = render;
+    m_renderContext = context;
+    m_loop = pa_threaded_mainloop_new();
+    if (!m_loop)
+        return false;
+    pa_threaded_mainloop_set_name(m_loop, "velmora-audio"); // the thread that renders, as with JACK
+    pa_proplist* properties = pa_proplist_new();
+    pa_proplist_sets(properties, PA_PROP_APPLICATION_NAME, "Velmora");
+    pa_proplist_sets(properties, PA_PROP_APPLICATION_ID, "org.velmora.Velmora");
+    pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, "music");
+    m_context = pa_context_new_with_proplist(pa_threaded_mainloop_get_api(m_loop), "Velmora", properties);
+    pa_proplist_free(properties);
+    if (!m_context) {
+        close();
+        return false;
+    }
+    pa_context_set_state_callback(m_context, &PulseAudioStream::contextChanged, this);
+    if (pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0 || pa_threaded_mainloop_start(m_loop) < 0) {
+        close();
+        return false;
+    }
+
+    pa_threaded_mainloop_lock(m_loop);
+    bool ready = waitUntilReady();
+    if (ready) {
+        const pa_sample_spec format { PA_SAMPLE_FLOAT32NE, static_cast<std::uint32_t>(config.sampleRate), 2 };
+        m_stream = pa_stream_new(m_context, "Velmora", &format, nullptr);
+        ready = m_stream != nullptr;
+    }
+    if (ready) {
+        m_silence.restAfterFrames(
+            static_cast<std::uint64_t>(config.sampleRate * static_cast<double>(config.suspendAfter.count()) / 1000.0));
+        const std::uint32_t frameBytes = 2 * sizeof(float);
+        // A short buffer (the latency a key press hears), refilled as the
+        // server asks; no prebuffering, so the stream never stops by itself
+        // (a silence rests it by corking).
+        pa_buffer_attr buffer {};
+        buffer.maxlength = static_cast<std::uint32_t>(-1);
+        buffer.tlength = config.bufferFrames * frameBytes;
+        buffer.prebuf = 0;
+        buffer.minreq = static_cast<std::uint32_t>(-1);
+        buffer.fragsize = static_cast<std::uint32_t>(-1);
+        m_buffer.resize(std::size_t(config.bufferFrames) * 2 * 4);
+        pa_stream_set_state_callback(m_stream, &PulseAudioStream::streamChanged, this);
+        pa_stream_set_write_callback(m_stream, &PulseAudioStream::writeRequested, this);
+        pa_stream_set_underflow_callback(
+            m_stream,
+            [](pa_stream*, void* self) { static_cast<PulseAudioStream*>(self)->m_underflows.fetch_add(1, std::memory_order_relaxed); },
+            this);
+        ready = pa_stream_connect_playback(m_stream, nullptr, &buffer, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr) == 0;
+        while (ready) {
+            const pa_stream_state_t state = pa_stream_get_state(m_stream);
+            if (state == PA_STREAM_READY)
+                break;
+            if (!PA_STREAM_IS_GOOD(state))
+                ready = false;
+            else
+                pa_threaded_mainloop_wait(m_loop);
+        }
+        if (ready)
+            if (const pa_buffer_attr* granted = pa_stream_get_buffer_attr(m_stream))
+                m_bufferingMs = 1000.0 * granted->tlength / frameBytes / config.sampleRate;
+    }
+    pa_threaded_mainloop_unlock(m_loop);
+    if (!ready) {
+        close();
+        return false;
+    }
+    return true;
+}
+
+bool PulseAudioStream::waitUntilReady()
+{
+    for (;;) {
+        const pa_context_state_t state = pa_context_get_state(m_context);
+        if (state == PA_CONTEXT_READY)
+            return true;
+        if (!PA_CONTEXT_IS_GOOD(state))
+            return false;
+        pa_threaded_mainloop_wait(m_loop);
+    }
+}
+
+void PulseAudioStream::close()
+{
+    if (m_loop)
+        pa_threaded_mainloop_stop(m_loop);
+    if (m_stream) {
+        pa_stream_disconnect(m_stream);
+        pa_stream_unref(m_stream);
+    }
+    if (m_context) {
+        pa_context_disconnect(m_context);
+        pa_context_unref(m_context);
+    }
+    if (m_loop)
+        pa_threaded_mainloop_free(m_loop);
+    m_stream = nullptr;
+    m_context = nullptr;
+    m_loop = nullptr;
+    m_silence.endRest();
+}
+
+void PulseAudioStream::wake()
+{
+    if (!m_silence.noteComing() || !m_loop)
+        return;
+    // A corked stream waits on its thread's poll, so the lock is free at once.
+    pa_threaded_mainloop_lock(m_loop);
+    if (m_silence.resting() && m_stream) {
+        pa_operation_unref(pa_stream_cork(m_stream, 0, nullptr, nullptr));
+        m_silence.endRest();
+    }
+    pa_threaded_mainloop_unlock(m_loop);
+}
+
+void PulseAudioStream::contextChanged(pa_context*, void* self)
+{
+    pa_threaded_mainloop_signal(static_cast<PulseAudioStream*>(self)->m_loop, 0);
+}
+
+void PulseAudioStream::streamChanged(pa_stream*, void* self)
+{
+    pa_threaded_mainloop_signal(static_cast<PulseAudioStream*>(self)->m_loop, 0);
+}
+
+void PulseAudioStream::writeRequested(pa_stream* stream, std::size_t bytes, void* self)
+{
+    auto& audio = *static_cast<PulseAudioStream*>(self);
+    const std::size_t frameBytes = 2 * sizeof(float);
+    while (bytes >= frameBytes) {
+        const std::size_t frames = std::min(bytes / frameBytes, audio.m_buffer.size() / 2);
+        float* samples = audio.m_buffer.data();
+        audio.m_render(audio.m_renderContext, samples, static_cast<std::uint32_t>(frames));
+        const bool silent = SilenceWatch::allZero({ samples, frames * 2 });
+        if (!silent && audio.m_wasSilent)
+            audio.m_soundStartedAt = steadyNowNs();
+        if (!silent)
+            audio.m_soundingFrames.fetch_add(frames, std::memory_order_relaxed);
+        audio.m_wasSilent = silent;
+        pa_stream_write(stream, samples, frames * frameBytes, nullptr, 0, PA_SEEK_RELATIVE);
+        audio.m_buffers.fetch_add(1, std::memory_order_relaxed);
+        bytes -= frames * frameBytes;
+        if (bytes < frameBytes)
+            bytes = pa_stream_writable_size(stream);
+        // Corked from here, on the stream's own thread: the server stops asking.
+        if (audio.m_silence.rendered(silent, static_cast<std::uint32_t>(frames)) && audio.m_silence.beginRest()) {
+            pa_operation_unref(pa_stream_cork(stream, 1, nullptr, nullptr));
+            return;
+        }
+    }
+}
+
+} // namespace velmora

@@ -1,0 +1,122 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The embedded synth through PulseAudio: its stream is corked after a stretch
+// of silence, and the next note is heard whole, also one struck at the very
+// moment of corking.
+#include "FluidSynthOutput.h"
+#include "PulseAudioStream.h"
+#include "PulseServer.h"
+
+#include <QTest>
+
+using namespace velmora;
+using namespace velmora::test;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr ShortMessage noteOn(int note) { return 0x90u | (static_cast<ShortMessage>(note) << 8) | (100u << 16); }
+constexpr ShortMessage noteOff(int note) { return 0x80u | (static_cast<ShortMessage>(note) << 8); }
+constexpr double FramesPerMs = PulseServer::SampleRate / 1000.0;
+
+FluidSynthConfig pulseConfig(std::chrono::milliseconds suspendAfter)
+{
+    FluidSynthConfig config;
+    config.drivers = { "pulseaudio" };
+    config.suspendAfterSilence = suspendAfter;
+    return config;
+}
+
+} // namespace
+
+class PulseAudioTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        m_pulse = std::make_unique<PulseServer>();
+        QVERIFY2(m_pulse->isRunning(), qPrintable("the PulseAudio daemon did not start: " + m_pulse->output()));
+    }
+
+    void silenceCorksTheStreamAndTheNextNoteIsHeard()
+    {
+        FluidSynthOutput synth(pulseConfig(300ms));
+        QCOMPARE(synth.open(), MidiOk);
+        QCOMPARE(synth.driverName(), std::string("pulseaudio"));
+        const PulseAudioStream& stream = *synth.pulseStream();
+
+        m_pulse->arm();
+        synth.send(noteOn(60));
+        QTRY_VERIFY(m_pulse->soundingFrames() > 0);
+        synth.send(noteOff(60));
+        synth.reset();
+
+        QTRY_VERIFY_WITH_TIMEOUT(stream.isSuspended(), 5000);
+        const std::uint64_t buffers = stream.buffersRendered();
+        QTest::qWait(300);
+        QCOMPARE(stream.buffersRendered(), buffers); // the server stopped asking
+
+        m_pulse->arm();
+        const std::int64_t struck = PulseServer::now();
+        synth.send(noteOn(64));
+        QTRY_VERIFY(m_pulse->firstSoundAt() > struck);
+        QVERIFY(!stream.isSuspended());
+        synth.send(noteOff(64));
+    }
+
+    // Notes struck just before, at and just after the moment the stream is
+    // corked: each reaches the speaker for as long as it is held.
+    void aNoteAtTheInstantOfCorkingSoundsWhole()
+    {
+        FluidSynthOutput synth(pulseConfig(60ms));
+        QCOMPARE(synth.open(), MidiOk);
+        const PulseAudioStream& stream = *synth.pulseStream();
+        // A note held 300 ms, then silence: returns when the silence began.
+        const auto soundThenSilence = [&synth] {
+            synth.send(noteOn(67));
+            QTest::qWait(300);
+            synth.send(noteOff(67));
+            synth.reset();
+            return PulseServer::now();
+        };
+
+        // The stream renders ahead of the speaker, so it corks a little
+        // before 60 ms of silence have been played; the notes are struck
+        // around that moment, measured once.
+        const std::int64_t silentFrom = soundThenSilence();
+        for (int waitedMs = 0; !stream.isSuspended(); ++waitedMs) {
+            QVERIFY2(waitedMs < 2000, "never corked");
+            QTest::qWait(1);
+        }
+        const int corksAfterMs = static_cast<int>((PulseServer::now() - silentFrom) / 1'000'000);
+
+        int struckWhileCorked = 0;
+        int struck = 0;
+        for (int offsetMs = -16; offsetMs <= 16; offsetMs += 2, ++struck) {
+            soundThenSilence();
+            QTest::qWait(corksAfterMs + offsetMs);
+            struckWhileCorked += stream.isSuspended() ? 1 : 0;
+            m_pulse->arm();
+            soundThenSilence();
+            // Held 300 ms: heard for at least 250 ms of it by now (the
+            // speaker plays what was rendered some 20-30 ms ago).
+            const double heardMs = static_cast<double>(m_pulse->soundingFrames()) / FramesPerMs;
+            QVERIFY2(
+                heardMs >= 250, qPrintable(QString("offset %1 ms: %2 ms of a 300 ms note reached the speaker").arg(offsetMs).arg(heardMs)));
+        }
+        // The sweep straddled the moment of corking.
+        QVERIFY2(struckWhileCorked > 0 && struckWhileCorked < struck,
+            qPrintable(QString("%1 of %2 notes struck while corked (corks %3 ms into a silence)")
+                           .arg(struckWhileCorked)
+                           .arg(struck)
+                           .arg(corksAfterMs)));
+    }
+
+    void cleanupTestCase() { m_pulse.reset(); }
+
+private:
+    std::unique_ptr<PulseServer> m_pulse;
+};
+
+QTEST_GUILESS_MAIN(PulseAudioTest)
+#include "tst_pulse_audio.moc"
