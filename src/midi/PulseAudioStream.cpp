@@ -53,12 +53,13 @@ bool PulseAudioStream::open(Render render, void* context, Config config)
             static_cast<std::uint64_t>(config.sampleRate * static_cast<double>(config.suspendAfter.count()) / 1000.0));
         const std::uint32_t frameBytes = 2 * sizeof(float);
         // A short buffer (the latency a key press hears), refilled as the
-        // server asks; no prebuffering, so the stream never stops by itself
-        // (a silence rests it by corking).
+        // server asks. Prebuffered (the server's default): after an underrun
+        // (a busy machine) the server waits for us rather than play on
+        // without us, which would drop what we write next, the start of a note.
         pa_buffer_attr buffer {};
         buffer.maxlength = static_cast<std::uint32_t>(-1);
         buffer.tlength = config.bufferFrames * frameBytes;
-        buffer.prebuf = 0;
+        buffer.prebuf = static_cast<std::uint32_t>(-1);
         buffer.minreq = static_cast<std::uint32_t>(-1);
         buffer.fragsize = static_cast<std::uint32_t>(-1);
         m_buffer.resize(std::size_t(config.bufferFrames) * 2 * 4);
@@ -153,11 +154,13 @@ void PulseAudioStream::writeRequested(pa_stream* stream, std::size_t bytes, void
         const std::size_t frames = std::min(bytes / frameBytes, audio.m_buffer.size() / 2);
         float* samples = audio.m_buffer.data();
         audio.m_render(audio.m_renderContext, samples, static_cast<std::uint32_t>(frames));
-        const bool silent = SilenceWatch::allZero({ samples, frames * 2 });
+        std::uint64_t sounding = 0;
+        for (std::size_t frame = 0; frame < frames; ++frame)
+            sounding += (samples[2 * frame] != 0.0f || samples[2 * frame + 1] != 0.0f) ? 1 : 0;
+        const bool silent = sounding == 0;
         if (!silent && audio.m_wasSilent)
             audio.m_soundStartedAt = steadyNowNs();
-        if (!silent)
-            audio.m_soundingFrames.fetch_add(frames, std::memory_order_relaxed);
+        audio.m_soundingFrames.fetch_add(sounding, std::memory_order_relaxed);
         audio.m_wasSilent = silent;
         pa_stream_write(stream, samples, frames * frameBytes, nullptr, 0, PA_SEEK_RELATIVE);
         audio.m_buffers.fetch_add(1, std::memory_order_relaxed);

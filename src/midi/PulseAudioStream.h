@@ -50,7 +50,7 @@ public:
     std::uint64_t buffersRendered() const { return m_buffers.load(std::memory_order_relaxed); }
     // When the sound last started after a silence (steady clock, ns); 0: never.
     std::int64_t soundStartedAt() const { return m_soundStartedAt.load(); }
-    // Frames handed to the server with sound in them.
+    // Frames handed to the server with sound in them (any sample not zero).
     std::uint64_t soundingFrames() const { return m_soundingFrames.load(std::memory_order_relaxed); }
     double bufferingMs() const { return m_bufferingMs; }
     // Times the server ran out of audio from this stream (and played silence).

@@ -6,6 +6,8 @@
 #include "PulseAudioStream.h"
 #include "PulseServer.h"
 
+#include <QCoreApplication>
+#include <QProcess>
 #include <QTest>
 
 using namespace velmora;
@@ -65,7 +67,7 @@ private slots:
     }
 
     // Notes struck just before, at and just after the moment the stream is
-    // corked: each reaches the speaker for as long as it is held.
+    // corked: each reaches the speaker whole.
     void aNoteAtTheInstantOfCorkingSoundsWhole()
     {
         FluidSynthOutput synth(pulseConfig(60ms));
@@ -96,13 +98,9 @@ private slots:
             soundThenSilence();
             QTest::qWait(corksAfterMs + offsetMs);
             struckWhileCorked += stream.isSuspended() ? 1 : 0;
-            m_pulse->arm();
+            listen(stream);
             soundThenSilence();
-            // Held 300 ms: heard for at least 250 ms of it by now (the
-            // speaker plays what was rendered some 20-30 ms ago).
-            const double heardMs = static_cast<double>(m_pulse->soundingFrames()) / FramesPerMs;
-            QVERIFY2(
-                heardMs >= 250, qPrintable(QString("offset %1 ms: %2 ms of a 300 ms note reached the speaker").arg(offsetMs).arg(heardMs)));
+            QVERIFY2(heardAllHanded(), qPrintable(QString("offset %1 ms: %2").arg(offsetMs).arg(whatWasHeard())));
         }
         // The sweep straddled the moment of corking.
         QVERIFY2(struckWhileCorked > 0 && struckWhileCorked < struck,
@@ -112,9 +110,54 @@ private slots:
                            .arg(corksAfterMs)));
     }
 
+    // A program that stalls just as the stream comes back (a busy machine):
+    // the server waits for it, and nothing it renders is dropped.
+    void aStallAfterUncorkingDelaysTheNoteWithoutCuttingIt()
+    {
+        FluidSynthOutput synth(pulseConfig(60ms));
+        QCOMPARE(synth.open(), MidiOk);
+        QTRY_VERIFY(synth.pulseStream()->isSuspended());
+
+        listen(*synth.pulseStream());
+        synth.send(noteOn(67));
+        // Stopped from outside for 80 ms, every thread of the test with it.
+        QProcess::startDetached(
+            "sh", { "-c", QString("kill -STOP %1; sleep 0.08; kill -CONT %1").arg(QCoreApplication::applicationPid()) });
+        QTest::qWait(300);
+        synth.send(noteOff(67));
+        synth.reset();
+        // The stall's 80 ms are not rendered (the server did not ask).
+        QVERIFY2(heardAllHanded(150), qPrintable(whatWasHeard()));
+    }
+
     void cleanupTestCase() { m_pulse.reset(); }
 
 private:
+    // From now on, what the stream hands to the server with sound in it is
+    // compared with what the speaker plays.
+    void listen(const PulseAudioStream& stream)
+    {
+        m_stream = &stream;
+        m_handedBefore = stream.soundingFrames();
+        m_pulse->arm();
+    }
+    double handedMs() const { return static_cast<double>(m_stream->soundingFrames() - m_handedBefore) / FramesPerMs; }
+    double heardMs() const { return static_cast<double>(m_pulse->soundingFrames()) / FramesPerMs; }
+    // Once the speaker has played all that was rendered (a note held 300 ms,
+    // then silenced): the synth rendered at least `renderedMs` of the note,
+    // and the server dropped none of it.
+    bool heardAllHanded(double renderedMs = 250) const
+    {
+        QTest::qWait(150);
+        return handedMs() >= renderedMs && heardMs() >= handedMs() - 1;
+    }
+    QString whatWasHeard() const
+    {
+        return QString("of a 300 ms note the stream handed %1 ms to the server, the speaker played %2 ms").arg(handedMs()).arg(heardMs());
+    }
+
+    const PulseAudioStream* m_stream = nullptr;
+    std::uint64_t m_handedBefore = 0;
     std::unique_ptr<PulseServer> m_pulse;
 };
 
