@@ -7,6 +7,17 @@ namespace velmora {
 
 namespace {
 
+// Corks or uncorks without waiting for the answer. False when the server is
+// gone (the stream has failed and no request can be sent).
+bool setCorked(pa_stream* stream, bool corked)
+{
+    pa_operation* request = pa_stream_cork(stream, corked ? 1 : 0, nullptr, nullptr);
+    if (!request)
+        return false;
+    pa_operation_unref(request);
+    return true;
+}
+
 std::int64_t steadyNowNs()
 {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -130,7 +141,7 @@ void PulseAudioStream::wake()
     // A corked stream waits on its thread's poll, so the lock is free at once.
     pa_threaded_mainloop_lock(m_loop);
     if (m_silence.resting() && m_stream) {
-        pa_operation_unref(pa_stream_cork(m_stream, 0, nullptr, nullptr));
+        setCorked(m_stream, false);
         m_silence.endRest();
     }
     pa_threaded_mainloop_unlock(m_loop);
@@ -169,7 +180,8 @@ void PulseAudioStream::writeRequested(pa_stream* stream, std::size_t bytes, void
             bytes = pa_stream_writable_size(stream);
         // Corked from here, on the stream's own thread: the server stops asking.
         if (audio.m_silence.rendered(silent, static_cast<std::uint32_t>(frames)) && audio.m_silence.beginRest()) {
-            pa_operation_unref(pa_stream_cork(stream, 1, nullptr, nullptr));
+            if (!setCorked(stream, true))
+                audio.m_silence.endRest();
             return;
         }
     }

@@ -130,6 +130,33 @@ private slots:
         QVERIFY2(heardAllHanded(150), qPrintable(whatWasHeard()));
     }
 
+    // The sound server ending (a desktop restarting it) while the stream
+    // rests or plays: notes still go to the synth and nothing breaks.
+    void theServerEndingLeavesAWorkingSynth()
+    {
+        for (const bool resting : { true, false }) {
+            if (!m_pulse)
+                m_pulse = std::make_unique<PulseServer>();
+            QVERIFY(m_pulse->isRunning());
+            FluidSynthOutput synth(pulseConfig(resting ? 60ms : 10s));
+            QCOMPARE(synth.open(), MidiOk);
+            if (resting) {
+                QTRY_VERIFY(synth.pulseStream()->isSuspended());
+            } else {
+                m_pulse->arm();
+                synth.send(noteOn(60));
+                QTRY_VERIFY(m_pulse->soundingFrames() > 0);
+            }
+            m_pulse.reset();
+            for (int note = 60; note < 65; ++note) {
+                synth.send(noteOn(note));
+                QTest::qWait(20);
+                synth.send(noteOff(note));
+            }
+            QVERIFY(synth.isOpen());
+        }
+    }
+
     void cleanupTestCase() { m_pulse.reset(); }
 
 private:
