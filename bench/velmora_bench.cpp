@@ -408,21 +408,25 @@ struct PulseSilence {
     std::uint64_t buffersAtRest = 0, wakeUpsAtRest = 0;
     Figures afterSilenceAtPortMs, afterSilenceAtSpeakerMs, runningAtSpeakerMs;
     int afterSilenceNotes = 0;
-    bool ran = false; // false: the daemon did not start, or the synth did not open on it
+    std::string notRun; // why nothing was measured; empty when it ran
 };
 
 PulseSilence pulseSilence(int notesAfterSilence, int silenceS)
 {
     PulseSilence result;
     PulseServer pulse;
-    if (!pulse.isRunning())
+    if (!pulse.isRunning()) {
+        const QStringList said = pulse.output().split('\n', Qt::SkipEmptyParts);
+        result.notRun = "the PulseAudio daemon did not start" + (said.empty() ? std::string() : " (" + said.last().toStdString() + ")");
         return result;
+    }
     FluidSynthConfig config;
     config.drivers = { "pulseaudio" };
     FluidSynthOutput synth(config);
-    if (synth.open() != MidiOk || !synth.pulseStream())
+    if (synth.open() != MidiOk || !synth.pulseStream()) {
+        result.notRun = "the synth did not open on the PulseAudio daemon";
         return result;
-    result.ran = true;
+    }
     const PulseAudioStream& stream = *synth.pulseStream();
     double atPortMs = 0;
     auto firstSoundAtSpeakerMs = [&](int note) {
@@ -557,8 +561,8 @@ int main(int argc, char* argv[])
     }
 
     const PulseSilence pulseRest = pulseSilence(3, 30);
-    if (!pulseRest.ran) {
-        const char* noPulse = "the PulseAudio daemon did not start or the synth did not open on it";
+    if (!pulseRest.notRun.empty()) {
+        const char* noPulse = pulseRest.notRun.c_str();
         noFigure("silence: buffers rendered by the synth's PulseAudio stream in 5 s, after 30 s without a note", noPulse);
         noFigure("silence: wake-ups of the synth's PulseAudio thread in 5 s, after 30 s without a note", noPulse);
         noFigure("note-on to first sound handed to PulseAudio by the synth's stream, after 30 s of silence", noPulse);
