@@ -7,6 +7,7 @@
 // PULSE_SERVER points the test's clients at the daemon.
 #pragma once
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -134,7 +135,9 @@ private:
         }
     }
 
-    QTemporaryDir m_home;
+    // Named without the application's name, which may hold spaces: the
+    // daemon's module arguments are split at spaces.
+    QTemporaryDir m_home { QDir::tempPath() + "/velmora-pulse-XXXXXX" };
     QProcess m_server;
     bool m_running = false;
     int m_fifo = -1;
