@@ -10,6 +10,9 @@
 #include <QProcess>
 #include <QTest>
 
+#include <algorithm>
+#include <vector>
+
 using namespace velmora;
 using namespace velmora::test;
 using namespace std::chrono_literals;
@@ -82,19 +85,25 @@ private slots:
             return PulseServer::now();
         };
 
-        // The stream renders ahead of the speaker, so it corks a little
-        // before 60 ms of silence have been played; the notes are struck
-        // around that moment, measured once.
-        const std::int64_t silentFrom = soundThenSilence();
-        for (int waitedMs = 0; !stream.isSuspended(); ++waitedMs) {
-            QVERIFY2(waitedMs < 2000, "never corked");
-            QTest::qWait(1);
+        // The stream corks once it has rendered 60 ms of silence, when the
+        // server has asked for them: some time after the silence began, which
+        // varies from one silence to the next. The notes are struck around
+        // the median of a few such moments.
+        std::vector<int> corkedAfterMs;
+        for (int i = 0; i < 5; ++i) {
+            const std::int64_t silentFrom = soundThenSilence();
+            for (int waitedMs = 0; !stream.isSuspended(); ++waitedMs) {
+                QVERIFY2(waitedMs < 2000, "never corked");
+                QTest::qWait(1);
+            }
+            corkedAfterMs.push_back(static_cast<int>((PulseServer::now() - silentFrom) / 1'000'000));
         }
-        const int corksAfterMs = static_cast<int>((PulseServer::now() - silentFrom) / 1'000'000);
+        std::sort(corkedAfterMs.begin(), corkedAfterMs.end());
+        const int corksAfterMs = corkedAfterMs[corkedAfterMs.size() / 2];
 
         int struckWhileCorked = 0;
         int struck = 0;
-        for (int offsetMs = -16; offsetMs <= 16; offsetMs += 2, ++struck) {
+        for (int offsetMs = -24; offsetMs <= 24; offsetMs += 3, ++struck) {
             soundThenSilence();
             QTest::qWait(corksAfterMs + offsetMs);
             struckWhileCorked += stream.isSuspended() ? 1 : 0;
