@@ -2,7 +2,7 @@
 #include "JackAudioStream.h"
 
 #include <algorithm>
-#include <span>
+#include <cerrno>
 
 #include <pthread.h>
 
@@ -91,12 +91,24 @@ void JackAudioStream::close()
 bool JackAudioStream::activate()
 {
     m_threadNamed = false; // JACK starts a new thread for the client
+    m_connected = false;
+    m_connectionsSeen = false;
     if (jack_activate(m_client) != 0)
         return false;
     m_outOfGraph = false;
-    for (int channel = 0; channel < 2; ++channel)
-        for (const std::string& target : m_connections[channel])
-            jack_connect(m_client, jack_port_name(m_ports[channel]), target.c_str());
+    for (int channel = 0; channel < 2; ++channel) {
+        int made = 0;
+        for (const std::string& target : m_connections[channel]) {
+            const int result = jack_connect(m_client, jack_port_name(m_ports[channel]), target.c_str());
+            made += (result == 0 || result == EEXIST) ? 1 : 0;
+        }
+        m_connectionsMade[channel] = made;
+    }
+    // A connection takes effect when the server next changes its graph, at
+    // the end of a period; the stream's thread sees when it has (and does
+    // not wait for longer than a few periods).
+    m_giveUpWaitingAtPeriod = m_periods.load() + 8;
+    m_connected = true;
     return true;
 }
 
@@ -141,10 +153,22 @@ int JackAudioStream::process(jack_nframes_t frames, void* self)
     }
     auto* left = static_cast<float*>(jack_port_get_buffer(stream.m_ports[0], frames));
     auto* right = static_cast<float*>(jack_port_get_buffer(stream.m_ports[1], frames));
+    const std::uint64_t period = stream.m_periods.fetch_add(1, std::memory_order_relaxed) + 1;
+    if (!stream.connectionsInEffect(period)) {
+        // Back in the graph but not yet connected to the speakers: the synth
+        // waits, so that the start of the note that woke us is not played
+        // into ports nobody listens to.
+        std::fill_n(left, frames, 0.0f);
+        std::fill_n(right, frames, 0.0f);
+        return 0;
+    }
     stream.m_render(stream.m_context, left, right, frames);
-    stream.m_periods.fetch_add(1, std::memory_order_relaxed);
 
-    const bool silent = SilenceWatch::allZero({ left, frames }) && SilenceWatch::allZero({ right, frames });
+    std::uint64_t sounding = 0;
+    for (jack_nframes_t frame = 0; frame < frames; ++frame)
+        sounding += (left[frame] != 0.0f || right[frame] != 0.0f) ? 1 : 0;
+    stream.m_soundingFrames.fetch_add(sounding, std::memory_order_relaxed);
+    const bool silent = sounding == 0;
     if (!silent && stream.m_wasSilent)
         stream.m_soundStartedAt = jack_get_time();
     stream.m_wasSilent = silent;
@@ -153,6 +177,17 @@ int JackAudioStream::process(jack_nframes_t frames, void* self)
         stream.m_work.release();
     }
     return 0;
+}
+
+bool JackAudioStream::connectionsInEffect(std::uint64_t period)
+{
+    if (m_connectionsSeen)
+        return true;
+    if (!m_connected)
+        return false;
+    m_connectionsSeen = period >= m_giveUpWaitingAtPeriod
+        || (jack_port_connected(m_ports[0]) >= m_connectionsMade[0] && jack_port_connected(m_ports[1]) >= m_connectionsMade[1]);
+    return m_connectionsSeen;
 }
 
 void JackAudioStream::serverGone(void* self) { static_cast<JackAudioStream*>(self)->m_serverGone = true; }

@@ -50,6 +50,8 @@ public:
     // Out of JACK's graph: its thread is not called until it rejoins.
     bool isOutOfGraph() const { return m_outOfGraph.load(); }
     std::uint64_t periodsRendered() const { return m_periods.load(std::memory_order_relaxed); }
+    // Frames put out with sound in them (any sample not zero).
+    std::uint64_t soundingFrames() const { return m_soundingFrames.load(std::memory_order_relaxed); }
     // When sound last appeared at the stream's ports after a silence, in
     // jack_get_time() microseconds; 0: never.
     std::uint64_t soundStartedAt() const { return m_soundStartedAt.load(); }
@@ -60,6 +62,7 @@ public:
 
 private:
     static int process(jack_nframes_t frames, void* self);
+    bool connectionsInEffect(std::uint64_t period); // JACK's thread
     static void serverGone(void* self);
     void work(); // the stream's thread: leaves and rejoins the graph
     bool activate();
@@ -78,6 +81,13 @@ private:
     std::atomic<bool> m_serverGone { false };
     std::atomic<bool> m_outOfGraph { false };
     std::atomic<std::uint64_t> m_periods { 0 };
+    std::atomic<std::uint64_t> m_soundingFrames { 0 };
+    // After joining the graph: its connections restored (how many per
+    // port), and seen in effect by JACK's thread.
+    std::atomic<bool> m_connected { false };
+    std::atomic<int> m_connectionsMade[2] { 0, 0 };
+    std::atomic<std::uint64_t> m_giveUpWaitingAtPeriod { 0 };
+    std::atomic<bool> m_connectionsSeen { false };
     std::atomic<std::uint64_t> m_soundStartedAt { 0 };
     bool m_wasSilent = true; // JACK's thread only
     std::vector<std::string> m_connections[2]; // restored when the stream rejoins the graph

@@ -5,21 +5,14 @@
 // comes back when a note is announced. Wait-free on the rendering side.
 #pragma once
 
-#include <algorithm>
 #include <atomic>
 #include <cstdint>
-#include <span>
 
 namespace velmora {
 
 class SilenceWatch {
 public:
     void restAfterFrames(std::uint64_t frames) { m_restAfter = frames; } // 0: never rest
-
-    static bool allZero(std::span<const float> samples)
-    {
-        return std::all_of(samples.begin(), samples.end(), [](float sample) { return sample == 0.0f; });
-    }
 
     // Rendering thread, after each buffer. True once per silence, when it has
     // lasted long enough: the stream should then try to rest.

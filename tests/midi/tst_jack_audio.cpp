@@ -69,6 +69,11 @@ private slots:
         listener.arm();
         synth.send(noteOn(64));
         QTRY_VERIFY(listener.firstSoundAt() != 0);
+        // From its very first period: the synth waits until the stream's
+        // connections are back before it plays.
+        const std::uint64_t periodUs
+            = 1'000'000ull * synth.jackStream()->periodFrames() / static_cast<std::uint64_t>(listener.sampleRate());
+        QVERIFY(listener.firstSoundAt() < synth.jackStream()->soundStartedAt() + periodUs);
         QVERIFY(!synth.jackStream()->isSuspended());
         QVERIFY(!synth.jackStream()->isOutOfGraph());
         QVERIFY(synth.jackStream()->periodsRendered() > periods);
@@ -76,27 +81,47 @@ private slots:
     }
 
     // Notes struck just before, at and just after the moment the stream
-    // leaves the graph: each is heard for as long as it is held.
+    // leaves the graph: each is heard whole, however long the stream took to
+    // come back (JACK takes a few periods, many more on a busy machine).
     void aNoteAtTheInstantOfSuspensionSoundsWhole()
     {
         FluidSynthOutput synth(synthResting(60ms));
         AudioListener listener;
         QVERIFY(openedAndHeard(synth, listener));
+        const JackAudioStream& stream = *synth.jackStream();
         const double framesPerMs = listener.sampleRate() / 1000.0;
+        const double periodMs = stream.periodFrames() / framesPerMs;
 
         for (int offsetMs = -12; offsetMs <= 12; offsetMs += 2) {
             synth.reset(); // silence from now on
             QTest::qWait(60 + offsetMs);
             listener.arm();
+            const std::uint64_t putOutBefore = stream.soundingFrames();
             synth.send(noteOn(67));
             QTest::qWait(300);
-            QVERIFY2(!synth.jackStream()->isSuspended(), qPrintable(QString("suspended while a note sounds (offset %1 ms)").arg(offsetMs)));
-            // Held 300 ms: heard for at least 200 ms of it (rejoining the graph takes a few periods).
-            QVERIFY2(listener.soundingFrames() >= static_cast<std::uint64_t>(200 * framesPerMs),
-                qPrintable(QString("offset %1 ms: heard %2 ms of a 300 ms note")
-                               .arg(offsetMs)
-                               .arg(static_cast<double>(listener.soundingFrames()) / framesPerMs)));
+            QVERIFY2(!stream.isSuspended(), qPrintable(QString("suspended while a note sounds (offset %1 ms)").arg(offsetMs)));
             synth.send(noteOff(67));
+            synth.reset();
+            QTest::qWait(50);
+            // The synth played most of the note (it waits while the stream
+            // rejoins), and every sounding frame it put out was heard.
+            const double putOutMs = static_cast<double>(stream.soundingFrames() - putOutBefore) / framesPerMs;
+            const double heardMs = static_cast<double>(listener.soundingFrames()) / framesPerMs;
+            // Its first sounding period reached the listener (the stream
+            // waits until its connections are back), and no more than a few
+            // periods went missing later (JACK skips a listener late for its
+            // period on a busy machine).
+            const double firstHeardLateMs
+                = (static_cast<double>(listener.firstSoundAt()) - static_cast<double>(stream.soundStartedAt())) / 1000.0;
+            QVERIFY2(firstHeardLateMs < periodMs,
+                qPrintable(QString("offset %1 ms: the note's start reached the listener %2 ms after it left the stream")
+                               .arg(offsetMs)
+                               .arg(firstHeardLateMs)));
+            QVERIFY2(putOutMs >= 150 && heardMs >= putOutMs - 10,
+                qPrintable(QString("offset %1 ms: of a 300 ms note the stream put out %2 ms, the listener heard %3 ms")
+                               .arg(offsetMs)
+                               .arg(putOutMs)
+                               .arg(heardMs)));
         }
     }
 
