@@ -176,8 +176,10 @@ void PulseAudioStream::writeRequested(pa_stream* stream, std::size_t bytes, void
         pa_stream_write(stream, samples, frames * frameBytes, nullptr, 0, PA_SEEK_RELATIVE);
         audio.m_buffers.fetch_add(1, std::memory_order_relaxed);
         bytes -= frames * frameBytes;
-        if (bytes < frameBytes)
-            bytes = pa_stream_writable_size(stream);
+        if (bytes < frameBytes) {
+            const std::size_t more = pa_stream_writable_size(stream);
+            bytes = more == static_cast<std::size_t>(-1) ? 0 : more; // -1: the stream failed
+        }
         // Corked from here, on the stream's own thread: the server stops asking.
         if (audio.m_silence.rendered(silent, static_cast<std::uint32_t>(frames)) && audio.m_silence.beginRest()) {
             if (!setCorked(stream, true))

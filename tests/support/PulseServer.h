@@ -14,7 +14,6 @@
 #include <QThread>
 
 #include <fcntl.h>
-#include <poll.h>
 #include <time.h>
 #include <unistd.h>
 
