@@ -349,13 +349,13 @@ Silence silence(int notesAfterSilence, int silenceS)
     auto firstSoundMs = [&](int note) {
         listener.arm();
         const std::uint64_t struck = AudioListener::now();
-        synth.send(0x90u | (static_cast<ShortMessage>(note) << 8) | (100u << 16));
+        synth.send(makeShortMessage(0x90, note, 100));
         for (int i = 0; i < 2000 && !listener.firstSoundAt(); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         const std::uint64_t heard = listener.firstSoundAt();
         const std::uint64_t atPort = synth.jackStream()->soundStartedAt();
         atPortMs = atPort > struck ? static_cast<double>(atPort - struck) / 1000.0 : 2000.0;
-        synth.send(0x80u | (static_cast<ShortMessage>(note) << 8));
+        synth.send(makeShortMessage(0x80, note));
         return heard ? static_cast<double>(heard - struck) / 1000.0 : 2000.0;
     };
     std::vector<double> running;
@@ -432,13 +432,13 @@ PulseSilence pulseSilence(int notesAfterSilence, int silenceS)
     auto firstSoundAtSpeakerMs = [&](int note) {
         pulse.arm();
         const std::int64_t struck = PulseServer::now();
-        synth.send(0x90u | (static_cast<ShortMessage>(note) << 8) | (100u << 16));
+        synth.send(makeShortMessage(0x90, note, 100));
         for (int i = 0; i < 2000 && !pulse.firstSoundAt(); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         const std::int64_t heard = pulse.firstSoundAt();
         const std::int64_t atPort = stream.soundStartedAt();
         atPortMs = atPort > struck ? static_cast<double>(atPort - struck) / 1e6 : 2000.0;
-        synth.send(0x80u | (static_cast<ShortMessage>(note) << 8));
+        synth.send(makeShortMessage(0x80, note));
         return heard ? static_cast<double>(heard - struck) / 1e6 : 2000.0;
     };
     std::vector<double> running;

@@ -164,9 +164,7 @@ int JackAudioStream::process(jack_nframes_t frames, void* self)
     }
     stream.m_render(stream.m_context, left, right, frames);
 
-    std::uint64_t sounding = 0;
-    for (jack_nframes_t frame = 0; frame < frames; ++frame)
-        sounding += (left[frame] != 0.0f || right[frame] != 0.0f) ? 1 : 0;
+    const std::uint64_t sounding = SilenceWatch::soundingFrames(left, right, frames, 1);
     stream.m_soundingFrames.fetch_add(sounding, std::memory_order_relaxed);
     const bool silent = sounding == 0;
     if (!silent && stream.m_wasSilent)

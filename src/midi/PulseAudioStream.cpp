@@ -76,10 +76,6 @@ bool PulseAudioStream::open(Render render, void* context, Config config)
         m_buffer.resize(std::size_t(config.bufferFrames) * 2 * 4);
         pa_stream_set_state_callback(m_stream, &PulseAudioStream::streamChanged, this);
         pa_stream_set_write_callback(m_stream, &PulseAudioStream::writeRequested, this);
-        pa_stream_set_underflow_callback(
-            m_stream,
-            [](pa_stream*, void* self) { static_cast<PulseAudioStream*>(self)->m_underflows.fetch_add(1, std::memory_order_relaxed); },
-            this);
         ready = pa_stream_connect_playback(m_stream, nullptr, &buffer, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr) == 0;
         while (ready) {
             const pa_stream_state_t state = pa_stream_get_state(m_stream);
@@ -165,9 +161,7 @@ void PulseAudioStream::writeRequested(pa_stream* stream, std::size_t bytes, void
         const std::size_t frames = std::min(bytes / frameBytes, audio.m_buffer.size() / 2);
         float* samples = audio.m_buffer.data();
         audio.m_render(audio.m_renderContext, samples, static_cast<std::uint32_t>(frames));
-        std::uint64_t sounding = 0;
-        for (std::size_t frame = 0; frame < frames; ++frame)
-            sounding += (samples[2 * frame] != 0.0f || samples[2 * frame + 1] != 0.0f) ? 1 : 0;
+        const std::uint64_t sounding = SilenceWatch::soundingFrames(samples, samples + 1, frames, 2);
         const bool silent = sounding == 0;
         if (!silent && audio.m_wasSilent)
             audio.m_soundStartedAt = steadyNowNs();

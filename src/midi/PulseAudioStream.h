@@ -53,8 +53,6 @@ public:
     // Frames handed to the server with sound in them (any sample not zero).
     std::uint64_t soundingFrames() const { return m_soundingFrames.load(std::memory_order_relaxed); }
     double bufferingMs() const { return m_bufferingMs; }
-    // Times the server ran out of audio from this stream (and played silence).
-    std::uint64_t underflows() const { return m_underflows.load(std::memory_order_relaxed); }
 
 private:
     static void contextChanged(pa_context* context, void* self);
@@ -74,7 +72,6 @@ private:
     std::atomic<std::uint64_t> m_buffers { 0 };
     std::atomic<std::int64_t> m_soundStartedAt { 0 };
     std::atomic<std::uint64_t> m_soundingFrames { 0 };
-    std::atomic<std::uint64_t> m_underflows { 0 };
 };
 
 } // namespace velmora

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 
 namespace velmora {
@@ -13,6 +14,17 @@ namespace velmora {
 class SilenceWatch {
 public:
     void restAfterFrames(std::uint64_t frames) { m_restAfter = frames; } // 0: never rest
+
+    // How many of `frames` stereo frames have sound in them (a sample not
+    // zero). Each channel's samples lie `step` floats apart: 1 for separate
+    // buffers, 2 for interleaved ones.
+    static std::uint64_t soundingFrames(const float* left, const float* right, std::size_t frames, std::size_t step)
+    {
+        std::uint64_t sounding = 0;
+        for (std::size_t i = 0; i < frames * step; i += step)
+            sounding += (left[i] != 0.0f || right[i] != 0.0f) ? 1 : 0;
+        return sounding;
+    }
 
     // Rendering thread, after each buffer. True once per silence, when it has
     // lasted long enough: the stream should then try to rest.

@@ -14,8 +14,8 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr ShortMessage noteOn(int note) { return 0x90u | (static_cast<ShortMessage>(note) << 8) | (100u << 16); }
-constexpr ShortMessage noteOff(int note) { return 0x80u | (static_cast<ShortMessage>(note) << 8); }
+constexpr ShortMessage noteOn(int note) { return makeShortMessage(0x90, note, 100); }
+constexpr ShortMessage noteOff(int note) { return makeShortMessage(0x80, note); }
 
 // The synth on JACK, resting after `silence`.
 FluidSynthConfig synthResting(std::chrono::milliseconds silence)

@@ -3,6 +3,7 @@
 // of silence, and the next note is heard whole, also one struck at the very
 // moment of corking.
 #include "FluidSynthOutput.h"
+#include "MidiMessages.h"
 #include "PulseAudioStream.h"
 #include "PulseServer.h"
 
@@ -19,8 +20,8 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr ShortMessage noteOn(int note) { return 0x90u | (static_cast<ShortMessage>(note) << 8) | (100u << 16); }
-constexpr ShortMessage noteOff(int note) { return 0x80u | (static_cast<ShortMessage>(note) << 8); }
+constexpr ShortMessage noteOn(int note) { return makeShortMessage(0x90, note, 100); }
+constexpr ShortMessage noteOff(int note) { return makeShortMessage(0x80, note); }
 constexpr double FramesPerMs = PulseServer::SampleRate / 1000.0;
 
 FluidSynthConfig pulseConfig(std::chrono::milliseconds suspendAfter)
