@@ -5,6 +5,7 @@
 #include "FluidSynthOutput.h"
 #include "JackAudioStream.h"
 #include "JackServer.h"
+#include "MidiMessages.h"
 
 #include <QTest>
 
