@@ -14,12 +14,17 @@ MessageInbox::MessageInbox(std::size_t capacity)
 
 bool MessageInbox::push(const unsigned char* bytes, std::size_t size)
 {
-    const std::size_t tail = m_tail.load(std::memory_order_relaxed);
-    // A reader a whole ring behind (minutes of the busiest playing) loses the newest message.
-    if (tail - m_head.load(std::memory_order_acquire) != m_slots.size()) {
+    // The reader parses a byte stream, so a longer message (a system exclusive
+    // one, or several glued together by the driver) travels in slices.
+    for (std::size_t at = 0; at < size;) {
+        const std::size_t tail = m_tail.load(std::memory_order_relaxed);
+        // A reader a whole ring behind (minutes of the busiest playing) loses the newest bytes.
+        if (tail - m_head.load(std::memory_order_acquire) == m_slots.size())
+            break;
         Message& slot = m_slots[tail & m_mask];
-        slot.size = static_cast<std::uint8_t>(std::min<std::size_t>(size, slot.bytes.size()));
-        std::copy_n(bytes, slot.size, slot.bytes.begin());
+        slot.size = static_cast<std::uint8_t>(std::min<std::size_t>(size - at, slot.bytes.size()));
+        std::copy_n(bytes + at, slot.size, slot.bytes.begin());
+        at += slot.size;
         m_tail.store(tail + 1, std::memory_order_release);
     }
     // Whoever turns the flag on wakes the reader; it is turned off as a drain begins.

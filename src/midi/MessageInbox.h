@@ -17,7 +17,7 @@ namespace velmora {
 class MessageInbox {
 public:
     struct Message {
-        std::uint8_t size = 0; // up to 3 bytes kept: every message a key understands fits
+        std::uint8_t size = 0; // up to 3 bytes: a short message, or a slice of a longer one
         std::array<unsigned char, 3> bytes {};
     };
 

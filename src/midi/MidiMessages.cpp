@@ -20,6 +20,25 @@ std::vector<unsigned char> wireBytes(ShortMessage message)
     return { status, data1, data2 };
 }
 
+void MidiStreamParser::startMessage(unsigned char status)
+{
+    m_have = 0;
+    m_inSystemExclusive = status == 0xF0;
+    if (status < 0xF0) {
+        // Channel messages: program change and channel pressure have one data byte.
+        m_runningStatus = status;
+        m_need = (status & 0xF0) == 0xC0 || (status & 0xF0) == 0xD0 ? 2 : 3;
+    } else {
+        // System common messages end running status; 0xF7 and the undefined ones stand alone.
+        m_runningStatus = 0;
+        m_need = status == 0xF2 ? 3 : status == 0xF1 || status == 0xF3 ? 2 : 1;
+        if (status == 0xF0 || status == 0xF7)
+            return;
+    }
+    m_message[0] = status;
+    m_have = 1;
+}
+
 KeyboardEvent classifyKeyboardMessage(const unsigned char* bytes, std::size_t size)
 {
     if (!bytes || size < 3)

@@ -5,6 +5,7 @@
 
 #include "NoteTable.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -25,6 +26,47 @@ constexpr ShortMessage programChangeMessage(int program) { return makeShortMessa
 
 // The bytes on the wire: two for program change and channel pressure, three otherwise.
 std::vector<unsigned char> wireBytes(ShortMessage message);
+
+// Cuts a MIDI byte stream into whole messages, as a receiver on the wire
+// does: running status, real-time bytes (0xF8 and above) anywhere, even
+// inside other messages, and a system exclusive message ended by its 0xF7 or
+// by any other status byte, which then starts a message of its own. So an
+// unended system exclusive message cannot swallow what follows it. The bytes
+// may come in pieces of any size; system exclusive messages are not passed on.
+class MidiStreamParser {
+public:
+    template <typename Emit> void feed(const unsigned char* bytes, std::size_t size, Emit&& emit)
+    {
+        for (std::size_t i = 0; i < size; ++i) {
+            const unsigned char byte = bytes[i];
+            if (byte >= 0xF8) {
+                emit(&bytes[i], std::size_t(1));
+                continue;
+            }
+            if (byte & 0x80) {
+                startMessage(byte);
+            } else if (!m_inSystemExclusive) {
+                if (m_have == 0 && m_runningStatus != 0)
+                    startMessage(m_runningStatus);
+                if (m_have == 0)
+                    continue; // a stray data byte
+                m_message[m_have++] = byte;
+            }
+            if (m_have != 0 && m_have == m_need) {
+                emit(m_message.data(), m_need);
+                m_have = 0;
+            }
+        }
+    }
+
+private:
+    void startMessage(unsigned char status);
+    std::array<unsigned char, 3> m_message {};
+    std::size_t m_have = 0; // bytes of m_message gathered so far
+    std::size_t m_need = 0; // its whole length
+    unsigned char m_runningStatus = 0;
+    bool m_inSystemExclusive = false;
+};
 
 // What a message from an attached keyboard means for its key.
 struct KeyboardEvent {

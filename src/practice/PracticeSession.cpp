@@ -437,6 +437,22 @@ void PracticeSession::reportJudged(bool right, bool timedOut)
     onAnswerJudged(answer);
 }
 
+void PracticeSession::changeClef(Clef clef)
+{
+    if (clef == m_options.clef)
+        return;
+    m_options.clef = clef;
+    if (!m_questionOpen)
+        return;
+    // The withdrawn question leaves no trace: the count goes back, and the
+    // new one gets the whole of its time.
+    --m_questionCount;
+    askNextQuestion();
+    if (m_mode == ModeEnhanced)
+        m_pacing->start(m_pacingMs);
+    notify();
+}
+
 void PracticeSession::onPacingTimeout()
 {
     // Before the first timeout nothing was asked; after it, the question on the staff timed out.

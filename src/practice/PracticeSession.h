@@ -147,6 +147,10 @@ public:
     void showHeldKeys(const std::vector<std::string>& held);
 
     PracticeOptions& options() { return m_options; }
+    // The learner picked another clef. A question open on the staff is taken
+    // back (not counted, no mark) and the next one is asked in the new clef,
+    // so that what is drawn and what is judged never disagree.
+    void changeClef(Clef clef);
     // The system's decimal separator, for the precision in the status line.
     void setDecimalSeparator(std::string separator) { m_decimalSeparator = std::move(separator); }
     void onListeningChanged(); // after options().listen changed by the user

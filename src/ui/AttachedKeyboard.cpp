@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AttachedKeyboard.h"
 
-#include "MidiMessages.h"
-
 namespace velmora {
 
 void AttachedKeyboard::handleMidiMessage(const unsigned char* bytes, std::size_t size)
+{
+    m_parser.feed(bytes, size, [this](const unsigned char* message, std::size_t length) { handleWholeMessage(message, length); });
+}
+
+void AttachedKeyboard::handleWholeMessage(const unsigned char* bytes, std::size_t size)
 {
     const KeyboardEvent event = classifyKeyboardMessage(bytes, size);
     if (event.kind == KeyboardEvent::Kind::None)

@@ -5,6 +5,7 @@
 // sounded. Plain C++, so that it can be driven by a fuzzer.
 #pragma once
 
+#include "MidiMessages.h"
 #include "NoteTable.h"
 #include "PracticeSession.h"
 
@@ -27,6 +28,7 @@ public:
     {
     }
 
+    // Bytes as the keyboard sent them: one message, part of one, or several.
     void handleMidiMessage(const unsigned char* bytes, std::size_t size);
     // Every key the keyboard holds comes up: it was unplugged, or asked for it.
     void releaseAllKeys();
@@ -34,6 +36,8 @@ public:
     std::vector<std::string> heldKeys() const;
 
 private:
+    void handleWholeMessage(const unsigned char* bytes, std::size_t size);
+    MidiStreamParser m_parser;
     NoteTable& m_notes;
     PracticeSession& m_session;
     ShowKey m_showKey;

@@ -12,6 +12,7 @@
 #include "StaffPanel.h"
 #include "WindowFont.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -260,6 +261,13 @@ void MainWindow::buildOptions()
     m_trebleClef = place(new QRadioButton(QStringLiteral("高音"), group), "rbHigh", 16, 24, 65, 17);
     m_bassClef = place(new QRadioButton(QStringLiteral("低音      |"), group), "rbLow", 78, 24, 91, 17);
     m_trebleClef->setChecked(true);
+    // Each pair is its own exclusive group: left to Qt's automatic exclusivity,
+    // the clef pair would also take in the question-kind pair nested in the
+    // same group box, and a click on the checked clef would uncheck it.
+    auto* clefs = new QButtonGroup(group);
+    clefs->setExclusive(true);
+    clefs->addButton(m_trebleClef);
+    clefs->addButton(m_bassClef);
     QPalette black = m_bassClef->palette();
     black.setColor(QPalette::WindowText, Qt::black);
     m_bassClef->setPalette(black);
@@ -267,6 +275,10 @@ void MainWindow::buildOptions()
     auto* single = place(new QRadioButton(QStringLiteral("单音符"), kinds), "rbSingle", 14, 7, 67, 17);
     m_chords = place(new QRadioButton(QStringLiteral("和弦"), kinds), "rbMix", 83, 7, 62, 17);
     single->setChecked(true);
+    auto* questionKinds = new QButtonGroup(group);
+    questionKinds->setExclusive(true);
+    questionKinds->addButton(single);
+    questionKinds->addButton(m_chords);
     m_listening = place(new QCheckBox(QStringLiteral("听音练习"), group), "cbListen", 16, 46, 77, 17);
     m_autoPlay = place(new QCheckBox(QStringLiteral("自动播放"), group), "cbAutoPlay", 96, 46, 77, 17);
     m_autoPlay->setChecked(true);
@@ -286,18 +298,14 @@ void MainWindow::buildOptions()
     makeFlatList(m_testLength);
     makeFlatList(m_instrumentList);
 
-    connect(m_trebleClef, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) {
+    for (auto [button, clef] : { std::pair { m_trebleClef, Clef::Treble }, std::pair { m_bassClef, Clef::Bass } })
+        connect(button, &QRadioButton::toggled, this, [this, clef](bool on) {
+            if (!on)
+                return;
+            m_staff->showClef(clef);
+            m_session->changeClef(clef);
             syncOptions();
-            m_staff->showClef(Clef::Treble);
-        }
-    });
-    connect(m_bassClef, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) {
-            syncOptions();
-            m_staff->showClef(Clef::Bass);
-        }
-    });
+        });
     connect(m_listening, &QCheckBox::clicked, this, [this] { onListeningToggled(); });
     connect(m_showKeyNames, &QCheckBox::clicked, this, [this](bool shown) { m_keys->setNamesShown(shown); });
     connect(m_magnify, &QCheckBox::clicked, this, [this] { onMagnifierToggled(); });

@@ -91,6 +91,50 @@ private slots:
         QCOMPARE(rig.session.questionCount(), 4);
     }
 
+    void aClefChangeWithdrawsTheOpenQuestion_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("basic") << int(ModeBasic);
+        QTest::newRow("enhanced") << int(ModeEnhanced);
+        QTest::newRow("test") << int(ModeTest);
+    }
+    void aClefChangeWithdrawsTheOpenQuestion()
+    {
+        QFETCH(int, mode);
+        EngineRig rig;
+        int judged = 0;
+        rig.session.onAnswerJudged = [&](const JudgedAnswer&) { ++judged; };
+        rig.session.changeClef(Clef::Bass);
+        rig.queueQuestion("A2");
+        rig.start(PracticeMode(mode));
+        if (mode == ModeEnhanced)
+            rig.time.advance(InitialPacingMs); // its first question
+        judged = 0;
+        QCOMPARE(rig.session.questionNote(), std::string("A2"));
+        const int asked = rig.session.questionCount();
+
+        // The same head would read F4 under the treble clef: the question is asked anew instead.
+        rig.random.script.push_back(rig.notes.indexOf("F4") - TrebleQuestionRange.firstNote);
+        rig.session.changeClef(Clef::Treble);
+        QCOMPARE(rig.session.questionNote(), std::string("F4"));
+        rig.session.changeClef(Clef::Treble); // the same clef again changes nothing
+        QCOMPARE(rig.session.questionNote(), std::string("F4"));
+        QCOMPARE(rig.session.questionCount(), asked);
+        QCOMPARE(judged, 0);
+        QVERIFY(!rig.session.display().markVisible);
+
+        EngineRig reference; // F4 as the treble clef draws it
+        reference.queueQuestion("F4");
+        reference.start(ModeBasic);
+        QCOMPARE(rig.session.display().noteHeadTop, reference.session.display().noteHeadTop);
+        QCOMPARE(rig.session.display().ledgerBelow, reference.session.display().ledgerBelow);
+
+        rig.session.playNote("F4");
+        QCOMPARE(judged, 1);
+        QCOMPARE(rig.session.display().mark, Mark::Right);
+        QCOMPARE(rig.session.correctCount(), 1);
+    }
+
     void nothingOfAnEarlierNoteStaysOnTheStaff_data()
     {
         QTest::addColumn<int>("mode");

@@ -357,6 +357,36 @@ private slots:
         QTest::newRow("C5, four lines above") << "C5" << 4 << 0;
         QTest::newRow("D3, on the staff") << "D3" << 0 << 0;
     }
+    void theClefAndQuestionKindPairsAlwaysHoldOneChoice()
+    {
+        WindowRig rig;
+        // Each button twice in a row, then in mixed orders.
+        const char* clicks[] = { "rbHigh", "rbHigh", "rbLow", "rbLow", "rbSingle", "rbSingle", "rbMix", "rbMix", "rbHigh", "rbSingle",
+            "rbLow", "rbMix", "rbHigh", "rbLow", "rbSingle", "rbHigh" };
+        for (const char* name : clicks) {
+            rig.click(name);
+            const bool treble = rig.find<QRadioButton>("rbHigh")->isChecked();
+            QVERIFY2(treble != rig.find<QRadioButton>("rbLow")->isChecked(), name);
+            const bool chords = rig.find<QRadioButton>("rbMix")->isChecked();
+            QVERIFY2(chords != rig.find<QRadioButton>("rbSingle")->isChecked(), name);
+            QCOMPARE(rig.find("imgGY")->isVisible(), treble);
+            QCOMPARE(rig.find("imgDY")->isVisible(), !treble);
+
+            rig.click("Panel67"); // the next question comes from the checked clef
+            const QuestionRange range = questionRangeOf(treble ? Clef::Treble : Clef::Bass);
+            const QStringList asked = QString::fromStdString(rig.session().questionNote()).split(' ');
+            QCOMPARE(asked.size(), chords ? 3 : 1);
+            for (const QString& note : asked) {
+                const int index = rig.notes.indexOf(note.toStdString());
+                QVERIFY2(index >= range.firstNote && index < range.firstNote + range.count, qPrintable(note));
+            }
+            if (!chords) {
+                const NoteEntry* entry = rig.notes.find(asked.front().toStdString());
+                QCOMPARE(rig.find("imgYF")->y(), treble ? entry->trebleTop : entry->bassTop);
+            }
+        }
+    }
+
     void bassClefQuestionsSitOnTheBassStaff()
     {
         QFETCH(QString, asked);
@@ -747,7 +777,8 @@ private slots:
         const auto c = static_cast<unsigned char>(note);
         rig.input.deliver({ 0xB0, 64, 127 }); // sustain pedal
         rig.input.deliver({ 0xE0, 0, 64 }); // pitch bend
-        rig.input.deliver({ 0x90, c, 100 });
+        // Glued by a driver to an unended system exclusive message: the note still counts.
+        rig.input.deliver({ 0xF0, 0x7E, 1, 2, 3, 4, 5, 6, 0x90, c, 100 });
         QTRY_COMPARE(rig.session().correctCount(), 1); // handed over through the event loop
         QCOMPARE(rig.session().history(), std::string("|"));
         QCOMPARE(rig.key(asked.c_str())->bevel(), Bevel::Lowered);

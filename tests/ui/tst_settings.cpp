@@ -93,6 +93,30 @@ private slots:
         QVERIFY(damaged);
     }
 
+    void oneDamagedLineCostsOnlyItself_data()
+    {
+        QTest::addColumn<QByteArray>("contents");
+        QTest::newRow("a line without =") << QByteArray("[General]\nclef=bass\nlisten=true\nshowKeyNames=true\noops\n");
+        QTest::newRow("a line without = first") << QByteArray("oops\n[General]\nclef=bass\nlisten=true\nshowKeyNames=true\n");
+        QTest::newRow("an unknown key") << QByteArray("[General]\nclef=bass\nvolume=11\nlisten=true\nshowKeyNames=true\n");
+        QTest::newRow("a stray section") << QByteArray("[General]\nclef=bass\nlisten=true\nshowKeyNames=true\n[Extra]\nclef=treble\n");
+        QTest::newRow("a key without a name") << QByteArray("[General]\nclef=bass\n=true\nlisten=true\r\nshowKeyNames=true\n");
+    }
+    void oneDamagedLineCostsOnlyItself()
+    {
+        QFETCH(QByteArray, contents);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("velmora.conf");
+        writeFile(path, contents);
+        bool damaged = false;
+        LearnerSettings expected;
+        expected.clef = Clef::Bass;
+        expected.listen = true;
+        expected.showKeyNames = true;
+        QCOMPARE(SettingsFile(path).load(anywhere, &damaged), expected);
+        QVERIFY(damaged);
+    }
+
     void anUnreadableFileGivesTheDefaults()
     {
         QTemporaryDir dir;
