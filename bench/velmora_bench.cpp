@@ -129,7 +129,7 @@ Figures midiToJudgedAnswer(int period, int messages)
     RtMidiOut keyboard(RtMidi::UNIX_JACK, "BenchKeyboard");
     keyboard.openVirtualPort("keys");
     RecordingOutput output;
-    RtMidiKeyboardInput input;
+    SystemKeyboardInput input;
     Window w(output, input);
     QTest::qWait(300); // let JACK finish connecting the ports
     QTest::mouseClick(w.window.findChild<QWidget*>("Panel67"), Qt::LeftButton);
@@ -239,7 +239,7 @@ Flood flood(int count, int perMs, bool realtime)
     result.ran = true;
     SecondListener witness("FloodKeyboard:keys");
     RecordingOutput output;
-    RtMidiKeyboardInput keyboard;
+    SystemKeyboardInput keyboard;
     CountingInput input(keyboard);
     Window w(output, input);
     QTest::qWait(300);

@@ -79,7 +79,7 @@ int main(int argc, char* argv[])
 
     NoteTable notes;
     std::unique_ptr<MidiOutput> output = createOutput();
-    RtMidiKeyboardInput keyboard;
+    SystemKeyboardInput keyboard;
     SystemPortWatcher portWatcher;
     SteadyClock clock;
     QtTimerFactory timers;

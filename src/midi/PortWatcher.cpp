@@ -10,6 +10,7 @@
 #include <sys/eventfd.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <thread>
 #include <vector>
 
@@ -92,11 +93,13 @@ struct SystemPortWatcher::Alsa {
 struct SystemPortWatcher::Jack {
     jack_client_t* client = nullptr;
     Changed changed;
+    std::atomic<bool> serverGone { false };
 
     static void onRegistration(jack_port_id_t, int, void* self) { static_cast<Jack*>(self)->changed(); }
     static void onShutdown(void* self)
     {
         // The server is gone, and every port with it.
+        static_cast<Jack*>(self)->serverGone = true;
         static_cast<Jack*>(self)->changed();
     }
 
@@ -121,7 +124,9 @@ struct SystemPortWatcher::Jack {
     {
         if (!client)
             return;
-        jack_deactivate(client);
+        // A client whose server is gone is only freed.
+        if (!serverGone)
+            jack_deactivate(client);
         jack_client_close(client);
         client = nullptr;
     }
@@ -157,6 +162,26 @@ void SystemPortWatcher::stop()
     if (m_jack)
         m_jack->close();
     m_jack.reset();
+    m_jackLost = false;
+}
+
+bool SystemPortWatcher::serviceLost() const { return m_jackLost || (m_jack && m_jack->serverGone); }
+
+void SystemPortWatcher::rejoin()
+{
+    if (m_jack && m_jack->serverGone) {
+        m_jack->close();
+        m_jack.reset();
+        m_jackLost = true;
+    }
+    if (!m_jackLost)
+        return;
+    auto jack = std::make_unique<Jack>();
+    if (jack->open(m_changed)) {
+        m_jack = std::move(jack);
+        m_jackLost = false;
+        m_changed(); // what came while it was away is looked at now
+    }
 }
 
 bool SystemPortWatcher::watchesAlsa() const { return m_alsa != nullptr; }

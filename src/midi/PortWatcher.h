@@ -20,6 +20,10 @@ public:
     virtual void start(Changed changed) = 0;
     // After stop() returns, `changed` is not called any more.
     virtual void stop() = 0;
+    // A watched server went away (JACK stopped): rejoin() watches it again
+    // once it is back, and is called until it is.
+    virtual bool serviceLost() const { return false; }
+    virtual void rejoin() { }
 };
 
 // Watches the services VELMORA_MIDI_API allows ("alsa", "jack", or both);
@@ -30,6 +34,8 @@ public:
     ~SystemPortWatcher() override;
     void start(Changed changed) override;
     void stop() override;
+    bool serviceLost() const override;
+    void rejoin() override;
     // Which services are watched, for tests and the log.
     bool watchesAlsa() const;
     bool watchesJack() const;
@@ -40,6 +46,7 @@ private:
     std::unique_ptr<Alsa> m_alsa;
     std::unique_ptr<Jack> m_jack;
     Changed m_changed;
+    bool m_jackLost = false;
 };
 
 } // namespace velmora

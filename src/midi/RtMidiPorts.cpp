@@ -5,6 +5,7 @@
 
 #include <RtMidi.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string_view>
 
@@ -76,66 +77,147 @@ bool isKeyboardPort(const std::string& name)
 
 } // namespace
 
-RtMidiKeyboardInput::RtMidiKeyboardInput() = default;
-RtMidiKeyboardInput::~RtMidiKeyboardInput() { close(); }
+SystemKeyboardInput::SystemKeyboardInput() = default;
+SystemKeyboardInput::~SystemKeyboardInput() { close(); }
 
-int RtMidiKeyboardInput::open(Delivery deliver)
+int SystemKeyboardInput::open(Delivery deliver)
 {
-    if (m_port)
-        return MidiOk;
+    if (m_deliver)
+        return isOpen() ? MidiOk : connect();
     m_deliver = std::move(deliver);
+    if (midiServiceAllowed(MidiService::Alsa)) {
+        m_alsa = createPort<RtMidiIn>(RtMidi::LINUX_ALSA);
+        if (m_alsa) {
+            m_alsa->setCallback(&SystemKeyboardInput::onAlsaMessage, this);
+            // Clock and active sensing mean nothing for a key. System exclusive
+            // is let through: the driver may glue the messages that follow an
+            // unended one to it, and the reader cuts them apart again.
+            m_alsa->ignoreTypes(false, true, true);
+        }
+    }
+    if (midiServiceAllowed(MidiService::Jack)) {
+        auto jack = std::make_unique<JackKeyboardInput>(MidiClientName);
+        if (jack->open(m_deliver))
+            m_jack = std::move(jack);
+    }
+    if (!m_alsa && !m_jack)
+        return MidiNoDevice;
     return connect();
 }
 
-void RtMidiKeyboardInput::refresh()
+std::vector<SystemKeyboardInput::Candidate> SystemKeyboardInput::candidates() const
 {
-    if (m_port && !portStillListed())
-        close();
-    if (!m_port && m_deliver)
-        connect();
+    std::vector<Candidate> found;
+    if (m_alsa) {
+        const unsigned count = m_alsa->getPortCount();
+        for (unsigned i = 0; i < count; ++i)
+            if (std::string name = m_alsa->getPortName(i); isKeyboardPort(name))
+                found.push_back({ Service::Alsa, i, std::move(name) });
+    }
+    if (m_jack)
+        for (std::string& name : m_jack->sourcePorts())
+            if (isKeyboardPort(name))
+                found.push_back({ Service::Jack, 0, std::move(name) });
+    return found;
 }
 
-bool RtMidiKeyboardInput::portStillListed() const
+std::vector<std::string> SystemKeyboardInput::keyboardPorts() const
 {
-    const unsigned count = m_port->getPortCount();
-    for (unsigned i = 0; i < count; ++i)
-        if (m_port->getPortName(i) == m_portName)
-            return true;
-    return false;
+    std::vector<std::string> names;
+    for (Candidate& candidate : candidates())
+        names.push_back(std::move(candidate.name));
+    return names;
 }
 
-int RtMidiKeyboardInput::connect()
+int SystemKeyboardInput::connect()
 {
-    FoundPort found = findPort<RtMidiIn>(isKeyboardPort);
-    if (!found.port)
-        return found.anyService ? MidiBadDeviceId : MidiNoDevice;
-    try {
-        found.port->setCallback(&RtMidiKeyboardInput::onMessage, this);
-        // Clock and active sensing mean nothing for a key; system exclusive neither.
-        found.port->ignoreTypes(true, true, true);
-        found.port->openPort(found.index, "keyboard in");
-    } catch (const RtMidiError&) {
+    const std::vector<Candidate> found = candidates();
+    const auto chosen = std::ranges::find_if(found, [this](const Candidate& c) { return m_wanted.empty() || c.name == m_wanted; });
+    if (chosen == found.end())
+        return MidiBadDeviceId;
+    if (chosen->service == Service::Alsa) {
+        try {
+            m_alsa->openPort(chosen->alsaIndex, "keyboard in");
+        } catch (const RtMidiError&) {
+            return MidiError;
+        }
+    } else if (!m_jack->connectTo(chosen->name)) {
         return MidiError;
     }
-    m_portName = found.name;
-    m_port = std::move(found.port);
+    m_connected = chosen->service;
+    m_portName = chosen->name;
     return MidiOk;
 }
 
-void RtMidiKeyboardInput::close()
+bool SystemKeyboardInput::stillConnected() const
 {
-    if (!m_port)
-        return;
-    m_port->cancelCallback();
-    m_port->closePort();
-    m_port.reset();
+    if (m_connected == Service::Jack)
+        return m_jack && m_jack->isConnectedTo(m_portName);
+    // ALSA's sequencer is asked by name, once the change has settled.
+    const std::vector<Candidate> found = candidates();
+    return std::ranges::any_of(found, [this](const Candidate& c) { return c.service == Service::Alsa && c.name == m_portName; });
+}
+
+void SystemKeyboardInput::disconnect()
+{
+    if (m_connected == Service::Alsa)
+        m_alsa->closePort();
+    else if (m_connected == Service::Jack && m_jack)
+        m_jack->disconnect();
+    m_connected = Service::None;
     m_portName.clear();
 }
 
-void RtMidiKeyboardInput::onMessage(double, std::vector<unsigned char>* message, void* self)
+bool SystemKeyboardInput::refresh()
+{
+    if (!m_deliver)
+        return false;
+    bool letGo = false;
+    if (m_jack && m_jack->serverLost()) {
+        // Its server went away: every JACK port with it. Joined again once it is back.
+        if (m_connected == Service::Jack) {
+            m_connected = Service::None;
+            m_portName.clear();
+            letGo = true;
+        }
+        m_jack->close();
+        m_jackLost = true;
+    }
+    if (m_jackLost) {
+        auto jack = std::make_unique<JackKeyboardInput>(MidiClientName);
+        if (jack->open(m_deliver)) {
+            m_jack = std::move(jack);
+            m_jackLost = false;
+        }
+    }
+    const bool notWanted = !m_wanted.empty() && m_portName != m_wanted;
+    if (m_connected != Service::None && (notWanted || !stillConnected())) {
+        disconnect();
+        letGo = true;
+    }
+    if (m_connected == Service::None)
+        connect();
+    return letGo;
+}
+
+bool SystemKeyboardInput::serviceLost() const { return m_jackLost || (m_jack && m_jack->serverLost()); }
+
+void SystemKeyboardInput::close()
+{
+    disconnect();
+    if (m_alsa) {
+        m_alsa->cancelCallback();
+        m_alsa.reset();
+    }
+    m_jack.reset();
+    m_jackLost = false;
+    m_deliver = nullptr;
+}
+
+void SystemKeyboardInput::onAlsaMessage(double, std::vector<unsigned char>* message, void* self)
 {
     // The driver's thread: hand the bytes on and return.
-    auto* input = static_cast<RtMidiKeyboardInput*>(self);
+    auto* input = static_cast<SystemKeyboardInput*>(self);
     if (message && !message->empty() && input->m_deliver)
         input->m_deliver(message->data(), message->size());
 }

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// MIDI ports through RtMidi: the attached keyboard, and an external output for
-// learners with their own synth. RtMidi's default API throws when the ALSA
-// sequencer is missing, even where JACK runs, so each API is tried on its own:
-// ALSA, then JACK, or only the one VELMORA_MIDI_API names ("alsa" or "jack").
+// MIDI ports: the attached keyboard, and an external output for learners with
+// their own synth. RtMidi's default API throws when the ALSA sequencer is
+// missing, even where JACK runs, so each service is tried on its own: ALSA,
+// then JACK, or only the one VELMORA_MIDI_API names ("alsa" or "jack").
 #pragma once
 
+#include "JackKeyboardInput.h"
+#include "MidiInput.h"
 #include "MidiOutput.h"
 
 #include <functional>
@@ -19,41 +21,43 @@ namespace velmora {
 
 inline constexpr const char* MidiClientName = "Velmora";
 
-class MidiInput {
+// The attached keyboard: the wanted port, or the first input port that is not
+// a "Midi Through" port and not one of ours, on ALSA's sequencer (through
+// RtMidi) or on JACK (through a client of ours). No port: MidiBadDeviceId; no
+// MIDI service: MidiNoDevice.
+class SystemKeyboardInput final : public MidiInput {
 public:
-    // Called on the MIDI driver's thread with each message, in order of
-    // arrival; it must return at once (see MessageInbox).
-    using Delivery = std::function<void(const unsigned char* bytes, std::size_t size)>;
-    virtual ~MidiInput() = default;
-    virtual int open(Delivery deliver) = 0;
-    virtual void close() = 0;
-    virtual bool isOpen() const = 0;
-    virtual std::string portName() const { return {}; }
-    // After the ports changed: a keyboard whose port is gone is closed, and
-    // with none open the first keyboard port is opened, delivering to what
-    // open() was given. Quiet either way; isOpen() tells the outcome.
-    virtual void refresh() { }
-};
-
-// The attached keyboard: the first input port that is not a "Midi Through"
-// port and not one of ours. No port: MidiBadDeviceId; no MIDI service: MidiNoDevice.
-class RtMidiKeyboardInput final : public MidiInput {
-public:
-    RtMidiKeyboardInput();
-    ~RtMidiKeyboardInput() override;
+    SystemKeyboardInput();
+    ~SystemKeyboardInput() override;
     int open(Delivery deliver) override;
     void close() override;
-    bool isOpen() const override { return m_port != nullptr; }
+    bool isOpen() const override { return m_connected != Service::None; }
     std::string portName() const override { return m_portName; }
-    void refresh() override;
+    bool refresh() override;
+    std::vector<std::string> keyboardPorts() const override;
+    void setWantedPort(std::string name) override { m_wanted = std::move(name); }
+    bool serviceLost() const override;
 
 private:
+    enum class Service { None, Alsa, Jack };
+    struct Candidate {
+        Service service = Service::None;
+        unsigned alsaIndex = 0;
+        std::string name;
+    };
+    std::vector<Candidate> candidates() const;
     int connect();
-    bool portStillListed() const;
-    static void onMessage(double stamp, std::vector<unsigned char>* message, void* self);
-    std::unique_ptr<RtMidiIn> m_port;
+    bool stillConnected() const;
+    void disconnect();
+    static void onAlsaMessage(double stamp, std::vector<unsigned char>* message, void* self);
+
     Delivery m_deliver;
+    std::unique_ptr<RtMidiIn> m_alsa; // lists ALSA's ports, and reads the one connected
+    std::unique_ptr<JackKeyboardInput> m_jack;
+    Service m_connected = Service::None;
     std::string m_portName;
+    std::string m_wanted;
+    bool m_jackLost = false; // its server went away; joined again when back
 };
 
 // Sends every message to the first output port whose name contains `portName`

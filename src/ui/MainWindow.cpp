@@ -160,6 +160,11 @@ MainWindow::MainWindow(Services services)
     m_session->onSessionReset = [this] { captureStaffForMagnifier(); };
     m_magnifier = std::make_unique<Magnifier>();
 
+    m_portsSettle.setSingleShot(true);
+    m_rejoinRetry.setSingleShot(true);
+    connect(&m_portsSettle, &QTimer::timeout, this, &MainWindow::onMidiPortsSettled);
+    connect(&m_rejoinRetry, &QTimer::timeout, this, &MainWindow::onMidiPortsSettled);
+
     m_startupDelay = m_timers.createTimer(true);
     m_startupDelay->onTimeout = [this] { onStartupDelayElapsed(); };
     m_startupDelay->start(3000);
@@ -589,14 +594,28 @@ void MainWindow::onMidiPortsChanged()
     m_portsChangePending = false;
     if (m_closed)
         return;
-    const std::string before = m_input.isOpen() ? m_input.portName() : std::string();
-    m_input.refresh();
-    if (!before.empty() && (!m_input.isOpen() || m_input.portName() != before)) {
+    // A listing taken inside the notification of a port going away may still
+    // show it: the ports are looked at once the change has settled.
+    m_portsSettle.start(PortsSettleMs);
+}
+
+void MainWindow::onMidiPortsSettled()
+{
+    if (m_closed)
+        return;
+    if (m_portWatcher && m_portWatcher->serviceLost())
+        m_portWatcher->rejoin();
+    if (m_input.refresh()) {
         // What the old port sent is handled first; then nothing of it stays down.
         while (m_inbox.drain([this](const MessageInbox::Message& m) { handleMidiMessage(m.bytes.data(), m.size); }, 4096)) { }
         m_keyboard->releaseAllKeys();
     }
     showKeyboardStatus();
+    emit keyboardPortsChanged();
+    // A server that went away is asked for again every second until it is back.
+    const bool lost = m_input.serviceLost() || (m_portWatcher && m_portWatcher->serviceLost());
+    if (lost && !m_rejoinRetry.isActive())
+        m_rejoinRetry.start(RejoinRetryMs);
 }
 
 void MainWindow::showKeyboardStatus()
@@ -653,6 +672,8 @@ void MainWindow::shutDown()
     m_settingsSave->stop();
     if (m_portWatcher)
         m_portWatcher->stop();
+    m_portsSettle.stop();
+    m_rejoinRetry.stop();
     m_startupDelay->stop();
     m_output.close();
     m_input.close();

@@ -14,6 +14,7 @@
 #include "QtPorts.h"
 #include "RtMidiPorts.h"
 
+#include <QTimer>
 #include <QWidget>
 
 #include <atomic>
@@ -79,6 +80,10 @@ public:
     // One message of the attached keyboard, on the user-interface thread.
     void handleMidiMessage(const unsigned char* bytes, std::size_t size);
 
+signals:
+    // The list of keyboard ports may have changed (a keyboard came or went).
+    void keyboardPortsChanged();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -100,6 +105,7 @@ private:
     void showKeyboardStatus();
     void reportDeviceFailure(MidiDevice device, int result);
     void onMidiPortsChanged();
+    void onMidiPortsSettled();
     void restoreSettings();
     void startRecording(ProgressStore::Opened opened);
     void reportProgressTrouble(const QString& text);
@@ -179,6 +185,10 @@ private:
     QString m_progressTrouble; // told once the devices have been opened
     bool m_devicesOpened = false;
     std::atomic<bool> m_portsChangePending { false };
+    static constexpr int PortsSettleMs = 250;
+    static constexpr int RejoinRetryMs = 1000;
+    QTimer m_portsSettle; // a burst of port announcements is looked at once, after it
+    QTimer m_rejoinRetry; // while a MIDI or sound server is gone
     bool m_closed = false;
     int m_questionsSeen = 0; // for the log of questions asked
     bool m_devicesPending = false;

@@ -78,7 +78,7 @@ private slots:
         auto keyboard = std::make_unique<TestKeyboard>("VanishingKeyboard");
         QVERIFY(keyboard->ready);
         RecordingOutput output;
-        RtMidiKeyboardInput input;
+        SystemKeyboardInput input;
         LiveWindow live(output, input);
         QVERIFY(live.dialogs.shown.empty());
         QVERIFY(keyboard->awaitConnection());
@@ -104,7 +104,7 @@ private slots:
         FluidSynthConfig config;
         config.drivers = { "jack" };
         FluidSynthOutput synth(config);
-        RtMidiKeyboardInput input;
+        SystemKeyboardInput input;
         LiveWindow live(synth, input);
         QVERIFY(live.dialogs.shown.empty());
         QTest::mouseClick(live.window.findChild<QWidget*>("Panel67"), Qt::LeftButton);

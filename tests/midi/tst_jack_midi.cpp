@@ -58,7 +58,7 @@ struct PlayedWindow {
     }
     NoteTable notes;
     RecordingOutput output;
-    RtMidiKeyboardInput keyboard;
+    SystemKeyboardInput keyboard;
     FakeTimeline time;
     StandardRandom random;
     RecordingDialogs dialogs;
@@ -147,12 +147,54 @@ private slots:
         QVERIFY(played.dialogs.shown.empty());
     }
 
+    void aKeyboardBackUnderTheSameNameIsConnectedAgain()
+    {
+        SystemPortWatcher watcher;
+        PlayedWindow played(&watcher);
+        TestKeyboard keys("ReplugKeyboard");
+        QVERIFY(keys.ready);
+        QTRY_VERIFY_WITH_TIMEOUT(played.keyboard.isOpen(), 1000);
+        QTest::mouseClick(played.window.findChild<QWidget*>("Panel69"), Qt::LeftButton); // free practice
+        BevelPanel* d4 = played.window.keyOf("D4");
+        QVERIFY(keys.awaitConnection());
+        for (int round = 1; round <= 3; ++round) {
+            keys.send("send 144 62 100"); // D4 held down as it leaves
+            if (!QTest::qWaitFor([&] { return d4->bevel() == Bevel::Lowered; }, 3000))
+                keys.send("send 144 62 100"); // JACK dropped a late period: struck again
+            QTRY_COMPARE(d4->bevel(), Bevel::Lowered);
+            keys.send("replug");
+            QTRY_COMPARE_WITH_TIMEOUT(d4->bevel(), Bevel::Raised, 1000);
+            QVERIFY(!played.notes.find("D4")->keyDown);
+            QVERIFY2(keys.awaitConnection(), qPrintable(QString("round %1").arg(round)));
+            QCOMPARE(QString::fromStdString(played.keyboard.portName()), QString("ReplugKeyboard:keys"));
+        }
+        QVERIFY(played.dialogs.shown.empty());
+    }
+
+    void aSecondKeyboardTakesOverWhenTheFirstLeaves()
+    {
+        SystemPortWatcher watcher;
+        auto first = std::make_unique<TestKeyboard>("FirstKeyboard");
+        QVERIFY(first->ready);
+        TestKeyboard second("SecondKeyboard");
+        QVERIFY(second.ready);
+        PlayedWindow played(&watcher);
+        QCOMPARE(QString::fromStdString(played.keyboard.portName()), QString("FirstKeyboard:keys"));
+        QCOMPARE(played.keyboard.keyboardPorts(), (std::vector<std::string> { "FirstKeyboard:keys", "SecondKeyboard:keys" }));
+        first.reset(); // pulled out
+        QTRY_COMPARE_WITH_TIMEOUT(QString::fromStdString(played.keyboard.portName()), QString("SecondKeyboard:keys"), 1000);
+        QVERIFY(second.awaitConnection());
+        QTest::mouseClick(played.window.findChild<QWidget*>("Panel69"), Qt::LeftButton);
+        second.send("send 144 64 100");
+        QTRY_COMPARE(played.window.keyOf("E4")->bevel(), Bevel::Lowered);
+    }
+
     void aBurstArrivesCompleteAndInOrder()
     {
         TestKeyboard keys("BurstKeyboard");
         QVERIFY(keys.ready);
         // Handed over as the window does it: through the inbox, woken once per batch.
-        RtMidiKeyboardInput input;
+        SystemKeyboardInput input;
         MessageInbox inbox;
         QObject receiver;
         std::vector<std::vector<unsigned char>> arrived;

@@ -4,6 +4,8 @@
 // then follows commands read from standard input, one per line:
 //   send B1 B2 B3     one message, bytes in decimal
 //   await-connection  waits until a reader is connected, prints "connected N"
+//   replug            closes the client and opens it again under the same
+//                     name, as a USB keyboard pulled out and plugged back in
 //   burst N [P]       N note-ons: note i%128, velocity 1+(i/128)%127, on
 //                     channels 1 and 2 in turn; with P, at most P a millisecond
 //   quit              (or end of input)
@@ -57,18 +59,26 @@ void enqueue(const std::vector<unsigned char>& bytes)
 
 } // namespace
 
+jack_client_t* plugIn(const std::string& name)
+{
+    jack_client_t* client = jack_client_open(name.c_str(), JackNoStartServer, nullptr);
+    if (!client)
+        return nullptr;
+    port = jack_port_register(client, "keys", JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput, 0);
+    jack_set_process_callback(client, process, nullptr);
+    jack_activate(client);
+    return client;
+}
+
 int main(int argc, char* argv[])
 {
     const std::string name = argc > 1 ? argv[1] : "TestKeyboard";
-    jack_client_t* client = jack_client_open(name.c_str(), JackNoStartServer, nullptr);
+    queue = jack_ringbuffer_create(1 << 20);
+    jack_client_t* client = plugIn(name);
     if (!client) {
         std::cerr << "midi_sender: no JACK server\n";
         return 1;
     }
-    queue = jack_ringbuffer_create(1 << 20);
-    port = jack_port_register(client, "keys", JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput, 0);
-    jack_set_process_callback(client, process, nullptr);
-    jack_activate(client);
     std::cout << "ready" << std::endl;
 
     std::string line;
@@ -84,6 +94,14 @@ int main(int argc, char* argv[])
             while (words >> value)
                 bytes.push_back(static_cast<unsigned char>(value));
             enqueue(bytes);
+        } else if (command == "replug") {
+            jack_client_close(client);
+            jack_ringbuffer_reset(queue);
+            client = plugIn(name);
+            if (!client) {
+                std::cerr << "midi_sender: the JACK server is gone\n";
+                return 1;
+            }
         } else if (command == "await-connection") {
             // Until a reader is connected to the port (at most 5 s), then two
             // periods more, so that the next message reaches it.

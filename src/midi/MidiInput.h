@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Where the attached keyboard's messages come from.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+class MidiInput {
+public:
+    // Called on the MIDI driver's thread with the bytes of each message, in
+    // order of arrival; it must return at once (see MessageInbox).
+    using Delivery = std::function<void(const unsigned char* bytes, std::size_t size)>;
+    virtual ~MidiInput() = default;
+    virtual int open(Delivery deliver) = 0;
+    virtual void close() = 0;
+    // A keyboard is connected now.
+    virtual bool isOpen() const = 0;
+    virtual std::string portName() const { return {}; }
+    // After the ports changed: a keyboard that is gone is let go, and with
+    // none connected the wanted one is connected, delivering to what open()
+    // was given. Quiet either way; isOpen() tells the outcome. True when the
+    // keyboard connected before was let go: whatever it held is up now.
+    virtual bool refresh() { return false; }
+    // The keyboard ports there are now, in the order the first one is taken from.
+    virtual std::vector<std::string> keyboardPorts() const { return {}; }
+    // The port to use: "" for the first keyboard port found. Applied at the next refresh().
+    virtual void setWantedPort(std::string name) { (void)name; }
+    // A MIDI service went away under the input (its server stopped): refresh()
+    // joins it again once it is back, so the caller keeps calling it.
+    virtual bool serviceLost() const { return false; }
+};
+
+} // namespace velmora
