@@ -9,7 +9,9 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 namespace velmora {
@@ -18,13 +20,7 @@ std::string findGeneralMidiSoundFont()
 {
     if (const char* chosen = std::getenv("VELMORA_SOUNDFONT"); chosen && *chosen)
         return chosen;
-    for (const char* name : { "default-GM.sf2", "TimGM6mb.sf2", "FluidR3_GM.sf2" }) {
-        const std::filesystem::path path = std::filesystem::path("/usr/share/sounds/sf2") / name;
-        std::error_code error;
-        if (std::filesystem::exists(path, error))
-            return path.string();
-    }
-    return {};
+    return debianGeneralMidiSoundFont();
 }
 
 FluidSynthOutput::FluidSynthOutput(FluidSynthConfig config)
@@ -34,13 +30,45 @@ FluidSynthOutput::FluidSynthOutput(FluidSynthConfig config)
 
 FluidSynthOutput::~FluidSynthOutput() { close(); }
 
+std::string debianGeneralMidiSoundFont()
+{
+    for (const char* name : { "default-GM.sf2", "TimGM6mb.sf2", "FluidR3_GM.sf2" }) {
+        const std::filesystem::path path = std::filesystem::path("/usr/share/sounds/sf2") / name;
+        std::error_code error;
+        if (std::filesystem::exists(path, error))
+            return path.string();
+    }
+    return {};
+}
+
+namespace {
+
+// Why a soundfont cannot be played, in a few words; empty when it looks like one.
+std::string soundFontProblem(const std::string& path)
+{
+    std::error_code error;
+    if (!std::filesystem::exists(path, error))
+        return "there is no such file";
+    if (!std::filesystem::is_regular_file(path, error))
+        return "it is not a file";
+    std::ifstream file(path, std::ios::binary);
+    char header[12] {};
+    if (!file.read(header, sizeof header))
+        return file.is_open() ? "it is too short to be a soundfont" : "it cannot be read";
+    if (std::memcmp(header, "RIFF", 4) != 0 || std::memcmp(header + 8, "sfbk", 4) != 0)
+        return "it is not a soundfont (.sf2 or .sf3)";
+    return {};
+}
+
+} // namespace
+
 int FluidSynthOutput::open()
 {
     if (m_synth)
         return MidiOk;
     m_soundFont = m_config.soundFont.empty() ? findGeneralMidiSoundFont() : m_config.soundFont;
-    std::error_code error;
-    if (m_soundFont.empty() || !std::filesystem::is_regular_file(m_soundFont, error))
+    m_warning.clear();
+    if (m_soundFont.empty())
         return MidiError;
 
     routeLibraryDiagnostics(); // its ALSA and JACK drivers speak through those libraries
@@ -71,14 +99,34 @@ int FluidSynthOutput::open()
         return MidiNoMemory;
     }
     const auto started = std::chrono::steady_clock::now();
-    if (fluid_synth_sfload(m_synth, m_soundFont.c_str(), 1) == FLUID_FAILED) {
-        close();
-        return MidiError;
+    std::string problem = soundFontProblem(m_soundFont);
+    if (problem.empty() && fluid_synth_sfload(m_synth, m_soundFont.c_str(), 1) == FLUID_FAILED)
+        problem = "it is damaged or cut short";
+    if (!problem.empty()) {
+        // A soundfont the learner chose that cannot be played: Debian's own
+        // General MIDI soundfont plays instead, and the learner is told why.
+        const std::string fallback = debianGeneralMidiSoundFont();
+        if (fallback.empty() || fallback == m_soundFont || fluid_synth_sfload(m_synth, fallback.c_str(), 1) == FLUID_FAILED) {
+            m_warning = "The soundfont " + m_soundFont + " cannot be played: " + problem + ".";
+            close();
+            return MidiError;
+        }
+        m_warning = "The soundfont " + m_soundFont + " cannot be played: " + problem + ". Playing with " + fallback + " instead.";
+        m_soundFont = fallback;
     }
     m_loadMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
 
     if (m_config.drivers.empty())
         return MidiOk;
+    if (!openAudio()) {
+        close();
+        return MidiBadDeviceId;
+    }
+    return MidiOk;
+}
+
+bool FluidSynthOutput::openAudio()
+{
     for (const std::string& driver : m_config.drivers) {
         bool opened = false;
         if (driver == "jack")
@@ -95,10 +143,8 @@ int FluidSynthOutput::open()
             break;
         }
     }
-    if (!m_driver && !m_jack && !m_pulse) {
-        close();
-        return MidiBadDeviceId;
-    }
+    if (!m_driver && !m_jack && !m_pulse)
+        return false;
     int periodSize = 0;
     int periods = 0;
     double rate = 0;
@@ -107,7 +153,7 @@ int FluidSynthOutput::open()
     fluid_settings_getnum(m_settings, "synth.sample-rate", &rate);
     if (m_pulse) {
         m_bufferingMs = m_pulse->bufferingMs();
-        return MidiOk;
+        return true;
     }
     if (m_jack) {
         // JACK's own period and its two-period playback buffer.
@@ -117,7 +163,29 @@ int FluidSynthOutput::open()
     }
     if (rate > 0)
         m_bufferingMs = 1000.0 * periodSize * periods / rate;
-    return MidiOk;
+    return true;
+}
+
+bool FluidSynthOutput::serverLost() const
+{
+    return m_audioLost || (m_jack && m_jack->hasLostServer()) || (m_pulse && m_pulse->hasLostServer());
+}
+
+bool FluidSynthOutput::rejoin()
+{
+    if (!m_synth)
+        return false;
+    if ((m_jack && m_jack->hasLostServer()) || (m_pulse && m_pulse->hasLostServer())) {
+        m_jack.reset();
+        m_pulse.reset();
+        m_audioLost = true;
+    }
+    if (!m_audioLost)
+        return true;
+    // Whatever sounded when the server went is not carried over.
+    fluid_synth_all_sounds_off(m_synth, -1);
+    m_audioLost = !openAudio();
+    return !m_audioLost;
 }
 
 bool FluidSynthOutput::openJack()
@@ -126,7 +194,7 @@ bool FluidSynthOutput::openJack()
     const auto render = [](void* context, float* left, float* right, std::uint32_t frames) {
         fluid_synth_write_float(static_cast<_fluid_synth_t*>(context), static_cast<int>(frames), left, 0, 1, right, 0, 1);
     };
-    if (!stream->open(render, m_synth, { "velmora", m_config.suspendAfterSilence }))
+    if (!stream->open(render, m_synth, { "velmora", m_config.suspendAfterSilence, m_serverLostHandler }))
         return false;
     if (stream->sampleRate() != m_config.sampleRate) {
         // The server's rate rules; the synth follows it (its voices are all silent now).
@@ -147,7 +215,7 @@ bool FluidSynthOutput::openPulse()
         fluid_synth_write_float(static_cast<_fluid_synth_t*>(context), static_cast<int>(frames), interleaved, 0, 2, interleaved, 1, 2);
     };
     const auto bufferFrames = static_cast<std::uint32_t>(m_config.periodSize * m_config.periods);
-    if (!stream->open(render, m_synth, { m_config.sampleRate, bufferFrames, m_config.suspendAfterSilence }))
+    if (!stream->open(render, m_synth, { m_config.sampleRate, bufferFrames, m_config.suspendAfterSilence, m_serverLostHandler }))
         return false;
     m_pulse = std::move(stream);
     return true;
@@ -158,6 +226,7 @@ void FluidSynthOutput::close()
     // Their threads render the synth: gone before the synth is.
     m_jack.reset();
     m_pulse.reset();
+    m_audioLost = false;
     if (m_driver)
         delete_fluid_audio_driver(m_driver);
     if (m_synth)

@@ -37,6 +37,8 @@ class PulseAudioStream;
 // VELMORA_SOUNDFONT when set, else the first of default-GM.sf2, TimGM6mb.sf2
 // and FluidR3_GM.sf2 in /usr/share/sounds/sf2 that exists; empty if none does.
 std::string findGeneralMidiSoundFont();
+// The first of Debian's General MIDI soundfonts that exists; empty if none does.
+std::string debianGeneralMidiSoundFont();
 
 class FluidSynthOutput final : public MidiOutput {
 public:
@@ -53,6 +55,10 @@ public:
     void reset() override;
     std::string describe() const override;
     void expectNotes() override;
+    std::string openWarning() const override { return m_warning; }
+    void watchServer(std::function<void()> lost) override { m_serverLostHandler = std::move(lost); }
+    bool serverLost() const override;
+    bool rejoin() override;
 
     // Renders frames of stereo audio without a driver (only when opened with no drivers).
     void render(float* left, float* right, int frames);
@@ -67,6 +73,8 @@ public:
 private:
     bool openJack();
     bool openPulse();
+    // Plays through the first of the configured drivers that opens.
+    bool openAudio();
 
     FluidSynthConfig m_config;
     _fluid_hashtable_t* m_settings = nullptr;
@@ -80,6 +88,9 @@ private:
     std::string m_driverName;
     double m_bufferingMs = 0;
     double m_loadMs = 0;
+    std::string m_warning;
+    std::function<void()> m_serverLostHandler;
+    bool m_audioLost = false; // its server went away; played through again once back
 };
 
 } // namespace velmora

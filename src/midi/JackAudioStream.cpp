@@ -33,6 +33,7 @@ bool JackAudioStream::open(Render render, void* context, Config config)
         return false;
     m_render = render;
     m_context = context;
+    m_onServerGone = std::move(config.serverGone);
     m_sampleRate = jack_get_sample_rate(m_client);
     m_periodFrames = jack_get_buffer_size(m_client);
     m_silence.restAfterFrames(static_cast<std::uint64_t>(m_sampleRate * static_cast<double>(config.suspendAfter.count()) / 1000.0));
@@ -77,9 +78,10 @@ void JackAudioStream::close()
         m_work.release();
         m_worker.join();
     }
-    if (m_client) {
-        if (!m_serverGone)
-            jack_deactivate(m_client);
+    // A client whose server is gone is left alone: libjack crashes when
+    // asked to close it (seen with jackd2 1.9.21); what it holds is small.
+    if (m_client && !m_serverGone) {
+        jack_deactivate(m_client);
         jack_client_close(m_client);
     }
     m_client = nullptr;
@@ -188,7 +190,13 @@ bool JackAudioStream::connectionsInEffect(std::uint64_t period)
     return m_connectionsSeen;
 }
 
-void JackAudioStream::serverGone(void* self) { static_cast<JackAudioStream*>(self)->m_serverGone = true; }
+void JackAudioStream::serverGone(void* self)
+{
+    auto* stream = static_cast<JackAudioStream*>(self);
+    stream->m_serverGone = true;
+    if (stream->m_onServerGone)
+        stream->m_onServerGone();
+}
 
 std::vector<std::string> JackAudioStream::portNames() const
 {

@@ -12,6 +12,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <semaphore>
 #include <string>
 #include <thread>
@@ -28,6 +29,8 @@ public:
         std::string clientName = "velmora";
         // Silence this long (every sample exactly zero) suspends the stream.
         std::chrono::milliseconds suspendAfter { 10000 };
+        // Called on JACK's thread when the server goes away.
+        std::function<void()> serverGone;
     };
 
     JackAudioStream() = default;
@@ -49,6 +52,8 @@ public:
     bool isSuspended() const { return m_silence.resting(); }
     // Out of JACK's graph: its thread is not called until it rejoins.
     bool isOutOfGraph() const { return m_outOfGraph.load(); }
+    // The server went away under the stream; it never plays again.
+    bool hasLostServer() const { return m_serverGone.load(); }
     std::uint64_t periodsRendered() const { return m_periods.load(std::memory_order_relaxed); }
     // Frames put out with sound in them (any sample not zero).
     std::uint64_t soundingFrames() const { return m_soundingFrames.load(std::memory_order_relaxed); }
@@ -79,6 +84,7 @@ private:
     std::atomic<bool> m_silenceReported { false };
     std::atomic<bool> m_wakeRequested { false };
     std::atomic<bool> m_serverGone { false };
+    std::function<void()> m_onServerGone;
     std::atomic<bool> m_outOfGraph { false };
     std::atomic<std::uint64_t> m_periods { 0 };
     std::atomic<std::uint64_t> m_soundingFrames { 0 };

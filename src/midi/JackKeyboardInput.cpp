@@ -40,10 +40,12 @@ void JackKeyboardInput::close()
 {
     if (!m_client)
         return;
-    // A client whose server is gone is only freed; there is nobody to deactivate it with.
-    if (!m_serverLost)
+    // A client whose server is gone is left alone: libjack crashes when asked
+    // to close it (seen with jackd2 1.9.21); what it holds is small.
+    if (!m_serverLost) {
         jack_deactivate(m_client);
-    jack_client_close(m_client);
+        jack_client_close(m_client);
+    }
     m_client = nullptr;
     m_port = nullptr;
 }

@@ -6,6 +6,7 @@
 
 #include "MidiMessages.h"
 
+#include <functional>
 #include <string>
 
 namespace velmora {
@@ -34,6 +35,15 @@ public:
     // Notes are likely soon (the learner's pointer came over the window): an
     // output resting in a long silence gets ready, without waiting for it.
     virtual void expectNotes() { }
+    // The sound server went away (stopped or restarted): `lost` is called on
+    // the server's thread and must return at once. serverLost() tells until
+    // rejoin() finds the server back and plays through it again.
+    // What the learner should know about how the output was opened (a
+    // fallback taken), in English, or empty.
+    virtual std::string openWarning() const { return {}; }
+    virtual void watchServer(std::function<void()> lost) { (void)lost; }
+    virtual bool serverLost() const { return false; }
+    virtual bool rejoin() { return true; }
 };
 
 // The sound reset of a change of mode: silence, then the first instrument.

@@ -124,10 +124,12 @@ struct SystemPortWatcher::Jack {
     {
         if (!client)
             return;
-        // A client whose server is gone is only freed.
-        if (!serverGone)
+        // A client whose server is gone is left alone: libjack crashes when
+        // asked to close it (seen with jackd2 1.9.21); what it holds is small.
+        if (!serverGone) {
             jack_deactivate(client);
-        jack_client_close(client);
+            jack_client_close(client);
+        }
         client = nullptr;
     }
 };

@@ -30,6 +30,7 @@ PulseAudioStream::~PulseAudioStream() { close(); }
 bool PulseAudioStream::open(Render render, void* context, Config config)
 {
     close();
+    m_serverGone = false;
     m_render = render;
     m_renderContext = context;
     m_loop = pa_threaded_mainloop_new();
@@ -90,6 +91,8 @@ bool PulseAudioStream::open(Render render, void* context, Config config)
             if (const pa_buffer_attr* granted = pa_stream_get_buffer_attr(m_stream))
                 m_bufferingMs = 1000.0 * granted->tlength / frameBytes / config.sampleRate;
     }
+    m_onServerGone = std::move(config.serverGone);
+    m_ready = ready;
     pa_threaded_mainloop_unlock(m_loop);
     if (!ready) {
         close();
@@ -112,6 +115,7 @@ bool PulseAudioStream::waitUntilReady()
 
 void PulseAudioStream::close()
 {
+    m_ready = false; // the disconnect below is ours, not a lost server
     if (m_loop)
         pa_threaded_mainloop_stop(m_loop);
     if (m_stream) {
@@ -143,14 +147,27 @@ void PulseAudioStream::wake()
     pa_threaded_mainloop_unlock(m_loop);
 }
 
-void PulseAudioStream::contextChanged(pa_context*, void* self)
+void PulseAudioStream::contextChanged(pa_context* context, void* self)
 {
-    pa_threaded_mainloop_signal(static_cast<PulseAudioStream*>(self)->m_loop, 0);
+    auto* stream = static_cast<PulseAudioStream*>(self);
+    if (!PA_CONTEXT_IS_GOOD(pa_context_get_state(context)))
+        stream->noticeServerGone();
+    pa_threaded_mainloop_signal(stream->m_loop, 0);
 }
 
-void PulseAudioStream::streamChanged(pa_stream*, void* self)
+void PulseAudioStream::streamChanged(pa_stream* playback, void* self)
 {
-    pa_threaded_mainloop_signal(static_cast<PulseAudioStream*>(self)->m_loop, 0);
+    auto* stream = static_cast<PulseAudioStream*>(self);
+    if (!PA_STREAM_IS_GOOD(pa_stream_get_state(playback)))
+        stream->noticeServerGone();
+    pa_threaded_mainloop_signal(stream->m_loop, 0);
+}
+
+void PulseAudioStream::noticeServerGone()
+{
+    // Only once, and only for a stream that was playing (not one failing to open).
+    if (m_ready.load() && !m_serverGone.exchange(true) && m_onServerGone)
+        m_onServerGone();
 }
 
 void PulseAudioStream::writeRequested(pa_stream* stream, std::size_t bytes, void* self)

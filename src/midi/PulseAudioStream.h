@@ -10,6 +10,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,8 @@ public:
         // The server is asked to keep this much audio buffered ahead.
         std::uint32_t bufferFrames = 256;
         std::chrono::milliseconds suspendAfter { 10000 };
+        // Called on the stream's thread when the server goes away.
+        std::function<void()> serverGone;
     };
 
     PulseAudioStream() = default;
@@ -53,12 +56,15 @@ public:
     // Frames handed to the server with sound in them (any sample not zero).
     std::uint64_t soundingFrames() const { return m_soundingFrames.load(std::memory_order_relaxed); }
     double bufferingMs() const { return m_bufferingMs; }
+    // The server went away under the stream; it never plays again.
+    bool hasLostServer() const { return m_serverGone.load(); }
 
 private:
     static void contextChanged(pa_context* context, void* self);
     static void streamChanged(pa_stream* stream, void* self);
     static void writeRequested(pa_stream* stream, std::size_t bytes, void* self);
     bool waitUntilReady();
+    void noticeServerGone();
 
     pa_threaded_mainloop* m_loop = nullptr;
     pa_context* m_context = nullptr;
@@ -72,6 +78,9 @@ private:
     std::atomic<std::uint64_t> m_buffers { 0 };
     std::atomic<std::int64_t> m_soundStartedAt { 0 };
     std::atomic<std::uint64_t> m_soundingFrames { 0 };
+    std::atomic<bool> m_ready { false }; // open and playing; a failure from now on is a lost server
+    std::atomic<bool> m_serverGone { false };
+    std::function<void()> m_onServerGone;
 };
 
 } // namespace velmora

@@ -410,7 +410,13 @@ void MainWindow::normaliseKeyNames()
 
 void MainWindow::openMidiDevices()
 {
+    m_output.watchServer([this] { QMetaObject::invokeMethod(this, &MainWindow::onSoundServerLost, Qt::QueuedConnection); });
     const int outputResult = m_output.open();
+    if (const std::string warning = m_output.openWarning(); !warning.empty()) {
+        std::fprintf(stderr, "velmora: %s\n", warning.c_str());
+        m_dialogs.show(Dialogs::Icon::Information, QString::fromStdString(errorCaption(m_language)),
+            (m_language == Language::Chinese ? QStringLiteral("音色库无法使用：") : QString()) + QString::fromStdString(warning));
+    }
     if (outputResult != MidiOk)
         reportDeviceFailure(MidiDevice::Output, outputResult);
     else if (const std::string about = m_output.describe();
@@ -599,10 +605,32 @@ void MainWindow::onMidiPortsChanged()
     m_portsSettle.start(PortsSettleMs);
 }
 
+void MainWindow::onSoundServerLost()
+{
+    if (m_closed)
+        return;
+    // Said once, quietly: the learner may go on with the mouse, and sound
+    // comes back by itself when the server does.
+    showNotice(m_language == Language::Chinese
+            ? QStringLiteral("声音服务已停止；它恢复后声音会自动回来。")
+            : QStringLiteral("The sound server stopped; sound comes back by itself when it is running again."));
+    if (!m_rejoinRetry.isActive())
+        m_rejoinRetry.start(RejoinRetryMs);
+}
+
+void MainWindow::showNotice(const QString& text)
+{
+    std::fprintf(stderr, "velmora: %s\n", qPrintable(text));
+    // On the status line until the practice writes there again.
+    m_status->setText(text);
+}
+
 void MainWindow::onMidiPortsSettled()
 {
     if (m_closed)
         return;
+    if (m_output.serverLost())
+        m_output.rejoin(); // the synth keeps its instrument; only its stream is new
     if (m_portWatcher && m_portWatcher->serviceLost())
         m_portWatcher->rejoin();
     if (m_input.refresh()) {
@@ -613,7 +641,7 @@ void MainWindow::onMidiPortsSettled()
     showKeyboardStatus();
     emit keyboardPortsChanged();
     // A server that went away is asked for again every second until it is back.
-    const bool lost = m_input.serviceLost() || (m_portWatcher && m_portWatcher->serviceLost());
+    const bool lost = m_input.serviceLost() || (m_portWatcher && m_portWatcher->serviceLost()) || m_output.serverLost();
     if (lost && !m_rejoinRetry.isActive())
         m_rejoinRetry.start(RejoinRetryMs);
 }

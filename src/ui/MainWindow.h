@@ -106,6 +106,9 @@ private:
     void reportDeviceFailure(MidiDevice device, int result);
     void onMidiPortsChanged();
     void onMidiPortsSettled();
+    void onSoundServerLost();
+    // A quiet word on the status line (and the terminal) that blocks nothing.
+    void showNotice(const QString& text);
     void restoreSettings();
     void startRecording(ProgressStore::Opened opened);
     void reportProgressTrouble(const QString& text);

@@ -5,6 +5,7 @@
 #include "FakePorts.h"
 #include "FluidSynthOutput.h"
 #include "InstrumentList.h"
+#include "JackAudioStream.h"
 #include "JackServer.h"
 #include "MainWindow.h"
 #include "MessageInbox.h"
@@ -15,6 +16,7 @@
 
 #include <RtMidi.h>
 
+#include <QLabel>
 #include <QProcess>
 #include <QtTest>
 
@@ -187,6 +189,56 @@ private slots:
         QTest::mouseClick(played.window.findChild<QWidget*>("Panel69"), Qt::LeftButton);
         second.send("send 144 64 100");
         QTRY_COMPARE(played.window.keyOf("E4")->bevel(), Bevel::Lowered);
+    }
+
+    void aRestartedServerBringsBackSoundAndKeyboard_data()
+    {
+        QTest::addColumn<bool>("killed");
+        QTest::newRow("SIGTERM") << false;
+        QTest::newRow("SIGKILL") << true;
+    }
+    void aRestartedServerBringsBackSoundAndKeyboard()
+    {
+        QFETCH(bool, killed);
+        NoteTable notes;
+        FluidSynthConfig config;
+        config.drivers = { "jack" };
+        FluidSynthOutput synth(config);
+        SystemKeyboardInput keyboard;
+        SystemPortWatcher watcher;
+        FakeTimeline time;
+        StandardRandom random(5);
+        RecordingDialogs dialogs;
+        MainWindow window(MainWindow::Services {
+            notes, synth, keyboard, time, time, random, dialogs, Language::English, "/nonexistent/", "", false, &watcher });
+        QVERIFY(synth.jackStream());
+        QVERIFY(dialogs.shown.empty());
+        QTest::mouseClick(window.findChild<QWidget*>("Panel69"), Qt::LeftButton); // free practice
+        synth.send(makeShortMessage(0x90, 60, 100)); // sounding as the server goes
+
+        if (killed)
+            m_jack->kill();
+        else
+            m_jack->stop();
+        QTRY_VERIFY_WITH_TIMEOUT(synth.serverLost(), 3000);
+        auto* status = window.findChild<QLabel*>("st");
+        QTRY_VERIFY(status->text().contains("sound server stopped"));
+        QTest::qWait(1500); // nothing there to join: still waiting, quietly
+
+        m_jack = std::make_unique<JackServer>();
+        QVERIFY(m_jack->isRunning());
+        QTRY_VERIFY_WITH_TIMEOUT(!synth.serverLost(), 5000);
+        QVERIFY(synth.jackStream() && !synth.jackStream()->hasLostServer());
+        QCOMPARE(synth.jackStream()->portNames().size(), std::size_t(2));
+        // A keyboard plugged into the new server is connected and plays.
+        TestKeyboard keys("AfterRestart");
+        QVERIFY(keys.ready);
+        QTRY_COMPARE_WITH_TIMEOUT(QString::fromStdString(keyboard.portName()), QString("AfterRestart:keys"), 3000);
+        QVERIFY(keys.awaitConnection());
+        keys.send("send 144 64 100");
+        QTRY_COMPARE(window.keyOf("E4")->bevel(), Bevel::Lowered);
+        QVERIFY(dialogs.shown.empty()); // no box, then or now
+        window.close();
     }
 
     void aBurstArrivesCompleteAndInOrder()

@@ -167,6 +167,32 @@ private slots:
         }
     }
 
+    void theSynthPlaysAgainWhenTheServerComesBack()
+    {
+        if (!m_pulse)
+            m_pulse = std::make_unique<PulseServer>();
+        FluidSynthOutput synth(pulseConfig(10s));
+        std::atomic<int> lostCalls { 0 };
+        synth.watchServer([&] { ++lostCalls; });
+        QCOMPARE(synth.open(), MidiOk);
+        QVERIFY(!synth.serverLost());
+        synth.send(noteOn(60)); // sounding as the server goes
+        m_pulse.reset();
+        QTRY_VERIFY(synth.serverLost());
+        QCOMPARE(lostCalls.load(), 1);
+        QVERIFY(!synth.rejoin()); // nobody there yet
+        QVERIFY(synth.serverLost());
+
+        m_pulse = std::make_unique<PulseServer>(); // the desktop's audio restarted
+        QVERIFY(m_pulse->isRunning());
+        QVERIFY(synth.rejoin());
+        QVERIFY(!synth.serverLost());
+        m_pulse->arm();
+        synth.send(noteOn(64));
+        QTRY_VERIFY(m_pulse->soundingFrames() > 0);
+        QCOMPARE(lostCalls.load(), 1);
+    }
+
     void cleanupTestCase() { m_pulse.reset(); }
 
 private:

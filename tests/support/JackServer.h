@@ -41,6 +41,13 @@ public:
         m_server.waitForFinished(2000);
         m_running = false;
     }
+    // As a crash or `kill -9` ends it: clients get no goodbye.
+    void kill()
+    {
+        m_server.kill();
+        m_server.waitForFinished(5000);
+        m_running = false;
+    }
     bool isRunning() const { return m_running; }
     QString output() { return QString::fromLocal8Bit(m_server.readAll()); }
 
