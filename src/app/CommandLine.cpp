@@ -77,6 +77,15 @@ CommandLine parseCommandLine(const QStringList& arguments)
     return result;
 }
 
+QStringList environmentProblems(const CommandLine& options)
+{
+    QStringList problems;
+    const QString api = qEnvironmentVariable("VELMORA_MIDI_API");
+    if (options.midiApi.isEmpty() && !api.isEmpty() && api != "alsa" && api != "jack")
+        problems << QStringLiteral("velmora: VELMORA_MIDI_API is alsa or jack, not '%1'; looking for MIDI ports on both\n").arg(api);
+    return problems;
+}
+
 void applyToEnvironment(const CommandLine& options)
 {
     if (!options.soundFont.isEmpty())
@@ -85,6 +94,8 @@ void applyToEnvironment(const CommandLine& options)
         qputenv("VELMORA_MIDI_OUT", options.midiOut.toLocal8Bit());
     if (!options.midiApi.isEmpty())
         qputenv("VELMORA_MIDI_API", options.midiApi.toLocal8Bit());
+    else if (!environmentProblems(options).isEmpty())
+        qunsetenv("VELMORA_MIDI_API"); // said once at start; both services are looked on
 }
 
 } // namespace velmora

@@ -32,4 +32,8 @@ CommandLine parseCommandLine(const QStringList& arguments);
 // devices read, so that both ways of choosing meet in one place.
 void applyToEnvironment(const CommandLine& options);
 
+// What is wrong with the program's own environment variables, one line each
+// (a VELMORA_MIDI_API that names no MIDI service); such a value is ignored.
+QStringList environmentProblems(const CommandLine& options);
+
 } // namespace velmora

@@ -51,6 +51,8 @@ int main(int argc, char* argv[])
         std::fputs(options.message.toLocal8Bit().constData(), *options.exitCode == 0 ? stdout : stderr);
         return *options.exitCode;
     }
+    for (const QString& problem : environmentProblems(options))
+        std::fputs(problem.toLocal8Bit().constData(), stderr);
     if (!hasDisplay()) {
         std::fprintf(stderr,
             "velmora: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set); "

@@ -784,7 +784,14 @@ void MainWindow::onHelpButtonClicked()
                                             : QStringLiteral("The help document \"%1\" was not found.").arg(name));
         return;
     }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(document));
+    if (QDesktopServices::openUrl(QUrl::fromLocalFile(document)))
+        return;
+    // No program on this desktop opens documents: the learner can still find it.
+    std::fprintf(stderr, "velmora: no program could open the help document %s\n", qPrintable(document));
+    m_dialogs.show(Dialogs::Icon::Information, QString::fromStdString(errorCaption(m_language)),
+        m_language == Language::Chinese
+            ? QStringLiteral("没有可以打开帮助文档的程序。文档位于：\n%1").arg(document)
+            : QStringLiteral("No program could open the help document. You will find it at:\n%1").arg(document));
 }
 
 void MainWindow::onHomePageLinkClicked() { openHomePage(); }

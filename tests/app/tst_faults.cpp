@@ -133,6 +133,20 @@ private slots:
         QCOMPARE(window.session().questionCount(), 1);
     }
 
+    void aBadMidiServiceVariableIsSaidOnOneLine()
+    {
+        QProcess program;
+        QProcessEnvironment bare;
+        bare.insert("PATH", qEnvironmentVariable("PATH"));
+        bare.insert("VELMORA_MIDI_API", "coreMIDI");
+        program.setProcessEnvironment(bare);
+        program.start(QStringLiteral(VELMORA_PROGRAM), {});
+        QVERIFY(program.waitForFinished(10000));
+        const QList<QByteArray> lines = program.readAllStandardError().trimmed().split('\n');
+        QCOMPARE(lines.size(), 2); // this line, then the missing display
+        QCOMPARE(lines.front(), QByteArray("velmora: VELMORA_MIDI_API is alsa or jack, not 'coreMIDI'; looking for MIDI ports on both"));
+    }
+
     void noDisplayIsSaidPlainly()
     {
         QProcess program;

@@ -2,6 +2,7 @@
 // The embedded synth, rendered offline: no audio device is needed.
 #include "FluidSynthOutput.h"
 
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QtTest>
 
@@ -160,25 +161,38 @@ private slots:
         }
     }
 
-    void aMissingOrBrokenSoundfontIsAnOutputThatDidNotOpen()
+    void anUnplayableSoundfontIsNamedAndTheDefaultPlays_data()
     {
-        FluidSynthConfig missing;
-        missing.drivers.clear();
-        missing.soundFont = "/nonexistent/font.sf2";
-        FluidSynthOutput a(missing);
-        QCOMPARE(a.open(), int(MidiError));
-        QVERIFY(!a.isOpen());
-        a.send(makeShortMessage(0x90, 60, 64)); // ignored
-        a.reset();
-
-        QTemporaryFile broken;
-        QVERIFY(broken.open());
-        broken.write(QByteArray(4096, 'x'));
-        broken.flush();
-        FluidSynthConfig corrupt = missing;
-        corrupt.soundFont = broken.fileName().toStdString();
-        FluidSynthOutput b(corrupt);
-        QCOMPARE(b.open(), int(MidiError));
+        QTest::addColumn<QByteArray>("contents"); // empty: no file at all
+        QTest::addColumn<QString>("problem");
+        QFile real(QString::fromStdString(debianGeneralMidiSoundFont()));
+        QVERIFY(real.open(QIODevice::ReadOnly));
+        QTest::newRow("missing") << QByteArray() << "there is no such file";
+        QTest::newRow("a text file") << QByteArray("root:x:0:0:root:/root:/bin/bash\n") << "it is not a soundfont (.sf2 or .sf3)";
+        QTest::newRow("four bytes") << QByteArray("RIFF") << "it is too short to be a soundfont";
+        QTest::newRow("cut short") << real.read(64 * 1024) << "it is damaged or cut short";
+    }
+    void anUnplayableSoundfontIsNamedAndTheDefaultPlays()
+    {
+        QFETCH(QByteArray, contents);
+        QFETCH(QString, problem);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("chosen.sf2");
+        if (!contents.isEmpty()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(contents);
+        }
+        FluidSynthConfig config;
+        config.drivers.clear();
+        config.soundFont = path.toStdString();
+        FluidSynthOutput synth(config);
+        QCOMPARE(synth.open(), int(MidiOk));
+        const QString warning = QString::fromStdString(synth.openWarning());
+        QVERIFY2(warning.contains(path) && warning.contains(problem), qPrintable(warning));
+        QVERIFY(warning.contains(QString::fromStdString(debianGeneralMidiSoundFont())));
+        synth.send(makeShortMessage(0x90, 60, 100));
+        QVERIFY(rms(render(synth, 4800)) > 0.001); // the learner still hears notes
     }
 
     void noAudioServerIsAnOutputThatDidNotOpen()

@@ -694,6 +694,18 @@ private slots:
         QCOMPARE(rig.urls.opened, std::vector<QUrl> { QUrl::fromLocalFile(QFileInfo(document).absoluteFilePath()) });
     }
 
+    void helpThatNoProgramOpensSaysWhereTheDocumentIs()
+    {
+        QTemporaryDir workingDir;
+        QFile document(workingDir.filePath("Readme.txt"));
+        QVERIFY(document.open(QIODevice::WriteOnly));
+        WindowRig rig(Language::English, workingDir.path() + "/");
+        QDesktopServices::unsetUrlHandler("file"); // a desktop without xdg-open
+        rig.click("Panel71");
+        QCOMPARE(rig.dialogs.shown.size(), std::size_t(1));
+        QVERIFY2(rig.dialogs.shown[0].text.contains(workingDir.filePath("Readme.txt")), qPrintable(rig.dialogs.shown[0].text));
+    }
+
     void aMissingHelpDocumentIsReportedNotSwapped()
     {
         QTemporaryDir workingDir;
