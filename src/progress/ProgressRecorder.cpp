@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ProgressRecorder.h"
 
+#include <utility>
+
 namespace velmora {
 
 ProgressRecorder::ProgressRecorder(ProgressStore& store, TimerFactory& timers, std::function<std::int64_t()> wallClockMs)
@@ -48,15 +50,24 @@ void ProgressRecorder::flush()
     m_batch->stop();
     if (!m_recording || (m_answers.empty() && m_tests.empty()))
         return;
-    if (!m_store.write(m_answers, m_tests)) {
-        // Told once; from now on the learner practises without a record.
-        m_recording = false;
-        m_answers.clear();
-        m_tests.clear();
-        if (onFailure)
+    bool written = m_store.write(m_answers, m_tests);
+    if (!written && m_failing && m_store.lastError().contains(QLatin1String("readonly"), Qt::CaseInsensitive)) {
+        // A connection opened read-only stays so: the file may be writable by now.
+        const ProgressStore::Opened reopened = m_store.reopen();
+        written = reopened != ProgressStore::Opened::Unavailable && reopened != ProgressStore::Opened::ReadOnly
+            && m_store.write(m_answers, m_tests);
+    }
+    if (!written) {
+        // Kept, and tried again soon; the learner is told once, practice goes on.
+        if (m_answers.size() > MaxWaitingAnswers)
+            m_answers.erase(m_answers.begin(), m_answers.end() - static_cast<std::ptrdiff_t>(MaxWaitingAnswers));
+        m_batch->start(RetryIntervalMs);
+        if (!std::exchange(m_failing, true) && onFailure)
             onFailure(m_store.lastError());
         return;
     }
+    if (std::exchange(m_failing, false) && onResumed)
+        onResumed();
     ++m_batches;
     for (const RecordedAnswer& recorded : m_answers)
         remember(recorded.answer);

@@ -24,6 +24,10 @@ class ProgressRecorder {
 public:
     static constexpr int BatchIntervalMs = 1000;
     static constexpr int RecentCount = 20;
+    // While writing fails, it is tried again this often, and at most this
+    // many answers wait for it (hours of practice); beyond, the oldest go.
+    static constexpr int RetryIntervalMs = 5000;
+    static constexpr std::size_t MaxWaitingAnswers = 50000;
 
     // `wallClockMs`: milliseconds since 1970, for the records' times.
     ProgressRecorder(ProgressStore& store, TimerFactory& timers, std::function<std::int64_t()> wallClockMs);
@@ -40,8 +44,13 @@ public:
     // The weights of the clef's notes from their last answers (see questionWeight()).
     std::map<std::string, int> weights(Clef clef) const;
 
-    // Once, when writing fails (disk full, read-only file): recording stops, practice goes on.
+    // Once each time writing starts to fail (disk full, read-only file), with
+    // SQLite's own words: what waits is kept and tried again every few
+    // seconds, and practice goes on.
     std::function<void(const QString& reason)> onFailure;
+    // Writing works again and what waited is written.
+    std::function<void()> onResumed;
+    bool isFailing() const { return m_failing; }
     // After each batch written: the weights may have changed.
     std::function<void()> onWritten;
 
@@ -55,6 +64,7 @@ private:
     std::vector<RecordedAnswer> m_answers;
     std::vector<RecordedTest> m_tests;
     bool m_recording;
+    bool m_failing = false;
     int m_batches = 0;
     struct Recent {
         std::deque<bool> right;

@@ -104,8 +104,11 @@ ProgressStore::Opened ProgressStore::open(const QString& path)
             db.setDatabaseName(path);
             if (!db.open())
                 m_lastError = db.lastError().text();
-            else if (createOrMigrate())
+            else if (createOrMigrate()) {
+                if (!canWrite())
+                    return Opened::ReadOnly;
                 return !existed ? Opened::Fresh : m_setAside.isEmpty() ? Opened::Existing : Opened::ReplacedCorrupt;
+            }
         }
         const bool notADatabase = QFileInfo(path).exists() && m_setAside.isEmpty()
             && (m_lastError.contains("not a database", Qt::CaseInsensitive) || m_lastError.contains("malformed", Qt::CaseInsensitive)
@@ -121,6 +124,17 @@ ProgressStore::Opened ProgressStore::open(const QString& path)
         QFile::remove(path + "-shm");
     }
     return Opened::Unavailable;
+}
+
+bool ProgressStore::canWrite()
+{
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    bool written = query.exec(QStringLiteral("BEGIN IMMEDIATE"));
+    written = written && query.exec(QStringLiteral("PRAGMA user_version = %1").arg(SchemaVersion));
+    if (!written)
+        m_lastError = query.lastError().text();
+    query.exec(QStringLiteral("ROLLBACK"));
+    return written;
 }
 
 bool ProgressStore::createOrMigrate()

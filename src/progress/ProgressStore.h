@@ -48,7 +48,9 @@ struct RecentAnswers {
 
 class ProgressStore {
 public:
-    enum class Opened { Fresh, Existing, ReplacedCorrupt, Unavailable };
+    // ReadOnly: the history can be read but not written (a read-only file or
+    // mount); lastError() says why.
+    enum class Opened { Fresh, Existing, ReplacedCorrupt, ReadOnly, Unavailable };
     static constexpr int SchemaVersion = 1;
 
     ProgressStore();
@@ -62,6 +64,8 @@ public:
     Opened open(const QString& path);
     void close();
     bool isOpen() const;
+    // The same file opened again: a file that was read-only may be writable now.
+    Opened reopen() { return open(m_path); }
     const QString& path() const { return m_path; }
     const QString& setAside() const { return m_setAside; } // where a corrupt file went
     const QString& lastError() const { return m_lastError; }
@@ -84,6 +88,8 @@ public:
 
 private:
     bool createOrMigrate();
+    // Tries a write and takes it back: a read-only file opens without complaint.
+    bool canWrite();
     QString m_connection;
     QString m_path;
     QString m_setAside;

@@ -441,6 +441,8 @@ void MainWindow::openMidiDevices()
         reportDeviceFailure(MidiDevice::Input, inputResult);
     showKeyboardStatus();
     m_devicesOpened = true;
+    if (!m_pendingNotice.isEmpty())
+        showNotice(std::exchange(m_pendingNotice, QString()));
     if (!m_progressTrouble.isEmpty())
         reportProgressTrouble(std::exchange(m_progressTrouble, QString()));
 }
@@ -474,13 +476,34 @@ void MainWindow::startRecording(ProgressStore::Opened opened)
                                             .arg(m_progressStore->setAside()));
     m_recorder = std::make_unique<ProgressRecorder>(*m_progressStore, m_timers, m_wallClockMs);
     m_recorder->onWritten = [this] { updateQuestionWeights(); };
-    m_recorder->onFailure = [this, chinese](const QString& reason) {
-        reportProgressTrouble(chinese ? QStringLiteral("无法继续保存练习记录（%1）。练习照常进行，但不再记录。").arg(reason)
-                                      : QStringLiteral("Your practice history can no longer be saved (%1). You can practise as "
-                                                       "usual; nothing more will be recorded.")
-                                            .arg(reason));
-    };
+    // A history that cannot be written blocks nothing: a quiet word in the
+    // learner's terms, SQLite's own on the terminal, and writing resumes by itself.
+    m_recorder->onFailure = [this](const QString& reason) { reportHistoryNotSaved(reason); };
+    m_recorder->onResumed = [] { std::fprintf(stderr, "velmora: practice history: saved again\n"); };
+    if (opened == ProgressStore::Opened::ReadOnly)
+        reportHistoryNotSaved(m_progressStore->lastError());
     updateQuestionWeights();
+}
+
+void MainWindow::reportHistoryNotSaved(const QString& reason)
+{
+    std::fprintf(stderr, "velmora: practice history: cannot write: %s\n", qPrintable(reason));
+    const bool chinese = m_language == Language::Chinese;
+    QString why;
+    if (reason.contains(QLatin1String("full"), Qt::CaseInsensitive))
+        why = chinese ? QStringLiteral("磁盘已满") : QStringLiteral("the disk is full");
+    else if (reason.contains(QLatin1String("readonly"), Qt::CaseInsensitive)
+        || reason.contains(QLatin1String("read-only"), Qt::CaseInsensitive))
+        why = chinese ? QStringLiteral("记录文件是只读的") : QStringLiteral("the history file is read-only");
+    else
+        why = chinese ? QStringLiteral("记录文件无法写入") : QStringLiteral("the history file cannot be written");
+    const QString text = chinese
+        ? QStringLiteral("练习记录暂时无法保存（%1）；练习照常进行，能保存时会自动补存。").arg(why)
+        : QStringLiteral("Your practice history cannot be saved just now (%1); practise on, it is saved once it can be.").arg(why);
+    if (!m_devicesOpened)
+        m_pendingNotice = text; // after the devices' boxes, if any
+    else
+        showNotice(text);
 }
 
 void MainWindow::reportProgressTrouble(const QString& text)

@@ -112,6 +112,7 @@ private:
     void restoreSettings();
     void startRecording(ProgressStore::Opened opened);
     void reportProgressTrouble(const QString& text);
+    void reportHistoryNotSaved(const QString& reason);
     void updateQuestionWeights();
     // A remembered choice changed: saved within a second, not at every event.
     void settingsChanged();
@@ -186,6 +187,7 @@ private:
     std::unique_ptr<ProgressWindow> m_progressWindow;
     LinkLabel* m_progressLink = nullptr; // lbProgress
     QString m_progressTrouble; // told once the devices have been opened
+    QString m_pendingNotice; // the same, for a quiet notice
     bool m_devicesOpened = false;
     std::atomic<bool> m_portsChangePending { false };
     static constexpr int PortsSettleMs = 250;

@@ -196,16 +196,64 @@ private slots:
         store.open(dir.filePath("progress.db"));
         ProgressRecorder recorder(store, time, [] { return 0; });
         int messages = 0;
-        recorder.onFailure = [&](const QString&) { ++messages; };
+        int resumed = 0;
+        recorder.onFailure = [&](const QString& reason) {
+            ++messages;
+            QVERIFY2(reason.contains("full"), qPrintable(reason));
+        };
+        recorder.onResumed = [&] { ++resumed; };
         store.setMaximumPages(1);
-        for (int second = 0; second < 3; ++second) {
-            for (int i = 0; i < 200; ++i)
+        for (int second = 0; second < 12; ++second) {
+            for (int i = 0; i < 50; ++i)
                 recorder.record(answer("E4", true));
             time.advance(ProgressRecorder::BatchIntervalMs);
         }
-        QCOMPARE(messages, 1);
-        QVERIFY(!recorder.isRecording());
+        QCOMPARE(messages, 1); // told once, however often it is tried again
+        QVERIFY(recorder.isRecording() && recorder.isFailing());
+        QVERIFY(recorder.waiting() >= 300); // kept (what fitted before the disk filled is written)
+
+        store.setMaximumPages(1 << 20); // space freed
+        time.advance(ProgressRecorder::RetryIntervalMs);
         QCOMPARE(recorder.waiting(), std::size_t(0));
+        QCOMPARE(resumed, 1);
+        QVERIFY(!recorder.isFailing());
+        const auto summaries = store.noteSummaries(Clef::Treble, std::nullopt);
+        const auto e4 = std::find_if(summaries.begin(), summaries.end(), [](const NoteSummary& s) { return s.note == "E4"; });
+        QVERIFY(e4 != summaries.end());
+        QCOMPARE(e4->answers, 600); // nothing played is lost
+    }
+
+    void aReadOnlyHistoryIsFoundAtStartAndWrittenOnceItCanBe()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("progress.db");
+        {
+            ProgressStore store;
+            QCOMPARE(store.open(path), ProgressStore::Opened::Fresh);
+        }
+        // Root writes through file modes; an immutable file stops it too.
+        if (QProcess::execute("chattr", { "+i", path }) != 0)
+            QSKIP("chattr +i is not allowed here");
+        ProgressStore store;
+        const ProgressStore::Opened opened = store.open(path);
+        QProcess::execute("chattr", { "-i", path });
+        QCOMPARE(opened, ProgressStore::Opened::ReadOnly);
+        QVERIFY2(store.lastError().contains("readonly", Qt::CaseInsensitive), qPrintable(store.lastError()));
+        QVERIFY(store.isOpen()); // still read for the progress window
+
+        QVERIFY(QProcess::execute("chattr", { "+i", path }) == 0);
+        FakeTimeline time;
+        ProgressRecorder recorder(store, time, [] { return 0; });
+        int messages = 0;
+        recorder.onFailure = [&](const QString&) { ++messages; };
+        recorder.record(answer("G4", true));
+        time.advance(ProgressRecorder::BatchIntervalMs);
+        QCOMPARE(messages, 1);
+        QCOMPARE(recorder.waiting(), std::size_t(1));
+        QProcess::execute("chattr", { "-i", path }); // made writable again
+        time.advance(ProgressRecorder::RetryIntervalMs);
+        QCOMPARE(recorder.waiting(), std::size_t(0));
+        QVERIFY(!recorder.isFailing());
     }
 
     void aKilledProcessLosesAtMostTheLastSecond()

@@ -125,6 +125,43 @@ private slots:
         QVERIFY(dialogs.shown.empty());
     }
 
+    void aHistoryThatStopsBeingWritableBlocksNothing()
+    {
+        QTemporaryDir dir;
+        ProgressStore store;
+        const auto opened = store.open(dir.filePath("progress.db"));
+        NoteTable notes;
+        RecordingOutput output;
+        FakeInput input;
+        FakeTimeline time;
+        StandardRandom random(5);
+        RecordingDialogs dialogs;
+        MainWindow window({ notes, output, input, time, time, random, dialogs, Language::English, "/nonexistent/", "", false, nullptr,
+            nullptr, &store, [opened] { return opened; }, [] { return QDateTime::currentMSecsSinceEpoch(); } });
+        window.show();
+        store.setMaximumPages(1); // the disk fills up
+        QTest::mouseClick(window.findChild<QWidget*>("Panel67"), Qt::LeftButton);
+        auto* status = window.findChild<QLabel*>("st");
+        int notices = 0;
+        for (int answer = 1; answer <= 40; ++answer) {
+            QTest::mouseClick(window.keyOf(QString::fromStdString(window.session().questionNote())), Qt::LeftButton, {}, QPoint(12, 140));
+            time.advance(AnswerPauseMs);
+            time.advance(ProgressRecorder::BatchIntervalMs);
+            if (status->text().startsWith("Your practice history cannot be saved just now (the disk is full)"))
+                ++notices;
+        }
+        QVERIFY(dialogs.shown.empty()); // no box to click away
+        QCOMPARE(window.session().correctCount(), 40); // every answer counted
+        QCOMPARE(notices, 1); // said once, on the status line
+
+        store.setMaximumPages(1 << 20); // space freed
+        time.advance(ProgressRecorder::RetryIntervalMs);
+        int recorded = 0;
+        for (const NoteSummary& summary : store.noteSummaries(Clef::Treble, std::nullopt))
+            recorded += summary.answers;
+        QCOMPARE(recorded, 40);
+    }
+
     void aHistoryThatCannotBeKeptIsToldOnce()
     {
         QTemporaryDir dir;
