@@ -22,12 +22,14 @@
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QLabel>
 #include <QListView>
 #include <QLocale>
 #include <QRadioButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QStandardItemModel>
 #include <QStyledItemDelegate>
 #include <QTimer>
 
@@ -88,6 +90,23 @@ void makeFlatList(QComboBox* list)
     // one row, not each of the 176 instruments' names.
     if (auto* rows = qobject_cast<QListView*>(list->view()))
         rows->setUniformItemSizes(true);
+}
+
+// The family headers and blank rows of the instrument list name no
+// instrument: the arrow keys and the wheel pass over them, and a click on one
+// does nothing. They keep the list's own text colour.
+void keepHeadersUnselectable(QComboBox* list)
+{
+    auto* rows = qobject_cast<QStandardItemModel*>(list->model());
+    if (!rows)
+        return;
+    for (int row = 0; row < rows->rowCount(); ++row) {
+        if (programOfRow(list->itemText(row).toStdString()))
+            continue;
+        QStandardItem* item = rows->item(row);
+        item->setFlags(item->flags() & ~(Qt::ItemIsSelectable | Qt::ItemIsEnabled));
+        item->setForeground(list->palette().brush(QPalette::Active, QPalette::Text));
+    }
 }
 
 template <typename Widget> Widget* place(Widget* widget, const char* name, int x, int y, int width, int height)
@@ -184,11 +203,20 @@ MainWindow::MainWindow(Services services)
     // Space or Enter on a focused link would open a browser: the first button has the focus.
     m_functionButtons.front()->setFocus(Qt::OtherFocusReason);
 
+    setWindowIcon(QIcon(QStringLiteral(":/velmora/rose.svg")));
     if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+        move(placeInside(screen->availableGeometry(), size()));
 }
 
 MainWindow::~MainWindow() { shutDown(); }
+
+QPoint MainWindow::placeInside(const QRect& available, QSize windowSize)
+{
+    // Centred; a window larger than the screen starts at its top-left corner
+    // (and keeps its layout: it can be moved to see the rest).
+    const QPoint centred = available.center() - QRect(QPoint(), windowSize).center();
+    return { std::max(available.left(), centred.x()), std::max(available.top(), centred.y()) };
+}
 
 BevelPanel* MainWindow::keyOf(const QString& noteName) const { return m_keys->keyOf(noteName); }
 
@@ -262,7 +290,9 @@ void MainWindow::buildOptions()
                                         "QCheckBox::indicator, QRadioButton::indicator { width: 11px; height: 11px; }"
                                         // The lists' flat look, here rather than on each list: one
                                         // style sheet to parse and apply (about 5 ms at start-up).
-                                        "QComboBox { border: 1px solid rgb(128, 128, 128); padding: 0px 2px; background: white; }"));
+                                        "QComboBox { border: 1px solid rgb(128, 128, 128); padding: 0px 2px; background: white; }"
+                                        // The flat border hides the style's focus frame: a list with the focus says so.
+                                        "QComboBox:focus { border: 1px solid palette(highlight); }"));
     m_trebleClef = place(new QRadioButton(QStringLiteral("高音"), group), "rbHigh", 16, 24, 65, 17);
     m_bassClef = place(new QRadioButton(QStringLiteral("低音      |"), group), "rbLow", 78, 24, 91, 17);
     m_trebleClef->setChecked(true);
@@ -299,6 +329,7 @@ void MainWindow::buildOptions()
     m_instrumentList = place(new QComboBox(group), "cbYS", 88, 111, 201, 22);
     for (const std::string& row : instrumentRows())
         m_instrumentList->addItem(QString::fromStdString(row));
+    keepHeadersUnselectable(m_instrumentList);
     m_instrumentList->setMaxVisibleItems(20);
     makeFlatList(m_testLength);
     makeFlatList(m_instrumentList);

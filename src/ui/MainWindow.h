@@ -73,6 +73,8 @@ public:
     PracticeSession& session() { return *m_session; }
     Magnifier& magnifier() { return *m_magnifier; }
     BevelPanel* keyOf(const QString& noteName) const;
+    // Where a window of this size opens on a screen's available area.
+    static QPoint placeInside(const QRect& available, QSize windowSize);
     // The progress window, made when first opened (the link "My progress", Ctrl+P).
     void showProgress();
     ProgressWindow* progressWindow() const { return m_progressWindow.get(); }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ProgressWindow.h"
 
+#include <QAccessible>
 #include <QAreaSeries>
 #include <QChart>
 #include <QChartView>
@@ -13,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineSeries>
 #include <QMessageBox>
@@ -20,6 +22,7 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScatterSeries>
+#include <QShortcut>
 #include <QTableWidget>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -58,12 +61,58 @@ NoteStrip::NoteStrip(Language language, QWidget* parent)
 {
     setMouseTracking(true);
     setFixedHeight(CellHeight + 1);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void NoteStrip::setCurrentCell(int cell)
+{
+    m_current = m_summaries.empty() ? -1 : std::clamp(cell, 0, static_cast<int>(m_summaries.size()) - 1);
+    update();
+    if (m_current < 0)
+        return;
+    const QString figures = describe(m_summaries[static_cast<std::size_t>(m_current)]);
+    setAccessibleDescription(figures);
+    QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
+    if (hasFocus()) {
+        const QRect area(m_current * CellWidth, 0, CellWidth, CellHeight);
+        QToolTip::showText(mapToGlobal(area.bottomLeft()), figures, this, area);
+    }
+}
+
+void NoteStrip::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    setCurrentCell(m_current < 0 ? 0 : m_current);
+}
+
+void NoteStrip::keyPressEvent(QKeyEvent* event)
+{
+    const int last = static_cast<int>(m_summaries.size()) - 1;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        setCurrentCell(m_current - 1);
+        break;
+    case Qt::Key_Right:
+        setCurrentCell(m_current + 1);
+        break;
+    case Qt::Key_Home:
+        setCurrentCell(0);
+        break;
+    case Qt::Key_End:
+        setCurrentCell(last);
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+    }
 }
 
 void NoteStrip::setSummaries(std::vector<NoteSummary> summaries)
 {
     m_summaries = std::move(summaries);
     updateGeometry();
+    if (m_current >= 0)
+        setCurrentCell(m_current);
     update();
 }
 
@@ -130,6 +179,11 @@ void NoteStrip::paintEvent(QPaintEvent*)
             painter.drawText(cell.adjusted(0, 0, 0, -4), Qt::AlignHCenter | Qt::AlignBottom,
                 QString::number(static_cast<int>(100 * accuracyOf(summary) + 0.5)) + '%');
     }
+    if (hasFocus() && m_current >= 0) {
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        painter.drawRect(QRect(m_current * CellWidth, 0, CellWidth, CellHeight).adjusted(1, 1, -2, -2));
+    }
 }
 
 ProgressWindow::ProgressWindow(ProgressStore& store, Language language)
@@ -138,6 +192,8 @@ ProgressWindow::ProgressWindow(ProgressStore& store, Language language)
 {
     setObjectName("Form4");
     setWindowTitle(text("My progress", "练习记录"));
+    auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(close, &QShortcut::activated, this, &QWidget::close);
     setAttribute(Qt::WA_QuitOnClose, false);
     auto* layout = new QVBoxLayout(this);
 
@@ -145,6 +201,7 @@ ProgressWindow::ProgressWindow(ProgressStore& store, Language language)
     top->addWidget(new QLabel(text("Period:", "时间范围："), this));
     m_period = new QComboBox(this);
     m_period->setObjectName("cbPeriod");
+    m_period->setAccessibleName(text("Period", "时间范围"));
     m_period->addItems({ text("Last 7 days", "最近 7 天"), text("Last 30 days", "最近 30 天"), text("All", "全部") });
     m_period->setCurrentIndex(1);
     connect(m_period, &QComboBox::currentIndexChanged, this, [this] { refresh(); });
@@ -163,6 +220,8 @@ ProgressWindow::ProgressWindow(ProgressStore& store, Language language)
         layout->addWidget(new QLabel(QStringLiteral("<b>%1</b>").arg(text(clefNames[clef][0], clefNames[clef][1])), this));
         m_strips[clef] = new NoteStrip(language, this);
         m_strips[clef]->setObjectName(clef == 0 ? "trebleNotes" : "bassNotes");
+        m_strips[clef]->setAccessibleName(clef == 0 ? text("Treble clef notes, by accuracy", "高音谱号各音的正确率")
+                                                    : text("Bass clef notes, by accuracy", "低音谱号各音的正确率"));
         layout->addWidget(m_strips[clef]);
         m_weakest[clef] = new QLabel(this);
         m_weakest[clef]->setObjectName(clef == 0 ? "trebleWeakest" : "bassWeakest");
@@ -177,6 +236,8 @@ ProgressWindow::ProgressWindow(ProgressStore& store, Language language)
     layout->addWidget(m_chartHolder, 1);
     m_tests = new QTableWidget(0, 5, this);
     m_tests->setObjectName("testTable");
+    m_tests->setAccessibleName(text("Tests", "综合测试"));
+    m_chartHolder->setAccessibleName(text("Test scores over time", "综合测试得分变化"));
     m_tests->setHorizontalHeaderLabels(
         { text("Date", "日期"), text("Length", "时长"), text("Questions", "题目数"), text("Right", "正确"), text("Score", "得分") });
     m_tests->horizontalHeader()->setStretchLastSection(true);
@@ -284,6 +345,9 @@ void ProgressWindow::buildChart(const std::vector<RecordedTest>& tests)
     const qint64 first = tests.empty() ? now - 7 * DayMs : std::min<qint64>(tests.front().startedAtMs, now - DayMs);
     const qint64 last = tests.empty() ? now : std::max<qint64>(tests.back().startedAtMs, first + DayMs);
     time->setRange(QDateTime::fromMSecsSinceEpoch(first - DayMs / 2), QDateTime::fromMSecsSinceEpoch(last + DayMs / 2));
+    // Ticks at least a day apart, so that no date is labelled twice.
+    const qint64 days = (last - first + DayMs + DayMs - 1) / DayMs;
+    time->setTickCount(static_cast<int>(std::clamp<qint64>(days + 1, 2, 8)));
     // The grade bands of the score report, light, behind the scores.
     const struct {
         int low, high;

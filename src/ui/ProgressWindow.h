@@ -29,15 +29,23 @@ public:
     // What the pointer over a cell shows.
     QString describe(const NoteSummary& summary) const;
     QSize sizeHint() const override;
+    // The cell the keyboard is on (Left, Right, Home, End), -1 for none.
+    int currentCell() const { return m_current; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
     bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     int cellAt(QPoint point) const;
+    // The keyboard's cell: its figures as the tooltip shows them, for the
+    // learner and for screen readers.
+    void setCurrentCell(int cell);
     Language m_language;
     std::vector<NoteSummary> m_summaries;
+    int m_current = -1;
 };
 
 class ProgressWindow : public QWidget {

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "InstrumentList.h"
 #include "Magnifier.h"
 #include "WindowRig.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -843,6 +845,71 @@ private slots:
         listen->setFocus();
         QTest::keyClick(listen, Qt::Key_Space);
         QVERIFY(!rig.find("imgYF")->isVisible());
+    }
+
+    void theOptionsAreReachedAndChangedWithTheKeyboard()
+    {
+        WindowRig rig;
+        rig.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(rig.window.get()));
+        auto* treble = rig.find<QRadioButton>("rbHigh");
+        treble->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), rig.find("rbSingle")); // the question kind has a tab stop
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), rig.find("cbListen"));
+
+        // The arrow keys move within a pair and never into the other one.
+        treble->setFocus();
+        for (Qt::Key key : { Qt::Key_Right, Qt::Key_Down, Qt::Key_Right, Qt::Key_Left, Qt::Key_Up, Qt::Key_Down }) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+            QVERIFY(QApplication::focusWidget() == treble || QApplication::focusWidget() == rig.find("rbLow"));
+            QVERIFY(!rig.find<QRadioButton>("rbMix")->isChecked());
+            QVERIFY(treble->isChecked() != rig.find<QRadioButton>("rbLow")->isChecked());
+        }
+        QVERIFY(rig.find<QRadioButton>("rbSingle")->isChecked());
+
+        // A list with the focus looks it.
+        auto* instruments = rig.find<QComboBox>("cbYS");
+        rig.find("cbZoomIn")->setFocus();
+        const QImage unfocused = instruments->grab().toImage();
+        instruments->setFocus();
+        QVERIFY(instruments->hasFocus());
+        QVERIFY(instruments->grab().toImage() != unfocused);
+
+        // Down runs over instruments only: no header or blank row is ever chosen.
+        instruments->setCurrentIndex(0);
+        int instrumentsSeen = 0;
+        for (int press = 0; press < 200; ++press) {
+            QTest::keyClick(instruments, Qt::Key_Down);
+            QVERIFY2(programOfRow(instruments->currentText().toStdString()).has_value(), qPrintable(instruments->currentText()));
+            instrumentsSeen = std::max(instrumentsSeen, instruments->currentIndex());
+        }
+        QCOMPARE(programOfRow(instruments->currentText().toStdString()), std::optional<int>(127));
+    }
+
+    void theWindowOpensInsideTheScreen_data()
+    {
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<QPoint>("topLeft");
+        QTest::newRow("fits: centred") << QRect(0, 0, 1920, 1040) << QSize(915, 341) << QPoint(502, 349);
+        QTest::newRow("a screen right of another") << QRect(1920, 30, 1280, 994) << QSize(915, 341) << QPoint(2102, 356);
+        QTest::newRow("wider than the screen: its left edge shows") << QRect(0, 0, 1280, 1000) << QSize(1830, 682) << QPoint(0, 159);
+        QTest::newRow("larger every way: its top-left corner shows") << QRect(100, 20, 800, 600) << QSize(1830, 682) << QPoint(100, 20);
+    }
+    void theWindowOpensInsideTheScreen()
+    {
+        QFETCH(QRect, available);
+        QFETCH(QSize, window);
+        QFETCH(QPoint, topLeft);
+        QCOMPARE(MainWindow::placeInside(available, window), topLeft);
+    }
+
+    void theWindowHasTheRoseAsItsIcon()
+    {
+        WindowRig rig;
+        QVERIFY(!rig.window->windowIcon().isNull());
     }
 };
 

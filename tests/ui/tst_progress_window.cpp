@@ -4,8 +4,10 @@
 #include "ProgressWindow.h"
 #include "WindowRig.h"
 
+#include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTimeAxis>
 #include <QLabel>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -123,6 +125,54 @@ private slots:
         focus->click();
         QVERIFY(window.session().options().focusWeakNotes);
         QVERIFY(dialogs.shown.empty());
+    }
+
+    void theWindowIsUsedWithTheKeyboardAlone()
+    {
+        QTemporaryDir dir;
+        ProgressStore store;
+        QVERIFY(store.open(dir.filePath("progress.db")) == ProgressStore::Opened::Fresh);
+        ProgressWindow window(store, Language::English);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto* treble = window.findChild<NoteStrip*>("trebleNotes");
+        QVERIFY(!treble->accessibleName().isEmpty());
+        treble->setFocus();
+        QCOMPARE(treble->currentCell(), 0);
+        QTest::keyClick(treble, Qt::Key_Right);
+        QTest::keyClick(treble, Qt::Key_Right);
+        QCOMPARE(treble->currentCell(), 2);
+        // The figures the pointer would show are there for the keyboard and screen readers.
+        QCOMPARE(treble->accessibleDescription(), treble->describe(treble->summaries()[2]));
+        QTest::keyClick(treble, Qt::Key_End);
+        QCOMPARE(treble->currentCell(), int(treble->summaries().size()) - 1);
+        QTest::keyClick(treble, Qt::Key_Right); // stays on the last
+        QCOMPARE(treble->currentCell(), int(treble->summaries().size()) - 1);
+
+        QTest::keyClick(&window, Qt::Key_Escape);
+        QVERIFY(!window.isVisible());
+    }
+
+    void theChartLabelsEachDateOnce()
+    {
+        QTemporaryDir dir;
+        ProgressStore store;
+        store.open(dir.filePath("progress.db"));
+        const qint64 now = QDateTime::currentMSecsSinceEpoch();
+        store.write({}, { { now - 3600000, 60, 10, 9, 90, "Excellent" }, { now - 60000, 60, 10, 7, 70, "Good" } });
+        ProgressWindow window(store, Language::English);
+        window.show();
+        auto* view = window.findChild<QChartView*>();
+        QVERIFY(view);
+        auto* axis = qobject_cast<QDateTimeAxis*>(view->chart()->axes(Qt::Horizontal).value(0));
+        QVERIFY(axis);
+        const qint64 from = axis->min().toMSecsSinceEpoch();
+        const qint64 to = axis->max().toMSecsSinceEpoch();
+        QStringList labels;
+        for (int tick = 0; tick < axis->tickCount(); ++tick)
+            labels << QDateTime::fromMSecsSinceEpoch(from + (to - from) * tick / (axis->tickCount() - 1)).toString(axis->format());
+        QCOMPARE(labels.removeDuplicates(), qsizetype(0));
     }
 
     void aHistoryThatStopsBeingWritableBlocksNothing()
