@@ -307,8 +307,8 @@ void MainWindow::buildOptions()
     black.setColor(QPalette::WindowText, Qt::black);
     m_bassClef->setPalette(black);
     auto* kinds = place(new QWidget(group), "Panel11", 144, 17, 147, 25);
-    auto* single = place(new QRadioButton(QStringLiteral("单音符"), kinds), "rbSingle", 14, 7, 67, 17);
-    m_chords = place(new QRadioButton(QStringLiteral("和弦"), kinds), "rbMix", 83, 7, 62, 17);
+    auto* single = place(new QRadioButton(QStringLiteral("单音符"), kinds), "rbSingle", 14, 7, 69, 17);
+    m_chords = place(new QRadioButton(QStringLiteral("和弦"), kinds), "rbMix", 85, 7, 60, 17);
     single->setChecked(true);
     auto* questionKinds = new QButtonGroup(group);
     questionKinds->setExclusive(true);

@@ -85,8 +85,8 @@ private slots:
             { "rbHigh", 624, 32, 65, 17 },
             { "rbLow", 686, 32, 91, 17 },
             { "Panel11", 752, 25, 147, 25 },
-            { "rbSingle", 766, 32, 67, 17 },
-            { "rbMix", 835, 32, 62, 17 },
+            { "rbSingle", 766, 32, 69, 17 }, // 2 px wider than designed: "Single note" fits at every scale
+            { "rbMix", 837, 32, 60, 17 },
             { "cbListen", 624, 54, 77, 17 },
             { "cbAutoPlay", 704, 54, 77, 17 },
             { "cbShowKey", 784, 54, 105, 17 },
