@@ -205,6 +205,7 @@ bool FluidSynthOutput::openJack()
         fluid_settings_setnum(m_settings, "synth.sample-rate", stream->sampleRate());
     }
     m_jack = std::move(stream);
+    m_jack->setStayInGraph(m_keepReady);
     return true;
 }
 
@@ -284,6 +285,15 @@ std::string FluidSynthOutput::describe() const
     if (!m_driverName.empty())
         text << ", audio driver " << m_driverName << ", buffering " << m_bufferingMs << " ms";
     return text.str();
+}
+
+void FluidSynthOutput::keepReady(bool ready)
+{
+    // Only JACK's stream pays for a rest with a late first note; PulseAudio
+    // uncorks in about a millisecond and rests as before.
+    m_keepReady = ready;
+    if (m_jack)
+        m_jack->setStayInGraph(ready);
 }
 
 void FluidSynthOutput::expectNotes()

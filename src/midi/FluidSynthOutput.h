@@ -56,6 +56,7 @@ public:
     std::string describe() const override;
     void expectNotes() override;
     std::string openWarning() const override { return m_warning; }
+    void keepReady(bool ready) override;
     void watchServer(std::function<void()> lost) override { m_serverLostHandler = std::move(lost); }
     bool serverLost() const override;
     bool rejoin() override;
@@ -90,6 +91,7 @@ private:
     double m_loadMs = 0;
     std::string m_warning;
     std::function<void()> m_serverLostHandler;
+    bool m_keepReady = false;
     bool m_audioLost = false; // its server went away; played through again once back
 };
 

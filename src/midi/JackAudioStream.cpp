@@ -56,6 +56,7 @@ bool JackAudioStream::open(Render render, void* context, Config config)
         jack_free(playback);
     }
     m_closing = false;
+    m_idleInGraph = false;
     m_silence.endRest();
     m_serverGone = false;
     m_wakeRequested = false;
@@ -116,9 +117,24 @@ bool JackAudioStream::activate()
 
 void JackAudioStream::wake()
 {
+    if (!m_silence.noteComing())
+        return;
+    // Resting in the graph: the next period renders again, nothing to wait for.
+    if (m_idleInGraph.load()) {
+        m_idleInGraph = false;
+        m_silence.endRest();
+        return;
+    }
     // The caller never waits for the server: the stream's thread does that.
-    if (m_silence.noteComing() && !m_wakeRequested.exchange(true))
+    if (!m_wakeRequested.exchange(true))
         m_work.release();
+}
+
+void JackAudioStream::setStayInGraph(bool stay)
+{
+    m_stayInGraph = stay;
+    if (stay && m_outOfGraph.load())
+        wake(); // back into the graph, to stay there
 }
 
 void JackAudioStream::work()
@@ -134,7 +150,17 @@ void JackAudioStream::work()
                 m_silence.endRest();
             continue;
         }
-        if (!m_silenceReported.exchange(false) || m_silence.resting() || !m_silence.beginRest())
+        if (!m_silenceReported.exchange(false) || m_silence.resting())
+            continue;
+        if (m_stayInGraph.load()) {
+            // Marked idle before the rest begins, so that a note announced
+            // from here on finds it idle and ends it.
+            m_idleInGraph = true;
+            if (!m_silence.beginRest())
+                m_idleInGraph = false;
+            continue;
+        }
+        if (!m_silence.beginRest())
             continue;
         // Connections someone made by hand are kept for the return.
         for (int channel = 0; channel < 2; ++channel)
@@ -156,6 +182,12 @@ int JackAudioStream::process(jack_nframes_t frames, void* self)
     auto* left = static_cast<float*>(jack_port_get_buffer(stream.m_ports[0], frames));
     auto* right = static_cast<float*>(jack_port_get_buffer(stream.m_ports[1], frames));
     const std::uint64_t period = stream.m_periods.fetch_add(1, std::memory_order_relaxed) + 1;
+    if (stream.m_idleInGraph.load(std::memory_order_relaxed)) {
+        // Silent, with notes expected at any moment: zeros, and no synth to run.
+        std::fill_n(left, frames, 0.0f);
+        std::fill_n(right, frames, 0.0f);
+        return 0;
+    }
     if (!stream.connectionsInEffect(period)) {
         // Back in the graph but not yet connected to the speakers: the synth
         // waits, so that the start of the note that woke us is not played

@@ -47,6 +47,11 @@ public:
     // the stream's own thread rejoin the graph (JACK takes a few periods for
     // that) and returns at once. A note sent meanwhile starts in the first period.
     void wake();
+    // Rests in the graph instead of leaving it: periods of silence hand JACK
+    // zeros without running the synth, and a note sounds in the next period.
+    void setStayInGraph(bool stay);
+    // Resting in the graph, handing zeros.
+    bool isIdleInGraph() const { return m_idleInGraph.load(); }
 
     // Resting, or deciding to rest (a note announced now still brings it back).
     bool isSuspended() const { return m_silence.resting(); }
@@ -86,6 +91,8 @@ private:
     std::atomic<bool> m_serverGone { false };
     std::function<void()> m_onServerGone;
     std::atomic<bool> m_outOfGraph { false };
+    std::atomic<bool> m_stayInGraph { false };
+    std::atomic<bool> m_idleInGraph { false };
     std::atomic<std::uint64_t> m_periods { 0 };
     std::atomic<std::uint64_t> m_soundingFrames { 0 };
     // After joining the graph: its connections restored (how many per

@@ -38,6 +38,10 @@ public:
     // The sound server went away (stopped or restarted): `lost` is called on
     // the server's thread and must return at once. serverLost() tells until
     // rejoin() finds the server back and plays through it again.
+    // Notes may come at any moment with no warning (a keyboard whose keys are
+    // sounded): the output stays ready to sound at once, at next to no cost
+    // while silent, instead of resting.
+    virtual void keepReady(bool ready) { (void)ready; }
     // What the learner should know about how the output was opened (a
     // fallback taken), in English, or empty.
     virtual std::string openWarning() const { return {}; }

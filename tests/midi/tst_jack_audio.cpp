@@ -81,6 +81,44 @@ private slots:
         synth.send(noteOff(64));
     }
 
+    // A keyboard whose keys are sounded: the stream rests in the graph,
+    // handing zeros without running the synth, and a note after the silence
+    // is heard as soon as one while the sound runs.
+    void keptReadyItRestsInTheGraphAndAnswersAtOnce()
+    {
+        FluidSynthOutput synth(synthResting(200ms));
+        AudioListener listener;
+        QVERIFY(openedAndHeard(synth, listener));
+        synth.keepReady(true);
+        const std::uint64_t periodUs
+            = 1'000'000ull * synth.jackStream()->periodFrames() / static_cast<std::uint64_t>(listener.sampleRate());
+        auto latencyUs = [&](int note) {
+            listener.arm();
+            const std::uint64_t struck = AudioListener::now();
+            synth.send(noteOn(note));
+            if (!QTest::qWaitFor([&] { return listener.firstSoundAt() != 0; }, 2000))
+                return std::uint64_t(2'000'000);
+            synth.send(noteOff(note));
+            synth.reset();
+            return listener.firstSoundAt() - struck;
+        };
+        const std::uint64_t running = latencyUs(60);
+        QTRY_VERIFY_WITH_TIMEOUT(synth.jackStream()->isIdleInGraph(), 5000);
+        QVERIFY(!synth.jackStream()->isOutOfGraph());
+        QVERIFY(synth.jackStream()->isSuspended());
+        const std::uint64_t afterSilence = latencyUs(64);
+        QVERIFY(!synth.jackStream()->isIdleInGraph());
+        QVERIFY2(afterSilence <= running + periodUs + 1000,
+            qPrintable(QString("after silence %1 us, running %2 us, period %3 us").arg(afterSilence).arg(running).arg(periodUs)));
+
+        // No longer kept ready: it leaves the graph again after its silence.
+        synth.keepReady(false);
+        QTRY_VERIFY_WITH_TIMEOUT(synth.jackStream()->isOutOfGraph(), 5000);
+        // Kept ready again: back in the graph at once, to stay.
+        synth.keepReady(true);
+        QTRY_VERIFY_WITH_TIMEOUT(!synth.jackStream()->isOutOfGraph(), 2000);
+    }
+
     // Notes struck just before, at and just after the moment the stream
     // leaves the graph: each is heard whole, however long the stream took to
     // come back (JACK takes a few periods, many more on a busy machine).
