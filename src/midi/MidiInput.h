@@ -32,6 +32,8 @@ public:
     // A MIDI service went away under the input (its server stopped): refresh()
     // joins it again once it is back, so the caller keeps calling it.
     virtual bool serviceLost() const { return false; }
+    // The keyboard connected now is a JACK port.
+    virtual bool connectedThroughJack() const { return false; }
 };
 
 } // namespace velmora

@@ -46,7 +46,7 @@ KeyboardEvent classifyKeyboardMessage(const unsigned char* bytes, std::size_t si
     const unsigned kind = bytes[0] & 0xF0u;
     const int note = bytes[1] & 0x7F;
     if (kind == 0x90 && (bytes[2] & 0x7F) > 0)
-        return { KeyboardEvent::Kind::Down, note };
+        return { KeyboardEvent::Kind::Down, note, bytes[2] & 0x7F };
     if (kind == 0x90 || kind == 0x80)
         return { KeyboardEvent::Kind::Up, note };
     // All Sound Off and All Notes Off: the panic button of most keyboards.

@@ -73,6 +73,7 @@ struct KeyboardEvent {
     enum class Kind { None, Down, Up, AllUp };
     Kind kind = Kind::None;
     int note = 0;
+    int velocity = 0; // of a key going down
 };
 // Read by the status byte: note-on with velocity above 0 is a key going down,
 // note-off or note-on with velocity 0 a key coming up, controllers 120 and 123

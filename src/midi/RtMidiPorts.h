@@ -37,6 +37,7 @@ public:
     std::vector<std::string> keyboardPorts() const override;
     void setWantedPort(std::string name) override { m_wanted = std::move(name); }
     bool serviceLost() const override;
+    bool connectedThroughJack() const override { return m_connected == Service::Jack; }
 
 private:
     enum class Service { None, Alsa, Jack };

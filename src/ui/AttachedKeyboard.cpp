@@ -17,6 +17,9 @@ void AttachedKeyboard::handleWholeMessage(const unsigned char* bytes, std::size_
         releaseAllKeys();
         return;
     }
+    // Heard first: judging and drawing can wait a moment, the sound cannot.
+    if (m_soundKey)
+        m_soundKey(event.note, event.kind == KeyboardEvent::Kind::Down ? event.velocity : 0);
     const std::string name = m_notes.nameOfMidi(event.note);
     if (name.empty())
         return;
@@ -45,6 +48,8 @@ void AttachedKeyboard::releaseAllKeys()
         if (!entry.keyDown)
             continue;
         m_notes.setKeyDown(entry.midiNote, false);
+        if (m_soundKey)
+            m_soundKey(entry.midiNote, 0);
         if (m_showKey)
             m_showKey(entry.name, false);
     }

@@ -20,6 +20,8 @@ class AttachedKeyboard {
 public:
     // Gives the on-screen key of that name its down or up look, if there is one.
     using ShowKey = std::function<void(const std::string& noteName, bool down)>;
+    // Sounds a key as played: a note-on at its velocity, or 0 for a note-off.
+    using SoundKey = std::function<void(int midiNote, int velocity)>;
 
     AttachedKeyboard(NoteTable& notes, PracticeSession& session, ShowKey showKey)
         : m_notes(notes)
@@ -32,6 +34,8 @@ public:
     void handleMidiMessage(const unsigned char* bytes, std::size_t size);
     // Every key the keyboard holds comes up: it was unplugged, or asked for it.
     void releaseAllKeys();
+    // With one, the keys played are also sounded (a keyboard without a voice of its own).
+    void setSoundKey(SoundKey soundKey) { m_soundKey = std::move(soundKey); }
     // The keys held down now, lowest first.
     std::vector<std::string> heldKeys() const;
 
@@ -41,6 +45,7 @@ private:
     NoteTable& m_notes;
     PracticeSession& m_session;
     ShowKey m_showKey;
+    SoundKey m_soundKey;
 };
 
 } // namespace velmora

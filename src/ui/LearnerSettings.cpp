@@ -31,8 +31,9 @@ constexpr FlagKey Flags[] = {
     { "showCorrectKey", &LearnerSettings::showCorrectKey },
     { "magnify", &LearnerSettings::magnify },
     { "focusWeakNotes", &LearnerSettings::focusWeakNotes },
+    { "soundKeyboardNotes", &LearnerSettings::soundKeyboardNotes },
 };
-const char* const OtherKeys[] = { "clef", "testSeconds", "instrumentRow", "magnifierX", "magnifierY" };
+const char* const OtherKeys[] = { "clef", "testSeconds", "instrumentRow", "magnifierX", "magnifierY", "keyboardPort" };
 
 bool isKnownKey(const QString& key)
 {
@@ -154,6 +155,7 @@ LearnerSettings SettingsFile::load(const std::function<bool(QPoint)>& onSomeScre
         settings.testSeconds = *seconds;
     if (const auto row = read.number("instrumentRow", [](int value) { return value >= 0 && value < InstrumentRowCount; }))
         settings.instrumentRow = *row;
+    settings.keyboardPort = file.values.value("keyboardPort");
     const auto any = [](int) { return true; };
     const auto x = read.number("magnifierX", any);
     const auto y = read.number("magnifierY", any);
@@ -177,6 +179,9 @@ bool SettingsFile::save(const LearnerSettings& settings)
         line(flag.key, settings.*flag.flag ? QStringLiteral("true") : QStringLiteral("false"));
     line("testSeconds", QString::number(settings.testSeconds));
     line("instrumentRow", QString::number(settings.instrumentRow));
+    // A port name is the system's, not ours: one line, whatever it holds.
+    if (QString port = settings.keyboardPort.simplified(); !port.isEmpty())
+        line("keyboardPort", port);
     if (settings.magnifierPosition) {
         line("magnifierX", QString::number(settings.magnifierPosition->x()));
         line("magnifierY", QString::number(settings.magnifierPosition->y()));

@@ -29,6 +29,8 @@ struct LearnerSettings {
     int testSeconds = 60; // cbTime, one of TestLengths
     int instrumentRow = 0; // cbYS
     std::optional<QPoint> magnifierPosition; // Form3's top-left corner, outer frame
+    bool soundKeyboardNotes = false; // cbSoundKeys, in the MIDI keyboard dialog
+    QString keyboardPort; // cbKeyboardPort: "" for the first one found
 
     bool operator==(const LearnerSettings&) const = default;
 };

@@ -5,6 +5,7 @@
 #include "Diagnostics.h"
 #include "HelpLinks.h"
 #include "InstrumentList.h"
+#include "KeyboardDialog.h"
 #include "Magnifier.h"
 #include "OnScreenKeyboard.h"
 #include "Panels.h"
@@ -176,6 +177,11 @@ MainWindow::MainWindow(Services services)
             down ? m_keys->showKeyDown(key, black) : m_keys->showKeyUp(key, black);
         }
     });
+    // Sounded only when the learner asks: most keyboards have a voice of their own.
+    m_keyboard->setSoundKey([this](int note, int velocity) {
+        if (m_soundKeyboardNotes)
+            m_output.send(velocity > 0 ? makeShortMessage(0x90, note, velocity) : makeShortMessage(0x80, note, 0));
+    });
     m_session->onSessionReset = [this] { captureStaffForMagnifier(); };
     m_magnifier = std::make_unique<Magnifier>();
 
@@ -241,6 +247,13 @@ void MainWindow::buildBanner()
     connect(m_progressLink, &LinkLabel::clicked, this, [this] { showProgress(); });
     auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this);
     connect(shortcut, &QShortcut::activated, this, [this] { showProgress(); });
+    m_keyboardLink = place(new LinkLabel(this), "lbKeyboard", 15, 166, 218, 13);
+    m_keyboardLink->setFont(linkFont);
+    m_keyboardLink->setText(m_language == Language::Chinese ? QStringLiteral("MIDI键盘…") : QStringLiteral("MIDI keyboard…"));
+    m_keyboardLink->setToolTip(QStringLiteral("Ctrl+K"));
+    connect(m_keyboardLink, &LinkLabel::clicked, this, [this] { showKeyboardDialog(); });
+    auto* keyboardShortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_K), this);
+    connect(keyboardShortcut, &QShortcut::activated, this, [this] { showKeyboardDialog(); });
 }
 
 void MainWindow::buildDecoration()
@@ -372,7 +385,7 @@ void MainWindow::buildKeyboard()
 
 void MainWindow::setTabOrder()
 {
-    QList<QWidget*> chain { m_homePageLink, m_progressLink };
+    QList<QWidget*> chain { m_homePageLink, m_progressLink, m_keyboardLink };
     for (BevelPanel* button : m_functionButtons)
         chain << button;
     chain << m_trebleClef << findChild<QWidget*>("rbSingle") << m_listening << m_autoPlay << m_showKeyNames << m_showCorrectKey << m_magnify
@@ -471,6 +484,7 @@ void MainWindow::openMidiDevices()
     if (inputResult != MidiOk && inputResult != MidiBadDeviceId)
         reportDeviceFailure(MidiDevice::Input, inputResult);
     showKeyboardStatus();
+    updateOutputReadiness();
     m_devicesOpened = true;
     if (!m_pendingNotice.isEmpty())
         showNotice(std::exchange(m_pendingNotice, QString()));
@@ -596,6 +610,11 @@ void MainWindow::restoreSettings()
     m_instrumentRow = saved.instrumentRow;
     syncOptions();
     m_session->options().focusWeakNotes = saved.focusWeakNotes;
+    m_soundKeyboardNotes = saved.soundKeyboardNotes;
+    m_keyboardPort = saved.keyboardPort;
+    m_input.setWantedPort(m_keyboardPort.toStdString());
+    if (m_devicesOpened && !m_keyboardPort.isEmpty())
+        onMidiPortsSettled(); // opened before the settings were read: the chosen keyboard now
     m_magnifierPosition = saved.magnifierPosition;
     if (saved.magnifierPosition)
         m_magnifier->move(*saved.magnifierPosition);
@@ -646,6 +665,8 @@ LearnerSettings MainWindow::currentSettings() const
     settings.testSeconds = TestLengths[static_cast<std::size_t>(std::clamp(m_testLength->currentIndex(), 0, 6))];
     settings.instrumentRow = m_instrumentRow;
     settings.magnifierPosition = m_magnifierPosition;
+    settings.soundKeyboardNotes = m_soundKeyboardNotes;
+    settings.keyboardPort = m_keyboardPort;
     return settings;
 }
 
@@ -693,12 +714,53 @@ void MainWindow::onMidiPortsSettled()
         m_keyboard->releaseAllKeys();
     }
     showKeyboardStatus();
+    updateOutputReadiness();
     emit keyboardPortsChanged();
     // A server that went away is asked for again every second until it is back.
     const bool lost = m_input.serviceLost() || (m_portWatcher && m_portWatcher->serviceLost()) || m_output.serverLost();
     if (lost && !m_rejoinRetry.isActive())
         m_rejoinRetry.start(RejoinRetryMs);
 }
+
+void MainWindow::showKeyboardDialog()
+{
+    if (!m_keyboardDialog) {
+        m_keyboardDialog = new KeyboardDialog(m_language, this);
+        connect(m_keyboardDialog, &KeyboardDialog::wantedPortChosen, this, &MainWindow::onKeyboardPortChosen);
+        connect(m_keyboardDialog, &KeyboardDialog::soundKeysToggled, this, &MainWindow::onSoundKeysToggled);
+        connect(this, &MainWindow::keyboardPortsChanged, this, &MainWindow::refreshKeyboardDialog);
+    }
+    m_keyboardDialog->setSoundKeys(m_soundKeyboardNotes);
+    refreshKeyboardDialog();
+    m_keyboardDialog->show();
+    m_keyboardDialog->raise();
+    m_keyboardDialog->activateWindow();
+}
+
+void MainWindow::refreshKeyboardDialog()
+{
+    if (m_keyboardDialog)
+        m_keyboardDialog->showPorts(m_input.keyboardPorts(), m_keyboardPort, QString::fromStdString(m_input.portName()));
+}
+
+void MainWindow::onKeyboardPortChosen(const QString& port)
+{
+    if (port == m_keyboardPort)
+        return;
+    m_keyboardPort = port;
+    m_input.setWantedPort(port.toStdString());
+    settingsChanged();
+    onMidiPortsSettled(); // connected at once, and the dialog shows it
+}
+
+void MainWindow::onSoundKeysToggled(bool on)
+{
+    m_soundKeyboardNotes = on;
+    settingsChanged();
+    updateOutputReadiness();
+}
+
+void MainWindow::updateOutputReadiness() { m_output.keepReady(m_soundKeyboardNotes && m_input.isOpen() && m_input.connectedThroughJack()); }
 
 void MainWindow::showKeyboardStatus()
 {

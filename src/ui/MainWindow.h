@@ -32,6 +32,7 @@ namespace velmora {
 class AttachedKeyboard;
 class BevelPanel;
 class LinkLabel;
+class KeyboardDialog;
 class Magnifier;
 class OnScreenKeyboard;
 class ProgressWindow;
@@ -78,6 +79,9 @@ public:
     // The progress window, made when first opened (the link "My progress", Ctrl+P).
     void showProgress();
     ProgressWindow* progressWindow() const { return m_progressWindow.get(); }
+    // The MIDI keyboard dialog, made when first opened (its link, Ctrl+K).
+    void showKeyboardDialog();
+    KeyboardDialog* keyboardDialog() const { return m_keyboardDialog; }
 
     // One message of the attached keyboard, on the user-interface thread.
     void handleMidiMessage(const unsigned char* bytes, std::size_t size);
@@ -109,6 +113,11 @@ private:
     void onMidiPortsChanged();
     void onMidiPortsSettled();
     void onSoundServerLost();
+    void onKeyboardPortChosen(const QString& port);
+    void onSoundKeysToggled(bool on);
+    void refreshKeyboardDialog();
+    // The synth stays ready for a keyboard on JACK whose keys it sounds.
+    void updateOutputReadiness();
     // A quiet word on the status line (and the terminal) that blocks nothing.
     void showNotice(const QString& text);
     void restoreSettings();
@@ -188,6 +197,10 @@ private:
     std::function<ProgressStore::Opened()> m_openProgressLater; // run after the first frame
     std::unique_ptr<ProgressWindow> m_progressWindow;
     LinkLabel* m_progressLink = nullptr; // lbProgress
+    LinkLabel* m_keyboardLink = nullptr; // lbKeyboard
+    KeyboardDialog* m_keyboardDialog = nullptr; // dlgKeyboard
+    bool m_soundKeyboardNotes = false; // cbSoundKeys
+    QString m_keyboardPort; // cbKeyboardPort: "" for the first one found
     QString m_progressTrouble; // told once the devices have been opened
     QString m_pendingNotice; // the same, for a quiet notice
     bool m_devicesOpened = false;

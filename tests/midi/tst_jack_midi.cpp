@@ -7,6 +7,7 @@
 #include "InstrumentList.h"
 #include "JackAudioStream.h"
 #include "JackServer.h"
+#include "KeyboardDialog.h"
 #include "MainWindow.h"
 #include "MessageInbox.h"
 #include "Panels.h"
@@ -16,6 +17,8 @@
 
 #include <RtMidi.h>
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QProcess>
 #include <QtTest>
@@ -239,6 +242,66 @@ private slots:
         QTRY_COMPARE(window.keyOf("E4")->bevel(), Bevel::Lowered);
         QVERIFY(dialogs.shown.empty()); // no box, then or now
         window.close();
+    }
+
+    void theKeyboardDialogListsAndChoosesPorts()
+    {
+        SystemPortWatcher watcher;
+        TestKeyboard alpha("AlphaKeys");
+        auto beta = std::make_unique<TestKeyboard>("BetaKeys");
+        QVERIFY(alpha.ready && beta->ready);
+        PlayedWindow played(&watcher);
+        played.window.show();
+        played.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&played.window));
+        QTest::keyClick(&played.window, Qt::Key_K, Qt::ControlModifier);
+        KeyboardDialog* dialog = played.window.keyboardDialog();
+        QVERIFY(dialog && dialog->isVisible());
+        auto* ports = dialog->findChild<QComboBox*>("cbKeyboardPort");
+        auto* connected = dialog->findChild<QLabel*>("lbKeyboardStatus");
+        auto items = [ports] {
+            QStringList texts;
+            for (int row = 0; row < ports->count(); ++row)
+                texts << ports->itemText(row);
+            return texts;
+        };
+        QCOMPARE(items(), (QStringList { "The first one found", "AlphaKeys:keys", "BetaKeys:keys" }));
+        QCOMPARE(ports->currentIndex(), 0);
+        QCOMPARE(connected->text(), QString("AlphaKeys:keys"));
+
+        // Chosen from the keyboard: Down moves to the next row and takes it.
+        ports->setFocus();
+        QTest::keyClick(ports, Qt::Key_Down);
+        QTest::keyClick(ports, Qt::Key_Down);
+        QCOMPARE(QString::fromStdString(played.keyboard.portName()), QString("BetaKeys:keys"));
+        QCOMPARE(connected->text(), QString("BetaKeys:keys"));
+
+        beta.reset(); // the chosen keyboard pulled out: it stays chosen, the other is not taken
+        QTRY_COMPARE_WITH_TIMEOUT(
+            items(), (QStringList { "The first one found", "AlphaKeys:keys", "BetaKeys:keys (not plugged in)" }), 1000);
+        QCOMPARE(ports->currentIndex(), 2);
+        QCOMPARE(connected->text(), QString("No keyboard"));
+        QVERIFY(!played.keyboard.isOpen());
+
+        beta = std::make_unique<TestKeyboard>("BetaKeys"); // and plugged back in
+        QVERIFY(beta->ready);
+        QTRY_COMPARE_WITH_TIMEOUT(connected->text(), QString("BetaKeys:keys"), 1000);
+        QCOMPARE(items(), (QStringList { "The first one found", "AlphaKeys:keys", "BetaKeys:keys" }));
+
+        // Its keys sounded at the velocity played, once asked for.
+        QVERIFY(beta->awaitConnection());
+        beta->send("send 144 60 77");
+        QTRY_VERIFY(played.notes.find("C4")->keyDown);
+        QVERIFY(std::ranges::count(played.output.sent, makeShortMessage(0x90, 60, 77)) == 0);
+        QVERIFY(!played.output.keptReady);
+        dialog->findChild<QCheckBox*>("cbSoundKeys")->click();
+        QVERIFY(played.output.keptReady); // a JACK keyboard, sounded: the synth stays ready
+        beta->send("send 144 62 77");
+        QTRY_VERIFY(std::ranges::count(played.output.sent, makeShortMessage(0x90, 62, 77)) == 1);
+        beta->send("send 128 62 0");
+        QTRY_VERIFY(std::ranges::count(played.output.sent, makeShortMessage(0x80, 62, 0)) == 1);
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        QVERIFY(!dialog->isVisible());
     }
 
     void aBurstArrivesCompleteAndInOrder()

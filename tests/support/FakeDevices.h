@@ -37,6 +37,7 @@ public:
         if (onSend)
             onSend(message);
     }
+    void keepReady(bool ready) override { keptReady = ready; }
     void reset() override
     {
         if (m_open)
@@ -48,6 +49,7 @@ public:
     int openResult = MidiOk;
     std::vector<ShortMessage> sent;
     int notesExpected = 0;
+    bool keptReady = false;
     std::function<void(ShortMessage)> onSend;
     int resets = 0;
     int opens = 0;

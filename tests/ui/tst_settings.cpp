@@ -44,6 +44,8 @@ LearnerSettings everythingChanged()
     settings.testSeconds = 1800;
     settings.instrumentRow = 175;
     settings.magnifierPosition = QPoint(40, 50);
+    settings.soundKeyboardNotes = true;
+    settings.keyboardPort = QStringLiteral("Arturia KeyStep 32:MIDI 1 = in 20:0"); // an = in a port name
     return settings;
 }
 
