@@ -14,6 +14,7 @@
 #include "Panels.h"
 #include "PulseAudioStream.h"
 #include "PulseServer.h"
+#include "RtMidiPorts.h"
 #include "StandardRandom.h"
 
 #include <RtMidi.h>
@@ -129,7 +130,7 @@ Figures midiToJudgedAnswer(int period, int messages)
     RtMidiOut keyboard(RtMidi::UNIX_JACK, "BenchKeyboard");
     keyboard.openVirtualPort("keys");
     RecordingOutput output;
-    SystemKeyboardInput input;
+    SystemKeyboardInput input { JackOnly };
     Window w(output, input);
     QTest::qWait(300); // let JACK finish connecting the ports
     QTest::mouseClick(w.window.findChild<QWidget*>("Panel67"), Qt::LeftButton);
@@ -239,7 +240,7 @@ Flood flood(int count, int perMs, bool realtime)
     result.ran = true;
     SecondListener witness("FloodKeyboard:keys");
     RecordingOutput output;
-    SystemKeyboardInput keyboard;
+    SystemKeyboardInput keyboard { JackOnly };
     CountingInput input(keyboard);
     Window w(output, input);
     QTest::qWait(300);
@@ -383,6 +384,83 @@ Silence silence(int notesAfterSilence, int silenceS)
     return result;
 }
 
+// CPU time so far, in nanoseconds, of this process's threads named `name`.
+std::uint64_t threadCpuNs(const std::string& name)
+{
+    std::uint64_t total = 0;
+    for (const QString& task : QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm("/proc/self/task/" + task + "/comm");
+        if (!comm.open(QIODevice::ReadOnly) || comm.readAll().trimmed() != name.c_str())
+            continue;
+        QFile schedstat("/proc/self/task/" + task + "/schedstat");
+        if (schedstat.open(QIODevice::ReadOnly))
+            total += schedstat.readAll().split(' ').value(0).toULongLong();
+    }
+    return total;
+}
+
+// The synth through JACK kept ready, as for a JACK keyboard whose keys it
+// sounds: what its audio thread costs at rest, and note-on to first sound at
+// a listener after `silenceS` seconds of silence and with the sound running.
+struct KeptReady {
+    double cpuAtRestPercent = 0;
+    bool restedInGraph = false;
+    Figures afterSilenceMs, runningMs;
+    double periodMs = 0;
+    int afterSilenceNotes = 0;
+    bool ran = false;
+};
+
+KeptReady keptReady(int notesAfterSilence, int silenceS)
+{
+    KeptReady result;
+    JackServer jack(128);
+    if (!jack.isRunning())
+        return result;
+    FluidSynthConfig config;
+    config.drivers = { "jack" };
+    FluidSynthOutput synth(config);
+    AudioListener listener("velmora-bench-ready-listener");
+    if (synth.open() != MidiOk || !synth.jackStream() || !listener.ready() || !listener.listenTo(synth.jackStream()->portNames()))
+        return result;
+    synth.keepReady(true);
+    result.ran = true;
+    result.periodMs = 1000.0 * synth.jackStream()->periodFrames() / synth.jackStream()->sampleRate();
+    auto firstSoundMs = [&](int note) {
+        listener.arm();
+        const std::uint64_t struck = AudioListener::now();
+        synth.send(makeShortMessage(0x90, note, 100));
+        for (int i = 0; i < 2000 && !listener.firstSoundAt(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        const std::uint64_t heard = listener.firstSoundAt();
+        synth.send(makeShortMessage(0x80, note));
+        return heard ? static_cast<double>(heard - struck) / 1000.0 : 2000.0;
+    };
+    std::vector<double> running;
+    for (int i = 0; i < 20; ++i) {
+        running.push_back(firstSoundMs(60 + i % 12));
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+    result.runningMs = summarise(running);
+    std::vector<double> afterSilence;
+    for (int i = 0; i < notesAfterSilence; ++i) {
+        synth.reset();
+        std::this_thread::sleep_for(std::chrono::seconds(silenceS));
+        if (i == 0) {
+            result.restedInGraph = synth.jackStream()->isIdleInGraph() && !synth.jackStream()->isOutOfGraph();
+            const std::uint64_t before = threadCpuNs("velmora-audio");
+            const auto started = std::chrono::steady_clock::now();
+            std::this_thread::sleep_for(std::chrono::seconds(10));
+            const double wallNs = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - started).count();
+            result.cpuAtRestPercent = 100.0 * static_cast<double>(threadCpuNs("velmora-audio") - before) / wallNs;
+        }
+        afterSilence.push_back(firstSoundMs(64));
+    }
+    result.afterSilenceMs = summarise(afterSilence);
+    result.afterSilenceNotes = notesAfterSilence;
+    return result;
+}
+
 // Context switches (wake-ups) so far of this process's threads named `name`.
 std::uint64_t threadWakeUps(const std::string& name)
 {
@@ -506,7 +584,7 @@ int main(int argc, char* argv[])
             loads.push_back(synth.soundFontLoadMs());
     }
     const Figures load = summarise(loads);
-    std::printf("| soundfont load (%s) | %.1f ms | | %.1f–%.1f ms | %zu loads |\n", findGeneralMidiSoundFont().c_str(), load.median,
+    std::printf("| soundfont load (%s) | %.1f ms | | %.1f–%.1f ms | %zu loads |\n", debianGeneralMidiSoundFont().c_str(), load.median,
         load.low, load.high, load.samples);
 
     for (int perMs : { 0, 32 }) {
@@ -558,6 +636,25 @@ int main(int argc, char* argv[])
         std::printf("| note-on to first sound at a listener of the synth's JACK ports, stream running | %.1f ms | | %.1f–%.1f ms | 20 "
                     "notes, for comparison |\n",
             rest.runningMs.median, rest.runningMs.low, rest.runningMs.high);
+    }
+
+    const KeptReady ready = keptReady(3, 30);
+    if (!ready.ran) {
+        noFigure("kept ready for a sounded JACK keyboard: audio thread CPU at rest", noJack);
+        noFigure("kept ready for a sounded JACK keyboard: note-on to first sound at a listener, after 30 s of silence", noJack);
+    } else {
+        std::printf("| kept ready for a sounded JACK keyboard: audio thread CPU at rest | %.3f %% of a core | | | over 10 s after 30 s "
+                    "of silence; %s |\n",
+            ready.cpuAtRestPercent, ready.restedInGraph ? "the stream rested in the graph, handing zeros" : "the stream was not resting");
+        std::printf("| kept ready for a sounded JACK keyboard: note-on to first sound at a listener, after 30 s of silence | %.1f ms | | "
+                    "%.1f–%.1f ms | %d notes |\n",
+            ready.afterSilenceMs.median, ready.afterSilenceMs.low, ready.afterSilenceMs.high, ready.afterSilenceNotes);
+        std::printf("| kept ready for a sounded JACK keyboard: note-on to first sound at a listener, sound running | %.1f ms | | "
+                    "%.1f–%.1f ms | 20 notes, for comparison |\n",
+            ready.runningMs.median, ready.runningMs.low, ready.runningMs.high);
+        std::printf("| kept ready for a sounded JACK keyboard: the first note after silence, later than with the sound running | %.1f ms "
+                    "| | | the slowest of %d notes after silence against the median running; one period is %.2f ms |\n",
+            ready.afterSilenceMs.high - ready.runningMs.median, ready.afterSilenceNotes, ready.periodMs);
     }
 
     const PulseSilence pulseRest = pulseSilence(3, 30);

@@ -7,7 +7,15 @@
 
 namespace velmora {
 
-CommandLine parseCommandLine(const QStringList& arguments)
+QString localeNameOf(const QProcessEnvironment& environment)
+{
+    for (const char* name : { "LC_ALL", "LC_MESSAGES", "LANG" })
+        if (const QString value = environment.value(name); !value.isEmpty())
+            return value;
+    return QStringLiteral("C");
+}
+
+CommandLine parseCommandLine(const QStringList& arguments, const QProcessEnvironment& environment)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Velmora, a trainer for reading staff notation."));
@@ -54,16 +62,35 @@ CommandLine parseCommandLine(const QStringList& arguments)
         if (!file.isFile() || !file.isReadable())
             return fail(QStringLiteral("no readable soundfont at '%1'").arg(result.soundFont));
         result.soundFont = file.absoluteFilePath();
+    } else {
+        // Not checked here: the synth names what is wrong with it and plays Debian's instead.
+        result.soundFont = environment.value("VELMORA_SOUNDFONT");
     }
     if (parser.isSet(midiOut)) {
         result.midiOut = parser.value(midiOut);
         if (result.midiOut.isEmpty())
             return fail(QStringLiteral("--midi-out needs a port name"));
+    } else {
+        result.midiOut = environment.value("VELMORA_MIDI_OUT");
     }
+    auto servicesNamed = [](const QString& name) -> std::optional<MidiServices> {
+        if (name == "alsa")
+            return MidiServices::only(MidiService::Alsa);
+        if (name == "jack")
+            return MidiServices::only(MidiService::Jack);
+        return std::nullopt;
+    };
     if (parser.isSet(midiApi)) {
-        result.midiApi = parser.value(midiApi);
-        if (result.midiApi != "alsa" && result.midiApi != "jack")
-            return fail(QStringLiteral("--midi-api is alsa or jack, not '%1'").arg(result.midiApi));
+        const auto services = servicesNamed(parser.value(midiApi));
+        if (!services)
+            return fail(QStringLiteral("--midi-api is alsa or jack, not '%1'").arg(parser.value(midiApi)));
+        result.midiServices = *services;
+    } else if (const QString api = environment.value("VELMORA_MIDI_API"); !api.isEmpty()) {
+        if (const auto services = servicesNamed(api))
+            result.midiServices = *services;
+        else
+            result.warnings
+                << QStringLiteral("velmora: VELMORA_MIDI_API is alsa or jack, not '%1'; looking for MIDI ports on both").arg(api);
     }
     if (parser.isSet(language)) {
         const QString chosen = parser.value(language);
@@ -73,29 +100,10 @@ CommandLine parseCommandLine(const QStringList& arguments)
             result.language = Language::English;
         else
             return fail(QStringLiteral("--language is zh or en, not '%1'").arg(chosen));
+    } else {
+        result.language = languageOfLocale(localeNameOf(environment).toStdString());
     }
     return result;
-}
-
-QStringList environmentProblems(const CommandLine& options)
-{
-    QStringList problems;
-    const QString api = qEnvironmentVariable("VELMORA_MIDI_API");
-    if (options.midiApi.isEmpty() && !api.isEmpty() && api != "alsa" && api != "jack")
-        problems << QStringLiteral("velmora: VELMORA_MIDI_API is alsa or jack, not '%1'; looking for MIDI ports on both\n").arg(api);
-    return problems;
-}
-
-void applyToEnvironment(const CommandLine& options)
-{
-    if (!options.soundFont.isEmpty())
-        qputenv("VELMORA_SOUNDFONT", options.soundFont.toLocal8Bit());
-    if (!options.midiOut.isEmpty())
-        qputenv("VELMORA_MIDI_OUT", options.midiOut.toLocal8Bit());
-    if (!options.midiApi.isEmpty())
-        qputenv("VELMORA_MIDI_API", options.midiApi.toLocal8Bit());
-    else if (!environmentProblems(options).isEmpty())
-        qunsetenv("VELMORA_MIDI_API"); // said once at start; both services are looked on
 }
 
 } // namespace velmora

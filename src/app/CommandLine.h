@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program's command line. The options choose what the environment
-// variables VELMORA_SOUNDFONT, VELMORA_MIDI_OUT and VELMORA_MIDI_API choose,
-// and win over them; --language wins over the locale.
+// The program's options, read once at start from its command line and its
+// environment, and handed to the parts that use them as values.
 #pragma once
 
+#include "MidiServices.h"
 #include "Texts.h"
 
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -18,22 +19,22 @@ struct CommandLine {
     // (code 0), or after a bad option or value (code 2, message says why).
     std::optional<int> exitCode;
     QString message; // what to print before stopping: help, version or one line of error
+    // Lines to print at start, one each, for values the program ignores and goes on without.
+    QStringList warnings;
 
-    QString soundFont;
-    QString midiOut;
-    QString midiApi; // "", "alsa" or "jack"
-    std::optional<Language> language;
+    QString soundFont; // empty: Debian's General MIDI soundfont
+    QString midiOut; // empty: the embedded synth
+    MidiServices midiServices;
+    Language language = Language::English;
 };
 
-// `arguments` as main() gets them, the program's name first.
-CommandLine parseCommandLine(const QStringList& arguments);
+// `arguments` as main() gets them, the program's name first; `environment`
+// the process's. Each value comes from its option, else its variable
+// (VELMORA_SOUNDFONT, VELMORA_MIDI_OUT, VELMORA_MIDI_API; the locale's
+// LC_ALL, LC_MESSAGES, LANG for the language), else its default.
+CommandLine parseCommandLine(const QStringList& arguments, const QProcessEnvironment& environment);
 
-// The chosen device options handed on through the environment variables the
-// devices read, so that both ways of choosing meet in one place.
-void applyToEnvironment(const CommandLine& options);
-
-// What is wrong with the program's own environment variables, one line each
-// (a VELMORA_MIDI_API that names no MIDI service); such a value is ignored.
-QStringList environmentProblems(const CommandLine& options);
+// The locale's name as the environment gives it: LC_ALL, LC_MESSAGES, LANG, else "C".
+QString localeNameOf(const QProcessEnvironment& environment);
 
 } // namespace velmora

@@ -30,12 +30,14 @@ bool hasDisplay()
     return false;
 }
 
-// The embedded synth, unless VELMORA_MIDI_OUT names an external port.
-std::unique_ptr<MidiOutput> createOutput()
+// The embedded synth, unless an external port is named.
+std::unique_ptr<MidiOutput> createOutput(const CommandLine& options)
 {
-    if (const char* port = std::getenv("VELMORA_MIDI_OUT"); port && *port)
-        return std::make_unique<RtMidiPortOutput>(port);
-    return std::make_unique<FluidSynthOutput>();
+    if (!options.midiOut.isEmpty())
+        return std::make_unique<RtMidiPortOutput>(options.midiOut.toStdString(), options.midiServices);
+    FluidSynthConfig synth;
+    synth.soundFont = options.soundFont.toStdString();
+    return std::make_unique<FluidSynthOutput>(synth);
 }
 
 } // namespace
@@ -45,14 +47,15 @@ int main(int argc, char* argv[])
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    CommandLine options = parseCommandLine(arguments);
+    const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    CommandLine options = parseCommandLine(arguments, environment);
     // Qt's own options (-platform, -style ...) are only known once Qt has taken them out.
     if (options.exitCode && (*options.exitCode == 0 || !hasDisplay())) {
         std::fputs(options.message.toLocal8Bit().constData(), *options.exitCode == 0 ? stdout : stderr);
         return *options.exitCode;
     }
-    for (const QString& problem : environmentProblems(options))
-        std::fputs(problem.toLocal8Bit().constData(), stderr);
+    for (const QString& warning : options.warnings)
+        std::fprintf(stderr, "%s\n", warning.toLocal8Bit().constData());
     if (!hasDisplay()) {
         std::fprintf(stderr,
             "velmora: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set); "
@@ -64,25 +67,23 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     startup.stepDone("application");
     if (options.exitCode) {
-        options = parseCommandLine(QCoreApplication::arguments());
+        options = parseCommandLine(QCoreApplication::arguments(), environment);
         if (options.exitCode) {
             std::fputs(options.message.toLocal8Bit().constData(), stderr);
             return *options.exitCode;
         }
     }
-    applyToEnvironment(options);
-
     // Qt's own words (the OK of a message box) in Chinese too, where Debian has them.
-    const Language language = options.language.value_or(languageOfLocale(systemLocaleName()));
+    const Language language = options.language;
     QTranslator qtWords;
     if (language == Language::Chinese
         && qtWords.load(QLocale(QLocale::Chinese, QLocale::China), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&qtWords);
 
     NoteTable notes;
-    std::unique_ptr<MidiOutput> output = createOutput();
-    SystemKeyboardInput keyboard;
-    SystemPortWatcher portWatcher;
+    std::unique_ptr<MidiOutput> output = createOutput(options);
+    SystemKeyboardInput keyboard(options.midiServices);
+    SystemPortWatcher portWatcher(options.midiServices);
     SteadyClock clock;
     QtTimerFactory timers;
     StandardRandom random;

@@ -21,6 +21,7 @@ void dropJackMessage(const char*) { }
 
 bool debugOutput()
 {
+    // A developer's switch, read where it acts.
     const char* value = std::getenv("VELMORA_DEBUG");
     return value && *value && std::string_view(value) != "0";
 }
@@ -35,17 +36,6 @@ void routeLibraryDiagnostics()
         jack_set_error_function(&dropJackMessage);
         jack_set_info_function(&dropJackMessage);
     });
-}
-
-bool midiServiceAllowed(MidiService service)
-{
-    const char* forced = std::getenv("VELMORA_MIDI_API");
-    const std::string_view name = forced ? forced : "";
-    if (name == "alsa")
-        return service == MidiService::Alsa;
-    if (name == "jack")
-        return service == MidiService::Jack;
-    return true;
 }
 
 } // namespace velmora

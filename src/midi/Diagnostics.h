@@ -18,10 +18,6 @@ bool debugOutput();
 // print nothing unless debugOutput().
 void routeLibraryDiagnostics();
 
-enum class MidiService { Alsa, Jack };
-// VELMORA_MIDI_API ("alsa" or "jack") limits the services; unset allows both.
-bool midiServiceAllowed(MidiService service);
-
 // Runs `work` with what it writes to std::cerr held back (RtMidi's warnings,
 // printed before an error callback can be set), unless debugOutput().
 template <typename Work> decltype(auto) withQuietStandardError(Work&& work)

@@ -134,7 +134,10 @@ struct SystemPortWatcher::Jack {
     }
 };
 
-SystemPortWatcher::SystemPortWatcher() = default;
+SystemPortWatcher::SystemPortWatcher(MidiServices services)
+    : m_services(services)
+{
+}
 SystemPortWatcher::~SystemPortWatcher() { stop(); }
 
 void SystemPortWatcher::start(Changed changed)
@@ -142,14 +145,14 @@ void SystemPortWatcher::start(Changed changed)
     stop();
     m_changed = std::move(changed);
     routeLibraryDiagnostics();
-    if (midiServiceAllowed(MidiService::Alsa)) {
+    if (m_services.allows(MidiService::Alsa)) {
         auto alsa = std::make_unique<Alsa>();
         if (alsa->open()) {
             alsa->thread = std::thread([watch = alsa.get(), this] { watch->run(m_changed); });
             m_alsa = std::move(alsa);
         }
     }
-    if (midiServiceAllowed(MidiService::Jack)) {
+    if (m_services.allows(MidiService::Jack)) {
         auto jack = std::make_unique<Jack>();
         if (jack->open(m_changed))
             m_jack = std::move(jack);

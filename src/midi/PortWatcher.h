@@ -6,6 +6,8 @@
 // JACK calls from its own thread.
 #pragma once
 
+#include "MidiServices.h"
+
 #include <functional>
 #include <memory>
 
@@ -26,11 +28,10 @@ public:
     virtual void rejoin() { }
 };
 
-// Watches the services VELMORA_MIDI_API allows ("alsa", "jack", or both);
-// a service that is not there is skipped quietly.
+// Watches the services it is given; a service that is not there is skipped quietly.
 class SystemPortWatcher final : public PortWatcher {
 public:
-    SystemPortWatcher();
+    explicit SystemPortWatcher(MidiServices services = {});
     ~SystemPortWatcher() override;
     void start(Changed changed) override;
     void stop() override;
@@ -45,6 +46,7 @@ private:
     struct Jack;
     std::unique_ptr<Alsa> m_alsa;
     std::unique_ptr<Jack> m_jack;
+    MidiServices m_services;
     Changed m_changed;
     bool m_jackLost = false;
 };

@@ -13,12 +13,12 @@ namespace velmora {
 
 namespace {
 
-std::vector<RtMidi::Api> apisToTry()
+std::vector<RtMidi::Api> apisToTry(MidiServices services)
 {
     std::vector<RtMidi::Api> apis;
-    if (midiServiceAllowed(MidiService::Alsa))
+    if (services.allows(MidiService::Alsa))
         apis.push_back(RtMidi::LINUX_ALSA);
-    if (midiServiceAllowed(MidiService::Jack))
+    if (services.allows(MidiService::Jack))
         apis.push_back(RtMidi::UNIX_JACK);
     return apis;
 }
@@ -48,10 +48,10 @@ template <typename Port> struct FoundPort {
     bool anyService = false;
 };
 
-template <typename Port, typename Wanted> FoundPort<Port> findPort(Wanted wanted)
+template <typename Port, typename Wanted> FoundPort<Port> findPort(MidiServices services, Wanted wanted)
 {
     FoundPort<Port> found;
-    for (RtMidi::Api api : apisToTry()) {
+    for (RtMidi::Api api : apisToTry(services)) {
         auto port = createPort<Port>(api);
         if (!port)
             continue;
@@ -77,7 +77,10 @@ bool isKeyboardPort(const std::string& name)
 
 } // namespace
 
-SystemKeyboardInput::SystemKeyboardInput() = default;
+SystemKeyboardInput::SystemKeyboardInput(MidiServices services)
+    : m_services(services)
+{
+}
 SystemKeyboardInput::~SystemKeyboardInput() { close(); }
 
 int SystemKeyboardInput::open(Delivery deliver)
@@ -85,7 +88,7 @@ int SystemKeyboardInput::open(Delivery deliver)
     if (m_deliver)
         return isOpen() ? MidiOk : connect();
     m_deliver = std::move(deliver);
-    if (midiServiceAllowed(MidiService::Alsa)) {
+    if (m_services.allows(MidiService::Alsa)) {
         m_alsa = createPort<RtMidiIn>(RtMidi::LINUX_ALSA);
         if (m_alsa) {
             m_alsa->setCallback(&SystemKeyboardInput::onAlsaMessage, this);
@@ -95,7 +98,7 @@ int SystemKeyboardInput::open(Delivery deliver)
             m_alsa->ignoreTypes(false, true, true);
         }
     }
-    if (midiServiceAllowed(MidiService::Jack)) {
+    if (m_services.allows(MidiService::Jack)) {
         auto jack = std::make_unique<JackKeyboardInput>(MidiClientName);
         if (jack->open(m_deliver))
             m_jack = std::move(jack);
@@ -222,8 +225,9 @@ void SystemKeyboardInput::onAlsaMessage(double, std::vector<unsigned char>* mess
         input->m_deliver(message->data(), message->size());
 }
 
-RtMidiPortOutput::RtMidiPortOutput(std::string portName)
+RtMidiPortOutput::RtMidiPortOutput(std::string portName, MidiServices services)
     : m_wanted(std::move(portName))
+    , m_services(services)
 {
 }
 RtMidiPortOutput::~RtMidiPortOutput() { close(); }
@@ -232,7 +236,7 @@ int RtMidiPortOutput::open()
 {
     if (m_port)
         return MidiOk;
-    FoundPort found = findPort<RtMidiOut>(
+    FoundPort found = findPort<RtMidiOut>(m_services,
         [this](const std::string& name) { return name.find(m_wanted) != std::string::npos && !name.starts_with(MidiClientName); });
     if (!found.port)
         return found.anyService ? MidiBadDeviceId : MidiError;

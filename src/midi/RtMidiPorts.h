@@ -2,12 +2,13 @@
 // MIDI ports: the attached keyboard, and an external output for learners with
 // their own synth. RtMidi's default API throws when the ALSA sequencer is
 // missing, even where JACK runs, so each service is tried on its own: ALSA,
-// then JACK, or only the one VELMORA_MIDI_API names ("alsa" or "jack").
+// then JACK, or only the one the program was started with.
 #pragma once
 
 #include "JackKeyboardInput.h"
 #include "MidiInput.h"
 #include "MidiOutput.h"
+#include "MidiServices.h"
 
 #include <functional>
 #include <memory>
@@ -27,7 +28,7 @@ inline constexpr const char* MidiClientName = "Velmora";
 // MIDI service: MidiNoDevice.
 class SystemKeyboardInput final : public MidiInput {
 public:
-    SystemKeyboardInput();
+    explicit SystemKeyboardInput(MidiServices services = {});
     ~SystemKeyboardInput() override;
     int open(Delivery deliver) override;
     void close() override;
@@ -52,6 +53,7 @@ private:
     void disconnect();
     static void onAlsaMessage(double stamp, std::vector<unsigned char>* message, void* self);
 
+    MidiServices m_services;
     Delivery m_deliver;
     std::unique_ptr<RtMidiIn> m_alsa; // lists ALSA's ports, and reads the one connected
     std::unique_ptr<JackKeyboardInput> m_jack;
@@ -62,10 +64,10 @@ private:
 };
 
 // Sends every message to the first output port whose name contains `portName`
-// (VELMORA_MIDI_OUT). No such port: MidiBadDeviceId.
+// (--midi-out). No such port: MidiBadDeviceId.
 class RtMidiPortOutput final : public MidiOutput {
 public:
-    explicit RtMidiPortOutput(std::string portName);
+    RtMidiPortOutput(std::string portName, MidiServices services = {});
     ~RtMidiPortOutput() override;
     int open() override;
     void close() override;
@@ -77,6 +79,7 @@ public:
 
 private:
     std::string m_wanted;
+    MidiServices m_services;
     std::string m_portName;
     std::unique_ptr<RtMidiOut> m_port;
 };

@@ -50,16 +50,6 @@ Language languageOfLocale(std::string_view localeName)
 
 std::string interfaceLanguageCode(std::string_view localeName) { return languageOfLocale(localeName) == Language::Chinese ? "C" : "E"; }
 
-std::string systemLocaleName()
-{
-    for (const char* name : { "LC_ALL", "LC_MESSAGES", "LANG" }) {
-        const char* value = std::getenv(name);
-        if (value && *value)
-            return value;
-    }
-    return "C";
-}
-
 int precisionTenths(int correct, int asked)
 {
     if (asked <= 0)

@@ -13,8 +13,6 @@ enum class Language { Chinese, English };
 // script), "E" for any other, Traditional Chinese included.
 std::string interfaceLanguageCode(std::string_view localeName);
 Language languageOfLocale(std::string_view localeName);
-// The locale of the messages, as POSIX picks it: LC_ALL, LC_MESSAGES, LANG.
-std::string systemLocaleName();
 
 // Precision in tenths of a percent, rounded half up: 2 of 3 gives 667.
 int precisionTenths(int correct, int asked);

@@ -120,24 +120,24 @@ template <typename Widget> Widget* place(Widget* widget, const char* name, int x
 } // namespace
 
 MainWindow::MainWindow(Services services)
-    : m_notes(services.notes)
-    , m_output(services.output)
-    , m_input(services.input)
-    , m_timers(services.timers)
+    : m_timers(services.timers)
     , m_dialogs(services.dialogs)
     , m_language(services.language)
     , m_programDir(services.programDir)
     , m_homePageAddress(services.homePageAddress)
-    , m_sound(services.output)
-    , m_reports(services.dialogs)
-    , m_session(std::make_unique<PracticeSession>(
-          PracticePorts { services.notes, services.clock, services.timers, services.random, m_sound, m_reports }, services.language))
+    , m_trainer(std::make_unique<Trainer>(
+          Trainer::Devices { services.notes, services.output, services.input, services.clock, services.timers, services.random,
+              services.dialogs, services.language, services.portWatcher, services.settings, services.progress, services.wallClockMs,
+              [](QPoint corner) {
+                  const QList<QScreen*> screens = QGuiApplication::screens();
+                  return std::ranges::any_of(
+                      screens, [corner](const QScreen* screen) { return screen->availableGeometry().contains(corner); });
+              } },
+          *this))
 {
-    m_portWatcher = services.portWatcher;
-    m_settingsFile = services.settings;
     m_devicesPending = services.openDevicesAfterFirstFrame;
     setObjectName("Form1");
-    setWindowTitle(QStringLiteral("Velmora V1.1"));
+    setWindowTitle(QStringLiteral("Velmora V%1").arg(QStringLiteral(VELMORA_VERSION)));
     setFont(windowFont());
     setFixedSize(915, 341);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
@@ -151,61 +151,20 @@ MainWindow::MainWindow(Services services)
     buildKeyboard();
     setTabOrder();
 
-    m_session->onDisplayChanged = [this] { renderDisplay(); };
-    m_session->setDecimalSeparator(QLocale::system().decimalPoint().toStdString());
-    m_progressStore = services.progress;
-    m_wallClockMs = services.wallClockMs;
     if (services.openProgress && m_devicesPending)
         m_openProgressLater = services.openProgress;
     else
-        startRecording(services.openProgress ? services.openProgress() : ProgressStore::Opened::Fresh);
-    m_session->onAnswerJudged = [this, log = debugOutput()](const JudgedAnswer& answer) {
-        if (m_recorder)
-            m_recorder->record(answer); // queued; written within a second
-        if (log)
-            std::fprintf(stderr, "velmora: judged %s: asked %s, played %s\n", answer.right ? "right" : "wrong", answer.asked.c_str(),
-                answer.played.empty() ? "nothing" : answer.played.c_str());
-    };
-    m_session->onTestFinished = [this](const FinishedTest& test) {
-        if (m_recorder)
-            m_recorder->recordTest(test);
-    };
-    m_keyboard = std::make_unique<AttachedKeyboard>(m_notes, *m_session, [this](const std::string& name, bool down) {
-        if (BevelPanel* key = keyOf(QString::fromStdString(name))) {
-            // The kind of key is told by its name here, not by its width.
-            const bool black = name.front() == '#';
-            down ? m_keys->showKeyDown(key, black) : m_keys->showKeyUp(key, black);
-        }
-    });
-    // Sounded only when the learner asks: most keyboards have a voice of their own.
-    m_keyboard->setSoundKey([this](int note, int velocity) {
-        if (m_soundKeyboardNotes)
-            m_output.send(velocity > 0 ? makeShortMessage(0x90, note, velocity) : makeShortMessage(0x80, note, 0));
-    });
-    m_session->onSessionReset = [this] { captureStaffForMagnifier(); };
+        m_trainer->startRecording(services.openProgress ? services.openProgress() : ProgressStore::Opened::Fresh);
     m_magnifier = std::make_unique<Magnifier>();
-
-    m_portsSettle.setSingleShot(true);
-    m_rejoinRetry.setSingleShot(true);
-    connect(&m_portsSettle, &QTimer::timeout, this, &MainWindow::onMidiPortsSettled);
-    connect(&m_rejoinRetry, &QTimer::timeout, this, &MainWindow::onMidiPortsSettled);
 
     m_startupDelay = m_timers.createTimer(true);
     m_startupDelay->onTimeout = [this] { onStartupDelayElapsed(); };
     m_startupDelay->start(3000);
 
     applyStartupState();
-    m_settingsSave = m_timers.createTimer(true);
-    m_settingsSave->onTimeout = [this] { saveSettings(); };
-    for (QAbstractButton* option : std::initializer_list<QAbstractButton*> {
-             m_trebleClef, m_chords, m_listening, m_autoPlay, m_showKeyNames, m_showCorrectKey, m_magnify })
-        connect(option, &QAbstractButton::toggled, this, [this] { settingsChanged(); });
-    connect(m_testLength, &QComboBox::currentIndexChanged, this, [this] { settingsChanged(); });
-    m_magnifier->onMoved = [this] {
-        m_magnifierPosition = m_magnifier->frameGeometry().topLeft();
-        settingsChanged();
-    };
-    restoreSettings();
+    connectOptions();
+    m_magnifier->onMoved = [this] { m_trainer->setMagnifierPosition(m_magnifier->frameGeometry().topLeft()); };
+    m_trainer->restoreSettings();
     // Space or Enter on a focused link would open a browser: the first button has the focus.
     m_functionButtons.front()->setFocus(Qt::OtherFocusReason);
 
@@ -288,8 +247,8 @@ void MainWindow::buildFunctionButtons()
             connect(button, &BevelPanel::clicked, this, [this] { onHelpButtonClicked(); });
         } else {
             button->setMouseTracking(true);
-            connect(button, &BevelPanel::hovered, this, [this, mode] { m_session->describeMode(mode); });
-            connect(button, &BevelPanel::clicked, this, [this, mode] { m_session->startMode(mode); });
+            connect(button, &BevelPanel::hovered, this, [this, mode] { m_trainer->hoverFunctionButton(mode); });
+            connect(button, &BevelPanel::clicked, this, [this, mode] { m_trainer->clickFunctionButton(mode); });
         }
     }
 }
@@ -347,23 +306,6 @@ void MainWindow::buildOptions()
     makeFlatList(m_testLength);
     makeFlatList(m_instrumentList);
 
-    for (auto [button, clef] : { std::pair { m_trebleClef, Clef::Treble }, std::pair { m_bassClef, Clef::Bass } })
-        connect(button, &QRadioButton::toggled, this, [this, clef](bool on) {
-            if (!on)
-                return;
-            m_staff->showClef(clef);
-            m_session->changeClef(clef);
-            syncOptions();
-        });
-    connect(m_listening, &QCheckBox::clicked, this, [this] { onListeningToggled(); });
-    connect(m_showKeyNames, &QCheckBox::clicked, this, [this](bool shown) { m_keys->setNamesShown(shown); });
-    connect(m_magnify, &QCheckBox::clicked, this, [this] { onMagnifierToggled(); });
-    for (QAbstractButton* option : std::initializer_list<QAbstractButton*> { m_autoPlay, m_showCorrectKey, m_chords })
-        connect(option, &QAbstractButton::toggled, this, [this] { syncOptions(); });
-    connect(m_testLength, &QComboBox::currentIndexChanged, this, [this] { syncOptions(); });
-    // Only a choice of the user's sends a program change, not one the program makes.
-    connect(m_instrumentList, &QComboBox::activated, this, [this](int row) { onInstrumentChosen(row); });
-
     m_status = place(new QLabel(this), "st", 608, 153, 297, 16);
     m_status->setAutoFillBackground(true);
     QPalette grey = m_status->palette();
@@ -374,6 +316,33 @@ void MainWindow::buildOptions()
     m_status->setLineWidth(1);
     m_status->setWordWrap(true);
     m_status->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void MainWindow::connectOptions()
+{
+    // Each control tells the trainer what it now says; the trainer keeps the
+    // session's options and the remembered settings in step.
+    for (auto [button, clef] : { std::pair { m_trebleClef, Clef::Treble }, std::pair { m_bassClef, Clef::Bass } })
+        connect(button, &QRadioButton::toggled, this, [this, clef](bool on) {
+            if (!on)
+                return;
+            m_staff->showClef(clef);
+            m_trainer->chooseClef(clef);
+        });
+    connect(m_chords, &QRadioButton::toggled, this, [this](bool on) { m_trainer->chooseChords(on); });
+    connect(m_listening, &QCheckBox::toggled, this, [this](bool on) { m_trainer->setListening(on); });
+    connect(m_autoPlay, &QCheckBox::toggled, this, [this](bool on) { m_trainer->setAutoPlay(on); });
+    connect(m_showCorrectKey, &QCheckBox::toggled, this, [this](bool on) { m_trainer->setShowCorrectKey(on); });
+    connect(m_showKeyNames, &QCheckBox::toggled, this, [this](bool shown) {
+        m_keys->setNamesShown(shown);
+        m_trainer->setShowKeyNames(shown);
+    });
+    connect(m_magnify, &QCheckBox::toggled, this, [this](bool on) { m_trainer->setMagnify(on); });
+    connect(m_magnify, &QCheckBox::clicked, this, [this] { onMagnifierToggled(); });
+    connect(m_testLength, &QComboBox::currentIndexChanged, this,
+        [this](int index) { m_trainer->setTestSeconds(TestLengths[static_cast<std::size_t>(std::clamp(index, 0, 6))]); });
+    // Only a choice of the learner's sends a program change, not one the program makes.
+    connect(m_instrumentList, &QComboBox::activated, this, [this](int row) { m_trainer->chooseInstrument(row, true); });
 }
 
 void MainWindow::buildKeyboard()
@@ -415,7 +384,7 @@ void MainWindow::applyStartupState()
         std::fprintf(stderr, "velmora: help document: %s\n", document.isEmpty() ? "none found" : qPrintable(document));
     }
     if (!m_devicesPending)
-        openMidiDevices();
+        m_trainer->openDevices();
 }
 
 void MainWindow::applyEnglishCaptions()
@@ -452,153 +421,22 @@ void MainWindow::normaliseKeyNames()
         button->hint = button->caption();
 }
 
-void MainWindow::openMidiDevices()
-{
-    m_output.watchServer([this] { QMetaObject::invokeMethod(this, &MainWindow::onSoundServerLost, Qt::QueuedConnection); });
-    const int outputResult = m_output.open();
-    if (const std::string warning = m_output.openWarning(); !warning.empty()) {
-        std::fprintf(stderr, "velmora: %s\n", warning.c_str());
-        m_dialogs.show(Dialogs::Icon::Information, QString::fromStdString(errorCaption(m_language)),
-            (m_language == Language::Chinese ? QStringLiteral("音色库无法使用：") : QString()) + QString::fromStdString(warning));
-    }
-    if (outputResult != MidiOk)
-        reportDeviceFailure(MidiDevice::Output, outputResult);
-    else if (const std::string about = m_output.describe();
-             !about.empty() && (debugOutput() || qEnvironmentVariableIsSet("VELMORA_REPORT_STARTUP")))
-        std::fprintf(stderr, "velmora: %s\n", about.c_str());
-
-    // The driver's thread only puts the bytes in the inbox and, once per batch,
-    // asks this thread to handle what waits there, in order.
-    const int inputResult = m_input.open([this](const unsigned char* bytes, std::size_t size) {
-        if (m_inbox.push(bytes, size))
-            QMetaObject::invokeMethod(this, &MainWindow::drainKeyboardInbox, Qt::QueuedConnection);
-    });
-    // A keyboard plugged in later is connected when its port appears; one burst
-    // of announcements makes one look at the ports.
-    if (m_portWatcher)
-        m_portWatcher->start([this] {
-            if (!m_portsChangePending.exchange(true))
-                QMetaObject::invokeMethod(this, &MainWindow::onMidiPortsChanged, Qt::QueuedConnection);
-        });
-    // Most learners play with the mouse: no keyboard attached is no error.
-    if (inputResult != MidiOk && inputResult != MidiBadDeviceId)
-        reportDeviceFailure(MidiDevice::Input, inputResult);
-    showKeyboardStatus();
-    updateOutputReadiness();
-    m_devicesOpened = true;
-    if (!m_pendingNotice.isEmpty())
-        showNotice(std::exchange(m_pendingNotice, QString()));
-    if (!m_progressTrouble.isEmpty())
-        reportProgressTrouble(std::exchange(m_progressTrouble, QString()));
-}
-
-void MainWindow::reportDeviceFailure(MidiDevice device, int result)
-{
-    // One line for the terminal, in place of the libraries' own; the box for the learner.
-    std::fprintf(stderr, "velmora: %s: %s\n", device == MidiDevice::Output ? "sound output" : "MIDI keyboard",
-        reasonText(Language::English, device, result).c_str());
-    m_dialogs.show(Dialogs::Icon::Error, QString::fromStdString(errorCaption(m_language)),
-        QString::fromStdString(midiFailureText(m_language, device, result)));
-}
-
-void MainWindow::startRecording(ProgressStore::Opened opened)
-{
-    const bool chinese = m_language == Language::Chinese;
-    if (!m_progressStore)
-        return;
-    if (opened == ProgressStore::Opened::Unavailable) {
-        reportProgressTrouble(chinese
-                ? QStringLiteral("无法保存练习记录（%1）。练习照常进行，但不会被记录。").arg(m_progressStore->lastError())
-                : QStringLiteral("Your practice history cannot be kept (%1). You can practise as usual; "
-                                 "nothing will be recorded.")
-                      .arg(m_progressStore->lastError()));
-        return;
-    }
-    if (opened == ProgressStore::Opened::ReplacedCorrupt)
-        reportProgressTrouble(chinese ? QStringLiteral("练习记录文件已损坏，已另存为 %1，并开始新的记录。").arg(m_progressStore->setAside())
-                                      : QStringLiteral("The practice history was damaged. It was set aside as %1, and a new one "
-                                                       "has been started.")
-                                            .arg(m_progressStore->setAside()));
-    m_recorder = std::make_unique<ProgressRecorder>(*m_progressStore, m_timers, m_wallClockMs);
-    m_recorder->onWritten = [this] { updateQuestionWeights(); };
-    // A history that cannot be written blocks nothing: a quiet word in the
-    // learner's terms, SQLite's own on the terminal, and writing resumes by itself.
-    m_recorder->onFailure = [this](const QString& reason) { reportHistoryNotSaved(reason); };
-    m_recorder->onResumed = [] { std::fprintf(stderr, "velmora: practice history: saved again\n"); };
-    if (opened == ProgressStore::Opened::ReadOnly)
-        reportHistoryNotSaved(m_progressStore->lastError());
-    updateQuestionWeights();
-}
-
-void MainWindow::reportHistoryNotSaved(const QString& reason)
-{
-    std::fprintf(stderr, "velmora: practice history: cannot write: %s\n", qPrintable(reason));
-    const bool chinese = m_language == Language::Chinese;
-    QString why;
-    if (reason.contains(QLatin1String("full"), Qt::CaseInsensitive))
-        why = chinese ? QStringLiteral("磁盘已满") : QStringLiteral("the disk is full");
-    else if (reason.contains(QLatin1String("readonly"), Qt::CaseInsensitive)
-        || reason.contains(QLatin1String("read-only"), Qt::CaseInsensitive))
-        why = chinese ? QStringLiteral("记录文件是只读的") : QStringLiteral("the history file is read-only");
-    else
-        why = chinese ? QStringLiteral("记录文件无法写入") : QStringLiteral("the history file cannot be written");
-    const QString text = chinese
-        ? QStringLiteral("练习记录暂时无法保存（%1）；练习照常进行，能保存时会自动补存。").arg(why)
-        : QStringLiteral("Your practice history cannot be saved just now (%1); practise on, it is saved once it can be.").arg(why);
-    if (!m_devicesOpened)
-        m_pendingNotice = text; // after the devices' boxes, if any
-    else
-        showNotice(text);
-}
-
-void MainWindow::reportProgressTrouble(const QString& text)
-{
-    // At start-up it waits for the devices' boxes; later it is shown at once.
-    if (!m_devicesOpened) {
-        m_progressTrouble = text;
-        return;
-    }
-    std::fprintf(stderr, "velmora: practice history: %s\n", qPrintable(text));
-    m_dialogs.show(Dialogs::Icon::Error, QString::fromStdString(errorCaption(m_language)), text);
-}
-
-void MainWindow::updateQuestionWeights()
-{
-    if (!m_recorder)
-        return;
-    for (Clef clef : { Clef::Treble, Clef::Bass })
-        m_session->setQuestionWeights(clef, m_recorder->weights(clef));
-}
-
 void MainWindow::showProgress()
 {
     if (!m_progressWindow) {
-        m_progressWindow = std::make_unique<ProgressWindow>(m_progressStore ? *m_progressStore : m_noHistory, m_language);
-        m_progressWindow->setFocusOnWeakNotes(m_session->options().focusWeakNotes);
-        connect(m_progressWindow.get(), &ProgressWindow::focusOnWeakNotesChanged, this, [this](bool on) {
-            m_session->options().focusWeakNotes = on;
-            settingsChanged();
-        });
+        m_progressWindow
+            = std::make_unique<ProgressWindow>(m_trainer->progressStore() ? *m_trainer->progressStore() : m_noHistory, m_language);
+        m_progressWindow->setFocusOnWeakNotes(m_trainer->settings().focusWeakNotes);
+        connect(m_progressWindow.get(), &ProgressWindow::focusOnWeakNotesChanged, this,
+            [this](bool on) { m_trainer->setFocusOnWeakNotes(on); });
     }
-    if (m_recorder)
-        m_recorder->flush(); // the window shows every answer so far
+    m_trainer->flushHistory(); // the window shows every answer so far
     m_progressWindow->show();
     m_progressWindow->raise();
     m_progressWindow->activateWindow();
 }
-
-void MainWindow::restoreSettings()
+void MainWindow::showSettings(const LearnerSettings& saved)
 {
-    if (!m_settingsFile)
-        return;
-    bool damaged = false;
-    const LearnerSettings saved = m_settingsFile->load(
-        [](QPoint corner) {
-            const QList<QScreen*> screens = QGuiApplication::screens();
-            return std::ranges::any_of(screens, [corner](const QScreen* screen) { return screen->availableGeometry().contains(corner); });
-        },
-        &damaged);
-    m_restoringSettings = true;
     (saved.clef == Clef::Bass ? m_bassClef : m_trebleClef)->setChecked(true);
     (saved.chords ? m_chords : findChild<QRadioButton*>("rbSingle"))->setChecked(true);
     m_listening->setChecked(saved.listen);
@@ -607,15 +445,6 @@ void MainWindow::restoreSettings()
     m_keys->setNamesShown(saved.showKeyNames);
     m_showCorrectKey->setChecked(saved.showCorrectKey);
     m_testLength->setCurrentIndex(static_cast<int>(std::ranges::find(TestLengths, saved.testSeconds) - TestLengths.begin()));
-    m_instrumentRow = saved.instrumentRow;
-    syncOptions();
-    m_session->options().focusWeakNotes = saved.focusWeakNotes;
-    m_soundKeyboardNotes = saved.soundKeyboardNotes;
-    m_keyboardPort = saved.keyboardPort;
-    m_input.setWantedPort(m_keyboardPort.toStdString());
-    if (m_devicesOpened && !m_keyboardPort.isEmpty())
-        onMidiPortsSettled(); // opened before the settings were read: the chosen keyboard now
-    m_magnifierPosition = saved.magnifierPosition;
     if (saved.magnifierPosition)
         m_magnifier->move(*saved.magnifierPosition);
     if (saved.magnify) {
@@ -628,171 +457,69 @@ void MainWindow::restoreSettings()
             onMagnifierToggled();
         }
     }
-    m_restoringSettings = false;
-    m_settingsDirty = false;
-    if (damaged)
-        saveSettings(); // rewritten whole, without what had to be dropped
 }
-
-void MainWindow::settingsChanged()
-{
-    if (!m_settingsFile || m_restoringSettings || m_closed)
-        return;
-    m_settingsDirty = true;
-    if (!m_settingsSave->isActive())
-        m_settingsSave->start(1000);
-}
-
-void MainWindow::saveSettings()
-{
-    if (!m_settingsFile)
-        return;
-    m_settingsDirty = false;
-    m_settingsFile->save(currentSettings());
-}
-
-LearnerSettings MainWindow::currentSettings() const
-{
-    LearnerSettings settings;
-    settings.clef = m_bassClef->isChecked() ? Clef::Bass : Clef::Treble;
-    settings.chords = m_chords->isChecked();
-    settings.listen = m_listening->isChecked();
-    settings.autoPlay = m_autoPlay->isChecked();
-    settings.showKeyNames = m_showKeyNames->isChecked();
-    settings.showCorrectKey = m_showCorrectKey->isChecked();
-    settings.magnify = m_magnify->isChecked();
-    settings.focusWeakNotes = m_session->options().focusWeakNotes;
-    settings.testSeconds = TestLengths[static_cast<std::size_t>(std::clamp(m_testLength->currentIndex(), 0, 6))];
-    settings.instrumentRow = m_instrumentRow;
-    settings.magnifierPosition = m_magnifierPosition;
-    settings.soundKeyboardNotes = m_soundKeyboardNotes;
-    settings.keyboardPort = m_keyboardPort;
-    return settings;
-}
-
-void MainWindow::onMidiPortsChanged()
-{
-    m_portsChangePending = false;
-    if (m_closed)
-        return;
-    // A listing taken inside the notification of a port going away may still
-    // show it: the ports are looked at once the change has settled.
-    m_portsSettle.start(PortsSettleMs);
-}
-
-void MainWindow::onSoundServerLost()
-{
-    if (m_closed)
-        return;
-    // Said once, quietly: the learner may go on with the mouse, and sound
-    // comes back by itself when the server does.
-    showNotice(m_language == Language::Chinese
-            ? QStringLiteral("声音服务已停止；它恢复后声音会自动回来。")
-            : QStringLiteral("The sound server stopped; sound comes back by itself when it is running again."));
-    if (!m_rejoinRetry.isActive())
-        m_rejoinRetry.start(RejoinRetryMs);
-}
-
 void MainWindow::showNotice(const QString& text)
 {
     std::fprintf(stderr, "velmora: %s\n", qPrintable(text));
     // On the status line until the practice writes there again.
     m_status->setText(text);
 }
-
-void MainWindow::onMidiPortsSettled()
-{
-    if (m_closed)
-        return;
-    if (m_output.serverLost())
-        m_output.rejoin(); // the synth keeps its instrument; only its stream is new
-    if (m_portWatcher && m_portWatcher->serviceLost())
-        m_portWatcher->rejoin();
-    if (m_input.refresh()) {
-        // What the old port sent is handled first; then nothing of it stays down.
-        while (m_inbox.drain([this](const MessageInbox::Message& m) { handleMidiMessage(m.bytes.data(), m.size); }, 4096)) { }
-        m_keyboard->releaseAllKeys();
-    }
-    showKeyboardStatus();
-    updateOutputReadiness();
-    emit keyboardPortsChanged();
-    // A server that went away is asked for again every second until it is back.
-    const bool lost = m_input.serviceLost() || (m_portWatcher && m_portWatcher->serviceLost()) || m_output.serverLost();
-    if (lost && !m_rejoinRetry.isActive())
-        m_rejoinRetry.start(RejoinRetryMs);
-}
-
 void MainWindow::showKeyboardDialog()
 {
     if (!m_keyboardDialog) {
         m_keyboardDialog = new KeyboardDialog(m_language, this);
-        connect(m_keyboardDialog, &KeyboardDialog::wantedPortChosen, this, &MainWindow::onKeyboardPortChosen);
-        connect(m_keyboardDialog, &KeyboardDialog::soundKeysToggled, this, &MainWindow::onSoundKeysToggled);
-        connect(this, &MainWindow::keyboardPortsChanged, this, &MainWindow::refreshKeyboardDialog);
+        connect(m_keyboardDialog, &KeyboardDialog::wantedPortChosen, m_trainer.get(), &Trainer::chooseKeyboard);
+        connect(m_keyboardDialog, &KeyboardDialog::soundKeysToggled, m_trainer.get(), &Trainer::setSoundKeyboardNotes);
+        connect(m_trainer.get(), &Trainer::keyboardPortsChanged, this, &MainWindow::refreshKeyboardDialog);
     }
-    m_keyboardDialog->setSoundKeys(m_soundKeyboardNotes);
+    m_keyboardDialog->setSoundKeys(m_trainer->settings().soundKeyboardNotes);
     refreshKeyboardDialog();
     m_keyboardDialog->show();
     m_keyboardDialog->raise();
     m_keyboardDialog->activateWindow();
 }
-
 void MainWindow::refreshKeyboardDialog()
 {
     if (m_keyboardDialog)
-        m_keyboardDialog->showPorts(m_input.keyboardPorts(), m_keyboardPort, QString::fromStdString(m_input.portName()));
+        m_keyboardDialog->showPorts(m_trainer->keyboardPorts(), m_trainer->wantedKeyboard(), m_trainer->connectedKeyboard());
 }
-
-void MainWindow::onKeyboardPortChosen(const QString& port)
-{
-    if (port == m_keyboardPort)
-        return;
-    m_keyboardPort = port;
-    m_input.setWantedPort(port.toStdString());
-    settingsChanged();
-    onMidiPortsSettled(); // connected at once, and the dialog shows it
-}
-
-void MainWindow::onSoundKeysToggled(bool on)
-{
-    m_soundKeyboardNotes = on;
-    settingsChanged();
-    updateOutputReadiness();
-}
-
-void MainWindow::updateOutputReadiness() { m_output.keepReady(m_soundKeyboardNotes && m_input.isOpen() && m_input.connectedThroughJack()); }
-
-void MainWindow::showKeyboardStatus()
+void MainWindow::showKeyboardConnection(const QString& port)
 {
     const bool chinese = m_language == Language::Chinese;
-    const QString port = QString::fromStdString(m_input.portName());
-    if (m_input.isOpen())
+    if (!port.isEmpty())
         m_keys->setStatusTip(chinese ? QStringLiteral("MIDI键盘：%1").arg(port) : QStringLiteral("MIDI keyboard: %1").arg(port));
     else
         m_keys->setStatusTip(chinese ? QStringLiteral("未连接MIDI键盘；插上后会自动连接")
                                      : QStringLiteral("No MIDI keyboard attached; one plugged in is connected by itself"));
 }
 
+void MainWindow::showKeyboardKey(const std::string& noteName, bool down)
+{
+    if (BevelPanel* key = keyOf(QString::fromStdString(noteName))) {
+        // The kind of key is told by its name here, not by its width.
+        const bool black = noteName.front() == '#';
+        down ? m_keys->showKeyDown(key, black) : m_keys->showKeyUp(key, black);
+    }
+}
 void MainWindow::paintEvent(QPaintEvent* event)
 {
     QWidget::paintEvent(event);
     if (m_devicesPending) {
         m_devicesPending = false;
         QTimer::singleShot(0, this, [this] {
-            if (m_closed)
+            if (m_trainer->isShutDown())
                 return;
             if (m_openProgressLater)
-                startRecording(std::exchange(m_openProgressLater, {})());
-            openMidiDevices();
+                m_trainer->startRecording(std::exchange(m_openProgressLater, {})());
+            m_trainer->openDevices();
         });
     }
 }
-
 void MainWindow::enterEvent(QEnterEvent* event)
 {
     // After a long silence the synth may have left the audio server's graph;
     // the pointer on its way to a key gives it the time to come back.
-    m_output.expectNotes();
+    m_trainer->expectNotes();
     QWidget::enterEvent(event);
 }
 
@@ -804,62 +531,34 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 void MainWindow::shutDown()
 {
-    if (m_closed)
+    if (m_trainer->isShutDown())
         return;
-    m_closed = true;
-    if (m_recorder)
-        m_recorder->flush();
     if (m_progressWindow)
         m_progressWindow->close();
-    if (m_settingsDirty)
-        saveSettings();
-    m_settingsSave->stop();
-    if (m_portWatcher)
-        m_portWatcher->stop();
-    m_portsSettle.stop();
-    m_rejoinRetry.stop();
     m_startupDelay->stop();
-    m_output.close();
-    m_input.close();
+    m_trainer->shutDown();
     if (m_magnifier)
         m_magnifier->close();
 }
-
 void MainWindow::onStartupDelayElapsed()
 {
     for (int row = 0; row < m_instrumentList->count(); ++row)
         m_instrumentList->setItemText(row, QString::fromStdString(shortenBlanks(m_instrumentList->itemText(row).toStdString())));
-    m_instrumentList->setCurrentIndex(m_instrumentRow);
-    if (m_instrumentRow != 0)
-        onInstrumentChosen(m_instrumentRow);
+    const int row = m_trainer->settings().instrumentRow;
+    m_instrumentList->setCurrentIndex(row);
+    if (row != 0)
+        m_trainer->chooseInstrument(row, false);
     openHomePage();
 }
-
 void MainWindow::onKeyPressed(BevelPanel* key, Qt::MouseButton button)
 {
     if (button != Qt::LeftButton)
         return;
     // The note goes out first; the key's new look is painted after this handler.
-    m_session->soundKey(key->hint.toStdString());
+    m_trainer->pressScreenKey(key->hint.toStdString(), key->isDoubleClickPress());
     m_keys->showKeyDown(key, OnScreenKeyboard::isBlack(key));
-    // The second press of a double click is not an answer: the question it
-    // would be judged against may have come with the first press.
-    if (!key->isDoubleClickPress())
-        m_session->playNote(key->hint.toStdString());
 }
-
 void MainWindow::onKeyReleased(BevelPanel* key) { m_keys->showKeyUp(key, OnScreenKeyboard::isBlack(key)); }
-
-void MainWindow::drainKeyboardInbox()
-{
-    // A flood is taken a slice at a time, so that painting and timers go on between slices.
-    constexpr std::size_t Slice = 256;
-    const bool more = m_inbox.drain([this](const MessageInbox::Message& m) { handleMidiMessage(m.bytes.data(), m.size); }, Slice);
-    if (more)
-        QMetaObject::invokeMethod(this, &MainWindow::drainKeyboardInbox, Qt::QueuedConnection);
-}
-
-void MainWindow::handleMidiMessage(const unsigned char* bytes, std::size_t size) { m_keyboard->handleMidiMessage(bytes, size); }
 
 void MainWindow::onFunctionButtonPressed(PracticeMode mode)
 {
@@ -868,13 +567,13 @@ void MainWindow::onFunctionButtonPressed(PracticeMode mode)
     BevelPanel* pressed = m_functionButtons[static_cast<std::size_t>(mode - 1)];
     pressed->setBevel(Bevel::Lowered);
     pressed->setBackground(PressedButton);
-    m_session->selectMode(mode);
+    m_trainer->pressFunctionButton(mode);
 }
 
 void MainWindow::onHelpButtonReleased()
 {
     showReleased(m_functionButtons.back());
-    m_session->leaveHelp();
+    m_trainer->releaseHelpButton();
 }
 
 void MainWindow::showReleased(BevelPanel* button)
@@ -919,33 +618,6 @@ void MainWindow::openHomePage()
         QDesktopServices::openUrl(home);
 }
 
-void MainWindow::syncOptions()
-{
-    PracticeOptions& options = m_session->options();
-    options.clef = m_trebleClef->isChecked() ? Clef::Treble : Clef::Bass;
-    options.listen = m_listening->isChecked();
-    options.autoPlay = m_autoPlay->isChecked();
-    options.showCorrectKeyAfterWrong = m_showCorrectKey->isChecked();
-    options.chords = m_chords->isChecked();
-    options.testSeconds = TestLengths[static_cast<std::size_t>(std::clamp(m_testLength->currentIndex(), 0, 6))];
-}
-
-void MainWindow::onListeningToggled()
-{
-    syncOptions();
-    m_session->onListeningChanged();
-}
-
-void MainWindow::onInstrumentChosen(int row)
-{
-    if (m_instrumentRow != row) {
-        m_instrumentRow = row;
-        settingsChanged();
-    }
-    if (const auto program = programOfRow(m_instrumentList->itemText(row).toStdString()))
-        m_output.send(programChangeMessage(*program));
-}
-
 void MainWindow::onMagnifierToggled()
 {
     Magnifier& zoom = *m_magnifier;
@@ -982,14 +654,8 @@ void MainWindow::captureStaffForMagnifier()
     m_magnifier->setPicture(grab(QRect(252, 11, 172, 142)));
 }
 
-void MainWindow::renderDisplay()
+void MainWindow::showDisplay(const StaffDisplay& display)
 {
-    const StaffDisplay& display = m_session->display();
-    if (m_session->questionCount() != m_questionsSeen) {
-        m_questionsSeen = m_session->questionCount();
-        if (m_questionsSeen > 0 && debugOutput())
-            std::fprintf(stderr, "velmora: question: %s\n", m_session->questionNote().c_str());
-    }
     m_staff->render(display);
     m_status->setText(QString::fromStdString(display.statusText));
     m_autoPlay->setEnabled(display.autoPlayEnabled);
@@ -1001,5 +667,4 @@ void MainWindow::renderDisplay()
     };
     m_keys->showSessionKeys(names(display.correctKeys), names(display.chordKeysPlayed));
 }
-
 } // namespace velmora

@@ -1,25 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window Form1: a switchboard that builds the controls of the window
-// layout, passes what the learner does to the practice engine, and renders
-// what the engine says the staff and the status line show.
+// The main window Form1: it builds and lays out the controls of the window,
+// forwards what the learner does to the trainer, and shows what the trainer
+// tells it. The practice, the devices, the history and the settings are the
+// trainer's; the magnifier, the help document and the other windows are this
+// window's.
 #pragma once
 
 #include "LearnerSettings.h"
-#include "MessageInbox.h"
+#include "MidiInput.h"
 #include "MidiOutput.h"
 #include "NoteTable.h"
 #include "PortWatcher.h"
 #include "PracticeSession.h"
-#include "ProgressRecorder.h"
+#include "ProgressStore.h"
 #include "QtPorts.h"
-#include "RtMidiPorts.h"
+#include "Trainer.h"
 
-#include <QTimer>
 #include <QWidget>
 
-#include <atomic>
+#include <functional>
 #include <memory>
-#include <optional>
 #include <vector>
 
 class QCheckBox;
@@ -29,16 +29,15 @@ class QRadioButton;
 
 namespace velmora {
 
-class AttachedKeyboard;
 class BevelPanel;
-class LinkLabel;
 class KeyboardDialog;
+class LinkLabel;
 class Magnifier;
 class OnScreenKeyboard;
 class ProgressWindow;
 class StaffPanel;
 
-class MainWindow : public QWidget {
+class MainWindow : public QWidget, public TrainerView {
     Q_OBJECT
 public:
     struct Services {
@@ -71,7 +70,8 @@ public:
     explicit MainWindow(Services services);
     ~MainWindow() override;
 
-    PracticeSession& session() { return *m_session; }
+    Trainer& trainer() { return *m_trainer; }
+    PracticeSession& session() { return m_trainer->session(); }
     Magnifier& magnifier() { return *m_magnifier; }
     BevelPanel* keyOf(const QString& noteName) const;
     // Where a window of this size opens on a screen's available area.
@@ -83,53 +83,32 @@ public:
     void showKeyboardDialog();
     KeyboardDialog* keyboardDialog() const { return m_keyboardDialog; }
 
-    // One message of the attached keyboard, on the user-interface thread.
-    void handleMidiMessage(const unsigned char* bytes, std::size_t size);
-
-signals:
-    // The list of keyboard ports may have changed (a keyboard came or went).
-    void keyboardPortsChanged();
-
 protected:
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
 
 private:
+    // What the trainer shows through this window.
+    void showDisplay(const StaffDisplay& display) override;
+    void showKeyboardKey(const std::string& noteName, bool down) override;
+    void showKeyboardConnection(const QString& port) override;
+    void showNotice(const QString& text) override;
+    void showSettings(const LearnerSettings& settings) override;
+    void sessionReset() override { captureStaffForMagnifier(); }
+
     void buildBanner();
     void buildFunctionButtons();
     void buildDecoration();
     void buildOptions();
+    void connectOptions();
     void buildKeyboard();
     void setTabOrder();
 
     void applyStartupState();
     void applyEnglishCaptions();
     void normaliseKeyNames();
-    void openMidiDevices();
-    // Which MIDI keyboard is attached, in the on-screen keys' tooltips.
-    void showKeyboardStatus();
-    void reportDeviceFailure(MidiDevice device, int result);
-    void onMidiPortsChanged();
-    void onMidiPortsSettled();
-    void onSoundServerLost();
-    void onKeyboardPortChosen(const QString& port);
-    void onSoundKeysToggled(bool on);
     void refreshKeyboardDialog();
-    // The synth stays ready for a keyboard on JACK whose keys it sounds.
-    void updateOutputReadiness();
-    // A quiet word on the status line (and the terminal) that blocks nothing.
-    void showNotice(const QString& text);
-    void restoreSettings();
-    void startRecording(ProgressStore::Opened opened);
-    void reportProgressTrouble(const QString& text);
-    void reportHistoryNotSaved(const QString& reason);
-    void updateQuestionWeights();
-    // A remembered choice changed: saved within a second, not at every event.
-    void settingsChanged();
-    void saveSettings();
-    LearnerSettings currentSettings() const;
-    void drainKeyboardInbox();
     void shutDown();
     void onStartupDelayElapsed();
 
@@ -144,26 +123,15 @@ private:
     void onHomePageLinkClicked();
     void openHomePage();
     void showReleased(BevelPanel* button);
-    void syncOptions();
-    void onListeningToggled();
-    void onInstrumentChosen(int row);
     void onMagnifierToggled();
     void placeMagnifier();
     void captureStaffForMagnifier();
-    void renderDisplay();
 
-    NoteTable& m_notes;
-    MidiOutput& m_output;
-    MidiInput& m_input;
     TimerFactory& m_timers;
     Dialogs& m_dialogs;
     Language m_language;
     QString m_programDir;
     QString m_homePageAddress;
-    MidiSound m_sound;
-    DialogReports m_reports;
-    std::unique_ptr<PracticeSession> m_session;
-    std::unique_ptr<AttachedKeyboard> m_keyboard;
     std::unique_ptr<Magnifier> m_magnifier;
     std::unique_ptr<Timer> m_startupDelay; // tmChkVer: the instrument list tidied, the home page opened
 
@@ -182,36 +150,15 @@ private:
     QCheckBox* m_magnify = nullptr; // cbZoomIn
     QComboBox* m_testLength = nullptr; // cbTime
     QComboBox* m_instrumentList = nullptr; // cbYS
-    MessageInbox m_inbox;
-    PortWatcher* m_portWatcher;
-    SettingsFile* m_settingsFile;
-    std::unique_ptr<Timer> m_settingsSave;
-    bool m_settingsDirty = false;
-    bool m_restoringSettings = false;
-    int m_instrumentRow = 0; // the learner's instrument, selected once the list is tidied
-    std::optional<QPoint> m_magnifierPosition;
     ProgressStore m_noHistory; // shown when no store was given: always empty
-    ProgressStore* m_progressStore = nullptr;
-    std::unique_ptr<ProgressRecorder> m_recorder;
-    std::function<std::int64_t()> m_wallClockMs;
     std::function<ProgressStore::Opened()> m_openProgressLater; // run after the first frame
     std::unique_ptr<ProgressWindow> m_progressWindow;
     LinkLabel* m_progressLink = nullptr; // lbProgress
     LinkLabel* m_keyboardLink = nullptr; // lbKeyboard
     KeyboardDialog* m_keyboardDialog = nullptr; // dlgKeyboard
-    bool m_soundKeyboardNotes = false; // cbSoundKeys
-    QString m_keyboardPort; // cbKeyboardPort: "" for the first one found
-    QString m_progressTrouble; // told once the devices have been opened
-    QString m_pendingNotice; // the same, for a quiet notice
-    bool m_devicesOpened = false;
-    std::atomic<bool> m_portsChangePending { false };
-    static constexpr int PortsSettleMs = 250;
-    static constexpr int RejoinRetryMs = 1000;
-    QTimer m_portsSettle; // a burst of port announcements is looked at once, after it
-    QTimer m_rejoinRetry; // while a MIDI or sound server is gone
-    bool m_closed = false;
-    int m_questionsSeen = 0; // for the log of questions asked
     bool m_devicesPending = false;
+    // Last, so that it goes first: it calls this window back as it shuts down.
+    std::unique_ptr<Trainer> m_trainer;
 };
 
 } // namespace velmora

@@ -8,6 +8,7 @@
 #include "JackServer.h"
 #include "MainWindow.h"
 #include "Panels.h"
+#include "RtMidiPorts.h"
 #include "StandardRandom.h"
 #include "TestKeyboard.h"
 
@@ -78,7 +79,7 @@ private slots:
         auto keyboard = std::make_unique<TestKeyboard>("VanishingKeyboard");
         QVERIFY(keyboard->ready);
         RecordingOutput output;
-        SystemKeyboardInput input;
+        SystemKeyboardInput input { JackOnly };
         LiveWindow live(output, input);
         QVERIFY(live.dialogs.shown.empty());
         QVERIFY(keyboard->awaitConnection());
@@ -104,7 +105,7 @@ private slots:
         FluidSynthConfig config;
         config.drivers = { "jack" };
         FluidSynthOutput synth(config);
-        SystemKeyboardInput input;
+        SystemKeyboardInput input { JackOnly };
         LiveWindow live(synth, input);
         QVERIFY(live.dialogs.shown.empty());
         QTest::mouseClick(live.window.findChild<QWidget*>("Panel67"), Qt::LeftButton);

@@ -12,6 +12,7 @@
 #include "MessageInbox.h"
 #include "Panels.h"
 #include "PortWatcher.h"
+#include "RtMidiPorts.h"
 #include "StandardRandom.h"
 #include "TestKeyboard.h"
 
@@ -63,7 +64,7 @@ struct PlayedWindow {
     }
     NoteTable notes;
     RecordingOutput output;
-    SystemKeyboardInput keyboard;
+    SystemKeyboardInput keyboard { JackOnly };
     FakeTimeline time;
     StandardRandom random;
     RecordingDialogs dialogs;
@@ -124,7 +125,7 @@ private slots:
 
     void aKeyboardPluggedInLaterComesAndGoes()
     {
-        SystemPortWatcher watcher;
+        SystemPortWatcher watcher { JackOnly };
         PlayedWindow played(&watcher);
         QVERIFY(watcher.watchesJack());
         QVERIFY(!played.keyboard.isOpen());
@@ -154,7 +155,7 @@ private slots:
 
     void aKeyboardBackUnderTheSameNameIsConnectedAgain()
     {
-        SystemPortWatcher watcher;
+        SystemPortWatcher watcher { JackOnly };
         PlayedWindow played(&watcher);
         TestKeyboard keys("ReplugKeyboard");
         QVERIFY(keys.ready);
@@ -178,7 +179,7 @@ private slots:
 
     void aSecondKeyboardTakesOverWhenTheFirstLeaves()
     {
-        SystemPortWatcher watcher;
+        SystemPortWatcher watcher { JackOnly };
         auto first = std::make_unique<TestKeyboard>("FirstKeyboard");
         QVERIFY(first->ready);
         TestKeyboard second("SecondKeyboard");
@@ -207,8 +208,8 @@ private slots:
         FluidSynthConfig config;
         config.drivers = { "jack" };
         FluidSynthOutput synth(config);
-        SystemKeyboardInput keyboard;
-        SystemPortWatcher watcher;
+        SystemKeyboardInput keyboard { JackOnly };
+        SystemPortWatcher watcher { JackOnly };
         FakeTimeline time;
         StandardRandom random(5);
         RecordingDialogs dialogs;
@@ -246,7 +247,7 @@ private slots:
 
     void theKeyboardDialogListsAndChoosesPorts()
     {
-        SystemPortWatcher watcher;
+        SystemPortWatcher watcher { JackOnly };
         TestKeyboard alpha("AlphaKeys");
         auto beta = std::make_unique<TestKeyboard>("BetaKeys");
         QVERIFY(alpha.ready && beta->ready);
@@ -309,7 +310,7 @@ private slots:
         TestKeyboard keys("BurstKeyboard");
         QVERIFY(keys.ready);
         // Handed over as the window does it: through the inbox, woken once per batch.
-        SystemKeyboardInput input;
+        SystemKeyboardInput input { JackOnly };
         MessageInbox inbox;
         QObject receiver;
         std::vector<std::vector<unsigned char>> arrived;
@@ -339,7 +340,7 @@ private slots:
     void theExternalOutputSendsExactBytes()
     {
         TestSynth synth;
-        RtMidiPortOutput output("TestSynth");
+        RtMidiPortOutput output("TestSynth", JackOnly);
         QCOMPARE(output.open(), int(MidiOk));
         const NoteTable notes;
         output.send(noteOnMessage(notes, "C4"));
@@ -359,7 +360,7 @@ private slots:
 
     void aMissingExternalPortIsReported()
     {
-        RtMidiPortOutput output("NoSuchSynth");
+        RtMidiPortOutput output("NoSuchSynth", JackOnly);
         QCOMPARE(output.open(), int(MidiBadDeviceId));
         output.send(noteOnMessage(NoteTable(), "C4")); // ignored
     }

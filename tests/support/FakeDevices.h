@@ -2,9 +2,9 @@
 // Test stand-ins for the MIDI devices and the message boxes.
 #pragma once
 
+#include "MidiInput.h"
 #include "MidiOutput.h"
 #include "QtPorts.h"
-#include "RtMidiPorts.h"
 
 #include <QObject>
 #include <QString>

@@ -4,11 +4,17 @@
 // not meet, and ended with the test.
 #pragma once
 
+#include "MidiServices.h"
+
 #include <QCoreApplication>
 #include <QProcess>
 #include <QString>
 
 namespace velmora::test {
+
+// The MIDI services of a test against a JACK server: JACK's alone, so that a
+// machine's own ALSA ports play no part.
+inline constexpr MidiServices JackOnly = MidiServices::only(MidiService::Jack);
 
 class JackServer {
 public:
@@ -20,7 +26,6 @@ public:
     {
         qputenv("JACK_DEFAULT_SERVER", m_name.toUtf8());
         qputenv("JACK_NO_START_SERVER", "1");
-        qputenv("VELMORA_MIDI_API", "jack");
         m_server.setProcessChannelMode(QProcess::MergedChannels);
         for (int attempt = 0; attempt < 2 && !m_running; ++attempt) {
             stop();

@@ -209,12 +209,9 @@ private slots:
 
     void theDebianSoundfontIsFound()
     {
-        qunsetenv("VELMORA_SOUNDFONT");
-        const std::string font = findGeneralMidiSoundFont();
+        // (A soundfont chosen by option or variable is the command line's: tst_command_line.)
+        const std::string font = debianGeneralMidiSoundFont();
         QVERIFY(!font.empty());
-        qputenv("VELMORA_SOUNDFONT", "/some/where.sf2");
-        QCOMPARE(findGeneralMidiSoundFont(), std::string("/some/where.sf2"));
-        qunsetenv("VELMORA_SOUNDFONT");
     }
 };
 

@@ -16,13 +16,6 @@
 
 namespace velmora {
 
-std::string findGeneralMidiSoundFont()
-{
-    if (const char* chosen = std::getenv("VELMORA_SOUNDFONT"); chosen && *chosen)
-        return chosen;
-    return debianGeneralMidiSoundFont();
-}
-
 FluidSynthOutput::FluidSynthOutput(FluidSynthConfig config)
     : m_config(std::move(config))
 {
@@ -66,7 +59,7 @@ int FluidSynthOutput::open()
 {
     if (m_synth)
         return MidiOk;
-    m_soundFont = m_config.soundFont.empty() ? findGeneralMidiSoundFont() : m_config.soundFont;
+    m_soundFont = m_config.soundFont.empty() ? debianGeneralMidiSoundFont() : m_config.soundFont;
     m_warning.clear();
     if (m_soundFont.empty())
         return MidiError;
@@ -91,6 +84,7 @@ int FluidSynthOutput::open()
     fluid_settings_setint(m_settings, "audio.periods", m_config.periods);
     // A JACK server that is not running must fail at once, not after 6 s.
     fluid_settings_setint(m_settings, "audio.jack.autoconnect", 1);
+    // (A library switch: libjack reads it.)
     ::setenv("JACK_NO_START_SERVER", "1", 0);
 
     m_synth = new_fluid_synth(m_settings);

@@ -34,10 +34,8 @@ struct FluidSynthConfig {
 class JackAudioStream;
 class PulseAudioStream;
 
-// VELMORA_SOUNDFONT when set, else the first of default-GM.sf2, TimGM6mb.sf2
-// and FluidR3_GM.sf2 in /usr/share/sounds/sf2 that exists; empty if none does.
-std::string findGeneralMidiSoundFont();
-// The first of Debian's General MIDI soundfonts that exists; empty if none does.
+// The first of Debian's General MIDI soundfonts (default-GM.sf2, TimGM6mb.sf2,
+// FluidR3_GM.sf2 in /usr/share/sounds/sf2) that exists; empty if none does.
 std::string debianGeneralMidiSoundFont();
 
 class FluidSynthOutput final : public MidiOutput {

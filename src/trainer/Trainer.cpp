@@ -1,0 +1,443 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Trainer.h"
+
+#include "Diagnostics.h"
+#include "InstrumentList.h"
+
+#include <QLocale>
+#include <QMetaObject>
+
+#include <algorithm>
+#include <cstdio>
+#include <utility>
+
+namespace velmora {
+
+Trainer::Trainer(Devices devices, TrainerView& view)
+    : m_notes(devices.notes)
+    , m_output(devices.output)
+    , m_input(devices.input)
+    , m_timers(devices.timers)
+    , m_dialogs(devices.dialogs)
+    , m_language(devices.language)
+    , m_view(view)
+    , m_portWatcher(devices.portWatcher)
+    , m_settingsFile(devices.settings)
+    , m_progressStore(devices.progress)
+    , m_wallClockMs(std::move(devices.wallClockMs))
+    , m_settingsOnScreen(std::move(devices.onSomeScreen))
+    , m_sound(devices.output)
+    , m_reports(devices.dialogs)
+    , m_session(std::make_unique<PracticeSession>(
+          PracticePorts { devices.notes, devices.clock, devices.timers, devices.random, m_sound, m_reports }, devices.language))
+    , m_keyboard(devices.notes, *m_session, [this](const std::string& name, bool down) { m_view.showKeyboardKey(name, down); })
+{
+    m_session->setDecimalSeparator(QLocale::system().decimalPoint().toStdString());
+    m_session->onDisplayChanged = [this, log = debugOutput()] {
+        if (log && m_session->questionCount() != m_questionsSeen) {
+            m_questionsSeen = m_session->questionCount();
+            if (m_questionsSeen > 0)
+                std::fprintf(stderr, "velmora: question: %s\n", m_session->questionNote().c_str());
+        }
+        m_view.showDisplay(m_session->display());
+    };
+    m_session->onAnswerJudged = [this, log = debugOutput()](const JudgedAnswer& answer) {
+        if (m_recorder)
+            m_recorder->record(answer); // queued; written within a second
+        if (log)
+            std::fprintf(stderr, "velmora: judged %s: asked %s, played %s\n", answer.right ? "right" : "wrong", answer.asked.c_str(),
+                answer.played.empty() ? "nothing" : answer.played.c_str());
+    };
+    m_session->onTestFinished = [this](const FinishedTest& test) {
+        if (m_recorder)
+            m_recorder->recordTest(test);
+    };
+    m_session->onSessionReset = [this] { m_view.sessionReset(); };
+    // Sounded only when the learner asks: most keyboards have a voice of their own.
+    m_keyboard.setSoundKey([this](int note, int velocity) {
+        if (m_settings.soundKeyboardNotes)
+            m_output.send(velocity > 0 ? makeShortMessage(0x90, note, velocity) : makeShortMessage(0x80, note, 0));
+    });
+    m_portsSettle.setSingleShot(true);
+    m_rejoinRetry.setSingleShot(true);
+    connect(&m_portsSettle, &QTimer::timeout, this, &Trainer::onMidiPortsSettled);
+    connect(&m_rejoinRetry, &QTimer::timeout, this, &Trainer::onMidiPortsSettled);
+    m_settingsSave = m_timers.createTimer(true);
+    m_settingsSave->onTimeout = [this] { saveSettings(); };
+}
+
+Trainer::~Trainer() { shutDown(); }
+
+// --- what the learner does -------------------------------------------------
+
+void Trainer::pressFunctionButton(PracticeMode mode) { m_session->selectMode(mode); }
+void Trainer::clickFunctionButton(PracticeMode mode) { m_session->startMode(mode); }
+void Trainer::hoverFunctionButton(PracticeMode mode) { m_session->describeMode(mode); }
+void Trainer::releaseHelpButton() { m_session->leaveHelp(); }
+
+void Trainer::pressScreenKey(const std::string& noteName, bool repeat)
+{
+    // The note goes out first; judging can wait that long.
+    m_session->soundKey(noteName);
+    // The second press of a double click is not an answer: the question it
+    // would be judged against may have come with the first press.
+    if (!repeat)
+        m_session->playNote(noteName);
+}
+
+void Trainer::chooseClef(Clef clef)
+{
+    m_settings.clef = clef;
+    m_session->changeClef(clef);
+    settingsChanged();
+}
+
+void Trainer::chooseChords(bool chords)
+{
+    m_settings.chords = chords;
+    syncSessionOptions();
+    settingsChanged();
+}
+
+void Trainer::setListening(bool on)
+{
+    m_settings.listen = on;
+    syncSessionOptions();
+    m_session->onListeningChanged();
+    settingsChanged();
+}
+
+void Trainer::setAutoPlay(bool on)
+{
+    m_settings.autoPlay = on;
+    syncSessionOptions();
+    settingsChanged();
+}
+
+void Trainer::setShowCorrectKey(bool on)
+{
+    m_settings.showCorrectKey = on;
+    syncSessionOptions();
+    settingsChanged();
+}
+
+void Trainer::setShowKeyNames(bool on)
+{
+    m_settings.showKeyNames = on;
+    settingsChanged();
+}
+
+void Trainer::setTestSeconds(int seconds)
+{
+    m_settings.testSeconds = seconds;
+    syncSessionOptions();
+    settingsChanged();
+}
+
+void Trainer::setMagnify(bool on)
+{
+    m_settings.magnify = on;
+    settingsChanged();
+}
+
+void Trainer::setMagnifierPosition(QPoint topLeft)
+{
+    m_settings.magnifierPosition = topLeft;
+    settingsChanged();
+}
+
+void Trainer::setFocusOnWeakNotes(bool on)
+{
+    m_settings.focusWeakNotes = on;
+    m_session->options().focusWeakNotes = on;
+    settingsChanged();
+}
+
+void Trainer::chooseInstrument(int row, bool byTheLearner)
+{
+    if (byTheLearner && m_settings.instrumentRow != row) {
+        m_settings.instrumentRow = row;
+        settingsChanged();
+    }
+    const auto& rows = instrumentRows();
+    if (row >= 0 && row < static_cast<int>(rows.size()))
+        if (const auto program = programOfRow(rows[static_cast<std::size_t>(row)]))
+            m_output.send(programChangeMessage(*program));
+}
+
+void Trainer::syncSessionOptions()
+{
+    PracticeOptions& options = m_session->options();
+    options.clef = m_settings.clef;
+    options.listen = m_settings.listen;
+    options.autoPlay = m_settings.autoPlay;
+    options.showCorrectKeyAfterWrong = m_settings.showCorrectKey;
+    options.chords = m_settings.chords;
+    options.testSeconds = m_settings.testSeconds;
+    options.focusWeakNotes = m_settings.focusWeakNotes;
+}
+
+// --- settings ----------------------------------------------------------------
+
+void Trainer::restoreSettings()
+{
+    if (!m_settingsFile) {
+        syncSessionOptions();
+        return;
+    }
+    bool damaged = false;
+    m_settings = m_settingsFile->load(m_settingsOnScreen, &damaged);
+    syncSessionOptions();
+    m_input.setWantedPort(m_settings.keyboardPort.toStdString());
+    m_restoringSettings = true;
+    m_view.showSettings(m_settings);
+    m_restoringSettings = false;
+    m_settingsDirty = false;
+    if (m_devicesOpened && !m_settings.keyboardPort.isEmpty())
+        onMidiPortsSettled(); // opened before the settings were read: the chosen keyboard now
+    if (damaged)
+        saveSettings(); // rewritten whole, without what had to be dropped
+}
+
+void Trainer::settingsChanged()
+{
+    if (!m_settingsFile || m_restoringSettings || m_closed)
+        return;
+    m_settingsDirty = true;
+    if (!m_settingsSave->isActive())
+        m_settingsSave->start(1000);
+}
+
+void Trainer::saveSettings()
+{
+    if (!m_settingsFile)
+        return;
+    m_settingsDirty = false;
+    m_settingsFile->save(m_settings);
+}
+
+// --- devices -------------------------------------------------------------------
+
+void Trainer::openDevices()
+{
+    m_output.watchServer([this] { QMetaObject::invokeMethod(this, &Trainer::onSoundServerLost, Qt::QueuedConnection); });
+    const int outputResult = m_output.open();
+    if (const std::string warning = m_output.openWarning(); !warning.empty()) {
+        std::fprintf(stderr, "velmora: %s\n", warning.c_str());
+        m_dialogs.show(Dialogs::Icon::Information, QString::fromStdString(errorCaption(m_language)),
+            (m_language == Language::Chinese ? QStringLiteral("音色库无法使用：") : QString()) + QString::fromStdString(warning));
+    }
+    if (outputResult != MidiOk)
+        reportDeviceFailure(MidiDevice::Output, outputResult);
+    // A developer's switch (the bench sets it), read where it acts.
+    else if (const std::string about = m_output.describe();
+             !about.empty() && (debugOutput() || qEnvironmentVariableIsSet("VELMORA_REPORT_STARTUP")))
+        std::fprintf(stderr, "velmora: %s\n", about.c_str());
+
+    // The driver's thread only puts the bytes in the inbox and, once per batch,
+    // asks this thread to handle what waits there, in order.
+    const int inputResult = m_input.open([this](const unsigned char* bytes, std::size_t size) {
+        if (m_inbox.push(bytes, size))
+            QMetaObject::invokeMethod(this, &Trainer::drainKeyboardInbox, Qt::QueuedConnection);
+    });
+    // A keyboard plugged in later is connected when its port appears; one burst
+    // of announcements makes one look at the ports.
+    if (m_portWatcher)
+        m_portWatcher->start([this] {
+            if (!m_portsChangePending.exchange(true))
+                QMetaObject::invokeMethod(this, &Trainer::onMidiPortsChanged, Qt::QueuedConnection);
+        });
+    // Most learners play with the mouse: no keyboard attached is no error.
+    if (inputResult != MidiOk && inputResult != MidiBadDeviceId)
+        reportDeviceFailure(MidiDevice::Input, inputResult);
+    m_view.showKeyboardConnection(connectedKeyboard());
+    updateOutputReadiness();
+    m_devicesOpened = true;
+    if (!m_pendingNotice.isEmpty())
+        m_view.showNotice(std::exchange(m_pendingNotice, QString()));
+    if (!m_progressTrouble.isEmpty())
+        reportProgressTrouble(std::exchange(m_progressTrouble, QString()));
+}
+
+void Trainer::reportDeviceFailure(MidiDevice device, int result)
+{
+    // One line for the terminal, in place of the libraries' own; the box for the learner.
+    std::fprintf(stderr, "velmora: %s: %s\n", device == MidiDevice::Output ? "sound output" : "MIDI keyboard",
+        reasonText(Language::English, device, result).c_str());
+    m_dialogs.show(Dialogs::Icon::Error, QString::fromStdString(errorCaption(m_language)),
+        QString::fromStdString(midiFailureText(m_language, device, result)));
+}
+
+QString Trainer::connectedKeyboard() const { return m_input.isOpen() ? QString::fromStdString(m_input.portName()) : QString(); }
+
+void Trainer::chooseKeyboard(const QString& port)
+{
+    if (port == m_settings.keyboardPort)
+        return;
+    m_settings.keyboardPort = port;
+    m_input.setWantedPort(port.toStdString());
+    settingsChanged();
+    onMidiPortsSettled(); // connected at once, and the dialog shows it
+}
+
+void Trainer::setSoundKeyboardNotes(bool on)
+{
+    m_settings.soundKeyboardNotes = on;
+    settingsChanged();
+    updateOutputReadiness();
+}
+
+void Trainer::updateOutputReadiness()
+{
+    m_output.keepReady(m_settings.soundKeyboardNotes && m_input.isOpen() && m_input.connectedThroughJack());
+}
+
+void Trainer::drainKeyboardInbox()
+{
+    // A flood is taken a slice at a time, so that painting and timers go on between slices.
+    constexpr std::size_t Slice = 256;
+    const bool more = m_inbox.drain([this](const MessageInbox::Message& m) { handleMidiMessage(m.bytes.data(), m.size); }, Slice);
+    if (more)
+        QMetaObject::invokeMethod(this, &Trainer::drainKeyboardInbox, Qt::QueuedConnection);
+}
+
+void Trainer::onMidiPortsChanged()
+{
+    m_portsChangePending = false;
+    if (m_closed)
+        return;
+    // A listing taken inside the notification of a port going away may still
+    // show it: the ports are looked at once the change has settled.
+    m_portsSettle.start(PortsSettleMs);
+}
+
+void Trainer::onSoundServerLost()
+{
+    if (m_closed)
+        return;
+    // Said once, quietly: the learner may go on with the mouse, and sound
+    // comes back by itself when the server does.
+    m_view.showNotice(m_language == Language::Chinese
+            ? QStringLiteral("声音服务已停止；它恢复后声音会自动回来。")
+            : QStringLiteral("The sound server stopped; sound comes back by itself when it is running again."));
+    if (!m_rejoinRetry.isActive())
+        m_rejoinRetry.start(RejoinRetryMs);
+}
+
+void Trainer::onMidiPortsSettled()
+{
+    if (m_closed)
+        return;
+    if (m_output.serverLost())
+        m_output.rejoin(); // the synth keeps its instrument; only its stream is new
+    if (m_portWatcher && m_portWatcher->serviceLost())
+        m_portWatcher->rejoin();
+    if (m_input.refresh()) {
+        // What the old port sent is handled first; then nothing of it stays down.
+        while (m_inbox.drain([this](const MessageInbox::Message& m) { handleMidiMessage(m.bytes.data(), m.size); }, 4096)) { }
+        m_keyboard.releaseAllKeys();
+    }
+    m_view.showKeyboardConnection(connectedKeyboard());
+    updateOutputReadiness();
+    emit keyboardPortsChanged();
+    // A server that went away is asked for again every second until it is back.
+    const bool lost = m_input.serviceLost() || (m_portWatcher && m_portWatcher->serviceLost()) || m_output.serverLost();
+    if (lost && !m_rejoinRetry.isActive())
+        m_rejoinRetry.start(RejoinRetryMs);
+}
+
+// --- the practice history ------------------------------------------------------
+
+void Trainer::startRecording(ProgressStore::Opened opened)
+{
+    const bool chinese = m_language == Language::Chinese;
+    if (!m_progressStore)
+        return;
+    if (opened == ProgressStore::Opened::Unavailable) {
+        reportProgressTrouble(chinese
+                ? QStringLiteral("无法保存练习记录（%1）。练习照常进行，但不会被记录。").arg(m_progressStore->lastError())
+                : QStringLiteral("Your practice history cannot be kept (%1). You can practise as usual; "
+                                 "nothing will be recorded.")
+                      .arg(m_progressStore->lastError()));
+        return;
+    }
+    if (opened == ProgressStore::Opened::ReplacedCorrupt)
+        reportProgressTrouble(chinese ? QStringLiteral("练习记录文件已损坏，已另存为 %1，并开始新的记录。").arg(m_progressStore->setAside())
+                                      : QStringLiteral("The practice history was damaged. It was set aside as %1, and a new one "
+                                                       "has been started.")
+                                            .arg(m_progressStore->setAside()));
+    m_recorder = std::make_unique<ProgressRecorder>(*m_progressStore, m_timers, m_wallClockMs);
+    m_recorder->onWritten = [this] { updateQuestionWeights(); };
+    // A history that cannot be written blocks nothing: a quiet word in the
+    // learner's terms, SQLite's own on the terminal, and writing resumes by itself.
+    m_recorder->onFailure = [this](const QString& reason) { reportHistoryNotSaved(reason); };
+    m_recorder->onResumed = [] { std::fprintf(stderr, "velmora: practice history: saved again\n"); };
+    if (opened == ProgressStore::Opened::ReadOnly)
+        reportHistoryNotSaved(m_progressStore->lastError());
+    updateQuestionWeights();
+}
+
+void Trainer::reportHistoryNotSaved(const QString& reason)
+{
+    std::fprintf(stderr, "velmora: practice history: cannot write: %s\n", qPrintable(reason));
+    const bool chinese = m_language == Language::Chinese;
+    QString why;
+    if (reason.contains(QLatin1String("full"), Qt::CaseInsensitive))
+        why = chinese ? QStringLiteral("磁盘已满") : QStringLiteral("the disk is full");
+    else if (reason.contains(QLatin1String("readonly"), Qt::CaseInsensitive)
+        || reason.contains(QLatin1String("read-only"), Qt::CaseInsensitive))
+        why = chinese ? QStringLiteral("记录文件是只读的") : QStringLiteral("the history file is read-only");
+    else
+        why = chinese ? QStringLiteral("记录文件无法写入") : QStringLiteral("the history file cannot be written");
+    const QString text = chinese
+        ? QStringLiteral("练习记录暂时无法保存（%1）；练习照常进行，能保存时会自动补存。").arg(why)
+        : QStringLiteral("Your practice history cannot be saved just now (%1); practise on, it is saved once it can be.").arg(why);
+    if (!m_devicesOpened)
+        m_pendingNotice = text; // after the devices' boxes, if any
+    else
+        m_view.showNotice(text);
+}
+
+void Trainer::reportProgressTrouble(const QString& text)
+{
+    // At start-up it waits for the devices' boxes; later it is shown at once.
+    if (!m_devicesOpened) {
+        m_progressTrouble = text;
+        return;
+    }
+    std::fprintf(stderr, "velmora: practice history: %s\n", qPrintable(text));
+    m_dialogs.show(Dialogs::Icon::Error, QString::fromStdString(errorCaption(m_language)), text);
+}
+
+void Trainer::updateQuestionWeights()
+{
+    if (!m_recorder)
+        return;
+    for (Clef clef : { Clef::Treble, Clef::Bass })
+        m_session->setQuestionWeights(clef, m_recorder->weights(clef));
+}
+
+void Trainer::flushHistory()
+{
+    if (m_recorder)
+        m_recorder->flush();
+}
+
+void Trainer::shutDown()
+{
+    if (m_closed)
+        return;
+    m_closed = true;
+    flushHistory();
+    if (m_settingsDirty)
+        saveSettings();
+    m_settingsSave->stop();
+    if (m_portWatcher)
+        m_portWatcher->stop();
+    m_portsSettle.stop();
+    m_rejoinRetry.stop();
+    m_output.close();
+    m_input.close();
+}
+
+} // namespace velmora

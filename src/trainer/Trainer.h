@@ -1,0 +1,181 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The trainer: everything the program does between the learner's windows and
+// the engine, the devices and the files, without a widget. It owns the
+// practice session, the attached keyboard's messages and its hot-plugging,
+// the sound server's comings and goings, the practice history's recording and
+// the learner's remembered settings. Windows are views over it: they forward
+// what the learner does as calls, and show what it tells them through
+// TrainerView. A test can drive the whole trainer without a window.
+#pragma once
+
+#include "AttachedKeyboard.h"
+#include "LearnerSettings.h"
+#include "MessageInbox.h"
+#include "MidiInput.h"
+#include "MidiOutput.h"
+#include "PortWatcher.h"
+#include "PracticeSession.h"
+#include "ProgressRecorder.h"
+#include "TrainerPorts.h"
+
+#include <QObject>
+#include <QPoint>
+#include <QTimer>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace velmora {
+
+// What the trainer asks of the window that shows it.
+class TrainerView {
+public:
+    virtual ~TrainerView() = default;
+    // The staff, the mark, the status line and the session's keys, after each change.
+    virtual void showDisplay(const StaffDisplay& display) = 0;
+    // A key of the attached keyboard went down or up.
+    virtual void showKeyboardKey(const std::string& noteName, bool down) = 0;
+    // The keyboard connected now ("" for none), after every change of ports.
+    virtual void showKeyboardConnection(const QString& port) = 0;
+    // A quiet word that blocks nothing (the status line).
+    virtual void showNotice(const QString& text) = 0;
+    // The remembered choices, once at start; the window's controls take them.
+    virtual void showSettings(const LearnerSettings& settings) = 0;
+    // After every reset of the session, once the staff shows no note.
+    virtual void sessionReset() = 0;
+};
+
+class Trainer : public QObject {
+    Q_OBJECT
+public:
+    struct Devices {
+        NoteTable& notes;
+        MidiOutput& output;
+        MidiInput& input;
+        const Clock& clock;
+        TimerFactory& timers;
+        RandomSource& random;
+        Dialogs& dialogs;
+        Language language;
+        // Tells when MIDI ports come and go; none: the keyboard is looked for once.
+        PortWatcher* portWatcher = nullptr;
+        // Where the learner's choices are remembered; none: the built-in defaults, nothing saved.
+        SettingsFile* settings = nullptr;
+        // Where answers and tests are kept; none: nothing kept.
+        ProgressStore* progress = nullptr;
+        std::function<std::int64_t()> wallClockMs = {}; // milliseconds since 1970, for the records
+        // Whether a remembered window position can be seen on one of the screens.
+        std::function<bool(QPoint)> onSomeScreen = {};
+    };
+
+    Trainer(Devices devices, TrainerView& view);
+    ~Trainer() override;
+
+    PracticeSession& session() { return *m_session; }
+    const PracticeSession& session() const { return *m_session; }
+    Language language() const { return m_language; }
+
+    // Start-up. The settings are read and shown; the history is opened (or
+    // told how it was), then the devices, whose failures are reported.
+    void restoreSettings();
+    void startRecording(ProgressStore::Opened opened);
+    void openDevices();
+    // Closing: what waits is written, the devices are let go. Once.
+    void shutDown();
+    bool isShutDown() const { return m_closed; }
+
+    // What the learner does.
+    void pressFunctionButton(PracticeMode mode); // selects the mode
+    void clickFunctionButton(PracticeMode mode); // starts it
+    void hoverFunctionButton(PracticeMode mode);
+    void releaseHelpButton();
+    // A key of the on-screen keyboard pressed; `repeat` for the second press of a double click.
+    void pressScreenKey(const std::string& noteName, bool repeat);
+    void chooseClef(Clef clef);
+    void chooseChords(bool chords);
+    void setListening(bool on);
+    void setAutoPlay(bool on);
+    void setShowCorrectKey(bool on);
+    void setShowKeyNames(bool on);
+    void setTestSeconds(int seconds);
+    void setMagnify(bool on);
+    void setMagnifierPosition(QPoint topLeft);
+    void setFocusOnWeakNotes(bool on);
+    // An instrument row chosen (by the learner, or restored): its program is sent, if it has one.
+    void chooseInstrument(int row, bool byTheLearner);
+    // The pointer came over the window: notes may come soon.
+    void expectNotes() { m_output.expectNotes(); }
+
+    // The attached keyboard.
+    std::vector<std::string> keyboardPorts() const { return m_input.keyboardPorts(); }
+    QString connectedKeyboard() const;
+    const QString& wantedKeyboard() const { return m_settings.keyboardPort; }
+    void chooseKeyboard(const QString& port); // "" for the first one found
+    void setSoundKeyboardNotes(bool on);
+    // One message (or some bytes) of the attached keyboard, on this thread.
+    void handleMidiMessage(const unsigned char* bytes, std::size_t size) { m_keyboard.handleMidiMessage(bytes, size); }
+
+    // The history, for the progress window: every answer so far written first.
+    ProgressStore* progressStore() { return m_progressStore; }
+    void flushHistory();
+
+    const LearnerSettings& settings() const { return m_settings; }
+
+signals:
+    // The keyboard ports there are may have changed.
+    void keyboardPortsChanged();
+
+private:
+    void settingsChanged();
+    void saveSettings();
+    void reportDeviceFailure(MidiDevice device, int result);
+    void reportProgressTrouble(const QString& text);
+    void reportHistoryNotSaved(const QString& reason);
+    void updateQuestionWeights();
+    void syncSessionOptions();
+    void onMidiPortsChanged();
+    void onMidiPortsSettled();
+    void onSoundServerLost();
+    void drainKeyboardInbox();
+    void updateOutputReadiness();
+
+    NoteTable& m_notes;
+    MidiOutput& m_output;
+    MidiInput& m_input;
+    TimerFactory& m_timers;
+    Dialogs& m_dialogs;
+    Language m_language;
+    TrainerView& m_view;
+    PortWatcher* m_portWatcher;
+    SettingsFile* m_settingsFile;
+    ProgressStore* m_progressStore;
+    std::function<std::int64_t()> m_wallClockMs;
+    std::function<bool(QPoint)> m_settingsOnScreen;
+    MidiSound m_sound;
+    DialogReports m_reports;
+    std::unique_ptr<PracticeSession> m_session;
+    AttachedKeyboard m_keyboard;
+    MessageInbox m_inbox;
+    std::unique_ptr<ProgressRecorder> m_recorder;
+
+    LearnerSettings m_settings; // what is chosen now, saved within a second of a change
+    std::unique_ptr<Timer> m_settingsSave;
+    bool m_settingsDirty = false;
+    bool m_restoringSettings = false;
+
+    static constexpr int PortsSettleMs = 250;
+    static constexpr int RejoinRetryMs = 1000;
+    std::atomic<bool> m_portsChangePending { false };
+    QTimer m_portsSettle; // a burst of port announcements is looked at once, after it
+    QTimer m_rejoinRetry; // while a MIDI or sound server is gone
+
+    QString m_progressTrouble; // told once the devices have been opened
+    QString m_pendingNotice; // the same, for a quiet notice
+    bool m_devicesOpened = false;
+    bool m_closed = false;
+    int m_questionsSeen = 0; // for the log of questions asked
+};
+
+} // namespace velmora

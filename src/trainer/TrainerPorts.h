@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The engine's ports on real time and real devices: Qt timers, a monotonic
+// clock, the MIDI output as the engine's sound, and the messages a learner is
+// given (boxes, shown by the window's own implementation of Dialogs).
+#pragma once
+
+#include "MidiOutput.h"
+#include "NoteTable.h"
+#include "Ports.h"
+
+#include <QElapsedTimer>
+#include <QString>
+
+namespace velmora {
+
+class SteadyClock final : public Clock {
+public:
+    SteadyClock() { m_elapsed.start(); }
+    std::int64_t nowMs() const override { return m_elapsed.elapsed(); }
+
+private:
+    QElapsedTimer m_elapsed;
+};
+
+class QtTimerFactory final : public TimerFactory {
+public:
+    std::unique_ptr<Timer> createTimer(bool singleShot) override;
+};
+
+// The engine's notes go out as note-on messages on channel 1.
+class MidiSound final : public SoundOutput {
+public:
+    explicit MidiSound(MidiOutput& output)
+        : m_output(output)
+    {
+    }
+    void noteOn(int midiNote) override { m_output.send(makeShortMessage(0x90, midiNote, 0x40)); }
+    void resetSound() override { velmora::resetSound(m_output); }
+
+private:
+    MidiOutput& m_output;
+};
+
+// Messages for the learner in boxes. They never block the caller: they
+// queue, and each shows when the one before it is closed.
+class Dialogs {
+public:
+    enum class Icon { Error, Information };
+    virtual ~Dialogs() = default;
+    virtual void show(Icon icon, const QString& title, const QString& text) = 0;
+};
+
+// The score report in an information box.
+class DialogReports final : public ReportSink {
+public:
+    explicit DialogReports(Dialogs& dialogs)
+        : m_dialogs(dialogs)
+    {
+    }
+    void showScoreReport(const std::string& title, const std::string& text) override
+    {
+        m_dialogs.show(Dialogs::Icon::Information, QString::fromStdString(title), QString::fromStdString(text));
+    }
+
+private:
+    Dialogs& m_dialogs;
+};
+
+} // namespace velmora
