@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "LedgerLines.h"
 
+#include "NoteTable.h"
+
 #include <optional>
 #include <string_view>
 
@@ -8,7 +10,7 @@ namespace velmora {
 
 std::optional<int> whiteKeyNumber(std::string_view name)
 {
-    if (!name.empty() && name.front() == '#')
+    if (isBlackKey(name))
         name.remove_prefix(1);
     if (name.size() != 2 || name[1] < '0' || name[1] > '9')
         return std::nullopt;

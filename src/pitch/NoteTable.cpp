@@ -5,8 +5,6 @@ namespace velmora {
 
 namespace {
 
-constexpr std::array<const char*, 12> OctaveNames = { "C", "#C", "D", "#D", "E", "F", "#F", "G", "#G", "A", "#A", "B" };
-
 // Walks the white keys of one clef's column: a place value starting at 126 that
 // rises 4.5 pixels (half a staff space) per white key between the first and the
 // last note the staff can show. Sharps take the place of the natural below.
@@ -59,11 +57,11 @@ void NoteTable::build()
     int index = 4;
     int midi = 24;
     for (int octave = 1; octave <= 7; ++octave) {
-        for (const char* octaveName : OctaveNames) {
+        for (const char* octaveName : OctaveKeyNames) {
             NoteEntry& entry = m_entries[static_cast<std::size_t>(index)];
             entry.name = std::string(octaveName) + static_cast<char>('0' + octave);
             entry.midiNote = midi;
-            entry.isSharp = octaveName[0] == '#';
+            entry.isSharp = isBlackKey(octaveName);
             entry.trebleTop = treble.placeOf(entry.name, entry.isSharp);
             entry.bassTop = bass.placeOf(entry.name, entry.isSharp);
             entry.keyDown = false;

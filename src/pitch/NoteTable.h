@@ -11,6 +11,11 @@
 namespace velmora {
 
 inline constexpr int NoStaffPosition = -100;
+
+// The keys of an octave from C, as this program names them ("#C" is C sharp).
+inline constexpr std::array<const char*, 12> OctaveKeyNames = { "C", "#C", "D", "#D", "E", "F", "#F", "G", "#G", "A", "#A", "B" };
+// Whether a key is black: its name starts with '#'. The one answer to that question.
+constexpr bool isBlackKey(std::string_view noteName) { return !noteName.empty() && noteName.front() == '#'; }
 inline constexpr int NoteCount = 88;
 
 struct NoteEntry {

@@ -227,12 +227,12 @@ void PracticeSession::drawNote()
     // A sharp asks for the natural below it, so it weighs as that natural.
     auto keyWeight = [&](int offset) {
         const std::string& name = m_ports.notes[range.firstNote + offset].name;
-        return weightOf(name.front() == '#' ? m_ports.notes[range.firstNote + offset - 1].name : name);
+        return weightOf(isBlackKey(name) ? m_ports.notes[range.firstNote + offset - 1].name : name);
     };
     int index
         = range.firstNote + (m_options.focusWeakNotes ? drawWeighted(range.count, keyWeight) : m_ports.random.uniform(range.count - 1));
     m_questionNote = m_ports.notes[index].name;
-    if (m_questionNote.front() == '#') {
+    if (isBlackKey(m_questionNote)) {
         m_questionNote.erase(0, 1);
         --index;
     }

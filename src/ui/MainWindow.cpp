@@ -496,8 +496,7 @@ void MainWindow::showKeyboardConnection(const QString& port)
 void MainWindow::showKeyboardKey(const std::string& noteName, bool down)
 {
     if (BevelPanel* key = keyOf(QString::fromStdString(noteName))) {
-        // The kind of key is told by its name here, not by its width.
-        const bool black = noteName.front() == '#';
+        const bool black = isBlackKey(noteName);
         down ? m_keys->showKeyDown(key, black) : m_keys->showKeyUp(key, black);
     }
 }

@@ -18,7 +18,6 @@ const QColor KeyNameGrey(100, 100, 100);
 const QColor CorrectWhiteKey(150, 220, 150);
 const QColor CorrectBlackKey(0, 110, 0);
 
-constexpr const char* OctaveNames[12] = { "C", "#C", "D", "#D", "E", "F", "#F", "G", "#G", "A", "#A", "B" };
 // Which Panel<n> holds each key of an octave, in the order C, #C, D ... B.
 constexpr int KeyPanelOffsets[12] = { 0, 2, 1, 5, 3, 4, 7, 6, 9, 8, 12, 11 };
 
@@ -46,11 +45,12 @@ OnScreenKeyboard::OnScreenKeyboard(QWidget* window)
     int white = 0;
     for (int octave = 2; octave <= 7; ++octave) {
         for (int i = 0; i < 12 && (octave < 7 || i == 0); ++i) {
-            const QString name = QString::fromLatin1(OctaveNames[i]) + QString::number(octave);
+            const QString name = QString::fromLatin1(OctaveKeyNames[static_cast<std::size_t>(i)]) + QString::number(octave);
             auto* key = new BevelPanel(window);
             key->setObjectName("Panel" + QString::number(1 + 13 * (octave - 2) + KeyPanelOffsets[i]));
             key->setCursor(Qt::PointingHandCursor);
-            if (name.startsWith('#')) {
+            key->setProperty("note", name); // which key it is, whatever its caption shows
+            if (isBlackKey(name.toStdString())) {
                 // Left edge of the white key on its left, plus 18.
                 key->setGeometry(8 + 25 * (white - 1) + 18, 184, 13, 107);
                 key->setBevel(Bevel::None);
@@ -76,7 +76,7 @@ OnScreenKeyboard::OnScreenKeyboard(QWidget* window)
         key->raise();
 }
 
-bool OnScreenKeyboard::isBlack(const BevelPanel* key) { return key->width() < 25; }
+bool OnScreenKeyboard::isBlack(const BevelPanel* key) { return isBlackKey(key->property("note").toString().toStdString()); }
 
 void OnScreenKeyboard::showKeyDown(BevelPanel* key, bool black)
 {
@@ -159,7 +159,7 @@ void OnScreenKeyboard::setNamesShown(bool shown)
     m_namesShown = shown;
     // Keys held down are treated alike; their look is not otherwise changed.
     for (BevelPanel* key : std::as_const(m_keys))
-        if (key->width() == 25)
+        if (!isBlack(key))
             key->setCaptionColour(shown ? KeyNameGrey : KeyWhite);
 }
 
