@@ -4,7 +4,7 @@
 
 #include "MidiInput.h"
 #include "MidiOutput.h"
-#include "QtPorts.h"
+#include "TrainerPorts.h"
 
 #include <QObject>
 #include <QString>

@@ -1,0 +1,132 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The whole trainer without a window: a view that records what it is told,
+// fake devices, a fake clock, a settings file and a history in a temporary
+// folder.
+#include "FakeDevices.h"
+#include "FakePorts.h"
+#include "StandardRandom.h"
+#include "Trainer.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace velmora;
+using namespace velmora::test;
+
+namespace {
+
+struct RecordingView final : TrainerView {
+    void showDisplay(const StaffDisplay& display) override { status = QString::fromStdString(display.statusText); }
+    void showKeyboardKey(const std::string& noteName, bool down) override { keys.push_back({ noteName, down }); }
+    void showKeyboardConnection(const QString& port) override { connection = port; }
+    void showNotice(const QString& text) override { notices << text; }
+    void showSettings(const LearnerSettings& settings) override { shown = settings; }
+    void sessionReset() override { ++resets; }
+    QString status;
+    std::vector<std::pair<std::string, bool>> keys;
+    QString connection = "(not told)";
+    QStringList notices;
+    std::optional<LearnerSettings> shown;
+    int resets = 0;
+};
+
+struct TrainerRig {
+    explicit TrainerRig(SettingsFile* settings = nullptr, ProgressStore* progress = nullptr)
+        : random(3)
+        , trainer(Trainer::Devices { notes, output, input, time, time, random, dialogs, Language::English, nullptr, settings, progress,
+                      [] { return std::int64_t(1'700'000'000'000); }, [](QPoint) { return true; } },
+              view)
+    {
+    }
+    NoteTable notes;
+    RecordingOutput output;
+    FakeInput input;
+    FakeTimeline time;
+    StandardRandom random;
+    RecordingDialogs dialogs;
+    RecordingView view;
+    Trainer trainer;
+};
+
+} // namespace
+
+class TrainerTest : public QObject {
+    Q_OBJECT
+private slots:
+    void aSessionIsPlayedFromStartToAnswer()
+    {
+        TrainerRig rig;
+        rig.trainer.restoreSettings();
+        rig.trainer.openDevices();
+        QCOMPARE(rig.view.connection, QString("")); // told: no keyboard
+        rig.trainer.pressFunctionButton(ModeBasic);
+        rig.trainer.clickFunctionButton(ModeBasic);
+        QVERIFY(rig.view.resets > 0);
+        const std::string asked = rig.trainer.session().questionNote();
+        rig.trainer.pressScreenKey(asked, false);
+        QCOMPARE(rig.trainer.session().correctCount(), 1);
+        QVERIFY(rig.view.status.startsWith("Precision: 100%"));
+
+        // The attached keyboard answers too, and its keys are shown.
+        rig.time.advance(AnswerPauseMs);
+        const int note = rig.notes.find(rig.trainer.session().questionNote())->midiNote;
+        const unsigned char on[] = { 0x90, static_cast<unsigned char>(note), 100 };
+        rig.trainer.handleMidiMessage(on, 3);
+        QCOMPARE(rig.trainer.session().correctCount(), 2);
+        QCOMPARE(rig.view.keys.back(), (std::pair { rig.notes.nameOfMidi(note), true }));
+        QVERIFY(rig.output.sent.empty() || rig.output.sent.back() != makeShortMessage(0x90, note, 100)); // not sounded ...
+        rig.trainer.setSoundKeyboardNotes(true);
+        rig.trainer.handleMidiMessage(on, 3);
+        QCOMPARE(rig.output.sent.back(), makeShortMessage(0x90, note, 100)); // ... until asked
+    }
+
+    void settingsAreShownAtStartAndSavedWithinASecond()
+    {
+        QTemporaryDir dir;
+        SettingsFile file(dir.filePath("velmora.conf"));
+        LearnerSettings saved;
+        saved.clef = Clef::Bass;
+        saved.testSeconds = 300;
+        saved.keyboardPort = "Keys:out";
+        QVERIFY(file.save(saved));
+        TrainerRig rig(&file);
+        rig.trainer.restoreSettings();
+        QVERIFY(rig.view.shown && *rig.view.shown == saved);
+        QCOMPARE(rig.trainer.session().options().clef, Clef::Bass);
+        QCOMPARE(rig.trainer.session().options().testSeconds, 300);
+        QCOMPARE(rig.trainer.wantedKeyboard(), QString("Keys:out"));
+        const int writes = file.writes();
+
+        rig.trainer.chooseClef(Clef::Treble);
+        rig.trainer.setAutoPlay(false);
+        QCOMPARE(file.writes(), writes); // not at every change ...
+        rig.time.advance(1000);
+        QCOMPARE(file.writes(), writes + 1); // ... but within a second, once
+        LearnerSettings expected = saved;
+        expected.clef = Clef::Treble;
+        expected.autoPlay = false;
+        QCOMPARE(file.load([](QPoint) { return true; }), expected);
+    }
+
+    void aHistoryThatCannotBeWrittenIsAQuietNotice()
+    {
+        QTemporaryDir dir;
+        ProgressStore store;
+        const auto opened = store.open(dir.filePath("progress.db"));
+        TrainerRig rig(nullptr, &store);
+        rig.trainer.startRecording(opened);
+        rig.trainer.openDevices();
+        store.setMaximumPages(1);
+        rig.trainer.pressFunctionButton(ModeBasic);
+        rig.trainer.clickFunctionButton(ModeBasic);
+        for (int i = 0; i < 40 && rig.view.notices.isEmpty(); ++i) {
+            rig.trainer.pressScreenKey(rig.trainer.session().questionNote(), false);
+            rig.time.advance(AnswerPauseMs + ProgressRecorder::BatchIntervalMs);
+        }
+        QCOMPARE(rig.view.notices.size(), 1);
+        QVERIFY(rig.dialogs.shown.empty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TrainerTest)
+#include "tst_trainer.moc"
