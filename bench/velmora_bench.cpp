@@ -404,6 +404,7 @@ std::uint64_t threadCpuNs(const std::string& name)
 // a listener after `silenceS` seconds of silence and with the sound running.
 struct KeptReady {
     double cpuAtRestPercent = 0;
+    double listenerCpuPercent = 0; // a JACK client that only reads its two ports, the same 10 s
     bool restedInGraph = false;
     Figures afterSilenceMs, runningMs;
     double periodMs = 0;
@@ -449,10 +450,12 @@ KeptReady keptReady(int notesAfterSilence, int silenceS)
         if (i == 0) {
             result.restedInGraph = synth.jackStream()->isIdleInGraph() && !synth.jackStream()->isOutOfGraph();
             const std::uint64_t before = threadCpuNs("velmora-audio");
+            const std::uint64_t listenerBefore = threadCpuNs("velmora-listen");
             const auto started = std::chrono::steady_clock::now();
             std::this_thread::sleep_for(std::chrono::seconds(10));
             const double wallNs = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - started).count();
             result.cpuAtRestPercent = 100.0 * static_cast<double>(threadCpuNs("velmora-audio") - before) / wallNs;
+            result.listenerCpuPercent = 100.0 * static_cast<double>(threadCpuNs("velmora-listen") - listenerBefore) / wallNs;
         }
         afterSilence.push_back(firstSoundMs(64));
     }
@@ -646,6 +649,9 @@ int main(int argc, char* argv[])
         std::printf("| kept ready for a sounded JACK keyboard: audio thread CPU at rest | %.3f %% of a core | | | over 10 s after 30 s "
                     "of silence; %s |\n",
             ready.cpuAtRestPercent, ready.restedInGraph ? "the stream rested in the graph, handing zeros" : "the stream was not resting");
+        std::printf("| for comparison: a JACK client that only reads its two ports, its thread's CPU over the same 10 s | %.3f %% of a "
+                    "core | | | the floor of any client JACK calls every period (375 a second here) |\n",
+            ready.listenerCpuPercent);
         std::printf("| kept ready for a sounded JACK keyboard: note-on to first sound at a listener, after 30 s of silence | %.1f ms | | "
                     "%.1f–%.1f ms | %d notes |\n",
             ready.afterSilenceMs.median, ready.afterSilenceMs.low, ready.afterSilenceMs.high, ready.afterSilenceNotes);

@@ -6,6 +6,8 @@
 
 #include <jack/jack.h>
 
+#include <pthread.h>
+
 #include <atomic>
 #include <cmath>
 #include <cstdint>
@@ -59,6 +61,8 @@ private:
     static int process(jack_nframes_t frames, void* self)
     {
         auto& listener = *static_cast<AudioListener*>(self);
+        if (!listener.m_threadNamed.exchange(true))
+            pthread_setname_np(pthread_self(), "velmora-listen"); // so that the bench can tell its cost
         const auto* left = static_cast<const float*>(jack_port_get_buffer(listener.m_inputs[0], frames));
         const auto* right = static_cast<const float*>(jack_port_get_buffer(listener.m_inputs[1], frames));
         std::uint64_t sounding = 0;
@@ -76,6 +80,7 @@ private:
     jack_client_t* m_client = nullptr;
     jack_port_t* m_inputs[2] = { nullptr, nullptr };
     bool m_ready = false;
+    std::atomic<bool> m_threadNamed { false };
     std::atomic<bool> m_armed { false };
     std::atomic<std::uint64_t> m_firstSoundAt { 0 };
     std::atomic<std::uint64_t> m_soundingFrames { 0 };
