@@ -71,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     for (const auto& [name, down] : looks) {
         const NoteEntry* entry = notes.find(name);
-        check(entry && entry->keyDown == down);
+        check(entry && keyboard.isHeld(name) == down);
     }
     return 0;
 }

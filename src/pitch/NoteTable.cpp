@@ -43,7 +43,7 @@ private:
 void NoteTable::build()
 {
     auto setSingle = [this](int index, const char* name, int midi) {
-        m_entries[static_cast<std::size_t>(index)] = NoteEntry { name, midi, name[0] == '#', false, NoStaffPosition, NoStaffPosition };
+        m_entries[static_cast<std::size_t>(index)] = NoteEntry { name, midi, isBlackKey(name), NoStaffPosition, NoStaffPosition };
     };
     setSingle(1, "A0", 21);
     setSingle(2, "#A0", 22);
@@ -64,7 +64,6 @@ void NoteTable::build()
             entry.isSharp = isBlackKey(octaveName);
             entry.trebleTop = treble.placeOf(entry.name, entry.isSharp);
             entry.bassTop = bass.placeOf(entry.name, entry.isSharp);
-            entry.keyDown = false;
             ++index;
             ++midi;
         }
@@ -85,36 +84,11 @@ const NoteEntry* NoteTable::find(std::string_view name) const
     return index == 0 ? nullptr : &m_entries[static_cast<std::size_t>(index)];
 }
 
-NoteEntry* NoteTable::entryOfMidi(int midiNote)
-{
-    if (midiNote < 21 || midiNote > 108)
-        return nullptr;
-    return &m_entries[static_cast<std::size_t>(midiNote - 20)];
-}
-
 std::string NoteTable::nameOfMidi(int midiNote) const
 {
     if (midiNote < 21 || midiNote > 108)
         return {};
     return m_entries[static_cast<std::size_t>(midiNote - 20)].name;
-}
-
-bool NoteTable::setKeyDown(int midiNote, bool down)
-{
-    NoteEntry* entry = entryOfMidi(midiNote);
-    if (!entry)
-        return false;
-    entry->keyDown = down;
-    return down;
-}
-
-bool NoteTable::toggleKeyDown(int midiNote)
-{
-    NoteEntry* entry = entryOfMidi(midiNote);
-    if (!entry)
-        return false;
-    entry->keyDown = !entry->keyDown;
-    return entry->keyDown;
 }
 
 } // namespace velmora

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The 88 keys of a piano, A0 to C8: names, MIDI numbers, staff places and the
-// down state that an attached keyboard last reported. Index 1 is A0, 88 is C8;
-// index 0 is the "no such note" answer of every lookup.
+// The 88 keys of a piano, A0 to C8: names, MIDI numbers and staff places, fixed
+// once built (which keys are held down now is KeyStates'). Index 1 is A0, 88 is
+// C8; index 0 is the "no such note" answer of every lookup.
 #pragma once
 
 #include <array>
@@ -22,7 +22,6 @@ struct NoteEntry {
     std::string name;
     int midiNote = 0;
     bool isSharp = false;
-    bool keyDown = false;
     int trebleTop = NoStaffPosition;
     int bassTop = NoStaffPosition;
 };
@@ -37,17 +36,11 @@ public:
     int indexOf(std::string_view name) const;
     // The name of the key, or "" for a number outside 21..108.
     std::string nameOfMidi(int midiNote) const;
-    // Sets the down state from what the keyboard said; false for unknown notes.
-    bool setKeyDown(int midiNote, bool down);
-    // Inverts the down state; false (and no change) for unknown notes.
-    bool toggleKeyDown(int midiNote);
 
     const NoteEntry& operator[](int index) const { return m_entries.at(static_cast<std::size_t>(index)); }
     const NoteEntry* find(std::string_view name) const;
 
 private:
-    NoteEntry* entryOfMidi(int midiNote);
-
     // Slot 0 stays empty so that the indices match the piano's key numbers.
     std::array<NoteEntry, NoteCount + 1> m_entries {};
 };

@@ -23,7 +23,7 @@ void AttachedKeyboard::handleWholeMessage(const unsigned char* bytes, std::size_
     const std::string name = m_notes.nameOfMidi(event.note);
     if (name.empty())
         return;
-    const bool down = m_notes.setKeyDown(event.note, event.kind == KeyboardEvent::Kind::Down);
+    const bool down = m_held.setDown(event.note, event.kind == KeyboardEvent::Kind::Down);
     if (m_showKey)
         m_showKey(name, down);
     if (down)
@@ -35,23 +35,19 @@ void AttachedKeyboard::handleWholeMessage(const unsigned char* bytes, std::size_
 std::vector<std::string> AttachedKeyboard::heldKeys() const
 {
     std::vector<std::string> held;
-    for (int index = 1; index <= NoteCount; ++index)
-        if (m_notes[index].keyDown)
-            held.push_back(m_notes[index].name);
+    for (int note : m_held.held())
+        held.push_back(m_notes.nameOfMidi(note));
     return held;
 }
 
 void AttachedKeyboard::releaseAllKeys()
 {
-    for (int index = 1; index <= NoteCount; ++index) {
-        const NoteEntry& entry = m_notes[index];
-        if (!entry.keyDown)
-            continue;
-        m_notes.setKeyDown(entry.midiNote, false);
+    for (int note : m_held.held()) {
+        m_held.setDown(note, false);
         if (m_soundKey)
-            m_soundKey(entry.midiNote, 0);
+            m_soundKey(note, 0);
         if (m_showKey)
-            m_showKey(entry.name, false);
+            m_showKey(m_notes.nameOfMidi(note), false);
     }
 }
 

@@ -5,6 +5,7 @@
 // sounded. Plain C++, so that it can be driven by a fuzzer.
 #pragma once
 
+#include "KeyStates.h"
 #include "MidiMessages.h"
 #include "NoteTable.h"
 #include "PracticeSession.h"
@@ -23,7 +24,7 @@ public:
     // Sounds a key as played: a note-on at its velocity, or 0 for a note-off.
     using SoundKey = std::function<void(int midiNote, int velocity)>;
 
-    AttachedKeyboard(NoteTable& notes, PracticeSession& session, ShowKey showKey)
+    AttachedKeyboard(const NoteTable& notes, PracticeSession& session, ShowKey showKey)
         : m_notes(notes)
         , m_session(session)
         , m_showKey(std::move(showKey))
@@ -38,11 +39,17 @@ public:
     void setSoundKey(SoundKey soundKey) { m_soundKey = std::move(soundKey); }
     // The keys held down now, lowest first.
     std::vector<std::string> heldKeys() const;
+    bool isHeld(std::string_view noteName) const
+    {
+        const NoteEntry* entry = m_notes.find(noteName);
+        return entry && m_held.isDown(entry->midiNote);
+    }
 
 private:
     void handleWholeMessage(const unsigned char* bytes, std::size_t size);
     MidiStreamParser m_parser;
-    NoteTable& m_notes;
+    const NoteTable& m_notes;
+    KeyStates m_held;
     PracticeSession& m_session;
     ShowKey m_showKey;
     SoundKey m_soundKey;

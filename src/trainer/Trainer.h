@@ -116,6 +116,7 @@ public:
     void setSoundKeyboardNotes(bool on);
     // One message (or some bytes) of the attached keyboard, on this thread.
     void handleMidiMessage(const unsigned char* bytes, std::size_t size) { m_keyboard.handleMidiMessage(bytes, size); }
+    bool isKeyHeld(std::string_view noteName) const { return m_keyboard.isHeld(noteName); }
 
     // The history, for the progress window: every answer so far written first.
     ProgressStore* progressStore() { return m_progressStore; }
@@ -141,7 +142,7 @@ private:
     void drainKeyboardInbox();
     void updateOutputReadiness();
 
-    NoteTable& m_notes;
+    const NoteTable& m_notes;
     MidiOutput& m_output;
     MidiInput& m_input;
     TimerFactory& m_timers;

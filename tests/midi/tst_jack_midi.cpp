@@ -119,8 +119,8 @@ private slots:
         QTRY_COMPARE(key->bevel(), Bevel::Raised);
         QCOMPARE(played.window.session().history(), std::string("|"));
         QCOMPARE(played.window.session().questionCount(), 1);
-        QVERIFY(!played.notes.find(asked)->keyDown);
-        QVERIFY(!played.notes.find("E4")->keyDown); // the pedal's number 64 is no key
+        QVERIFY(!played.window.trainer().isKeyHeld(asked));
+        QVERIFY(!played.window.trainer().isKeyHeld("E4")); // the pedal's number 64 is no key
     }
 
     void aKeyboardPluggedInLaterComesAndGoes()
@@ -140,7 +140,7 @@ private slots:
             QVERIFY(keys.awaitConnection());
             keys.send("send 144 64 100"); // E4 held down
             QTRY_COMPARE(e4->bevel(), Bevel::Lowered);
-            QVERIFY(played.notes.find("E4")->keyDown);
+            QVERIFY(played.window.trainer().isKeyHeld("E4"));
             if (plugged == 1) {
                 keys.unplug(); // while the key is held
                 QTRY_VERIFY_WITH_TIMEOUT(!played.keyboard.isOpen(), 1000);
@@ -148,7 +148,7 @@ private slots:
                 keys.send("send 176 123 0"); // the keyboard's panic button: All Notes Off
             }
             QTRY_COMPARE(e4->bevel(), Bevel::Raised);
-            QVERIFY(!played.notes.find("E4")->keyDown);
+            QVERIFY(!played.window.trainer().isKeyHeld("E4"));
         }
         QVERIFY(played.dialogs.shown.empty());
     }
@@ -170,7 +170,7 @@ private slots:
             QTRY_COMPARE(d4->bevel(), Bevel::Lowered);
             keys.send("replug");
             QTRY_COMPARE_WITH_TIMEOUT(d4->bevel(), Bevel::Raised, 1000);
-            QVERIFY(!played.notes.find("D4")->keyDown);
+            QVERIFY(!played.window.trainer().isKeyHeld("D4"));
             QVERIFY2(keys.awaitConnection(), qPrintable(QString("round %1").arg(round)));
             QCOMPARE(QString::fromStdString(played.keyboard.portName()), QString("ReplugKeyboard:keys"));
         }
@@ -292,7 +292,7 @@ private slots:
         // Its keys sounded at the velocity played, once asked for.
         QVERIFY(beta->awaitConnection());
         beta->send("send 144 60 77");
-        QTRY_VERIFY(played.notes.find("C4")->keyDown);
+        QTRY_VERIFY(played.window.trainer().isKeyHeld("C4"));
         QVERIFY(std::ranges::count(played.output.sent, makeShortMessage(0x90, 60, 77)) == 0);
         QVERIFY(!played.output.keptReady);
         dialog->findChild<QCheckBox*>("cbSoundKeys")->click();

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "KeyStates.h"
 #include "LedgerLines.h"
 #include "NoteTable.h"
 
@@ -19,7 +20,6 @@ private slots:
             QCOMPARE(table.indexOf(entry.name), i);
             QCOMPARE(table.nameOfMidi(entry.midiNote), entry.name);
             QCOMPARE(entry.isSharp, entry.name.front() == '#');
-            QVERIFY(!entry.keyDown);
             sharps += entry.isSharp ? 1 : 0;
         }
         QCOMPARE(sharps, 36);
@@ -71,28 +71,31 @@ private slots:
     void unknownNamesAndNumbersFindNothingAndChangeNothing()
     {
         NoteTable table;
+        KeyStates keys;
         for (const char* name : { "c4", " C4", "C4 ", "", "H4", "#B4", "C9" })
             QCOMPARE(table.indexOf(name), 0);
         for (int number : { -1, 0, 20, 109, 127, 255 }) {
             QCOMPARE(table.nameOfMidi(number), std::string());
-            QVERIFY(!table.toggleKeyDown(number));
-            QVERIFY(!table.setKeyDown(number, true));
+            QVERIFY(!keys.toggle(number));
+            QVERIFY(!keys.setDown(number, true));
         }
         for (int i = 1; i <= NoteCount; ++i)
-            QVERIFY(!table[i].keyDown);
+            QVERIFY(!keys.isDown(table[i].midiNote));
     }
 
     void keyDownTogglesAndIsSetFromTheMessage()
     {
         NoteTable table;
-        QVERIFY(table.toggleKeyDown(60));
-        QVERIFY(!table.toggleKeyDown(60));
-        QVERIFY(!table.find("C4")->keyDown);
-        QVERIFY(table.setKeyDown(60, true));
-        QVERIFY(table.setKeyDown(60, true));
-        QVERIFY(table.find("C4")->keyDown);
-        QVERIFY(!table.setKeyDown(60, false));
-        QVERIFY(!table.find("C4")->keyDown);
+        KeyStates keys;
+        const int c4 = table.find("C4")->midiNote;
+        QVERIFY(keys.toggle(60));
+        QVERIFY(!keys.toggle(60));
+        QVERIFY(!keys.isDown(c4));
+        QVERIFY(keys.setDown(60, true));
+        QVERIFY(keys.setDown(60, true));
+        QVERIFY(keys.isDown(c4));
+        QVERIFY(!keys.setDown(60, false));
+        QVERIFY(!keys.isDown(c4));
     }
 
     void ledgerLines_data()

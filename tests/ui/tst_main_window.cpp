@@ -796,7 +796,7 @@ private slots:
         QTRY_COMPARE(rig.session().correctCount(), 1); // handed over through the event loop
         QCOMPARE(rig.session().history(), std::string("|"));
         QCOMPARE(rig.key(asked.c_str())->bevel(), Bevel::Lowered);
-        QVERIFY(rig.notes.find(asked)->keyDown);
+        QVERIFY(rig.window->trainer().isKeyHeld(asked));
         rig.input.deliver({ 0x90, c, 0 }); // velocity 0: the key comes up
         QTRY_COMPARE(rig.key(asked.c_str())->bevel(), Bevel::Raised);
         QCOMPARE(rig.session().history(), std::string("|"));
@@ -806,7 +806,7 @@ private slots:
         QCOMPARE(rig.session().questionCount(), 2);
         rig.input.deliver({ 0x80, 21, 0 }); // A0 up when never down: harmless
         rig.input.deliver({ 0x91, 21, 90 }); // A0 on any channel: judged, nothing on screen
-        QTRY_VERIFY(rig.notes.find("A0")->keyDown);
+        QTRY_VERIFY(rig.window->trainer().isKeyHeld("A0"));
         QCOMPARE(rig.session().history(), std::string("|-"));
     }
 
