@@ -22,7 +22,10 @@ public:
     // scheduling where the system does not allow it. Without it a client that
     // is late for a period loses that period's MIDI events.
     explicit JackServer(int periodFrames = 128, bool realtime = true)
-        : m_name(QStringLiteral("velmora-test-%1").arg(QCoreApplication::applicationPid()))
+        // Named after the test program, the same at every run: a server killed
+        // with SIGKILL leaves its entry in JACK's registry of servers (eight
+        // places), and only a server of the same name takes the place back.
+        : m_name(QStringLiteral("velmora-test-%1").arg(QCoreApplication::applicationName()))
     {
         qputenv("JACK_DEFAULT_SERVER", m_name.toUtf8());
         qputenv("JACK_NO_START_SERVER", "1");
