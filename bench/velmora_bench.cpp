@@ -333,21 +333,26 @@ struct Silence {
     bool ran = false; // false: no JACK server, or the synth or the listener did not open
 };
 
-Silence silence(int notesAfterSilence, int silenceS)
-{
-    Silence result;
-    JackServer jack(128);
-    if (!jack.isRunning())
-        return result;
-    FluidSynthConfig config;
-    config.drivers = { "jack" };
-    FluidSynthOutput synth(config);
-    AudioListener listener("velmora-bench-listener");
-    if (synth.open() != MidiOk || !synth.jackStream() || !listener.ready() || !listener.listenTo(synth.jackStream()->portNames()))
-        return result;
-    result.ran = true;
-    double atPortMs = 0;
-    auto firstSoundMs = [&](int note) {
+// The synth on its own JACK server with a listener on its ports, striking
+// notes and timing them from note-on to first sound.
+struct JackSynthProbe {
+    explicit JackSynthProbe(const char* listenerName)
+        : jack(128)
+        , synth(jackConfig())
+        , listener(listenerName)
+    {
+        opened = jack.isRunning() && synth.open() == MidiOk && synth.jackStream() && listener.ready()
+            && listener.listenTo(synth.jackStream()->portNames());
+    }
+    static FluidSynthConfig jackConfig()
+    {
+        FluidSynthConfig config;
+        config.drivers = { "jack" };
+        return config;
+    }
+    // Note-on to first sound at the listener (and, in lastAtPortMs, at the synth's ports).
+    double firstSoundMs(int note)
+    {
         listener.arm();
         const std::uint64_t struck = AudioListener::now();
         synth.send(makeShortMessage(0x90, note, 100));
@@ -355,28 +360,48 @@ Silence silence(int notesAfterSilence, int silenceS)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         const std::uint64_t heard = listener.firstSoundAt();
         const std::uint64_t atPort = synth.jackStream()->soundStartedAt();
-        atPortMs = atPort > struck ? static_cast<double>(atPort - struck) / 1000.0 : 2000.0;
+        lastAtPortMs = atPort > struck ? static_cast<double>(atPort - struck) / 1000.0 : 2000.0;
         synth.send(makeShortMessage(0x80, note));
         return heard ? static_cast<double>(heard - struck) / 1000.0 : 2000.0;
-    };
-    std::vector<double> running;
-    for (int i = 0; i < 20; ++i) {
-        running.push_back(firstSoundMs(60 + i % 12));
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
     }
-    result.runningMs = summarise(running);
+    // 20 notes 300 ms apart, the sound running.
+    Figures runningMs()
+    {
+        std::vector<double> running;
+        for (int i = 0; i < 20; ++i) {
+            running.push_back(firstSoundMs(60 + i % 12));
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        }
+        return summarise(running);
+    }
+    JackServer jack;
+    FluidSynthOutput synth;
+    AudioListener listener;
+    bool opened = false;
+    double lastAtPortMs = 0;
+};
+
+Silence silence(int notesAfterSilence, int silenceS)
+{
+    Silence result;
+    JackSynthProbe probe("velmora-bench-listener");
+    if (!probe.opened)
+        return result;
+    result.ran = true;
+    const JackAudioStream& stream = *probe.synth.jackStream();
+    result.runningMs = probe.runningMs();
     std::vector<double> afterSilence, atPort;
     for (int i = 0; i < notesAfterSilence; ++i) {
-        synth.reset();
+        probe.synth.reset();
         std::this_thread::sleep_for(std::chrono::seconds(silenceS));
         if (i == 0) {
-            result.suspended = synth.jackStream()->isOutOfGraph();
-            const std::uint64_t before = synth.jackStream()->periodsRendered();
+            result.suspended = stream.isOutOfGraph();
+            const std::uint64_t before = stream.periodsRendered();
             std::this_thread::sleep_for(std::chrono::seconds(5));
-            result.periodsAtRest = synth.jackStream()->periodsRendered() - before;
+            result.periodsAtRest = stream.periodsRendered() - before;
         }
-        afterSilence.push_back(firstSoundMs(64));
-        atPort.push_back(atPortMs);
+        afterSilence.push_back(probe.firstSoundMs(64));
+        atPort.push_back(probe.lastAtPortMs);
     }
     result.afterSilenceMs = summarise(afterSilence);
     result.afterSilenceAtPortMs = summarise(atPort);
@@ -415,40 +440,20 @@ struct KeptReady {
 KeptReady keptReady(int notesAfterSilence, int silenceS)
 {
     KeptReady result;
-    JackServer jack(128);
-    if (!jack.isRunning())
+    JackSynthProbe probe("velmora-bench-ready-listener");
+    if (!probe.opened)
         return result;
-    FluidSynthConfig config;
-    config.drivers = { "jack" };
-    FluidSynthOutput synth(config);
-    AudioListener listener("velmora-bench-ready-listener");
-    if (synth.open() != MidiOk || !synth.jackStream() || !listener.ready() || !listener.listenTo(synth.jackStream()->portNames()))
-        return result;
-    synth.keepReady(true);
+    probe.synth.keepReady(true);
     result.ran = true;
-    result.periodMs = 1000.0 * synth.jackStream()->periodFrames() / synth.jackStream()->sampleRate();
-    auto firstSoundMs = [&](int note) {
-        listener.arm();
-        const std::uint64_t struck = AudioListener::now();
-        synth.send(makeShortMessage(0x90, note, 100));
-        for (int i = 0; i < 2000 && !listener.firstSoundAt(); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        const std::uint64_t heard = listener.firstSoundAt();
-        synth.send(makeShortMessage(0x80, note));
-        return heard ? static_cast<double>(heard - struck) / 1000.0 : 2000.0;
-    };
-    std::vector<double> running;
-    for (int i = 0; i < 20; ++i) {
-        running.push_back(firstSoundMs(60 + i % 12));
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    }
-    result.runningMs = summarise(running);
+    const JackAudioStream& stream = *probe.synth.jackStream();
+    result.periodMs = 1000.0 * stream.periodFrames() / stream.sampleRate();
+    result.runningMs = probe.runningMs();
     std::vector<double> afterSilence;
     for (int i = 0; i < notesAfterSilence; ++i) {
-        synth.reset();
+        probe.synth.reset();
         std::this_thread::sleep_for(std::chrono::seconds(silenceS));
         if (i == 0) {
-            result.restedInGraph = synth.jackStream()->isIdleInGraph() && !synth.jackStream()->isOutOfGraph();
+            result.restedInGraph = stream.isIdleInGraph() && !stream.isOutOfGraph();
             const std::uint64_t before = threadCpuNs("velmora-audio");
             const std::uint64_t listenerBefore = threadCpuNs("velmora-listen");
             const auto started = std::chrono::steady_clock::now();
@@ -457,7 +462,7 @@ KeptReady keptReady(int notesAfterSilence, int silenceS)
             result.cpuAtRestPercent = 100.0 * static_cast<double>(threadCpuNs("velmora-audio") - before) / wallNs;
             result.listenerCpuPercent = 100.0 * static_cast<double>(threadCpuNs("velmora-listen") - listenerBefore) / wallNs;
         }
-        afterSilence.push_back(firstSoundMs(64));
+        afterSilence.push_back(probe.firstSoundMs(64));
     }
     result.afterSilenceMs = summarise(afterSilence);
     result.afterSilenceNotes = notesAfterSilence;

@@ -35,12 +35,13 @@ std::vector<unsigned char> wireBytes(ShortMessage message);
 // may come in pieces of any size; system exclusive messages are not passed on.
 class MidiStreamParser {
 public:
-    template <typename Emit> void feed(const unsigned char* bytes, std::size_t size, Emit&& emit)
+    // (Not named `emit`: Qt defines that word away.)
+    template <typename Deliver> void feed(const unsigned char* bytes, std::size_t size, Deliver&& deliver)
     {
         for (std::size_t i = 0; i < size; ++i) {
             const unsigned char byte = bytes[i];
             if (byte >= 0xF8) {
-                emit(&bytes[i], std::size_t(1));
+                deliver(&bytes[i], std::size_t(1));
                 continue;
             }
             if (byte & 0x80) {
@@ -53,7 +54,7 @@ public:
                 m_message[m_have++] = byte;
             }
             if (m_have != 0 && m_have == m_need) {
-                emit(m_message.data(), m_need);
+                deliver(m_message.data(), m_need);
                 m_have = 0;
             }
         }

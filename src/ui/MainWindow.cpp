@@ -322,8 +322,8 @@ void MainWindow::connectOptions()
 {
     // Each control tells the trainer what it now says; the trainer keeps the
     // session's options and the remembered settings in step.
-    for (auto [button, clef] : { std::pair { m_trebleClef, Clef::Treble }, std::pair { m_bassClef, Clef::Bass } })
-        connect(button, &QRadioButton::toggled, this, [this, clef](bool on) {
+    for (const auto& choice : { std::pair { m_trebleClef, Clef::Treble }, std::pair { m_bassClef, Clef::Bass } })
+        connect(choice.first, &QRadioButton::toggled, this, [this, clef = choice.second](bool on) {
             if (!on)
                 return;
             m_staff->showClef(clef);

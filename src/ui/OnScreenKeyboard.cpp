@@ -50,6 +50,7 @@ OnScreenKeyboard::OnScreenKeyboard(QWidget* window)
             key->setObjectName("Panel" + QString::number(1 + 13 * (octave - 2) + KeyPanelOffsets[i]));
             key->setCursor(Qt::PointingHandCursor);
             key->setProperty("note", name); // which key it is, whatever its caption shows
+            key->setAccessibleName(name);
             if (isBlackKey(name.toStdString())) {
                 // Left edge of the white key on its left, plus 18.
                 key->setGeometry(8 + 25 * (white - 1) + 18, 184, 13, 107);

@@ -34,6 +34,7 @@ void BevelPanel::setBackground(const QColor& colour)
 void BevelPanel::setCaption(const QString& caption)
 {
     m_caption = caption;
+    setAccessibleName(caption.trimmed()); // what a screen reader says of a painted button
     update();
 }
 

@@ -886,6 +886,11 @@ private slots:
             instrumentsSeen = std::max(instrumentsSeen, instruments->currentIndex());
         }
         QCOMPARE(programOfRow(instruments->currentText().toStdString()), std::optional<int>(127));
+
+        // The painted controls have names a screen reader can say.
+        QCOMPARE(rig.find("Panel67")->accessibleName(), QString("1. Basic"));
+        QCOMPARE(rig.key("C4")->accessibleName(), QString("C4"));
+        QCOMPARE(rig.key("#F4")->accessibleName(), QString("#F4"));
     }
 
     void theWindowOpensInsideTheScreen_data()
