@@ -68,7 +68,7 @@ public:
         : m_synth(synth)
     {
     }
-    int open() override { return m_synth.open(); }
+    MidiResult open() override { return m_synth.open(); }
     void close() override { m_synth.close(); }
     bool isOpen() const override { return m_synth.isOpen(); }
     void send(ShortMessage message) override
@@ -180,7 +180,7 @@ public:
         : m_input(input)
     {
     }
-    int open(Delivery deliver) override
+    MidiResult open(Delivery deliver) override
     {
         return m_input.open([this, deliver = std::move(deliver)](const unsigned char* bytes, std::size_t size) {
             // Preallocated, so that counting costs the driver's thread no allocation.

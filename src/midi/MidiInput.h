@@ -2,6 +2,8 @@
 // Where the attached keyboard's messages come from.
 #pragma once
 
+#include "MidiResult.h"
+
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -15,7 +17,7 @@ public:
     // order of arrival; it must return at once (see MessageInbox).
     using Delivery = std::function<void(const unsigned char* bytes, std::size_t size)>;
     virtual ~MidiInput() = default;
-    virtual int open(Delivery deliver) = 0;
+    virtual MidiResult open(Delivery deliver) = 0;
     virtual void close() = 0;
     // A keyboard is connected now.
     virtual bool isOpen() const = 0;

@@ -5,26 +5,17 @@
 #pragma once
 
 #include "MidiMessages.h"
+#include "MidiResult.h"
 
 #include <functional>
 #include <string>
 
 namespace velmora {
 
-enum MidiResult : int {
-    MidiOk = 0,
-    MidiError = 1, // anything not listed below
-    MidiBadDeviceId = 2, // no such device
-    MidiAllocated = 4, // the device is in use
-    MidiNoMemory = 7,
-    MidiNoMap = 66,
-    MidiNoDevice = 68,
-};
-
 class MidiOutput {
 public:
     virtual ~MidiOutput() = default;
-    virtual int open() = 0;
+    virtual MidiResult open() = 0;
     virtual void close() = 0;
     virtual bool isOpen() const = 0;
     virtual void send(ShortMessage message) = 0;
@@ -60,18 +51,18 @@ inline void resetSound(MidiOutput& output)
 // Sends nothing; the program runs silent. Also the stand-in for a failed device.
 class SilentOutput final : public MidiOutput {
 public:
-    explicit SilentOutput(int openResult = MidiOk)
+    explicit SilentOutput(MidiResult openResult = MidiOk)
         : m_openResult(openResult)
     {
     }
-    int open() override { return m_openResult; }
+    MidiResult open() override { return m_openResult; }
     void close() override { }
     bool isOpen() const override { return m_openResult == MidiOk; }
     void send(ShortMessage) override { }
     void reset() override { }
 
 private:
-    int m_openResult;
+    MidiResult m_openResult;
 };
 
 } // namespace velmora

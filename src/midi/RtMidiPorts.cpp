@@ -83,7 +83,7 @@ SystemKeyboardInput::SystemKeyboardInput(MidiServices services)
 }
 SystemKeyboardInput::~SystemKeyboardInput() { close(); }
 
-int SystemKeyboardInput::open(Delivery deliver)
+MidiResult SystemKeyboardInput::open(Delivery deliver)
 {
     if (m_deliver)
         return isOpen() ? MidiOk : connect();
@@ -132,7 +132,7 @@ std::vector<std::string> SystemKeyboardInput::keyboardPorts() const
     return names;
 }
 
-int SystemKeyboardInput::connect()
+MidiResult SystemKeyboardInput::connect()
 {
     const std::vector<Candidate> found = candidates();
     const auto chosen = std::ranges::find_if(found, [this](const Candidate& c) { return m_wanted.empty() || c.name == m_wanted; });
@@ -232,7 +232,7 @@ RtMidiPortOutput::RtMidiPortOutput(std::string portName, MidiServices services)
 }
 RtMidiPortOutput::~RtMidiPortOutput() { close(); }
 
-int RtMidiPortOutput::open()
+MidiResult RtMidiPortOutput::open()
 {
     if (m_port)
         return MidiOk;

@@ -30,7 +30,7 @@ class SystemKeyboardInput final : public MidiInput {
 public:
     explicit SystemKeyboardInput(MidiServices services = {});
     ~SystemKeyboardInput() override;
-    int open(Delivery deliver) override;
+    MidiResult open(Delivery deliver) override;
     void close() override;
     bool isOpen() const override { return m_connected != Service::None; }
     std::string portName() const override { return m_portName; }
@@ -48,7 +48,7 @@ private:
         std::string name;
     };
     std::vector<Candidate> candidates() const;
-    int connect();
+    MidiResult connect();
     bool stillConnected() const;
     void disconnect();
     static void onAlsaMessage(double stamp, std::vector<unsigned char>* message, void* self);
@@ -69,7 +69,7 @@ class RtMidiPortOutput final : public MidiOutput {
 public:
     RtMidiPortOutput(std::string portName, MidiServices services = {});
     ~RtMidiPortOutput() override;
-    int open() override;
+    MidiResult open() override;
     void close() override;
     bool isOpen() const override { return m_port != nullptr; }
     void send(ShortMessage message) override;

@@ -55,7 +55,7 @@ std::string soundFontProblem(const std::string& path)
 
 } // namespace
 
-int FluidSynthOutput::open()
+MidiResult FluidSynthOutput::open()
 {
     if (m_synth)
         return MidiOk;

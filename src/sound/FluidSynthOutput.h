@@ -46,7 +46,7 @@ public:
     FluidSynthOutput& operator=(const FluidSynthOutput&) = delete;
 
     // No soundfont: MidiError. No synth: MidiNoMemory. No audio driver: MidiBadDeviceId.
-    int open() override;
+    MidiResult open() override;
     void close() override;
     bool isOpen() const override { return m_synth != nullptr; }
     void send(ShortMessage message) override;

@@ -221,7 +221,7 @@ void Trainer::saveSettings()
 void Trainer::openDevices()
 {
     m_output.watchServer([this] { QMetaObject::invokeMethod(this, &Trainer::onSoundServerLost, Qt::QueuedConnection); });
-    const int outputResult = m_output.open();
+    const MidiResult outputResult = m_output.open();
     if (const std::string warning = m_output.openWarning(); !warning.empty()) {
         std::fprintf(stderr, "velmora: %s\n", warning.c_str());
         m_dialogs.show(Dialogs::Icon::Information, QString::fromStdString(errorCaption(m_language)),
@@ -236,7 +236,7 @@ void Trainer::openDevices()
 
     // The driver's thread only puts the bytes in the inbox and, once per batch,
     // asks this thread to handle what waits there, in order.
-    const int inputResult = m_input.open([this](const unsigned char* bytes, std::size_t size) {
+    const MidiResult inputResult = m_input.open([this](const unsigned char* bytes, std::size_t size) {
         if (m_inbox.push(bytes, size))
             QMetaObject::invokeMethod(this, &Trainer::drainKeyboardInbox, Qt::QueuedConnection);
     });
@@ -259,7 +259,7 @@ void Trainer::openDevices()
         reportProgressTrouble(std::exchange(m_progressTrouble, QString()));
 }
 
-void Trainer::reportDeviceFailure(MidiDevice device, int result)
+void Trainer::reportDeviceFailure(MidiDevice device, MidiResult result)
 {
     // One line for the terminal, in place of the libraries' own; the box for the learner.
     std::fprintf(stderr, "velmora: %s: %s\n", device == MidiDevice::Output ? "sound output" : "MIDI keyboard",

@@ -131,7 +131,7 @@ signals:
 private:
     void settingsChanged();
     void saveSettings();
-    void reportDeviceFailure(MidiDevice device, int result);
+    void reportDeviceFailure(MidiDevice device, MidiResult result);
     void reportProgressTrouble(const QString& text);
     void reportHistoryNotSaved(const QString& reason);
     void updateQuestionWeights();

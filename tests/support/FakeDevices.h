@@ -17,7 +17,7 @@ namespace velmora::test {
 
 class RecordingOutput final : public MidiOutput {
 public:
-    int open() override
+    MidiResult open() override
     {
         ++opens;
         m_open = openResult == MidiOk;
@@ -46,7 +46,7 @@ public:
 
     void expectNotes() override { ++notesExpected; }
 
-    int openResult = MidiOk;
+    MidiResult openResult = MidiOk;
     std::vector<ShortMessage> sent;
     int notesExpected = 0;
     bool keptReady = false;
@@ -61,7 +61,7 @@ private:
 
 class FakeInput final : public MidiInput {
 public:
-    int open(Delivery deliver) override
+    MidiResult open(Delivery deliver) override
     {
         if (openResult == MidiOk)
             m_deliver = std::move(deliver);
@@ -75,7 +75,7 @@ public:
         if (m_deliver)
             m_deliver(bytes.data(), bytes.size());
     }
-    int openResult = MidiOk;
+    MidiResult openResult = MidiOk;
 
 private:
     Delivery m_deliver;

@@ -15,7 +15,7 @@ namespace velmora::test {
 
 struct WindowRig {
     explicit WindowRig(Language language = Language::English, QString programDir = QStringLiteral("/nonexistent/"),
-        QString home = QStringLiteral("https://velmora.example/"), int outputResult = MidiOk, int inputResult = MidiOk,
+        QString home = QStringLiteral("https://velmora.example/"), MidiResult outputResult = MidiOk, MidiResult inputResult = MidiOk,
         SettingsFile* settings = nullptr)
         : random(7)
     {

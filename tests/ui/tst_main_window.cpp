@@ -424,7 +424,7 @@ private slots:
     {
         QFETCH(int, inputResult);
         QFETCH(int, boxes);
-        WindowRig rig(Language::English, "/nonexistent/", "", MidiOk, inputResult);
+        WindowRig rig(Language::English, "/nonexistent/", "", MidiOk, MidiResult(inputResult));
         QCOMPARE(int(rig.dialogs.shown.size()), boxes);
         QVERIFY(rig.key("C4")->toolTip().startsWith("No MIDI keyboard attached"));
         QCOMPARE(rig.key("#C4")->toolTip(), rig.key("C4")->toolTip());
