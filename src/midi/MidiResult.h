@@ -13,6 +13,8 @@ enum MidiResult : int {
     MidiNoMemory = 7,
     MidiNoMap = 66,
     MidiNoDevice = 68,
+    // Ours: no sound server (PulseAudio, PipeWire, JACK) and no sound card answered.
+    MidiNoSoundServer = 100,
 };
 
 } // namespace velmora

@@ -168,8 +168,8 @@ std::string modeDescription(Language language, int button)
 
 std::string reasonText(Language language, MidiDevice device, int resultCode)
 {
-    const bool known
-        = resultCode == 2 || resultCode == 4 || resultCode == 7 || (device == MidiDevice::Input && (resultCode == 66 || resultCode == 68));
+    const bool known = resultCode == 2 || resultCode == 4 || resultCode == 7
+        || (device == MidiDevice::Input && (resultCode == 66 || resultCode == 68)) || (device == MidiDevice::Output && resultCode == 100);
     switch (known ? resultCode : 0) {
     case 2:
         return chinese(language) ? "设备ID超界，请检查钢琴是否连接好。" : "Device ID out of range,please check the cable connecting well.";
@@ -181,6 +181,9 @@ std::string reasonText(Language language, MidiDevice device, int resultCode)
         return chinese(language) ? "当前没有 MIDI 映射, 只有打开映射程序才可能发生。" : "There has no MIDI mapping now.";
     case 68:
         return chinese(language) ? "MIDI 映射中的端口不存在, 只有打开映射程序才可能发生。" : "MIDI port not found";
+    case 100: // no sound server answered: said as what it is, not as a cable
+        return chinese(language) ? "没有声音服务（PulseAudio、PipeWire 或 JACK）响应，程序将静音运行。"
+                                 : "No sound server (PulseAudio, PipeWire or JACK) answered; the program plays on in silence.";
     default:
         return chinese(language) ? "未指定的错误。" : "Unknown error";
     }

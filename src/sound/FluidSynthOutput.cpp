@@ -114,7 +114,7 @@ MidiResult FluidSynthOutput::open()
         return MidiOk;
     if (!openAudio()) {
         close();
-        return MidiBadDeviceId;
+        return MidiNoSoundServer;
     }
     return MidiOk;
 }

@@ -45,7 +45,7 @@ public:
     FluidSynthOutput(const FluidSynthOutput&) = delete;
     FluidSynthOutput& operator=(const FluidSynthOutput&) = delete;
 
-    // No soundfont: MidiError. No synth: MidiNoMemory. No audio driver: MidiBadDeviceId.
+    // No soundfont: MidiError. No synth: MidiNoMemory. No audio server or card: MidiNoSoundServer.
     MidiResult open() override;
     void close() override;
     bool isOpen() const override { return m_synth != nullptr; }

@@ -182,6 +182,12 @@ private slots:
         QTest::newRow("input, 2, Chinese") << true << true << 2 << "初始外接琴失败:设备ID超界，请检查钢琴是否连接好。";
         QTest::newRow("input, 4, Chinese") << true << true << 4 << "初始外接琴失败:指定的资源已被分配，请重启电脑再试。";
         QTest::newRow("input, other, English") << true << false << 1 << "Attached keyboard connecting failed:Unknown error";
+        QTest::newRow("output, no sound server, English")
+            << false << false << 100
+            << "Init sound card failed.No sound server (PulseAudio, PipeWire or JACK) answered; the program plays on in silence.";
+        QTest::newRow("output, no sound server, Chinese")
+            << false << true << 100 << "初始化声卡失败:没有声音服务（PulseAudio、PipeWire 或 JACK）响应，程序将静音运行。";
+        QTest::newRow("input knows no 100") << true << false << 100 << "Attached keyboard connecting failed:Unknown error";
     }
     void midiFailureTextsByResultCode()
     {

@@ -203,7 +203,7 @@ private slots:
         QElapsedTimer took;
         took.start();
         FluidSynthOutput synth(config);
-        QCOMPARE(synth.open(), int(MidiBadDeviceId));
+        QCOMPARE(synth.open(), int(MidiNoSoundServer)); // said as what it is, not as a MIDI device's code
         QVERIFY2(took.elapsed() < 3000, "a missing JACK server must not be started and waited for");
     }
 
