@@ -112,16 +112,16 @@ MidiResult FluidSynthOutput::open()
 
     if (m_config.drivers.empty())
         return MidiOk;
-    if (!openAudio()) {
+    if (!openAudio(m_config.drivers)) {
         close();
         return MidiNoSoundServer;
     }
     return MidiOk;
 }
 
-bool FluidSynthOutput::openAudio()
+bool FluidSynthOutput::openAudio(const std::vector<std::string>& drivers)
 {
-    for (const std::string& driver : m_config.drivers) {
+    for (const std::string& driver : drivers) {
         bool opened = false;
         if (driver == "jack")
             opened = openJack();
@@ -176,9 +176,11 @@ bool FluidSynthOutput::rejoin()
     }
     if (!m_audioLost)
         return true;
-    // Whatever sounded when the server went is not carried over.
+    // Whatever sounded when the server went is not carried over. Only the
+    // server that went is asked for: the sound card it left free is its to
+    // take back when it restarts, not ours.
     fluid_synth_all_sounds_off(m_synth, -1);
-    m_audioLost = !openAudio();
+    m_audioLost = !openAudio({ m_driverName });
     return !m_audioLost;
 }
 

@@ -72,8 +72,8 @@ public:
 private:
     bool openJack();
     bool openPulse();
-    // Plays through the first of the configured drivers that opens.
-    bool openAudio();
+    // Plays through the first of these drivers that opens.
+    bool openAudio(const std::vector<std::string>& drivers);
 
     FluidSynthConfig m_config;
     _fluid_hashtable_t* m_settings = nullptr;

@@ -121,7 +121,8 @@ private slots:
             QVERIFY(!synth.jackStream()->isIdleInGraph());
         }
         QVERIFY2(afterSilence <= running[2] + periodUs + 1000,
-            qPrintable(QString("after silence %1 us, running %2 us (median), period %3 us").arg(afterSilence).arg(running[2]).arg(periodUs)));
+            qPrintable(
+                QString("after silence %1 us, running %2 us (median), period %3 us").arg(afterSilence).arg(running[2]).arg(periodUs)));
 
         // No longer kept ready: it leaves the graph again after its silence.
         synth.keepReady(false);
