@@ -15,7 +15,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
-export JACK_DEFAULT_SERVER="velmora-desktop-$$" JACK_NO_START_SERVER=1
+# Named after the script, the same at every run: a server that goes without
+# leaving JACK's registry of servers (eight places) gives its place back to
+# the next server of its name, never to one of another.
+export JACK_DEFAULT_SERVER="velmora-desktop-$(basename "$0" .sh)" JACK_NO_START_SERVER=1
 # Realtime scheduling where the system allows it, as on a desktop: a client late
 # for a period loses that period's MIDI events.
 started=no

@@ -7,6 +7,7 @@
 #include "MidiServices.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QProcess>
 #include <QString>
 
@@ -25,7 +26,7 @@ public:
         // Named after the test program, the same at every run: a server killed
         // with SIGKILL leaves its entry in JACK's registry of servers (eight
         // places), and only a server of the same name takes the place back.
-        : m_name(QStringLiteral("velmora-test-%1").arg(QCoreApplication::applicationName()))
+        : m_name(QStringLiteral("velmora-test-%1").arg(QFileInfo(QCoreApplication::applicationFilePath()).fileName()))
     {
         qputenv("JACK_DEFAULT_SERVER", m_name.toUtf8());
         qputenv("JACK_NO_START_SERVER", "1");
