@@ -92,65 +92,26 @@ void Trainer::chooseClef(Clef clef)
     settingsChanged();
 }
 
-void Trainer::chooseChords(bool chords)
+template <typename Field, typename Value> void Trainer::changeSetting(Field LearnerSettings::*setting, Value&& value)
 {
-    m_settings.chords = chords;
+    m_settings.*setting = std::forward<Value>(value);
     syncSessionOptions();
     settingsChanged();
 }
+
+void Trainer::chooseChords(bool chords) { changeSetting(&LearnerSettings::chords, chords); }
+void Trainer::setAutoPlay(bool on) { changeSetting(&LearnerSettings::autoPlay, on); }
+void Trainer::setShowCorrectKey(bool on) { changeSetting(&LearnerSettings::showCorrectKey, on); }
+void Trainer::setShowKeyNames(bool on) { changeSetting(&LearnerSettings::showKeyNames, on); }
+void Trainer::setTestSeconds(int seconds) { changeSetting(&LearnerSettings::testSeconds, seconds); }
+void Trainer::setMagnify(bool on) { changeSetting(&LearnerSettings::magnify, on); }
+void Trainer::setMagnifierPosition(QPoint topLeft) { changeSetting(&LearnerSettings::magnifierPosition, topLeft); }
+void Trainer::setFocusOnWeakNotes(bool on) { changeSetting(&LearnerSettings::focusWeakNotes, on); }
 
 void Trainer::setListening(bool on)
 {
-    m_settings.listen = on;
-    syncSessionOptions();
+    changeSetting(&LearnerSettings::listen, on);
     m_session->onListeningChanged();
-    settingsChanged();
-}
-
-void Trainer::setAutoPlay(bool on)
-{
-    m_settings.autoPlay = on;
-    syncSessionOptions();
-    settingsChanged();
-}
-
-void Trainer::setShowCorrectKey(bool on)
-{
-    m_settings.showCorrectKey = on;
-    syncSessionOptions();
-    settingsChanged();
-}
-
-void Trainer::setShowKeyNames(bool on)
-{
-    m_settings.showKeyNames = on;
-    settingsChanged();
-}
-
-void Trainer::setTestSeconds(int seconds)
-{
-    m_settings.testSeconds = seconds;
-    syncSessionOptions();
-    settingsChanged();
-}
-
-void Trainer::setMagnify(bool on)
-{
-    m_settings.magnify = on;
-    settingsChanged();
-}
-
-void Trainer::setMagnifierPosition(QPoint topLeft)
-{
-    m_settings.magnifierPosition = topLeft;
-    settingsChanged();
-}
-
-void Trainer::setFocusOnWeakNotes(bool on)
-{
-    m_settings.focusWeakNotes = on;
-    m_session->options().focusWeakNotes = on;
-    settingsChanged();
 }
 
 void Trainer::chooseInstrument(int row, bool byTheLearner)

@@ -129,6 +129,8 @@ signals:
     void keyboardPortsChanged();
 
 private:
+    // A remembered choice changed: the session's options follow, and it is saved within a second.
+    template <typename Field, typename Value> void changeSetting(Field LearnerSettings::*setting, Value&& value);
     void settingsChanged();
     void saveSettings();
     void reportDeviceFailure(MidiDevice device, MidiResult result);

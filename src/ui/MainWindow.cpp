@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MainWindow.h"
 
-#include "AttachedKeyboard.h"
 #include "Diagnostics.h"
 #include "HelpLinks.h"
 #include "InstrumentList.h"
@@ -26,7 +25,6 @@
 #include <QIcon>
 #include <QLabel>
 #include <QListView>
-#include <QLocale>
 #include <QRadioButton>
 #include <QScreen>
 #include <QShortcut>
@@ -199,20 +197,23 @@ void MainWindow::buildBanner()
     m_homePageLink->setVisible(homePageUrl(m_homePageAddress).isValid());
     connect(m_homePageLink, &LinkLabel::clicked, this, [this] { onHomePageLinkClicked(); });
     // Below the home-page link's place.
-    m_progressLink = place(new LinkLabel(this), "lbProgress", 15, 148, 218, 13);
-    m_progressLink->setFont(linkFont);
-    m_progressLink->setText(m_language == Language::Chinese ? QStringLiteral("练习记录") : QStringLiteral("My progress"));
-    m_progressLink->setToolTip(QStringLiteral("Ctrl+P"));
-    connect(m_progressLink, &LinkLabel::clicked, this, [this] { showProgress(); });
-    auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this);
-    connect(shortcut, &QShortcut::activated, this, [this] { showProgress(); });
-    m_keyboardLink = place(new LinkLabel(this), "lbKeyboard", 15, 166, 218, 13);
-    m_keyboardLink->setFont(linkFont);
-    m_keyboardLink->setText(m_language == Language::Chinese ? QStringLiteral("MIDI键盘…") : QStringLiteral("MIDI keyboard…"));
-    m_keyboardLink->setToolTip(QStringLiteral("Ctrl+K"));
-    connect(m_keyboardLink, &LinkLabel::clicked, this, [this] { showKeyboardDialog(); });
-    auto* keyboardShortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_K), this);
-    connect(keyboardShortcut, &QShortcut::activated, this, [this] { showKeyboardDialog(); });
+    m_progressLink
+        = addLink("lbProgress", 148, m_language == Language::Chinese ? QStringLiteral("练习记录") : QStringLiteral("My progress"),
+            Qt::CTRL | Qt::Key_P, &MainWindow::showProgress);
+    m_keyboardLink
+        = addLink("lbKeyboard", 166, m_language == Language::Chinese ? QStringLiteral("MIDI键盘…") : QStringLiteral("MIDI keyboard…"),
+            Qt::CTRL | Qt::Key_K, &MainWindow::showKeyboardDialog);
+}
+
+LinkLabel* MainWindow::addLink(const char* name, int y, const QString& text, QKeyCombination shortcut, void (MainWindow::*open)())
+{
+    auto* link = place(new LinkLabel(this), name, 15, y, 218, 13);
+    link->setFont(m_homePageLink->font());
+    link->setText(text);
+    link->setToolTip(QKeySequence(shortcut).toString(QKeySequence::PortableText));
+    connect(link, &LinkLabel::clicked, this, open);
+    connect(new QShortcut(QKeySequence(shortcut), this), &QShortcut::activated, this, open);
+    return link;
 }
 
 void MainWindow::buildDecoration()

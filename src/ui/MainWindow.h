@@ -98,6 +98,8 @@ private:
     void sessionReset() override { captureStaffForMagnifier(); }
 
     void buildBanner();
+    // A link of the left panel, opening what `open` opens, also by its shortcut.
+    LinkLabel* addLink(const char* name, int y, const QString& text, QKeyCombination shortcut, void (MainWindow::*open)());
     void buildFunctionButtons();
     void buildDecoration();
     void buildOptions();

@@ -47,6 +47,28 @@ void fillFixture(ProgressStore& store)
     QVERIFY(store.write(answers, tests));
 }
 
+// The main window over fake devices, recording into a history in a temporary folder.
+struct RecordedWindow {
+    RecordedWindow()
+        : opened(store.open(dir.filePath("progress.db")))
+        , random(5)
+        , window({ notes, output, input, time, time, random, dialogs, Language::English, "/nonexistent/", "", false, nullptr, nullptr,
+              &store, [this] { return opened; }, [] { return QDateTime::currentMSecsSinceEpoch(); } })
+    {
+        window.show();
+    }
+    QTemporaryDir dir;
+    ProgressStore store;
+    ProgressStore::Opened opened;
+    NoteTable notes;
+    RecordingOutput output;
+    FakeInput input;
+    FakeTimeline time;
+    StandardRandom random;
+    RecordingDialogs dialogs;
+    MainWindow window;
+};
+
 } // namespace
 
 class ProgressWindowTest : public QObject {
@@ -92,18 +114,11 @@ private slots:
 
     void theMainWindowRecordsAndOpensItsProgress()
     {
-        QTemporaryDir dir;
-        ProgressStore store;
-        const auto opened = store.open(dir.filePath("progress.db"));
-        NoteTable notes;
-        RecordingOutput output;
-        FakeInput input;
-        FakeTimeline time;
-        StandardRandom random(5);
-        RecordingDialogs dialogs;
-        MainWindow window({ notes, output, input, time, time, random, dialogs, Language::English, "/nonexistent/", "", false, nullptr,
-            nullptr, &store, [opened] { return opened; }, [] { return QDateTime::currentMSecsSinceEpoch(); } });
-        window.show();
+        RecordedWindow rig;
+        ProgressStore& store = rig.store;
+        FakeTimeline& time = rig.time;
+        RecordingDialogs& dialogs = rig.dialogs;
+        MainWindow& window = rig.window;
         QVERIFY(window.findChild<QWidget*>("lbProgress")->isVisible());
         QTest::mouseClick(window.findChild<QWidget*>("Panel67"), Qt::LeftButton);
         const std::string asked = window.session().questionNote();
@@ -177,18 +192,11 @@ private slots:
 
     void aHistoryThatStopsBeingWritableBlocksNothing()
     {
-        QTemporaryDir dir;
-        ProgressStore store;
-        const auto opened = store.open(dir.filePath("progress.db"));
-        NoteTable notes;
-        RecordingOutput output;
-        FakeInput input;
-        FakeTimeline time;
-        StandardRandom random(5);
-        RecordingDialogs dialogs;
-        MainWindow window({ notes, output, input, time, time, random, dialogs, Language::English, "/nonexistent/", "", false, nullptr,
-            nullptr, &store, [opened] { return opened; }, [] { return QDateTime::currentMSecsSinceEpoch(); } });
-        window.show();
+        RecordedWindow rig;
+        ProgressStore& store = rig.store;
+        FakeTimeline& time = rig.time;
+        RecordingDialogs& dialogs = rig.dialogs;
+        MainWindow& window = rig.window;
         store.setMaximumPages(1); // the disk fills up
         QTest::mouseClick(window.findChild<QWidget*>("Panel67"), Qt::LeftButton);
         auto* status = window.findChild<QLabel*>("st");
