@@ -103,7 +103,9 @@ MidiResult SystemKeyboardInput::open(Delivery deliver)
         if (jack->open(m_deliver))
             m_jack = std::move(jack);
     }
-    if (!m_alsa && !m_jack)
+    // JACK with no server running is a service with no keyboard yet (as with
+    // RtMidi's JACK backend): only a machine offering neither is an error.
+    if (!m_alsa && !m_services.allows(MidiService::Jack))
         return MidiNoDevice;
     return connect();
 }

@@ -134,6 +134,16 @@ private slots:
         QCOMPARE(window.session().questionCount(), 1);
     }
 
+    void noJackServerRunningIsNoKeyboardYetNotAnError()
+    {
+        qputenv("JACK_DEFAULT_SERVER", "velmora-no-such-server");
+        SystemKeyboardInput input { JackOnly };
+        QCOMPARE(input.open([](const unsigned char*, std::size_t) {}), MidiBadDeviceId); // a quiet start
+        QVERIFY(!input.isOpen());
+        QVERIFY(!input.refresh());
+        qunsetenv("JACK_DEFAULT_SERVER");
+    }
+
     void aBadMidiServiceVariableIsSaidOnOneLine()
     {
         QProcess program;
