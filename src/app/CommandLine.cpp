@@ -15,6 +15,19 @@ QString localeNameOf(const QProcessEnvironment& environment)
     return QStringLiteral("C");
 }
 
+namespace {
+
+// The codes --language takes: each translation's, and "zh" and "en".
+QStringList languageCodes()
+{
+    QStringList codes;
+    for (const Language& language : Language::available())
+        codes << language.code();
+    return codes;
+}
+
+} // namespace
+
 CommandLine parseCommandLine(const QStringList& arguments, const QProcessEnvironment& environment)
 {
     QCommandLineParser parser;
@@ -27,8 +40,8 @@ CommandLine parseCommandLine(const QStringList& arguments, const QProcessEnviron
         "midi-out", QStringLiteral("Sends the notes to the first MIDI output port whose name contains this text."), "port");
     const QCommandLineOption midiApi(
         "midi-api", QStringLiteral("Looks for MIDI ports only on the ALSA sequencer (alsa) or on JACK (jack)."), "alsa|jack");
-    const QCommandLineOption language(
-        "language", QStringLiteral("The interface language: zh (Simplified Chinese) or en (English); else the locale decides."), "zh|en");
+    const QCommandLineOption language("language",
+        QStringLiteral("The interface language, by its code (%1); else the locale decides.").arg(languageCodes().join(", ")), "code");
     parser.addOptions({ help, version, soundFont, midiOut, midiApi, language });
 
     CommandLine result;
@@ -94,12 +107,10 @@ CommandLine parseCommandLine(const QStringList& arguments, const QProcessEnviron
     }
     if (parser.isSet(language)) {
         const QString chosen = parser.value(language);
-        if (chosen == "zh")
-            result.language = Language::Chinese;
-        else if (chosen == "en")
-            result.language = Language::English;
+        if (const auto found = Language::find(chosen))
+            result.language = *found;
         else
-            return fail(QStringLiteral("--language is zh or en, not '%1'").arg(chosen));
+            return fail(QStringLiteral("--language is one of %1, not '%2'").arg(languageCodes().join(", "), chosen));
     } else {
         result.language = languageOfLocale(localeNameOf(environment).toStdString());
     }

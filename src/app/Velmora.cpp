@@ -73,11 +73,14 @@ int main(int argc, char* argv[])
             return *options.exitCode;
         }
     }
-    // Qt's own words (the OK of a message box) in Chinese too, where Debian has them.
+    // Installed translations are read before the ones built in, so that a
+    // translation can be tried without building the program.
+    Language::setInstalledFolder(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../share/velmora/translations")));
+    // Qt's own words (the OK of a message box) in the learner's language too, where Debian has them.
     const Language language = options.language;
     QTranslator qtWords;
-    if (language == Language::Chinese
-        && qtWords.load(QLocale(QLocale::Chinese, QLocale::China), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (language != Language::English
+        && qtWords.load(QLocale(language.code()), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&qtWords);
 
     NoteTable notes;

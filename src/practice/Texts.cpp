@@ -1,54 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Texts.h"
 
-#include <algorithm>
-#include <cctype>
-#include <cstdlib>
-#include <vector>
+#include <QString>
+#include <QtGlobal>
 
 namespace velmora {
 
 namespace {
 
-std::string lower(std::string_view text)
+std::string text(const Language& language, const char* source, const char* comment = nullptr)
 {
-    std::string result(text);
-    std::transform(result.begin(), result.end(), result.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return result;
+    return language.translate("velmora::Texts", source, comment).toStdString();
 }
-
-bool chinese(Language language) { return language == Language::Chinese; }
 
 } // namespace
-
-Language languageOfLocale(std::string_view localeName)
-{
-    // "zh_CN.UTF-8", "zh_Hans_SG", "zh-Hans", "zh_TW.Big5@stroke": the part
-    // before the code set or modifier, split at "_" or "-".
-    const auto end = localeName.find_first_of(".@");
-    const std::string_view tag = localeName.substr(0, end);
-    std::vector<std::string> parts;
-    std::size_t from = 0;
-    while (from <= tag.size()) {
-        const auto cut = tag.find_first_of("_-", from);
-        parts.push_back(lower(tag.substr(from, cut == std::string_view::npos ? std::string_view::npos : cut - from)));
-        if (cut == std::string_view::npos)
-            break;
-        from = cut + 1;
-    }
-    if (parts.empty() || parts[0] != "zh")
-        return Language::English;
-    for (std::size_t i = 1; i < parts.size(); ++i) {
-        if (parts[i] == "hans" || parts[i] == "cn" || parts[i] == "sg")
-            return Language::Chinese;
-        if (parts[i] == "hant" || parts[i] == "tw" || parts[i] == "hk" || parts[i] == "mo")
-            return Language::English;
-    }
-    // Plain "zh" is written in Simplified characters.
-    return parts.size() == 1 ? Language::Chinese : Language::English;
-}
-
-std::string interfaceLanguageCode(std::string_view localeName) { return languageOfLocale(localeName) == Language::Chinese ? "C" : "E"; }
 
 int precisionTenths(int correct, int asked)
 {
@@ -75,23 +40,30 @@ std::string trendArrow(int tenths, int lastTenths)
     return {};
 }
 
-std::string basicStatusText(Language language, const std::string& precision, const std::string& arrow, const std::string& history)
+std::string basicStatusText(const Language& language, const std::string& precision, const std::string& arrow, const std::string& history)
 {
-    const std::string blanks(18, ' ');
-    if (chinese(language))
-        return "正确率: " + precision + "%" + arrow + blanks + "正误图: " + history;
-    return "Precision: " + precision + "%" + arrow + blanks + "History: " + history;
+    const QString format = language.translate("velmora::Texts", "Precision: %1%%2                  History: %3",
+        "status line of basic practice: %1 the precision, %2 an arrow for its trend, %3 the history of right and wrong; "
+        "keep the 18 blanks");
+    return format.arg(QString::fromStdString(precision), QString::fromStdString(arrow), QString::fromStdString(history)).toStdString();
 }
 
-std::string enhancedStatusText(
-    Language language, const std::string& precision, const std::string& arrow, const std::string& speedMark, const std::string& history)
+std::string enhancedStatusText(const Language& language, const std::string& precision, const std::string& arrow,
+    const std::string& speedMark, const std::string& history)
 {
-    if (chinese(language))
-        return "正确率:" + precision + "%" + arrow + "响应速度:" + speedMark + "正误图:" + history;
-    return "Precision:" + precision + "%" + arrow + "Resp.Speed:" + speedMark + "History:" + history;
+    const QString format = language.translate("velmora::Texts", "Precision:%1%%2Resp.Speed:%3History:%4",
+        "status line of enhanced training: %1 the precision, %2 its trend, %3 the response speed as a row of marks, %4 the history; "
+        "no blanks between the pieces");
+    return format
+        .arg(QString::fromStdString(precision), QString::fromStdString(arrow), QString::fromStdString(speedMark),
+            QString::fromStdString(history))
+        .toStdString();
 }
 
-std::string speedUpSuffix(Language language) { return chinese(language) ? "提速" : "SpdUp"; }
+std::string speedUpSuffix(const Language& language)
+{
+    return language.translate("velmora::Texts", "SpdUp", "end of the status line when the pace quickens").toStdString();
+}
 
 std::string formatSeconds(int seconds)
 {
@@ -101,104 +73,115 @@ std::string formatSeconds(int seconds)
     return std::to_string(h) + ":" + std::to_string(m) + ":" + std::to_string(r);
 }
 
-std::string countdownText(Language language, int secondsLeft, int questionCount)
+std::string countdownText(const Language& language, int secondsLeft, int questionCount)
 {
-    const std::string blanks(14, ' ');
-    const std::string time = formatSeconds(secondsLeft);
-    if (chinese(language))
-        return "剩余时间: " + time + blanks + "题目总数: " + std::to_string(questionCount);
-    return "Remain Time: " + time + blanks + "Total: " + std::to_string(questionCount);
+    const QString format = language.translate("velmora::Texts", "Remain Time: %1              Total: %2",
+        "status line of the test: %1 the time left as h:m:s, %2 the questions asked; keep the 14 blanks");
+    return format.arg(QString::fromStdString(formatSeconds(secondsLeft)), QString::number(questionCount)).toStdString();
 }
 
 int testScore(int correct, int asked) { return asked <= 0 ? 0 : static_cast<int>((100LL * correct) / asked); }
 
-std::string gradeText(Language language, int score)
+std::string gradeText(const Language& language, int score)
 {
     struct Band {
         int low, high;
-        const char* english;
-        const char* chinese;
+        struct {
+            const char* source;
+            const char* comment;
+        } text;
     };
     static constexpr Band Bands[] = {
-        { 0, 20, "Give up,my boy!", "放弃吧，孩子！" },
-        { 21, 50, "Go on!", "继续加油！" },
-        { 51, 60, "you need more exercise!", "还得多练习啊！" },
-        { 61, 70, "Nice,add oil!", "有些进步！不要懒，继续练！" },
-        { 71, 80, "Perfect!", "成绩很不错！看得出你是个很有上进心的人" },
-        { 81, 99, "Very Perfect!", "非常棒！" },
-        { 100, 100, "God is coming!!!~", "你牛B！恭喜！！" },
+        { 0, 20, QT_TRANSLATE_NOOP3("velmora::Texts", "Give up,my boy!", "grade for a test score of 0 to 20") },
+        { 21, 50, QT_TRANSLATE_NOOP3("velmora::Texts", "Go on!", "grade for a test score of 21 to 50") },
+        { 51, 60, QT_TRANSLATE_NOOP3("velmora::Texts", "you need more exercise!", "grade for a test score of 51 to 60") },
+        { 61, 70, QT_TRANSLATE_NOOP3("velmora::Texts", "Nice,add oil!", "grade for a test score of 61 to 70") },
+        { 71, 80, QT_TRANSLATE_NOOP3("velmora::Texts", "Perfect!", "grade for a test score of 71 to 80") },
+        { 81, 99, QT_TRANSLATE_NOOP3("velmora::Texts", "Very Perfect!", "grade for a test score of 81 to 99") },
+        { 100, 100, QT_TRANSLATE_NOOP3("velmora::Texts", "God is coming!!!~", "grade for a test score of 100") },
     };
     for (const Band& band : Bands)
         if (score >= band.low && score <= band.high)
-            return chinese(language) ? band.chinese : band.english;
+            return text(language, band.text.source, band.text.comment);
     return {};
 }
 
-std::string scoreReportTitle(Language language) { return chinese(language) ? "成绩单" : "Score Report"; }
-
-std::string scoreReportText(Language language, int score, int asked, int correct)
+std::string scoreReportTitle(const Language& language)
 {
-    const std::string crlf = "\r\n";
-    const std::string n = std::to_string(asked);
-    const std::string c = std::to_string(correct);
-    const std::string w = std::to_string(asked - correct);
-    if (chinese(language))
-        return "      = 成 绩 单 =" + crlf + crlf + "你的总分是: " + std::to_string(score) + crlf + crlf + gradeText(language, score) + crlf
-            + crlf + "题目数: " + n + "; 正确: " + c + "; 错误: " + w;
-    return "      = Score Report =" + crlf + crlf + "Score: " + std::to_string(score) + crlf + crlf + gradeText(language, score) + crlf
-        + crlf + "Total: " + n + "; Correct: " + c + "; Wrong: " + w;
+    return language.translate("velmora::Texts", "Score Report", "title of the score report box").toStdString();
 }
 
-std::string modeDescription(Language language, int button)
+std::string scoreReportText(const Language& language, int score, int asked, int correct)
+{
+    const QString format
+        = language.translate("velmora::Texts", "      = Score Report =\n\nScore: %1\n\n%2\n\nTotal: %3; Correct: %4; Wrong: %5",
+            "the score report: %1 the score, %2 the grade, %3 questions asked, %4 right, %5 wrong");
+    // The report's lines end in CR LF, as the message box has always shown them.
+    return format
+        .arg(QString::number(score), QString::fromStdString(gradeText(language, score)), QString::number(asked), QString::number(correct),
+            QString::number(asked - correct))
+        .replace(QLatin1Char('\n'), QLatin1String("\r\n"))
+        .toStdString();
+}
+
+std::string modeDescription(const Language& language, int button)
 {
     switch (button) {
     case 1:
-        return chinese(language) ? "1.进行基本的音符助记练习" : "1.Grounded Practise";
+        return language
+            .translate("velmora::Texts", "1.Grounded Practise", "status line while the pointer is over the basic practice button")
+            .toStdString();
     case 2:
-        return chinese(language) ? "2.按照正确率智能改变出题速度,这种训练方式非常有效" : "2.Smart issue note to enhanced learning effect";
+        return language
+            .translate("velmora::Texts", "2.Smart issue note to enhanced learning effect", "status line over the enhanced training button")
+            .toStdString();
     case 3:
-        return chinese(language) ? "3.通过演奏查看对应音符" : "3.Show the note by play";
+        return language.translate("velmora::Texts", "3.Show the note by play", "status line over the free practice button").toStdString();
     case 4:
-        return chinese(language) ? "4.对整体水平进行完整测试，有综合评估和成绩单"
-                                 : "4.Integration testing,will issue score report on test finished. ";
+        return language
+            .translate(
+                "velmora::Texts", "4.Integration testing,will issue score report on test finished. ", "status line over the test button")
+            .toStdString();
     default:
         return {};
     }
 }
 
-std::string reasonText(Language language, MidiDevice device, int resultCode)
+std::string reasonText(const Language& language, MidiDevice device, int resultCode)
 {
     const bool known = resultCode == 2 || resultCode == 4 || resultCode == 7
         || (device == MidiDevice::Input && (resultCode == 66 || resultCode == 68)) || (device == MidiDevice::Output && resultCode == 100);
     switch (known ? resultCode : 0) {
     case 2:
-        return chinese(language) ? "设备ID超界，请检查钢琴是否连接好。" : "Device ID out of range,please check the cable connecting well.";
+        return language.translate("velmora::Texts", "Device ID out of range,please check the cable connecting well.").toStdString();
     case 4:
-        return chinese(language) ? "指定的资源已被分配，请重启电脑再试。" : "The resouce is not inough,restart the PC.";
+        return language.translate("velmora::Texts", "The resouce is not inough,restart the PC.").toStdString();
     case 7:
-        return chinese(language) ? "不能分配或锁定内存，请重启电脑再试。" : "Can not allocate RAM,restart the PC.";
+        return language.translate("velmora::Texts", "Can not allocate RAM,restart the PC.").toStdString();
     case 66:
-        return chinese(language) ? "当前没有 MIDI 映射, 只有打开映射程序才可能发生。" : "There has no MIDI mapping now.";
+        return language.translate("velmora::Texts", "There has no MIDI mapping now.").toStdString();
     case 68:
-        return chinese(language) ? "MIDI 映射中的端口不存在, 只有打开映射程序才可能发生。" : "MIDI port not found";
+        return language.translate("velmora::Texts", "MIDI port not found").toStdString();
     case 100: // no sound server answered: said as what it is, not as a cable
-        return chinese(language) ? "没有声音服务（PulseAudio、PipeWire 或 JACK）响应，程序将静音运行。"
-                                 : "No sound server (PulseAudio, PipeWire or JACK) answered; the program plays on in silence.";
+        return language
+            .translate("velmora::Texts", "No sound server (PulseAudio, PipeWire or JACK) answered; the program plays on in silence.")
+            .toStdString();
     default:
-        return chinese(language) ? "未指定的错误。" : "Unknown error";
+        return language.translate("velmora::Texts", "Unknown error").toStdString();
     }
 }
 
-std::string midiFailureText(Language language, MidiDevice device, int resultCode)
+std::string midiFailureText(const Language& language, MidiDevice device, int resultCode)
 {
-    std::string prefix;
-    if (device == MidiDevice::Output)
-        prefix = chinese(language) ? "初始化声卡失败:" : "Init sound card failed.";
-    else
-        prefix = chinese(language) ? "初始外接琴失败:" : "Attached keyboard connecting failed:";
+    const std::string prefix = device == MidiDevice::Output
+        ? language.translate("velmora::Texts", "Init sound card failed.", "the reason follows without a blank").toStdString()
+        : language.translate("velmora::Texts", "Attached keyboard connecting failed:", "the reason follows without a blank").toStdString();
     return prefix + reasonText(language, device, resultCode);
 }
 
-std::string errorCaption(Language language) { return chinese(language) ? "错误" : "Error"; }
+std::string errorCaption(const Language& language)
+{
+    return language.translate("velmora::Texts", "Error", "title of the error boxes").toStdString();
+}
 
 } // namespace velmora

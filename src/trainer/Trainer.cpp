@@ -186,7 +186,10 @@ void Trainer::openDevices()
     if (const std::string warning = m_output.openWarning(); !warning.empty()) {
         std::fprintf(stderr, "velmora: %s\n", warning.c_str());
         m_dialogs.show(Dialogs::Icon::Information, QString::fromStdString(errorCaption(m_language)),
-            (m_language == Language::Chinese ? QStringLiteral("音色库无法使用：") : QString()) + QString::fromStdString(warning));
+            translated("%1",
+                "a soundfont that cannot be played: %1 is the synthesizer's own words, in English; a translation may say before it "
+                "that the soundfont cannot be used")
+                .arg(QString::fromStdString(warning)));
     }
     if (outputResult != MidiOk)
         reportDeviceFailure(MidiDevice::Output, outputResult);
@@ -278,9 +281,7 @@ void Trainer::onSoundServerLost()
         return;
     // Said once, quietly: the learner may go on with the mouse, and sound
     // comes back by itself when the server does.
-    m_view.showNotice(m_language == Language::Chinese
-            ? QStringLiteral("声音服务已停止；它恢复后声音会自动回来。")
-            : QStringLiteral("The sound server stopped; sound comes back by itself when it is running again."));
+    m_view.showNotice(translated("The sound server stopped; sound comes back by itself when it is running again."));
     if (!m_rejoinRetry.isActive())
         m_rejoinRetry.start(RejoinRetryMs);
 }
@@ -311,22 +312,18 @@ void Trainer::onMidiPortsSettled()
 
 void Trainer::startRecording(ProgressStore::Opened opened)
 {
-    const bool chinese = m_language == Language::Chinese;
     if (!m_progressStore)
         return;
     if (opened == ProgressStore::Opened::Unavailable) {
-        reportProgressTrouble(chinese
-                ? QStringLiteral("无法保存练习记录（%1）。练习照常进行，但不会被记录。").arg(m_progressStore->lastError())
-                : QStringLiteral("Your practice history cannot be kept (%1). You can practise as usual; "
-                                 "nothing will be recorded.")
-                      .arg(m_progressStore->lastError()));
+        reportProgressTrouble(translated("Your practice history cannot be kept (%1). You can practise as usual; nothing will be recorded.",
+            "%1 is the database's own reason, in English")
+                                  .arg(m_progressStore->lastError()));
         return;
     }
     if (opened == ProgressStore::Opened::ReplacedCorrupt)
-        reportProgressTrouble(chinese ? QStringLiteral("练习记录文件已损坏，已另存为 %1，并开始新的记录。").arg(m_progressStore->setAside())
-                                      : QStringLiteral("The practice history was damaged. It was set aside as %1, and a new one "
-                                                       "has been started.")
-                                            .arg(m_progressStore->setAside()));
+        reportProgressTrouble(translated("The practice history was damaged. It was set aside as %1, and a new one has been started.",
+            "%1 is the path of the damaged file")
+                                  .arg(m_progressStore->setAside()));
     m_recorder = std::make_unique<ProgressRecorder>(*m_progressStore, m_timers, m_wallClockMs);
     m_recorder->onWritten = [this] { updateQuestionWeights(); };
     // A history that cannot be written blocks nothing: a quiet word in the
@@ -341,22 +338,26 @@ void Trainer::startRecording(ProgressStore::Opened opened)
 void Trainer::reportHistoryNotSaved(const QString& reason)
 {
     std::fprintf(stderr, "velmora: practice history: cannot write: %s\n", qPrintable(reason));
-    const bool chinese = m_language == Language::Chinese;
     QString why;
     if (reason.contains(QLatin1String("full"), Qt::CaseInsensitive))
-        why = chinese ? QStringLiteral("磁盘已满") : QStringLiteral("the disk is full");
+        why = translated("the disk is full");
     else if (reason.contains(QLatin1String("readonly"), Qt::CaseInsensitive)
         || reason.contains(QLatin1String("read-only"), Qt::CaseInsensitive))
-        why = chinese ? QStringLiteral("记录文件是只读的") : QStringLiteral("the history file is read-only");
+        why = translated("the history file is read-only");
     else
-        why = chinese ? QStringLiteral("记录文件无法写入") : QStringLiteral("the history file cannot be written");
-    const QString text = chinese
-        ? QStringLiteral("练习记录暂时无法保存（%1）；练习照常进行，能保存时会自动补存。").arg(why)
-        : QStringLiteral("Your practice history cannot be saved just now (%1); practise on, it is saved once it can be.").arg(why);
+        why = translated("the history file cannot be written");
+    const QString text
+        = translated("Your practice history cannot be saved just now (%1); practise on, it is saved once it can be.", "%1 is the reason")
+              .arg(why);
     if (!m_devicesOpened)
         m_pendingNotice = text; // after the devices' boxes, if any
     else
         m_view.showNotice(text);
+}
+
+QString Trainer::translated(const char* source, const char* comment) const
+{
+    return m_language.translate(staticMetaObject.className(), source, comment);
 }
 
 void Trainer::reportProgressTrouble(const QString& text)

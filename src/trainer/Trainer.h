@@ -135,6 +135,8 @@ private:
     void saveSettings();
     void reportDeviceFailure(MidiDevice device, MidiResult result);
     void reportProgressTrouble(const QString& text);
+    // A text of the trainer's in the learner's language.
+    QString translated(const char* source, const char* comment = nullptr) const;
     void reportHistoryNotSaved(const QString& reason);
     void updateQuestionWeights();
     void syncSessionOptions();

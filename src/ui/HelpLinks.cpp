@@ -7,12 +7,16 @@
 
 namespace velmora {
 
-QString helpDocumentName(Language language)
+QString helpDocumentName(const Language& language)
 {
-    return language == Language::Chinese ? QStringLiteral("使用说明.txt") : QStringLiteral("Readme.txt");
+    const QString name = language.translate("velmora::HelpLinks", "Readme.txt",
+        "file name of the help document in this language, a plain file name: the document itself is added beside Readme.txt");
+    // A translation names a file in the documents' folder, never a path.
+    const bool plain = !name.isEmpty() && !name.startsWith('.') && !name.contains('/') && !name.contains('\\');
+    return plain ? name : QStringLiteral("Readme.txt");
 }
 
-QString findHelpDocument(Language language, const QStringList& folders)
+QString findHelpDocument(const Language& language, const QStringList& folders)
 {
     const QString name = helpDocumentName(language);
     for (const QString& folder : folders) {

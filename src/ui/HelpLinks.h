@@ -2,7 +2,7 @@
 // The help document and the home page, as addresses to hand to the desktop.
 #pragma once
 
-#include "Texts.h"
+#include "Language.h"
 
 #include <QString>
 #include <QStringList>
@@ -10,11 +10,12 @@
 
 namespace velmora {
 
-QString helpDocumentName(Language language);
+// The help document's file name in the language ("Readme.txt" in English).
+QString helpDocumentName(const Language& language);
 // The document of the language in the first folder that has it: the working
 // directory first, then the folders the program was installed with. Empty if
 // none has it; never the other language's document.
-QString findHelpDocument(Language language, const QStringList& folders);
+QString findHelpDocument(const Language& language, const QStringList& folders);
 // The folders beside the program where the build and the installation put the documents.
 QStringList installedDocumentFolders();
 

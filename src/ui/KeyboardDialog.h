@@ -22,7 +22,7 @@ namespace velmora {
 class KeyboardDialog : public QDialog {
     Q_OBJECT
 public:
-    KeyboardDialog(Language language, QWidget* parent);
+    KeyboardDialog(const Language& language, QWidget* parent);
     // The ports there are now, the one wanted ("" for the first one found)
     // and the one connected ("" for none).
     void showPorts(const std::vector<std::string>& ports, const QString& wanted, const QString& connected);
@@ -33,7 +33,7 @@ signals:
     void soundKeysToggled(bool on);
 
 private:
-    QString text(const char* english, const char* chinese) const;
+    QString translated(const char* source, const char* comment = nullptr) const;
     Language m_language;
     QComboBox* m_ports = nullptr; // cbKeyboardPort
     QLabel* m_connection = nullptr; // lbKeyboardStatus

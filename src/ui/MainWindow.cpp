@@ -42,31 +42,16 @@ const QColor PressedButton(190, 190, 190);
 const QColor FunctionCaption(200, 100, 200);
 const QColor ConnectorGrey(128, 128, 128);
 
-const char* const TimeItemsChinese[] = { "1分钟", "3分钟", "5分钟", "10分钟", "30分钟", "1小时", "2小时" };
-const char* const TimeItemsEnglish[] = { "1Min", "3Min", "5Min", "10Min", "30Min", "1Hour", "2Hour" };
-
-struct Caption {
-    const char* control;
-    const char* english;
-};
-constexpr Caption EnglishCaptions[] = {
-    { "Panel67", "   1. Basic" },
-    { "Panel68", "   2. Enhanced" },
-    { "Panel69", "   3. Capriccioso" },
-    { "Panel70", "   4. Integration Test" },
-    { "Panel71", "   5. Help" },
-    { "GroupBox1", "FUNCTION" },
-    { "rbHigh", "High pitch" },
-    { "rbLow", "Low pitch" },
-    { "rbSingle", "Single note" },
-    { "rbMix", "Mix" },
-    { "cbListen", "Listen mode" },
-    { "cbAutoPlay", "Autoplay" },
-    { "cbShowKey", "Show keyname" },
-    { "cbCorrect", "Show correct key after wrong" },
-    { "cbZoomIn", "Zoom In" },
-    { "Label10", "Integration test time:" },
-    { "Label11", "Select a tone:" },
+// The test lengths, in list order.
+const char* const TestLengthItems[] = {
+    //: the lengths of a test, in a narrow list: as short as the language allows
+    QT_TRANSLATE_NOOP("velmora::MainWindow", "1Min"),
+    QT_TRANSLATE_NOOP("velmora::MainWindow", "3Min"),
+    QT_TRANSLATE_NOOP("velmora::MainWindow", "5Min"),
+    QT_TRANSLATE_NOOP("velmora::MainWindow", "10Min"),
+    QT_TRANSLATE_NOOP("velmora::MainWindow", "30Min"),
+    QT_TRANSLATE_NOOP("velmora::MainWindow", "1Hour"),
+    QT_TRANSLATE_NOOP("velmora::MainWindow", "2Hour"),
 };
 
 // The drop-down lists' rows are 16 pixels high, whatever the style would make them.
@@ -192,17 +177,14 @@ void MainWindow::buildBanner()
     QFont linkFont = windowFont();
     linkFont.setUnderline(true);
     m_homePageLink->setFont(linkFont);
-    m_homePageLink->setText(QStringLiteral("最新下载: ") + m_homePageAddress);
+    m_homePageLink->setText(
+        translated("%1", "the home page link: %1 is the address; Chinese says \"latest download\" before it").arg(m_homePageAddress));
     // A build without a home page shows no link that would lead nowhere.
     m_homePageLink->setVisible(homePageUrl(m_homePageAddress).isValid());
     connect(m_homePageLink, &LinkLabel::clicked, this, [this] { onHomePageLinkClicked(); });
     // Below the home-page link's place.
-    m_progressLink
-        = addLink("lbProgress", 148, m_language == Language::Chinese ? QStringLiteral("练习记录") : QStringLiteral("My progress"),
-            Qt::CTRL | Qt::Key_P, &MainWindow::showProgress);
-    m_keyboardLink
-        = addLink("lbKeyboard", 166, m_language == Language::Chinese ? QStringLiteral("MIDI键盘…") : QStringLiteral("MIDI keyboard…"),
-            Qt::CTRL | Qt::Key_K, &MainWindow::showKeyboardDialog);
+    m_progressLink = addLink("lbProgress", 148, translated("My progress"), Qt::CTRL | Qt::Key_P, &MainWindow::showProgress);
+    m_keyboardLink = addLink("lbKeyboard", 166, translated("MIDI keyboard…"), Qt::CTRL | Qt::Key_K, &MainWindow::showKeyboardDialog);
 }
 
 LinkLabel* MainWindow::addLink(const char* name, int y, const QString& text, QKeyCombination shortcut, void (MainWindow::*open)())
@@ -231,11 +213,15 @@ void MainWindow::buildDecoration()
 
 void MainWindow::buildFunctionButtons()
 {
-    const char* captions[] = { "1. 基础练习", "2. 强化训练", "3. 自由练习", "4. 综合测试", "5. 使用帮助" };
+    //: the function buttons: left-aligned and indented by three blanks, except in Chinese, which centres them without blanks
+    const QString captions[] = { translated("   1. Basic"), translated("   2. Enhanced"), translated("   3. Capriccioso"),
+        translated("   4. Integration Test"), translated("   5. Help") };
     for (int number = 1; number <= 5; ++number) {
         const QByteArray name = "Panel" + QByteArray::number(66 + number);
         auto* button = place(new BevelPanel(this), name.constData(), 449, 16 + 32 * (number - 1), 129, 25);
-        button->setCaption(QString::fromUtf8(captions[number - 1]));
+        button->setCaption(captions[number - 1]);
+        if (!m_language.isChinese())
+            button->setCaptionAlignment(Qt::AlignLeft);
         button->hint = QStringLiteral("FUNC");
         button->setCursor(Qt::ArrowCursor);
         button->setFocusPolicy(Qt::TabFocus); // reached by Tab; a mouse press leaves no focus frame
@@ -256,7 +242,7 @@ void MainWindow::buildFunctionButtons()
 
 void MainWindow::buildOptions()
 {
-    auto* group = place(new QGroupBox(QStringLiteral("功能表"), this), "GroupBox1", 608, 8, 298, 137);
+    auto* group = place(new QGroupBox(translated("FUNCTION"), this), "GroupBox1", 608, 8, 298, 137);
     // Small indicators close to their captions, so the captions fit their places.
     group->setStyleSheet(QStringLiteral("* { font-family: 'Tahoma', 'DejaVu Sans', 'WenQuanYi Micro Hei'; font-size: 11px; }"
                                         "QCheckBox, QRadioButton { spacing: 3px; }"
@@ -266,8 +252,9 @@ void MainWindow::buildOptions()
                                         "QComboBox { border: 1px solid rgb(128, 128, 128); padding: 0px 2px; background: white; }"
                                         // The flat border hides the style's focus frame: a list with the focus says so.
                                         "QComboBox:focus { border: 1px solid palette(highlight); }"));
-    m_trebleClef = place(new QRadioButton(QStringLiteral("高音"), group), "rbHigh", 16, 24, 65, 17);
-    m_bassClef = place(new QRadioButton(QStringLiteral("低音      |"), group), "rbLow", 78, 24, 91, 17);
+    m_trebleClef = place(new QRadioButton(translated("High pitch", "treble clef"), group), "rbHigh", 16, 24, 65, 17);
+    m_bassClef = place(
+        new QRadioButton(translated("Low pitch", "bass clef; Chinese ends it with six blanks and a bar"), group), "rbLow", 78, 24, 91, 17);
     m_trebleClef->setChecked(true);
     // Each pair is its own exclusive group: left to Qt's automatic exclusivity,
     // the clef pair would also take in the question-kind pair nested in the
@@ -280,25 +267,29 @@ void MainWindow::buildOptions()
     black.setColor(QPalette::WindowText, Qt::black);
     m_bassClef->setPalette(black);
     auto* kinds = place(new QWidget(group), "Panel11", 144, 17, 147, 25);
-    auto* single = place(new QRadioButton(QStringLiteral("单音符"), kinds), "rbSingle", 14, 7, 69, 17);
-    m_chords = place(new QRadioButton(QStringLiteral("和弦"), kinds), "rbMix", 85, 7, 60, 17);
+    auto* single = place(new QRadioButton(translated("Single note", "questions of one note"), kinds), "rbSingle", 14, 7, 69, 17);
+    m_chords = place(new QRadioButton(translated("Mix", "questions of chords"), kinds), "rbMix", 85, 7, 60, 17);
     single->setChecked(true);
     auto* questionKinds = new QButtonGroup(group);
     questionKinds->setExclusive(true);
     questionKinds->addButton(single);
     questionKinds->addButton(m_chords);
-    m_listening = place(new QCheckBox(QStringLiteral("听音练习"), group), "cbListen", 16, 46, 77, 17);
-    m_autoPlay = place(new QCheckBox(QStringLiteral("自动播放"), group), "cbAutoPlay", 96, 46, 77, 17);
+    m_listening = place(
+        new QCheckBox(translated("Listen mode", "listening practice: the note is heard, not shown"), group), "cbListen", 16, 46, 77, 17);
+    m_autoPlay = place(new QCheckBox(translated("Autoplay", "each question's note is played"), group), "cbAutoPlay", 96, 46, 77, 17);
     m_autoPlay->setChecked(true);
-    m_showKeyNames = place(new QCheckBox(QStringLiteral("显示键名"), group), "cbShowKey", 176, 46, 105, 17);
-    m_showCorrectKey = place(new QCheckBox(QStringLiteral("错误后提示正确键位"), group), "cbCorrect", 16, 69, 167, 17);
-    m_showCorrectKey->setToolTip(QStringLiteral("基础练习中答错后，键盘上显示并弹奏正确的键，1.5秒后出下一题"));
-    m_magnify = place(new QCheckBox(QStringLiteral("放大显示"), group), "cbZoomIn", 176, 69, 95, 17);
-    place(new QLabel(QStringLiteral("综合测试时长:"), group), "Label10", 16, 92, 121, 13);
+    m_showKeyNames
+        = place(new QCheckBox(translated("Show keyname", "note names on the on-screen keys"), group), "cbShowKey", 176, 46, 105, 17);
+    m_showCorrectKey = place(new QCheckBox(translated("Show correct key after wrong"), group), "cbCorrect", 16, 69, 167, 17);
+    m_showCorrectKey->setToolTip(
+        translated("In basic practice, a wrong answer shows the right key on the keyboard and plays it; the next note comes 1.5 s later"));
+    m_magnify = place(new QCheckBox(translated("Zoom In", "shows the magnifier window"), group), "cbZoomIn", 176, 69, 95, 17);
+    place(new QLabel(translated("Integration test time:"), group), "Label10", 16, 92, 121, 13);
     m_testLength = place(new QComboBox(group), "cbTime", 132, 86, 69, 22);
-    for (const char* item : TimeItemsChinese)
-        m_testLength->addItem(QString::fromUtf8(item));
-    place(new QLabel(QStringLiteral("选择音色: "), group), "Label11", 16, 115, 55, 13);
+    for (const char* length : TestLengthItems)
+        m_testLength->addItem(translated(length));
+    place(new QLabel(translated("Select a tone:", "label of the instrument list; Chinese ends it with a blank"), group), "Label11", 16, 115,
+        55, 13);
     m_instrumentList = place(new QComboBox(group), "cbYS", 88, 111, 201, 22);
     for (const std::string& row : instrumentRows())
         m_instrumentList->addItem(QString::fromStdString(row));
@@ -366,15 +357,17 @@ void MainWindow::setTabOrder()
 
 void MainWindow::applyStartupState()
 {
-    if (m_language != Language::Chinese)
-        applyEnglishCaptions();
+    // Outside Chinese the instrument list starts on its third row, until the
+    // start-up timer puts it back on the first.
+    if (!m_language.isChinese())
+        m_instrumentList->setCurrentIndex(2);
     // Labels grow to their caption, as auto-sized labels do.
     for (const char* name : { "Label10", "Label11" }) {
         auto* label = findChild<QLabel*>(name);
         label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
     }
     // The session counters start cleared; the application title by language.
-    QCoreApplication::setApplicationName(m_language == Language::Chinese ? QStringLiteral("Velmora") : QStringLiteral("Velmora V1.0"));
+    QCoreApplication::setApplicationName(translated("Velmora V1.0", "the application's name; Chinese leaves out the version"));
     for (BevelPanel* button : m_functionButtons)
         button->setCaptionColour(FunctionCaption);
     if (!m_programDir.endsWith('/'))
@@ -388,30 +381,9 @@ void MainWindow::applyStartupState()
         m_trainer->openDevices();
 }
 
-void MainWindow::applyEnglishCaptions()
+QString MainWindow::translated(const char* source, const char* comment) const
 {
-    for (BevelPanel* button : m_functionButtons)
-        button->setCaptionAlignment(Qt::AlignLeft);
-    for (const Caption& caption : EnglishCaptions) {
-        QObject* control = findChild<QObject*>(caption.control);
-        const QString text = QString::fromUtf8(caption.english);
-        if (auto* panel = qobject_cast<BevelPanel*>(control))
-            panel->setCaption(text);
-        else if (auto* group = qobject_cast<QGroupBox*>(control))
-            group->setTitle(text);
-        else if (auto* option = qobject_cast<QAbstractButton*>(control))
-            option->setText(text);
-        else if (auto* label = qobject_cast<QLabel*>(control))
-            label->setText(text);
-    }
-    m_showCorrectKey->setToolTip(QStringLiteral(
-        "In basic practice, a wrong answer shows the right key on the keyboard and plays it; the next note comes 1.5 s later"));
-    m_testLength->clear();
-    for (const char* item : TimeItemsEnglish)
-        m_testLength->addItem(QString::fromUtf8(item));
-    m_testLength->setCurrentIndex(0);
-    m_instrumentList->setCurrentIndex(2);
-    m_homePageLink->setText(m_homePageAddress);
+    return m_language.translate(staticMetaObject.className(), source, comment);
 }
 
 void MainWindow::normaliseKeyNames()
@@ -486,12 +458,10 @@ void MainWindow::refreshKeyboardDialog()
 }
 void MainWindow::showKeyboardConnection(const QString& port)
 {
-    const bool chinese = m_language == Language::Chinese;
     if (!port.isEmpty())
-        m_keys->setStatusTip(chinese ? QStringLiteral("MIDI键盘：%1").arg(port) : QStringLiteral("MIDI keyboard: %1").arg(port));
+        m_keys->setStatusTip(translated("MIDI keyboard: %1").arg(port));
     else
-        m_keys->setStatusTip(chinese ? QStringLiteral("未连接MIDI键盘；插上后会自动连接")
-                                     : QStringLiteral("No MIDI keyboard attached; one plugged in is connected by itself"));
+        m_keys->setStatusTip(translated("No MIDI keyboard attached; one plugged in is connected by itself"));
 }
 
 void MainWindow::showKeyboardKey(const std::string& noteName, bool down)
@@ -595,8 +565,7 @@ void MainWindow::onHelpButtonClicked()
     if (document.isEmpty()) {
         const QString name = helpDocumentName(m_language);
         m_dialogs.show(Dialogs::Icon::Error, QString::fromStdString(errorCaption(m_language)),
-            m_language == Language::Chinese ? QStringLiteral("找不到帮助文档“%1”。").arg(name)
-                                            : QStringLiteral("The help document \"%1\" was not found.").arg(name));
+            translated("The help document \"%1\" was not found.").arg(name));
         return;
     }
     if (QDesktopServices::openUrl(QUrl::fromLocalFile(document)))
@@ -604,9 +573,7 @@ void MainWindow::onHelpButtonClicked()
     // No program on this desktop opens documents: the learner can still find it.
     std::fprintf(stderr, "velmora: no program could open the help document %s\n", qPrintable(document));
     m_dialogs.show(Dialogs::Icon::Information, QString::fromStdString(errorCaption(m_language)),
-        m_language == Language::Chinese
-            ? QStringLiteral("没有可以打开帮助文档的程序。文档位于：\n%1").arg(document)
-            : QStringLiteral("No program could open the help document. You will find it at:\n%1").arg(document));
+        translated("No program could open the help document. You will find it at:\n%1").arg(document));
 }
 
 void MainWindow::onHomePageLinkClicked() { openHomePage(); }

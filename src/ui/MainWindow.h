@@ -108,7 +108,7 @@ private:
     void setTabOrder();
 
     void applyStartupState();
-    void applyEnglishCaptions();
+    QString translated(const char* source, const char* comment = nullptr) const;
     void normaliseKeyNames();
     void refreshKeyboardDialog();
     void shutDown();

@@ -55,7 +55,7 @@ int weakness(const NoteSummary& summary) { return questionWeight(summary.answers
 
 } // namespace
 
-NoteStrip::NoteStrip(Language language, QWidget* parent)
+NoteStrip::NoteStrip(const Language& language, QWidget* parent)
     : QWidget(parent)
     , m_language(language)
 {
@@ -124,26 +124,25 @@ int NoteStrip::cellAt(QPoint point) const
     return point.y() >= 0 && point.y() < CellHeight && cell >= 0 && cell < static_cast<int>(m_summaries.size()) ? cell : -1;
 }
 
+QString NoteStrip::translated(const char* source, const char* comment) const
+{
+    return m_language.translate(staticMetaObject.className(), source, comment);
+}
+
 QString NoteStrip::describe(const NoteSummary& summary) const
 {
-    const bool chinese = m_language == Language::Chinese;
     const QString note = QString::fromStdString(summary.note);
     if (summary.answers == 0)
-        return chinese ? QStringLiteral("%1：这段时间没有练习").arg(note) : QStringLiteral("%1: not practised in this period").arg(note);
+        return translated("%1: not practised in this period", "%1 is a note's name").arg(note);
     const int percent = static_cast<int>(100 * accuracyOf(summary) + 0.5);
     const QString median = summary.medianMs ? QString::number(*summary.medianMs / 1000.0, 'f', 1) : QStringLiteral("-");
-    return chinese ? QStringLiteral("%1：%2 题答对 %3 题（%4%），反应时间中位数 %5 秒")
-                         .arg(note)
-                         .arg(summary.answers)
-                         .arg(summary.right)
-                         .arg(percent)
-                         .arg(median)
-                   : QStringLiteral("%1: %3 of %2 right (%4%), median response %5 s")
-                         .arg(note)
-                         .arg(summary.answers)
-                         .arg(summary.right)
-                         .arg(percent)
-                         .arg(median);
+    return translated("%1: %3 of %2 right (%4%), median response %5 s",
+        "%1 a note's name, %2 its answers, %3 the right ones, %4 their percentage, %5 the median response time in seconds")
+        .arg(note)
+        .arg(summary.answers)
+        .arg(summary.right)
+        .arg(percent)
+        .arg(median);
 }
 
 bool NoteStrip::event(QEvent* event)
@@ -186,49 +185,48 @@ void NoteStrip::paintEvent(QPaintEvent*)
     }
 }
 
-ProgressWindow::ProgressWindow(ProgressStore& store, Language language)
+ProgressWindow::ProgressWindow(ProgressStore& store, const Language& language)
     : m_store(store)
     , m_language(language)
 {
     setObjectName("Form4");
-    setWindowTitle(text("My progress", "练习记录"));
+    setWindowTitle(translated("My progress"));
     auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(close, &QShortcut::activated, this, &QWidget::close);
     setAttribute(Qt::WA_QuitOnClose, false);
     auto* layout = new QVBoxLayout(this);
 
     auto* top = new QHBoxLayout;
-    top->addWidget(new QLabel(text("Period:", "时间范围："), this));
+    top->addWidget(new QLabel(translated("Period:"), this));
     m_period = new QComboBox(this);
     m_period->setObjectName("cbPeriod");
-    m_period->setAccessibleName(text("Period", "时间范围"));
-    m_period->addItems({ text("Last 7 days", "最近 7 天"), text("Last 30 days", "最近 30 天"), text("All", "全部") });
+    m_period->setAccessibleName(translated("Period"));
+    m_period->addItems({ translated("Last 7 days"), translated("Last 30 days"), translated("All") });
     m_period->setCurrentIndex(1);
     connect(m_period, &QComboBox::currentIndexChanged, this, [this] { refresh(); });
     top->addWidget(m_period);
     top->addStretch();
-    m_focus = new QCheckBox(text("Focus on weak notes", "侧重薄弱音"), this);
+    m_focus = new QCheckBox(translated("Focus on weak notes"), this);
     m_focus->setObjectName("cbFocus");
-    m_focus->setToolTip(text(
-        "Asks the notes you miss or answer slowly more often; every note still comes", "更常出您常错或反应慢的音；每个音仍然都会出现"));
+    m_focus->setToolTip(translated("Asks the notes you miss or answer slowly more often; every note still comes"));
     connect(m_focus, &QCheckBox::toggled, this, &ProgressWindow::focusOnWeakNotesChanged);
     top->addWidget(m_focus);
     layout->addLayout(top);
 
-    const char* clefNames[2][2] = { { "Treble clef", "高音谱号" }, { "Bass clef", "低音谱号" } };
+    const QString clefNames[2] = { translated("Treble clef"), translated("Bass clef") };
     for (int clef = 0; clef < 2; ++clef) {
-        layout->addWidget(new QLabel(QStringLiteral("<b>%1</b>").arg(text(clefNames[clef][0], clefNames[clef][1])), this));
+        layout->addWidget(new QLabel(QStringLiteral("<b>%1</b>").arg(clefNames[clef]), this));
         m_strips[clef] = new NoteStrip(language, this);
         m_strips[clef]->setObjectName(clef == 0 ? "trebleNotes" : "bassNotes");
-        m_strips[clef]->setAccessibleName(clef == 0 ? text("Treble clef notes, by accuracy", "高音谱号各音的正确率")
-                                                    : text("Bass clef notes, by accuracy", "低音谱号各音的正确率"));
+        m_strips[clef]->setAccessibleName(
+            clef == 0 ? translated("Treble clef notes, by accuracy") : translated("Bass clef notes, by accuracy"));
         layout->addWidget(m_strips[clef]);
         m_weakest[clef] = new QLabel(this);
         m_weakest[clef]->setObjectName(clef == 0 ? "trebleWeakest" : "bassWeakest");
         layout->addWidget(m_weakest[clef]);
     }
 
-    layout->addWidget(new QLabel(QStringLiteral("<b>%1</b>").arg(text("Tests", "综合测试")), this));
+    layout->addWidget(new QLabel(QStringLiteral("<b>%1</b>").arg(translated("Tests")), this));
     m_chartHolder = new QWidget(this);
     m_chartHolder->setLayout(new QVBoxLayout);
     m_chartHolder->layout()->setContentsMargins(0, 0, 0, 0);
@@ -236,10 +234,10 @@ ProgressWindow::ProgressWindow(ProgressStore& store, Language language)
     layout->addWidget(m_chartHolder, 1);
     m_tests = new QTableWidget(0, 5, this);
     m_tests->setObjectName("testTable");
-    m_tests->setAccessibleName(text("Tests", "综合测试"));
-    m_chartHolder->setAccessibleName(text("Test scores over time", "综合测试得分变化"));
+    m_tests->setAccessibleName(translated("Tests"));
+    m_chartHolder->setAccessibleName(translated("Test scores over time"));
     m_tests->setHorizontalHeaderLabels(
-        { text("Date", "日期"), text("Length", "时长"), text("Questions", "题目数"), text("Right", "正确"), text("Score", "得分") });
+        { translated("Date"), translated("Length"), translated("Questions"), translated("Right"), translated("Score") });
     m_tests->horizontalHeader()->setStretchLastSection(true);
     m_tests->verticalHeader()->hide();
     m_tests->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -248,11 +246,11 @@ ProgressWindow::ProgressWindow(ProgressStore& store, Language language)
 
     auto* bottom = new QHBoxLayout;
     bottom->addStretch();
-    auto* exportButton = new QPushButton(text("Export as CSV…", "导出为 CSV…"), this);
+    auto* exportButton = new QPushButton(translated("Export as CSV…"), this);
     exportButton->setObjectName("btExport");
     connect(exportButton, &QPushButton::clicked, this, [this] {
-        const QString path = QFileDialog::getSaveFileName(this, text("Export practice history", "导出练习记录"),
-            QStringLiteral("velmora-progress.csv"), text("CSV files (*.csv)", "CSV 文件 (*.csv)"));
+        const QString path = QFileDialog::getSaveFileName(
+            this, translated("Export practice history"), QStringLiteral("velmora-progress.csv"), translated("CSV files (*.csv)"));
         if (!path.isEmpty())
             exportTo(path);
     });
@@ -261,9 +259,9 @@ ProgressWindow::ProgressWindow(ProgressStore& store, Language language)
     resize(740, 660);
 }
 
-QString ProgressWindow::text(const char* english, const char* chinese) const
+QString ProgressWindow::translated(const char* source, const char* comment) const
 {
-    return QString::fromUtf8(m_language == Language::Chinese ? chinese : english);
+    return m_language.translate(staticMetaObject.className(), source, comment);
 }
 
 void ProgressWindow::setFocusOnWeakNotes(bool on)
@@ -304,8 +302,8 @@ void ProgressWindow::refresh()
         QStringList weakest;
         for (const std::string& note : weakestNotes(summaries))
             weakest << QString::fromStdString(note);
-        m_weakest[clef]->setText(weakest.isEmpty() ? text("No weak notes in this period.", "这段时间没有薄弱音。")
-                                                   : text("Weakest: ", "最薄弱的音：") + weakest.join(QStringLiteral(", ")));
+        m_weakest[clef]->setText(
+            weakest.isEmpty() ? translated("No weak notes in this period.") : translated("Weakest: ") + weakest.join(QStringLiteral(", ")));
         m_strips[clef]->setSummaries(std::move(summaries));
     }
     const std::vector<RecordedTest> tests = m_store.tests();
@@ -397,8 +395,8 @@ bool ProgressWindow::exportTo(const QString& path)
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly) && m_store.exportCsv(file) && file.commit())
         return true;
-    QMessageBox::warning(this, text("Export", "导出"),
-        text("The history could not be written to %1.", "无法把练习记录写入 %1。").replace(QStringLiteral("%1"), path));
+    QMessageBox::warning(
+        this, translated("Export"), translated("The history could not be written to %1.").replace(QStringLiteral("%1"), path));
     return false;
 }
 

@@ -23,11 +23,12 @@ namespace velmora {
 class NoteStrip : public QWidget {
     Q_OBJECT
 public:
-    NoteStrip(Language language, QWidget* parent);
+    NoteStrip(const Language& language, QWidget* parent);
     void setSummaries(std::vector<NoteSummary> summaries);
     const std::vector<NoteSummary>& summaries() const { return m_summaries; }
     // What the pointer over a cell shows.
     QString describe(const NoteSummary& summary) const;
+    QString translated(const char* source, const char* comment = nullptr) const;
     QSize sizeHint() const override;
     // The cell the keyboard is on (Left, Right, Home, End), -1 for none.
     int currentCell() const { return m_current; }
@@ -51,7 +52,7 @@ private:
 class ProgressWindow : public QWidget {
     Q_OBJECT
 public:
-    ProgressWindow(ProgressStore& store, Language language);
+    ProgressWindow(ProgressStore& store, const Language& language);
     // Reads the store again (the window is refreshed each time it is shown).
     void refresh();
     void setFocusOnWeakNotes(bool on);
@@ -67,7 +68,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    QString text(const char* english, const char* chinese) const;
+    QString translated(const char* source, const char* comment = nullptr) const;
     void buildChart(const std::vector<RecordedTest>& tests);
     void fillTests(const std::vector<RecordedTest>& tests);
 

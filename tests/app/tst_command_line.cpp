@@ -20,7 +20,7 @@ private slots:
         QTest::addColumn<QString>("soundFont"); // "@": the readable file the test makes
         QTest::addColumn<QString>("midiOut");
         QTest::addColumn<QString>("services"); // "both", "alsa", "jack"
-        QTest::addColumn<QString>("language"); // "zh", "en"
+        QTest::addColumn<QString>("language"); // the chosen language's code; "zh" for Chinese
         QTest::addColumn<int>("warnings");
 
         QTest::newRow("nothing: the defaults") << QStringList {} << QStringList {} << -1 << ""
@@ -68,7 +68,27 @@ private slots:
                                              << ""
                                              << "both"
                                              << "en" << 0;
-        QTest::newRow("a bad --language") << QStringList { "--language", "fr" } << QStringList {} << 2 << ""
+        QTest::newRow("a language by its code") << QStringList { "--language", "de" } << QStringList { "LANG=zh_CN.UTF-8" } << -1 << ""
+                                                << ""
+                                                << "both"
+                                                << "de" << 0;
+        QTest::newRow("a language by its first part") << QStringList { "--language", "pt" } << QStringList {} << -1 << ""
+                                                      << ""
+                                                      << "both"
+                                                      << "pt_BR" << 0;
+        QTest::newRow("a locale with a translation") << QStringList {} << QStringList { "LANG=ja_JP.UTF-8" } << -1 << ""
+                                                     << ""
+                                                     << "both"
+                                                     << "ja" << 0;
+        QTest::newRow("a locale of the language's other country") << QStringList {} << QStringList { "LC_MESSAGES=fr_CA.UTF-8" } << -1 << ""
+                                                                  << ""
+                                                                  << "both"
+                                                                  << "fr" << 0;
+        QTest::newRow("a locale with no translation") << QStringList {} << QStringList { "LANG=ko_KR.UTF-8" } << -1 << ""
+                                                      << ""
+                                                      << "both"
+                                                      << "en" << 0;
+        QTest::newRow("a bad --language") << QStringList { "--language", "tlh" } << QStringList {} << 2 << ""
                                           << ""
                                           << "both"
                                           << "en" << 0;
@@ -118,7 +138,7 @@ private slots:
             : services == "alsa"                         ? MidiServices::only(MidiService::Alsa)
                                                          : MidiServices::only(MidiService::Jack);
         QVERIFY(options.midiServices == expected);
-        QCOMPARE(options.language, language == "zh" ? Language::Chinese : Language::English);
+        QCOMPARE(options.language.code(), language == "zh" ? Language::Chinese.code() : language);
         QCOMPARE(options.warnings.size(), qsizetype(warnings));
     }
 };

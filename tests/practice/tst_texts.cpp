@@ -34,10 +34,10 @@ private slots:
                                    << "E";
         QTest::newRow("Hant script") << "zh_Hant_CN"
                                      << "E";
-        QTest::newRow("Japanese") << "ja_JP.UTF-8"
-                                  << "E";
-        QTest::newRow("Russian") << "ru_RU.CP1251"
-                                 << "E";
+        QTest::newRow("Japanese, which has its own translation") << "ja_JP.UTF-8"
+                                                                 << "E";
+        QTest::newRow("Korean") << "ko_KR.EUC-KR"
+                                << "E";
         QTest::newRow("C") << "C"
                            << "E";
         QTest::newRow("POSIX") << "POSIX"

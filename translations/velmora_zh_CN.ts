@@ -1,0 +1,610 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>velmora::HelpLinks</name>
+    <message>
+        <location filename="../src/ui/HelpLinks.cpp" line="+12"/>
+        <source>Readme.txt</source>
+        <comment>file name of the help document in this language, a plain file name: the document itself is added beside Readme.txt</comment>
+        <translation>使用说明.txt</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::KeyboardDialog</name>
+    <message>
+        <location filename="../src/ui/KeyboardDialog.cpp" line="+18"/>
+        <source>MIDI keyboard</source>
+        <translation>MIDI键盘</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>A keyboard chosen by name is connected again whenever it comes back</source>
+        <translation>按名称选定的键盘，每次重新插上都会自动连接</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Keyboard to use:</source>
+        <translation>使用的键盘(&amp;K)：</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Connected now:</source>
+        <translation>当前连接：</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Sound the keys I play</source>
+        <translation>弹奏时发声(&amp;S)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>For a keyboard without speakers: the program plays what you play, with the chosen instrument</source>
+        <translation>适用于没有扬声器的键盘：程序用所选音色弹奏您按下的键</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>The first one found</source>
+        <translation>第一个找到的</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 (not plugged in)</source>
+        <translation>%1（未插入）</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No keyboard</source>
+        <translation>无</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::MainWindow</name>
+    <message>
+        <location filename="../src/ui/MainWindow.cpp" line="+48"/>
+        <source>1Min</source>
+        <extracomment>the lengths of a test, in a narrow list: as short as the language allows</extracomment>
+        <translation>1分钟</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>3Min</source>
+        <translation>3分钟</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>5Min</source>
+        <translation>5分钟</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>10Min</source>
+        <translation>10分钟</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>30Min</source>
+        <translation>30分钟</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1Hour</source>
+        <translation>1小时</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2Hour</source>
+        <translation>2小时</translation>
+    </message>
+    <message>
+        <location line="+126"/>
+        <source>%1</source>
+        <comment>the home page link: %1 is the address; Chinese says &quot;latest download&quot; before it</comment>
+        <translation>最新下载: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>My progress</source>
+        <translation>练习记录</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>MIDI keyboard…</source>
+        <translation>MIDI键盘…</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>   1. Basic</source>
+        <extracomment>the function buttons: left-aligned and indented by three blanks, except in Chinese, which centres them without blanks</extracomment>
+        <translation>1. 基础练习</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>   2. Enhanced</source>
+        <translation>2. 强化训练</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>   3. Capriccioso</source>
+        <translation>3. 自由练习</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>   4. Integration Test</source>
+        <translation>4. 综合测试</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>   5. Help</source>
+        <translation>5. 使用帮助</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>FUNCTION</source>
+        <translation>功能表</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>High pitch</source>
+        <comment>treble clef</comment>
+        <translation>高音</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Low pitch</source>
+        <comment>bass clef; Chinese ends it with six blanks and a bar</comment>
+        <translation>低音      |</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Single note</source>
+        <comment>questions of one note</comment>
+        <translation>单音符</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mix</source>
+        <comment>questions of chords</comment>
+        <translation>和弦</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Listen mode</source>
+        <comment>listening practice: the note is heard, not shown</comment>
+        <translation>听音练习</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Autoplay</source>
+        <comment>each question&apos;s note is played</comment>
+        <translation>自动播放</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show keyname</source>
+        <comment>note names on the on-screen keys</comment>
+        <translation>显示键名</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show correct key after wrong</source>
+        <translation>错误后提示正确键位</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>In basic practice, a wrong answer shows the right key on the keyboard and plays it; the next note comes 1.5 s later</source>
+        <translation>基础练习中答错后，键盘上显示并弹奏正确的键，1.5秒后出下一题</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zoom In</source>
+        <comment>shows the magnifier window</comment>
+        <translation>放大显示</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Integration test time:</source>
+        <translation>综合测试时长:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Select a tone:</source>
+        <comment>label of the instrument list; Chinese ends it with a blank</comment>
+        <translation>选择音色: </translation>
+    </message>
+    <message>
+        <location line="+78"/>
+        <source>Velmora V1.0</source>
+        <comment>the application&apos;s name; Chinese leaves out the version</comment>
+        <translation>Velmora</translation>
+    </message>
+    <message>
+        <location line="+92"/>
+        <source>MIDI keyboard: %1</source>
+        <translation>MIDI键盘：%1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No MIDI keyboard attached; one plugged in is connected by itself</source>
+        <translation>未连接MIDI键盘；插上后会自动连接</translation>
+    </message>
+    <message>
+        <location line="+104"/>
+        <source>The help document &quot;%1&quot; was not found.</source>
+        <translation>找不到帮助文档“%1”。</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>No program could open the help document. You will find it at:
+%1</source>
+        <translation>没有可以打开帮助文档的程序。文档位于：
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::NoteStrip</name>
+    <message>
+        <location filename="../src/ui/ProgressWindow.cpp" line="+136"/>
+        <source>%1: not practised in this period</source>
+        <comment>%1 is a note&apos;s name</comment>
+        <translation>%1：这段时间没有练习</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1: %3 of %2 right (%4%), median response %5 s</source>
+        <comment>%1 a note&apos;s name, %2 its answers, %3 the right ones, %4 their percentage, %5 the median response time in seconds</comment>
+        <translation>%1：%2 题答对 %3 题（%4%），反应时间中位数 %5 秒</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ProgressWindow</name>
+    <message>
+        <location line="+54"/>
+        <source>My progress</source>
+        <translation>练习记录</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Period:</source>
+        <translation>时间范围：</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Period</source>
+        <translation>时间范围</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Last 7 days</source>
+        <translation>最近 7 天</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Last 30 days</source>
+        <translation>最近 30 天</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Focus on weak notes</source>
+        <translation>侧重薄弱音</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Asks the notes you miss or answer slowly more often; every note still comes</source>
+        <translation>更常出您常错或反应慢的音；每个音仍然都会出现</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Treble clef</source>
+        <translation>高音谱号</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Bass clef</source>
+        <translation>低音谱号</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Treble clef notes, by accuracy</source>
+        <translation>高音谱号各音的正确率</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bass clef notes, by accuracy</source>
+        <translation>低音谱号各音的正确率</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+8"/>
+        <source>Tests</source>
+        <translation>综合测试</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Test scores over time</source>
+        <translation>综合测试得分变化</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Length</source>
+        <translation>时长</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Questions</source>
+        <translation>题目数</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Right</source>
+        <translation>正确</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Score</source>
+        <translation>得分</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Export as CSV…</source>
+        <translation>导出为 CSV…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Export practice history</source>
+        <translation>导出练习记录</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV 文件 (*.csv)</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>No weak notes in this period.</source>
+        <translation>这段时间没有薄弱音。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Weakest: </source>
+        <translation>最薄弱的音：</translation>
+    </message>
+    <message>
+        <location line="+92"/>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The history could not be written to %1.</source>
+        <translation>无法把练习记录写入 %1。</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::Texts</name>
+    <message>
+        <location filename="../src/practice/Texts.cpp" line="+45"/>
+        <source>Precision: %1%%2                  History: %3</source>
+        <comment>status line of basic practice: %1 the precision, %2 an arrow for its trend, %3 the history of right and wrong; keep the 18 blanks</comment>
+        <translation>正确率: %1%%2                  正误图: %3</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Precision:%1%%2Resp.Speed:%3History:%4</source>
+        <comment>status line of enhanced training: %1 the precision, %2 its trend, %3 the response speed as a row of marks, %4 the history; no blanks between the pieces</comment>
+        <translation>正确率:%1%%2响应速度:%3正误图:%4</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>SpdUp</source>
+        <comment>end of the status line when the pace quickens</comment>
+        <translation>提速</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Remain Time: %1              Total: %2</source>
+        <comment>status line of the test: %1 the time left as h:m:s, %2 the questions asked; keep the 14 blanks</comment>
+        <translation>剩余时间: %1              题目总数: %2</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Give up,my boy!</source>
+        <comment>grade for a test score of 0 to 20</comment>
+        <translation>放弃吧，孩子！</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Go on!</source>
+        <comment>grade for a test score of 21 to 50</comment>
+        <translation>继续加油！</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>you need more exercise!</source>
+        <comment>grade for a test score of 51 to 60</comment>
+        <translation>还得多练习啊！</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nice,add oil!</source>
+        <comment>grade for a test score of 61 to 70</comment>
+        <translation>有些进步！不要懒，继续练！</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Perfect!</source>
+        <comment>grade for a test score of 71 to 80</comment>
+        <translation>成绩很不错！看得出你是个很有上进心的人</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Very Perfect!</source>
+        <comment>grade for a test score of 81 to 99</comment>
+        <translation>非常棒！</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>God is coming!!!~</source>
+        <comment>grade for a test score of 100</comment>
+        <translation>你牛B！恭喜！！</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Score Report</source>
+        <comment>title of the score report box</comment>
+        <translation>成绩单</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>      = Score Report =
+
+Score: %1
+
+%2
+
+Total: %3; Correct: %4; Wrong: %5</source>
+        <comment>the score report: %1 the score, %2 the grade, %3 questions asked, %4 right, %5 wrong</comment>
+        <translation>      = 成 绩 单 =
+
+你的总分是: %1
+
+%2
+
+题目数: %3; 正确: %4; 错误: %5</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>1.Grounded Practise</source>
+        <comment>status line while the pointer is over the basic practice button</comment>
+        <translation>1.进行基本的音符助记练习</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>2.Smart issue note to enhanced learning effect</source>
+        <comment>status line over the enhanced training button</comment>
+        <translation>2.按照正确率智能改变出题速度,这种训练方式非常有效</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>3.Show the note by play</source>
+        <comment>status line over the free practice button</comment>
+        <translation>3.通过演奏查看对应音符</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>4.Integration testing,will issue score report on test finished. </source>
+        <comment>status line over the test button</comment>
+        <translation>4.对整体水平进行完整测试，有综合评估和成绩单</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Device ID out of range,please check the cable connecting well.</source>
+        <translation>设备ID超界，请检查钢琴是否连接好。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The resouce is not inough,restart the PC.</source>
+        <translation>指定的资源已被分配，请重启电脑再试。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Can not allocate RAM,restart the PC.</source>
+        <translation>不能分配或锁定内存，请重启电脑再试。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>There has no MIDI mapping now.</source>
+        <translation>当前没有 MIDI 映射, 只有打开映射程序才可能发生。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>MIDI port not found</source>
+        <translation>MIDI 映射中的端口不存在, 只有打开映射程序才可能发生。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No sound server (PulseAudio, PipeWire or JACK) answered; the program plays on in silence.</source>
+        <translation>没有声音服务（PulseAudio、PipeWire 或 JACK）响应，程序将静音运行。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Unknown error</source>
+        <translation>未指定的错误。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Init sound card failed.</source>
+        <comment>the reason follows without a blank</comment>
+        <translation>初始化声卡失败:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Attached keyboard connecting failed:</source>
+        <comment>the reason follows without a blank</comment>
+        <translation>初始外接琴失败:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Error</source>
+        <comment>title of the error boxes</comment>
+        <translation>错误</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::Trainer</name>
+    <message>
+        <location filename="../src/trainer/Trainer.cpp" line="+189"/>
+        <source>%1</source>
+        <comment>a soundfont that cannot be played: %1 is the synthesizer&apos;s own words, in English; a translation may say before it that the soundfont cannot be used</comment>
+        <translation>音色库无法使用：%1</translation>
+    </message>
+    <message>
+        <location line="+93"/>
+        <source>The sound server stopped; sound comes back by itself when it is running again.</source>
+        <translation>声音服务已停止；它恢复后声音会自动回来。</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Your practice history cannot be kept (%1). You can practise as usual; nothing will be recorded.</source>
+        <comment>%1 is the database&apos;s own reason, in English</comment>
+        <translation>无法保存练习记录（%1）。练习照常进行，但不会被记录。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The practice history was damaged. It was set aside as %1, and a new one has been started.</source>
+        <comment>%1 is the path of the damaged file</comment>
+        <translation>练习记录文件已损坏，已另存为 %1，并开始新的记录。</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>the disk is full</source>
+        <translation>磁盘已满</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the history file is read-only</source>
+        <translation>记录文件是只读的</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the history file cannot be written</source>
+        <translation>记录文件无法写入</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Your practice history cannot be saved just now (%1); practise on, it is saved once it can be.</source>
+        <comment>%1 is the reason</comment>
+        <translation>练习记录暂时无法保存（%1）；练习照常进行，能保存时会自动补存。</translation>
+    </message>
+</context>
+</TS>
