@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>DesktopEntry</name>
+    <message>
+        <location filename="../tools/translate_desktop.cpp" line="+32"/>
+        <source>Staff Notation Trainer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Learn to read notes on the staff with an on-screen piano or a MIDI keyboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>music;notes;staff;sight-reading;piano;MIDI;ear training;</source>
+        <extracomment>search words, each ending with a semicolon</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Learn to read notes on the staff</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Velmora shows one note at a time on a five-line staff, with the treble or the bass clef. You answer by pressing the matching key of the on-screen piano or of a MIDI keyboard, and hear it through a built-in General MIDI synthesizer with the instrument you choose.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Four ways to practise:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Basic practice, one note after another</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Enhanced training, faster while you keep answering right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Free practice: play any key and see its note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A timed test with a score report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Basic practice with the treble clef</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>velmora::HelpLinks</name>
     <message>
         <location filename="../src/ui/HelpLinks.cpp" line="+12"/>
@@ -18,7 +77,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>A keyboard chosen by name is connected again whenever it comes back</source>
         <translation type="unfinished"></translation>
     </message>
@@ -97,7 +156,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+127"/>
         <source>%1</source>
         <comment>the home page link: %1 is the address; Chinese says &quot;latest download&quot; before it</comment>
         <translation type="unfinished"></translation>
@@ -150,7 +209,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Low pitch</source>
         <comment>bass clef; Chinese ends it with six blanks and a bar</comment>
         <translation type="unfinished"></translation>
@@ -168,7 +227,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Listen mode</source>
         <comment>listening practice: the note is heard, not shown</comment>
         <translation type="unfinished"></translation>
@@ -180,7 +239,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Show keyname</source>
         <comment>note names on the on-screen keys</comment>
         <translation type="unfinished"></translation>
@@ -213,13 +272,19 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+79"/>
         <source>Velmora V1.0</source>
         <comment>the application&apos;s name; Chinese leaves out the version</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+24"/>
+        <source>C D E F G A B</source>
+        <extracomment>the names of the notes C D E F G A B on the white keys, as the language&apos;s music schools name them, short: each key is 25 pixels wide (the octave goes on a line of its own when name and octave do not fit)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+73"/>
         <source>MIDI keyboard: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -308,12 +373,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Treble clef notes, by accuracy</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Bass clef notes, by accuracy</source>
         <translation type="unfinished"></translation>
     </message>
@@ -359,32 +424,32 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Export practice history</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>CSV files (*.csv)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+53"/>
         <source>No weak notes in this period.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Weakest: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+93"/>
         <source>Export</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>The history could not be written to %1.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -398,19 +463,19 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>Precision:%1%%2Resp.Speed:%3History:%4</source>
         <comment>status line of enhanced training: %1 the precision, %2 its trend, %3 the response speed as a row of marks, %4 the history; no blanks between the pieces</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>SpdUp</source>
         <comment>end of the status line when the pace quickens</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Remain Time: %1              Total: %2</source>
         <comment>status line of the test: %1 the time left as h:m:s, %2 the questions asked; keep the 14 blanks</comment>
         <translation type="unfinished"></translation>
@@ -458,13 +523,13 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Score Report</source>
         <comment>title of the score report box</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>      = Score Report =
 
 Score: %1
@@ -482,25 +547,25 @@ Total: %3; Correct: %4; Wrong: %5</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>2.Smart issue note to enhanced learning effect</source>
         <comment>status line over the enhanced training button</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>3.Show the note by play</source>
         <comment>status line over the free practice button</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>4.Integration testing,will issue score report on test finished. </source>
         <comment>status line over the test button</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>Device ID out of range,please check the cable connecting well.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -525,12 +590,12 @@ Total: %3; Correct: %4; Wrong: %5</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>No sound server (PulseAudio, PipeWire or JACK) answered; the program plays on in silence.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Unknown error</source>
         <translation type="unfinished"></translation>
     </message>
@@ -547,7 +612,7 @@ Total: %3; Correct: %4; Wrong: %5</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>Error</source>
         <comment>title of the error boxes</comment>
         <translation type="unfinished"></translation>
@@ -562,12 +627,12 @@ Total: %3; Correct: %4; Wrong: %5</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+95"/>
         <source>The sound server stopped; sound comes back by itself when it is running again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+34"/>
         <source>Your practice history cannot be kept (%1). You can practise as usual; nothing will be recorded.</source>
         <comment>%1 is the database&apos;s own reason, in English</comment>
         <translation type="unfinished"></translation>

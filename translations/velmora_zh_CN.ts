@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>DesktopEntry</name>
+    <message>
+        <location filename="../tools/translate_desktop.cpp" line="+32"/>
+        <source>Staff Notation Trainer</source>
+        <translation>识谱练习</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Learn to read notes on the staff with an on-screen piano or a MIDI keyboard</source>
+        <translation>用屏幕钢琴或 MIDI 键盘练习识读五线谱上的音符</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>music;notes;staff;sight-reading;piano;MIDI;ear training;</source>
+        <extracomment>search words, each ending with a semicolon</extracomment>
+        <translation>音乐;识谱;五线谱;钢琴;视唱;MIDI;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Learn to read notes on the staff</source>
+        <translation>练习识读五线谱上的音符</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Velmora shows one note at a time on a five-line staff, with the treble or the bass clef. You answer by pressing the matching key of the on-screen piano or of a MIDI keyboard, and hear it through a built-in General MIDI synthesizer with the instrument you choose.</source>
+        <translation>Velmora 每次在五线谱（高音谱号或低音谱号）上显示一个音符，您在屏幕钢琴或 MIDI 键盘上按下对应的键作答，并通过内置的通用 MIDI 合成器，用您选择的音色听到它。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Four ways to practise:</source>
+        <translation>四种练习方式：</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Basic practice, one note after another</source>
+        <translation>基础练习，一个音接一个音</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Enhanced training, faster while you keep answering right</source>
+        <translation>强化训练，连续答对时越来越快</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Free practice: play any key and see its note</source>
+        <translation>自由练习：弹任意键，看它在谱上的位置</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A timed test with a score report</source>
+        <translation>限时测试，结束时给出成绩单</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Basic practice with the treble clef</source>
+        <translation>高音谱号的基础练习</translation>
+    </message>
+</context>
+<context>
     <name>velmora::HelpLinks</name>
     <message>
         <location filename="../src/ui/HelpLinks.cpp" line="+12"/>
@@ -18,7 +77,7 @@
         <translation>MIDI键盘</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>A keyboard chosen by name is connected again whenever it comes back</source>
         <translation>按名称选定的键盘，每次重新插上都会自动连接</translation>
     </message>
@@ -97,7 +156,7 @@
         <translation>2小时</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+127"/>
         <source>%1</source>
         <comment>the home page link: %1 is the address; Chinese says &quot;latest download&quot; before it</comment>
         <translation>最新下载: %1</translation>
@@ -150,7 +209,7 @@
         <translation>高音</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Low pitch</source>
         <comment>bass clef; Chinese ends it with six blanks and a bar</comment>
         <translation>低音      |</translation>
@@ -168,7 +227,7 @@
         <translation>和弦</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Listen mode</source>
         <comment>listening practice: the note is heard, not shown</comment>
         <translation>听音练习</translation>
@@ -180,7 +239,7 @@
         <translation>自动播放</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Show keyname</source>
         <comment>note names on the on-screen keys</comment>
         <translation>显示键名</translation>
@@ -213,13 +272,19 @@
         <translation>选择音色: </translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+79"/>
         <source>Velmora V1.0</source>
         <comment>the application&apos;s name; Chinese leaves out the version</comment>
         <translation>Velmora</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+24"/>
+        <source>C D E F G A B</source>
+        <extracomment>the names of the notes C D E F G A B on the white keys, as the language&apos;s music schools name them, short: each key is 25 pixels wide (the octave goes on a line of its own when name and octave do not fit)</extracomment>
+        <translation>C D E F G A B</translation>
+    </message>
+    <message>
+        <location line="+73"/>
         <source>MIDI keyboard: %1</source>
         <translation>MIDI键盘：%1</translation>
     </message>
@@ -309,12 +374,12 @@
         <translation>低音谱号</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Treble clef notes, by accuracy</source>
         <translation>高音谱号各音的正确率</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Bass clef notes, by accuracy</source>
         <translation>低音谱号各音的正确率</translation>
     </message>
@@ -360,32 +425,32 @@
         <translation>导出为 CSV…</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Export practice history</source>
         <translation>导出练习记录</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>CSV files (*.csv)</source>
         <translation>CSV 文件 (*.csv)</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+53"/>
         <source>No weak notes in this period.</source>
         <translation>这段时间没有薄弱音。</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Weakest: </source>
         <translation>最薄弱的音：</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+93"/>
         <source>Export</source>
         <translation>导出</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>The history could not be written to %1.</source>
         <translation>无法把练习记录写入 %1。</translation>
     </message>
@@ -399,19 +464,19 @@
         <translation>正确率: %1%%2                  正误图: %3</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>Precision:%1%%2Resp.Speed:%3History:%4</source>
         <comment>status line of enhanced training: %1 the precision, %2 its trend, %3 the response speed as a row of marks, %4 the history; no blanks between the pieces</comment>
         <translation>正确率:%1%%2响应速度:%3正误图:%4</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>SpdUp</source>
         <comment>end of the status line when the pace quickens</comment>
         <translation>提速</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Remain Time: %1              Total: %2</source>
         <comment>status line of the test: %1 the time left as h:m:s, %2 the questions asked; keep the 14 blanks</comment>
         <translation>剩余时间: %1              题目总数: %2</translation>
@@ -459,13 +524,13 @@
         <translation>你牛B！恭喜！！</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Score Report</source>
         <comment>title of the score report box</comment>
         <translation>成绩单</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>      = Score Report =
 
 Score: %1
@@ -489,25 +554,25 @@ Total: %3; Correct: %4; Wrong: %5</source>
         <translation>1.进行基本的音符助记练习</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>2.Smart issue note to enhanced learning effect</source>
         <comment>status line over the enhanced training button</comment>
         <translation>2.按照正确率智能改变出题速度,这种训练方式非常有效</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>3.Show the note by play</source>
         <comment>status line over the free practice button</comment>
         <translation>3.通过演奏查看对应音符</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>4.Integration testing,will issue score report on test finished. </source>
         <comment>status line over the test button</comment>
         <translation>4.对整体水平进行完整测试，有综合评估和成绩单</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>Device ID out of range,please check the cable connecting well.</source>
         <translation>设备ID超界，请检查钢琴是否连接好。</translation>
     </message>
@@ -532,12 +597,12 @@ Total: %3; Correct: %4; Wrong: %5</source>
         <translation>MIDI 映射中的端口不存在, 只有打开映射程序才可能发生。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>No sound server (PulseAudio, PipeWire or JACK) answered; the program plays on in silence.</source>
         <translation>没有声音服务（PulseAudio、PipeWire 或 JACK）响应，程序将静音运行。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Unknown error</source>
         <translation>未指定的错误。</translation>
     </message>
@@ -554,7 +619,7 @@ Total: %3; Correct: %4; Wrong: %5</source>
         <translation>初始外接琴失败:</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>Error</source>
         <comment>title of the error boxes</comment>
         <translation>错误</translation>
@@ -569,12 +634,12 @@ Total: %3; Correct: %4; Wrong: %5</source>
         <translation>音色库无法使用：%1</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+95"/>
         <source>The sound server stopped; sound comes back by itself when it is running again.</source>
         <translation>声音服务已停止；它恢复后声音会自动回来。</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+34"/>
         <source>Your practice history cannot be kept (%1). You can practise as usual; nothing will be recorded.</source>
         <comment>%1 is the database&apos;s own reason, in English</comment>
         <translation>无法保存练习记录（%1）。练习照常进行，但不会被记录。</translation>

@@ -31,7 +31,8 @@ struct Catalogue {
         if (found == loaded.end()) {
             auto translator = std::make_unique<QTranslator>();
             const QString file = FilePrefix + code;
-            const bool read = (!installedFolder.isEmpty() && translator->load(file, installedFolder)) || translator->load(file, BuiltInFolder);
+            const bool read
+                = (!installedFolder.isEmpty() && translator->load(file, installedFolder)) || translator->load(file, BuiltInFolder);
             found = loaded.emplace(code, read ? std::move(translator) : nullptr).first;
         }
         return found->second.get();
@@ -117,7 +118,8 @@ Language languageOfLocale(std::string_view localeName)
 {
     // "zh_CN.UTF-8", "zh_Hans_SG", "zh-Hans", "zh_TW.Big5@stroke": the part
     // before the code set or modifier, split at "_" or "-".
-    const QString tag = QString::fromUtf8(localeName.data(), static_cast<qsizetype>(localeName.size())).section(QRegularExpression("[.@]"), 0, 0);
+    const QString tag
+        = QString::fromUtf8(localeName.data(), static_cast<qsizetype>(localeName.size())).section(QRegularExpression("[.@]"), 0, 0);
     QStringList parts = tag.toLower().split(QRegularExpression(QStringLiteral("[_-]")));
     if (parts.first() != QLatin1String("zh")) {
         // "C" and "POSIX" name no language.

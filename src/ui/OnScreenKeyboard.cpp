@@ -3,6 +3,7 @@
 
 #include "Panels.h"
 
+#include <QFontMetrics>
 #include <QWidget>
 
 #include <utility>
@@ -171,6 +172,22 @@ void OnScreenKeyboard::normaliseKeyNames()
             continue;
         key->setCaption(normalisedKeyName(key->caption()));
         key->hint = key->caption();
+    }
+}
+
+void OnScreenKeyboard::nameWhiteKeys(const QStringList& namesOfCToB)
+{
+    static const QString Letters = QStringLiteral("CDEFGAB");
+    for (BevelPanel* key : std::as_const(m_keys)) {
+        if (isBlack(key))
+            continue;
+        const qsizetype letter = Letters.indexOf(key->hint.left(1));
+        if (letter < 0 || letter >= namesOfCToB.size())
+            continue;
+        const QString name = namesOfCToB[letter];
+        const QString octave = key->hint.mid(1);
+        const bool fits = QFontMetrics(key->font()).horizontalAdvance(name + octave) <= key->width() - 4;
+        key->setCaption(fits ? name + octave : name + '\n' + octave);
     }
 }
 
