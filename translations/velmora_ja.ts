@@ -6,58 +6,58 @@
     <message>
         <location filename="../tools/translate_desktop.cpp" line="+32"/>
         <source>Staff Notation Trainer</source>
-        <translation type="unfinished"></translation>
+        <translation>読譜トレーナー</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Learn to read notes on the staff with an on-screen piano or a MIDI keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>画面上のピアノや MIDI キーボードで五線譜の音符を読む練習</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>music;notes;staff;sight-reading;piano;MIDI;ear training;</source>
         <extracomment>search words, each ending with a semicolon</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>音楽;音符;五線譜;読譜;初見;ピアノ;MIDI;聴音;</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Learn to read notes on the staff</source>
-        <translation type="unfinished"></translation>
+        <translation>五線譜の音符を読む練習</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Velmora shows one note at a time on a five-line staff, with the treble or the bass clef. You answer by pressing the matching key of the on-screen piano or of a MIDI keyboard, and hear it through a built-in General MIDI synthesizer with the instrument you choose.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora はト音記号またはヘ音記号の五線譜に音符を一つずつ表示します。画面上のピアノや MIDI キーボードで対応する鍵盤を押して答えると、内蔵の General MIDI シンセサイザーが選んだ音色でその音を鳴らします。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Four ways to practise:</source>
-        <translation type="unfinished"></translation>
+        <translation>四つの練習方法：</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Basic practice, one note after another</source>
-        <translation type="unfinished"></translation>
+        <translation>基礎練習：音符を一つずつ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enhanced training, faster while you keep answering right</source>
-        <translation type="unfinished"></translation>
+        <translation>強化トレーニング：正解が続くほど速くなる</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Free practice: play any key and see its note</source>
-        <translation type="unfinished"></translation>
+        <translation>自由練習：好きな鍵盤を弾いて音符を見る</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A timed test with a score report</source>
-        <translation type="unfinished"></translation>
+        <translation>成績表つきの時間制限テスト</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Basic practice with the treble clef</source>
-        <translation type="unfinished"></translation>
+        <translation>ト音記号での基礎練習</translation>
     </message>
 </context>
 <context>
@@ -66,7 +66,7 @@
         <location filename="../src/ui/HelpLinks.cpp" line="+12"/>
         <source>Readme.txt</source>
         <comment>file name of the help document in this language, a plain file name: the document itself is added beside Readme.txt</comment>
-        <translation type="unfinished"></translation>
+        <translation>ヘルプ.txt</translation>
     </message>
 </context>
 <context>
@@ -74,47 +74,47 @@
     <message>
         <location filename="../src/ui/KeyboardDialog.cpp" line="+18"/>
         <source>MIDI keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>MIDI キーボード</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>A keyboard chosen by name is connected again whenever it comes back</source>
-        <translation type="unfinished"></translation>
+        <translation>名前で選んだキーボードは、再び接続されるたびに自動でつながります</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Keyboard to use:</source>
-        <translation type="unfinished"></translation>
+        <translation>使うキーボード(&amp;K)：</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Connected now:</source>
-        <translation type="unfinished"></translation>
+        <translation>現在の接続：</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Sound the keys I play</source>
-        <translation type="unfinished"></translation>
+        <translation>弾いた鍵盤の音を鳴らす(&amp;S)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>For a keyboard without speakers: the program plays what you play, with the chosen instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>スピーカーのないキーボード向け：弾いた音を選んだ音色でプログラムが鳴らします</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>The first one found</source>
-        <translation type="unfinished"></translation>
+        <translation>最初に見つかったもの</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 (not plugged in)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1（未接続）</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>なし</translation>
     </message>
 </context>
 <context>
@@ -123,186 +123,181 @@
         <location filename="../src/ui/MainWindow.cpp" line="+48"/>
         <source>1Min</source>
         <extracomment>the lengths of a test, in a narrow list: as short as the language allows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1分</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3Min</source>
-        <translation type="unfinished"></translation>
+        <translation>3分</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>5Min</source>
-        <translation type="unfinished"></translation>
+        <translation>5分</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>10Min</source>
-        <translation type="unfinished"></translation>
+        <translation>10分</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>30Min</source>
-        <translation type="unfinished"></translation>
+        <translation>30分</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>1時間</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>2時間</translation>
     </message>
     <message>
         <location line="+127"/>
         <source>%1</source>
         <comment>the home page link: %1 is the address; Chinese says &quot;latest download&quot; before it</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>My progress</source>
-        <translation type="unfinished"></translation>
+        <translation>練習の記録</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>MIDI keyboard…</source>
-        <translation type="unfinished"></translation>
+        <translation>MIDI キーボード…</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>   1. Basic</source>
         <extracomment>the function buttons: left-aligned and indented by three blanks, except in Chinese, which centres them without blanks</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>   1. 基礎練習</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>   2. Enhanced</source>
-        <translation type="unfinished"></translation>
+        <translation>   2. 強化トレーニング</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>   3. Capriccioso</source>
-        <translation type="unfinished"></translation>
+        <translation>   3. 自由練習</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>   4. Integration Test</source>
-        <translation type="unfinished"></translation>
+        <translation>   4. 総合テスト</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>   5. Help</source>
-        <translation type="unfinished"></translation>
+        <translation>   5. ヘルプ</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>FUNCTION</source>
-        <translation type="unfinished"></translation>
+        <translation>機能</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>High pitch</source>
         <comment>treble clef</comment>
-        <translation type="unfinished"></translation>
+        <translation>ト音記号</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Low pitch</source>
         <comment>bass clef; Chinese ends it with six blanks and a bar</comment>
-        <translation type="unfinished"></translation>
+        <translation>ヘ音記号</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Single note</source>
         <comment>questions of one note</comment>
-        <translation type="unfinished"></translation>
+        <translation>単音</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mix</source>
         <comment>questions of chords</comment>
-        <translation type="unfinished"></translation>
+        <translation>和音</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Listen mode</source>
         <comment>listening practice: the note is heard, not shown</comment>
-        <translation type="unfinished"></translation>
+        <translation>聴音</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Autoplay</source>
         <comment>each question&apos;s note is played</comment>
-        <translation type="unfinished"></translation>
+        <translation>自動再生</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Show keyname</source>
         <comment>note names on the on-screen keys</comment>
-        <translation type="unfinished"></translation>
+        <translation>音名を表示</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show correct key after wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>間違えたら正しい鍵盤を表示</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>In basic practice, a wrong answer shows the right key on the keyboard and plays it; the next note comes 1.5 s later</source>
-        <translation type="unfinished"></translation>
+        <translation>基礎練習で間違えると、正しい鍵盤を表示して鳴らし、1.5 秒後に次の問題を出します</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Zoom In</source>
         <comment>shows the magnifier window</comment>
-        <translation type="unfinished"></translation>
+        <translation>拡大表示</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Integration test time:</source>
-        <translation type="unfinished"></translation>
+        <translation>テスト時間:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Select a tone:</source>
         <comment>label of the instrument list; Chinese ends it with a blank</comment>
-        <translation type="unfinished"></translation>
+        <translation>音色:</translation>
     </message>
     <message>
         <location line="+79"/>
         <source>Velmora V1.0</source>
         <comment>the application&apos;s name; Chinese leaves out the version</comment>
-        <translation type="unfinished"></translation>
+        <translation>Velmora V1.0</translation>
     </message>
     <message>
-        <location line="+24"/>
-        <source>C D E F G A B</source>
-        <extracomment>the names of the notes C D E F G A B on the white keys, as the language&apos;s music schools name them, short: each key is 25 pixels wide (the octave goes on a line of its own when name and octave do not fit)</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+73"/>
+        <location line="+94"/>
         <source>MIDI keyboard: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>MIDI キーボード：%1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No MIDI keyboard attached; one plugged in is connected by itself</source>
-        <translation type="unfinished"></translation>
+        <translation>MIDI キーボードが接続されていません。つなぐと自動で接続されます</translation>
     </message>
     <message>
         <location line="+104"/>
         <source>The help document &quot;%1&quot; was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘルプ文書「%1」が見つかりません。</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>No program could open the help document. You will find it at:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘルプ文書を開けるプログラムがありません。文書の場所：
+%1</translation>
     </message>
 </context>
 <context>
@@ -311,147 +306,147 @@
         <location filename="../src/ui/ProgressWindow.cpp" line="+136"/>
         <source>%1: not practised in this period</source>
         <comment>%1 is a note&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1：この期間は練習なし</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1: %3 of %2 right (%4%), median response %5 s</source>
         <comment>%1 a note&apos;s name, %2 its answers, %3 the right ones, %4 their percentage, %5 the median response time in seconds</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1：%2 問中 %3 問正解（%4%）、反応時間の中央値 %5 秒</translation>
     </message>
 </context>
 <context>
     <name>velmora::ProgressWindow</name>
     <message>
-        <location line="+54"/>
+        <location line="+58"/>
         <source>My progress</source>
-        <translation type="unfinished"></translation>
+        <translation>練習の記録</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Period:</source>
-        <translation type="unfinished"></translation>
+        <translation>期間：</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Period</source>
-        <translation type="unfinished"></translation>
+        <translation>期間</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last 7 days</source>
-        <translation type="unfinished"></translation>
+        <translation>過去 7 日間</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Last 30 days</source>
-        <translation type="unfinished"></translation>
+        <translation>過去 30 日間</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Focus on weak notes</source>
-        <translation type="unfinished"></translation>
+        <translation>苦手な音を重点的に</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Asks the notes you miss or answer slowly more often; every note still comes</source>
-        <translation type="unfinished"></translation>
+        <translation>よく間違える音や答えるのが遅い音を多めに出します。どの音も出題されます</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Treble clef</source>
-        <translation type="unfinished"></translation>
+        <translation>ト音記号</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Bass clef</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘ音記号</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Treble clef notes, by accuracy</source>
-        <translation type="unfinished"></translation>
+        <translation>ト音記号の各音の正答率</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Bass clef notes, by accuracy</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘ音記号の各音の正答率</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+8"/>
         <source>Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>総合テスト</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Test scores over time</source>
-        <translation type="unfinished"></translation>
+        <translation>テストの得点の推移</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>日付</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>時間</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>問題数</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>正解</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>得点</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Export as CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV に書き出す…</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Export practice history</source>
-        <translation type="unfinished"></translation>
+        <translation>練習の記録を書き出す</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV ファイル (*.csv)</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>No weak notes in this period.</source>
-        <translation type="unfinished"></translation>
+        <translation>この期間に苦手な音はありません。</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Weakest: </source>
-        <translation type="unfinished"></translation>
+        <translation>最も苦手な音：</translation>
     </message>
     <message>
         <location line="+93"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>書き出し</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>The history could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>記録を %1 に書き込めませんでした。</translation>
     </message>
 </context>
 <context>
@@ -460,73 +455,73 @@
         <location filename="../src/practice/Texts.cpp" line="+45"/>
         <source>Precision: %1%%2                  History: %3</source>
         <comment>status line of basic practice: %1 the precision, %2 an arrow for its trend, %3 the history of right and wrong; keep the 18 blanks</comment>
-        <translation type="unfinished"></translation>
+        <translation>正答率: %1%%2                  正誤: %3</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Precision:%1%%2Resp.Speed:%3History:%4</source>
         <comment>status line of enhanced training: %1 the precision, %2 its trend, %3 the response speed as a row of marks, %4 the history; no blanks between the pieces</comment>
-        <translation type="unfinished"></translation>
+        <translation>正答率:%1%%2反応速度:%3正誤:%4</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>SpdUp</source>
         <comment>end of the status line when the pace quickens</comment>
-        <translation type="unfinished"></translation>
+        <translation>加速</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Remain Time: %1              Total: %2</source>
         <comment>status line of the test: %1 the time left as h:m:s, %2 the questions asked; keep the 14 blanks</comment>
-        <translation type="unfinished"></translation>
+        <translation>残り時間: %1              問題数: %2</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Give up,my boy!</source>
         <comment>grade for a test score of 0 to 20</comment>
-        <translation type="unfinished"></translation>
+        <translation>あきらめなさい、きみ！</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Go on!</source>
         <comment>grade for a test score of 21 to 50</comment>
-        <translation type="unfinished"></translation>
+        <translation>がんばって！</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>you need more exercise!</source>
         <comment>grade for a test score of 51 to 60</comment>
-        <translation type="unfinished"></translation>
+        <translation>もっと練習が必要です！</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nice,add oil!</source>
         <comment>grade for a test score of 61 to 70</comment>
-        <translation type="unfinished"></translation>
+        <translation>進歩しています！さぼらずに続けよう！</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Perfect!</source>
         <comment>grade for a test score of 71 to 80</comment>
-        <translation type="unfinished"></translation>
+        <translation>とても良い成績です！</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Very Perfect!</source>
         <comment>grade for a test score of 81 to 99</comment>
-        <translation type="unfinished"></translation>
+        <translation>素晴らしい！</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>God is coming!!!~</source>
         <comment>grade for a test score of 100</comment>
-        <translation type="unfinished"></translation>
+        <translation>神レベル！おめでとう！！</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Score Report</source>
         <comment>title of the score report box</comment>
-        <translation type="unfinished"></translation>
+        <translation>成績表</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -538,84 +533,96 @@ Score: %1
 
 Total: %3; Correct: %4; Wrong: %5</source>
         <comment>the score report: %1 the score, %2 the grade, %3 questions asked, %4 right, %5 wrong</comment>
-        <translation type="unfinished"></translation>
+        <translation>      = 成 績 表 =
+
+総合得点: %1
+
+%2
+
+問題数: %3; 正解: %4; 不正解: %5</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>1.Grounded Practise</source>
         <comment>status line while the pointer is over the basic practice button</comment>
-        <translation type="unfinished"></translation>
+        <translation>1.音符を覚える基礎練習</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>2.Smart issue note to enhanced learning effect</source>
         <comment>status line over the enhanced training button</comment>
-        <translation type="unfinished"></translation>
+        <translation>2.正答率に合わせて出題の速さが変わる、効果の高い練習</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>3.Show the note by play</source>
         <comment>status line over the free practice button</comment>
-        <translation type="unfinished"></translation>
+        <translation>3.弾いた音の音符を表示</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>4.Integration testing,will issue score report on test finished. </source>
         <comment>status line over the test button</comment>
-        <translation type="unfinished"></translation>
+        <translation>4.総合的な実力テスト。評価と成績表つき</translation>
     </message>
     <message>
         <location line="+14"/>
+        <source>C D E F G A B</source>
+        <comment>the names of the notes C D E F G A B as the language&apos;s music schools name them, on the keys and in the progress window: short, a key is 25 pixels wide</comment>
+        <translation>ド レ ミ ファ ソ ラ シ</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>Device ID out of range,please check the cable connecting well.</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイス ID が範囲外です。ケーブルの接続を確認してください。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The resouce is not inough,restart the PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスはすでに使用中です。コンピューターを再起動してください。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Can not allocate RAM,restart the PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>メモリーを確保できません。コンピューターを再起動してください。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>There has no MIDI mapping now.</source>
-        <translation type="unfinished"></translation>
+        <translation>現在 MIDI の割り当てがありません。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>MIDI port not found</source>
-        <translation type="unfinished"></translation>
+        <translation>MIDI ポートが見つかりません。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>No sound server (PulseAudio, PipeWire or JACK) answered; the program plays on in silence.</source>
-        <translation type="unfinished"></translation>
+        <translation>サウンドサーバー（PulseAudio、PipeWire、JACK）が応答しません。音なしで続けます。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>不明なエラー。</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Init sound card failed.</source>
         <comment>the reason follows without a blank</comment>
-        <translation type="unfinished"></translation>
+        <translation>音声出力を準備できません：</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Attached keyboard connecting failed:</source>
         <comment>the reason follows without a blank</comment>
-        <translation type="unfinished"></translation>
+        <translation>キーボードを接続できません：</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Error</source>
         <comment>title of the error boxes</comment>
-        <translation type="unfinished"></translation>
+        <translation>エラー</translation>
     </message>
 </context>
 <context>
@@ -624,45 +631,45 @@ Total: %3; Correct: %4; Wrong: %5</source>
         <location filename="../src/trainer/Trainer.cpp" line="+189"/>
         <source>%1</source>
         <comment>a soundfont that cannot be played: %1 is the synthesizer&apos;s own words, in English; a translation may say before it that the soundfont cannot be used</comment>
-        <translation type="unfinished"></translation>
+        <translation>音色ライブラリーを使えません：%1</translation>
     </message>
     <message>
         <location line="+95"/>
         <source>The sound server stopped; sound comes back by itself when it is running again.</source>
-        <translation type="unfinished"></translation>
+        <translation>サウンドサーバーが停止しました。再び動き出すと音は自動で戻ります。</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Your practice history cannot be kept (%1). You can practise as usual; nothing will be recorded.</source>
         <comment>%1 is the database&apos;s own reason, in English</comment>
-        <translation type="unfinished"></translation>
+        <translation>練習の記録を保存できません（%1）。練習はいつも通りできますが、記録されません。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The practice history was damaged. It was set aside as %1, and a new one has been started.</source>
         <comment>%1 is the path of the damaged file</comment>
-        <translation type="unfinished"></translation>
+        <translation>練習の記録が壊れていました。%1 として別に保存し、新しい記録を始めました。</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>ディスクがいっぱいです</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the history file is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>記録ファイルが読み取り専用です</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the history file cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>記録ファイルに書き込めません</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Your practice history cannot be saved just now (%1); practise on, it is saved once it can be.</source>
         <comment>%1 is the reason</comment>
-        <translation type="unfinished"></translation>
+        <translation>練習の記録を今は保存できません（%1）。練習を続けてください。保存できるようになれば自動で保存します。</translation>
     </message>
 </context>
 </TS>

@@ -6,58 +6,58 @@
     <message>
         <location filename="../tools/translate_desktop.cpp" line="+32"/>
         <source>Staff Notation Trainer</source>
-        <translation type="unfinished"></translation>
+        <translation>Treino de leitura de partitura</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Learn to read notes on the staff with an on-screen piano or a MIDI keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprenda a ler notas na pauta com um piano na tela ou um teclado MIDI</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>music;notes;staff;sight-reading;piano;MIDI;ear training;</source>
         <extracomment>search words, each ending with a semicolon</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>música;notas;pauta;partitura;leitura à primeira vista;piano;MIDI;percepção musical;</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Learn to read notes on the staff</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprenda a ler notas na pauta</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Velmora shows one note at a time on a five-line staff, with the treble or the bass clef. You answer by pressing the matching key of the on-screen piano or of a MIDI keyboard, and hear it through a built-in General MIDI synthesizer with the instrument you choose.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Velmora mostra uma nota de cada vez numa pauta de cinco linhas, na clave de sol ou na clave de fá. Você responde apertando a tecla correspondente do piano na tela ou de um teclado MIDI, e ouve a nota por um sintetizador General MIDI embutido, com o instrumento que escolher.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Four ways to practise:</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatro formas de praticar:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Basic practice, one note after another</source>
-        <translation type="unfinished"></translation>
+        <translation>Prática básica, uma nota depois da outra</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enhanced training, faster while you keep answering right</source>
-        <translation type="unfinished"></translation>
+        <translation>Treino intensivo, mais rápido enquanto você acerta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Free practice: play any key and see its note</source>
-        <translation type="unfinished"></translation>
+        <translation>Prática livre: toque qualquer tecla e veja a nota</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A timed test with a score report</source>
-        <translation type="unfinished"></translation>
+        <translation>Um teste cronometrado com boletim</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Basic practice with the treble clef</source>
-        <translation type="unfinished"></translation>
+        <translation>Prática básica na clave de sol</translation>
     </message>
 </context>
 <context>
@@ -66,7 +66,7 @@
         <location filename="../src/ui/HelpLinks.cpp" line="+12"/>
         <source>Readme.txt</source>
         <comment>file name of the help document in this language, a plain file name: the document itself is added beside Readme.txt</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda.txt</translation>
     </message>
 </context>
 <context>
@@ -74,47 +74,47 @@
     <message>
         <location filename="../src/ui/KeyboardDialog.cpp" line="+18"/>
         <source>MIDI keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclado MIDI</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>A keyboard chosen by name is connected again whenever it comes back</source>
-        <translation type="unfinished"></translation>
+        <translation>Um teclado escolhido pelo nome é reconectado sempre que volta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Keyboard to use:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Teclado a usar:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Connected now:</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectado agora:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Sound the keys I play</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fazer soar as teclas que toco</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>For a keyboard without speakers: the program plays what you play, with the chosen instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>Para um teclado sem alto-falantes: o programa toca o que você toca, com o instrumento escolhido</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>The first one found</source>
-        <translation type="unfinished"></translation>
+        <translation>O primeiro encontrado</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 (not plugged in)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (desconectado)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum teclado</translation>
     </message>
 </context>
 <context>
@@ -123,186 +123,181 @@
         <location filename="../src/ui/MainWindow.cpp" line="+48"/>
         <source>1Min</source>
         <extracomment>the lengths of a test, in a narrow list: as short as the language allows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1 min</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3Min</source>
-        <translation type="unfinished"></translation>
+        <translation>3 min</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>5Min</source>
-        <translation type="unfinished"></translation>
+        <translation>5 min</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>10Min</source>
-        <translation type="unfinished"></translation>
+        <translation>10 min</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>30Min</source>
-        <translation type="unfinished"></translation>
+        <translation>30 min</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>1 h</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>2 h</translation>
     </message>
     <message>
         <location line="+127"/>
         <source>%1</source>
         <comment>the home page link: %1 is the address; Chinese says &quot;latest download&quot; before it</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>My progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Meu progresso</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>MIDI keyboard…</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclado MIDI…</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>   1. Basic</source>
         <extracomment>the function buttons: left-aligned and indented by three blanks, except in Chinese, which centres them without blanks</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>   1. Básico</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>   2. Enhanced</source>
-        <translation type="unfinished"></translation>
+        <translation>   2. Intensivo</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>   3. Capriccioso</source>
-        <translation type="unfinished"></translation>
+        <translation>   3. Livre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>   4. Integration Test</source>
-        <translation type="unfinished"></translation>
+        <translation>   4. Teste geral</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>   5. Help</source>
-        <translation type="unfinished"></translation>
+        <translation>   5. Ajuda</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>FUNCTION</source>
-        <translation type="unfinished"></translation>
+        <translation>FUNÇÕES</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>High pitch</source>
         <comment>treble clef</comment>
-        <translation type="unfinished"></translation>
+        <translation>Clave sol</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Low pitch</source>
         <comment>bass clef; Chinese ends it with six blanks and a bar</comment>
-        <translation type="unfinished"></translation>
+        <translation>Clave fá</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Single note</source>
         <comment>questions of one note</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nota única</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mix</source>
         <comment>questions of chords</comment>
-        <translation type="unfinished"></translation>
+        <translation>Acordes</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Listen mode</source>
         <comment>listening practice: the note is heard, not shown</comment>
-        <translation type="unfinished"></translation>
+        <translation>De ouvido</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Autoplay</source>
         <comment>each question&apos;s note is played</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tocar nota</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Show keyname</source>
         <comment>note names on the on-screen keys</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nome das teclas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show correct key after wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar a tecla certa</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>In basic practice, a wrong answer shows the right key on the keyboard and plays it; the next note comes 1.5 s later</source>
-        <translation type="unfinished"></translation>
+        <translation>Na prática básica, uma resposta errada mostra a tecla certa no teclado e a toca; a próxima nota vem 1,5 s depois</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Zoom In</source>
         <comment>shows the magnifier window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lupa</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Integration test time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Duração do teste:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Select a tone:</source>
         <comment>label of the instrument list; Chinese ends it with a blank</comment>
-        <translation type="unfinished"></translation>
+        <translation>Timbre:</translation>
     </message>
     <message>
         <location line="+79"/>
         <source>Velmora V1.0</source>
         <comment>the application&apos;s name; Chinese leaves out the version</comment>
-        <translation type="unfinished"></translation>
+        <translation>Velmora V1.0</translation>
     </message>
     <message>
-        <location line="+24"/>
-        <source>C D E F G A B</source>
-        <extracomment>the names of the notes C D E F G A B on the white keys, as the language&apos;s music schools name them, short: each key is 25 pixels wide (the octave goes on a line of its own when name and octave do not fit)</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+73"/>
+        <location line="+94"/>
         <source>MIDI keyboard: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclado MIDI: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No MIDI keyboard attached; one plugged in is connected by itself</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum teclado MIDI conectado; um teclado plugado é conectado sozinho</translation>
     </message>
     <message>
         <location line="+104"/>
         <source>The help document &quot;%1&quot; was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>O documento de ajuda “%1” não foi encontrado.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>No program could open the help document. You will find it at:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum programa conseguiu abrir o documento de ajuda. Ele está em:
+%1</translation>
     </message>
 </context>
 <context>
@@ -311,147 +306,147 @@
         <location filename="../src/ui/ProgressWindow.cpp" line="+136"/>
         <source>%1: not practised in this period</source>
         <comment>%1 is a note&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: não praticada neste período</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1: %3 of %2 right (%4%), median response %5 s</source>
         <comment>%1 a note&apos;s name, %2 its answers, %3 the right ones, %4 their percentage, %5 the median response time in seconds</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %3 de %2 certas (%4%), resposta mediana %5 s</translation>
     </message>
 </context>
 <context>
     <name>velmora::ProgressWindow</name>
     <message>
-        <location line="+54"/>
+        <location line="+58"/>
         <source>My progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Meu progresso</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Period:</source>
-        <translation type="unfinished"></translation>
+        <translation>Período:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Period</source>
-        <translation type="unfinished"></translation>
+        <translation>Período</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last 7 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Últimos 7 dias</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Last 30 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Últimos 30 dias</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tudo</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Focus on weak notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Reforçar notas fracas</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Asks the notes you miss or answer slowly more often; every note still comes</source>
-        <translation type="unfinished"></translation>
+        <translation>Pergunta mais vezes as notas que você erra ou responde devagar; todas as notas continuam aparecendo</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Treble clef</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave de sol</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Bass clef</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave de fá</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Treble clef notes, by accuracy</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas na clave de sol, por acerto</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Bass clef notes, by accuracy</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas na clave de fá, por acerto</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+8"/>
         <source>Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Testes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Test scores over time</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas dos testes ao longo do tempo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Duração</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Perguntas</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Certas</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Export as CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar como CSV…</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Export practice history</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar histórico de prática</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos CSV (*.csv)</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>No weak notes in this period.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma nota fraca neste período.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Weakest: </source>
-        <translation type="unfinished"></translation>
+        <translation>Mais fracas: </translation>
     </message>
     <message>
         <location line="+93"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>The history could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar o histórico em %1.</translation>
     </message>
 </context>
 <context>
@@ -460,73 +455,73 @@
         <location filename="../src/practice/Texts.cpp" line="+45"/>
         <source>Precision: %1%%2                  History: %3</source>
         <comment>status line of basic practice: %1 the precision, %2 an arrow for its trend, %3 the history of right and wrong; keep the 18 blanks</comment>
-        <translation type="unfinished"></translation>
+        <translation>Acerto: %1%%2                  Histórico: %3</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Precision:%1%%2Resp.Speed:%3History:%4</source>
         <comment>status line of enhanced training: %1 the precision, %2 its trend, %3 the response speed as a row of marks, %4 the history; no blanks between the pieces</comment>
-        <translation type="unfinished"></translation>
+        <translation>Acerto:%1%%2Veloc.:%3Histórico:%4</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>SpdUp</source>
         <comment>end of the status line when the pace quickens</comment>
-        <translation type="unfinished"></translation>
+        <translation>Acelera</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Remain Time: %1              Total: %2</source>
         <comment>status line of the test: %1 the time left as h:m:s, %2 the questions asked; keep the 14 blanks</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tempo restante: %1              Total: %2</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Give up,my boy!</source>
         <comment>grade for a test score of 0 to 20</comment>
-        <translation type="unfinished"></translation>
+        <translation>Desista, garoto!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Go on!</source>
         <comment>grade for a test score of 21 to 50</comment>
-        <translation type="unfinished"></translation>
+        <translation>Continue, força!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>you need more exercise!</source>
         <comment>grade for a test score of 51 to 60</comment>
-        <translation type="unfinished"></translation>
+        <translation>Você precisa praticar mais!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nice,add oil!</source>
         <comment>grade for a test score of 61 to 70</comment>
-        <translation type="unfinished"></translation>
+        <translation>Boa, não pare agora!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Perfect!</source>
         <comment>grade for a test score of 71 to 80</comment>
-        <translation type="unfinished"></translation>
+        <translation>Muito bem!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Very Perfect!</source>
         <comment>grade for a test score of 81 to 99</comment>
-        <translation type="unfinished"></translation>
+        <translation>Excelente!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>God is coming!!!~</source>
         <comment>grade for a test score of 100</comment>
-        <translation type="unfinished"></translation>
+        <translation>Divino!!!~</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Score Report</source>
         <comment>title of the score report box</comment>
-        <translation type="unfinished"></translation>
+        <translation>Boletim</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -538,84 +533,96 @@ Score: %1
 
 Total: %3; Correct: %4; Wrong: %5</source>
         <comment>the score report: %1 the score, %2 the grade, %3 questions asked, %4 right, %5 wrong</comment>
-        <translation type="unfinished"></translation>
+        <translation>      = Boletim =
+
+Nota: %1
+
+%2
+
+Perguntas: %3; certas: %4; erradas: %5</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>1.Grounded Practise</source>
         <comment>status line while the pointer is over the basic practice button</comment>
-        <translation type="unfinished"></translation>
+        <translation>1.Prática básica para memorizar as notas</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>2.Smart issue note to enhanced learning effect</source>
         <comment>status line over the enhanced training button</comment>
-        <translation type="unfinished"></translation>
+        <translation>2.O ritmo acompanha o seu acerto: muito eficaz</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>3.Show the note by play</source>
         <comment>status line over the free practice button</comment>
-        <translation type="unfinished"></translation>
+        <translation>3.Toque e veja a nota</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>4.Integration testing,will issue score report on test finished. </source>
         <comment>status line over the test button</comment>
-        <translation type="unfinished"></translation>
+        <translation>4.Teste geral, com avaliação e boletim no final</translation>
     </message>
     <message>
         <location line="+14"/>
+        <source>C D E F G A B</source>
+        <comment>the names of the notes C D E F G A B as the language&apos;s music schools name them, on the keys and in the progress window: short, a key is 25 pixels wide</comment>
+        <translation>Dó Ré Mi Fá Sol Lá Si</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>Device ID out of range,please check the cable connecting well.</source>
-        <translation type="unfinished"></translation>
+        <translation>ID do dispositivo fora do intervalo; verifique o cabo.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The resouce is not inough,restart the PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>O dispositivo já está em uso; reinicie o computador.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Can not allocate RAM,restart the PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem memória disponível; reinicie o computador.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>There has no MIDI mapping now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há mapeamento MIDI no momento.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>MIDI port not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta MIDI não encontrada.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>No sound server (PulseAudio, PipeWire or JACK) answered; the program plays on in silence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum servidor de som (PulseAudio, PipeWire ou JACK) respondeu; o programa continua sem som.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro desconhecido.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Init sound card failed.</source>
         <comment>the reason follows without a blank</comment>
-        <translation type="unfinished"></translation>
+        <translation>Saída de som indisponível: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Attached keyboard connecting failed:</source>
         <comment>the reason follows without a blank</comment>
-        <translation type="unfinished"></translation>
+        <translation>Teclado não conectado: </translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Error</source>
         <comment>title of the error boxes</comment>
-        <translation type="unfinished"></translation>
+        <translation>Erro</translation>
     </message>
 </context>
 <context>
@@ -624,45 +631,45 @@ Total: %3; Correct: %4; Wrong: %5</source>
         <location filename="../src/trainer/Trainer.cpp" line="+189"/>
         <source>%1</source>
         <comment>a soundfont that cannot be played: %1 is the synthesizer&apos;s own words, in English; a translation may say before it that the soundfont cannot be used</comment>
-        <translation type="unfinished"></translation>
+        <translation>O banco de sons não pode ser usado: %1</translation>
     </message>
     <message>
         <location line="+95"/>
         <source>The sound server stopped; sound comes back by itself when it is running again.</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor de som parou; o som volta sozinho quando ele estiver rodando de novo.</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Your practice history cannot be kept (%1). You can practise as usual; nothing will be recorded.</source>
         <comment>%1 is the database&apos;s own reason, in English</comment>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível manter seu histórico de prática (%1). Você pode praticar normalmente; nada será registrado.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The practice history was damaged. It was set aside as %1, and a new one has been started.</source>
         <comment>%1 is the path of the damaged file</comment>
-        <translation type="unfinished"></translation>
+        <translation>O histórico de prática estava danificado. Ele foi guardado como %1 e um novo foi iniciado.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>o disco está cheio</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the history file is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>o arquivo do histórico é somente leitura</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the history file cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível gravar o arquivo do histórico</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Your practice history cannot be saved just now (%1); practise on, it is saved once it can be.</source>
         <comment>%1 is the reason</comment>
-        <translation type="unfinished"></translation>
+        <translation>Seu histórico de prática não pode ser salvo agora (%1); continue praticando, ele será salvo assim que possível.</translation>
     </message>
 </context>
 </TS>

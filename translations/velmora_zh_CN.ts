@@ -278,13 +278,7 @@
         <translation>Velmora</translation>
     </message>
     <message>
-        <location line="+24"/>
-        <source>C D E F G A B</source>
-        <extracomment>the names of the notes C D E F G A B on the white keys, as the language&apos;s music schools name them, short: each key is 25 pixels wide (the octave goes on a line of its own when name and octave do not fit)</extracomment>
-        <translation>C D E F G A B</translation>
-    </message>
-    <message>
-        <location line="+73"/>
+        <location line="+94"/>
         <source>MIDI keyboard: %1</source>
         <translation>MIDI键盘：%1</translation>
     </message>
@@ -324,7 +318,7 @@
 <context>
     <name>velmora::ProgressWindow</name>
     <message>
-        <location line="+54"/>
+        <location line="+58"/>
         <source>My progress</source>
         <translation>练习记录</translation>
     </message>
@@ -573,6 +567,12 @@ Total: %3; Correct: %4; Wrong: %5</source>
     </message>
     <message>
         <location line="+14"/>
+        <source>C D E F G A B</source>
+        <comment>the names of the notes C D E F G A B as the language&apos;s music schools name them, on the keys and in the progress window: short, a key is 25 pixels wide</comment>
+        <translation>C D E F G A B</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>Device ID out of range,please check the cable connecting well.</source>
         <translation>设备ID超界，请检查钢琴是否连接好。</translation>
     </message>

@@ -147,6 +147,22 @@ std::string modeDescription(const Language& language, int button)
     }
 }
 
+std::string noteNameIn(const Language& language, std::string_view note)
+{
+    static constexpr std::string_view Letters = "CDEFGAB";
+    const std::size_t letterAt = note.starts_with('#') ? 1 : 0;
+    const std::size_t letter = letterAt < note.size() ? Letters.find(note[letterAt]) : std::string_view::npos;
+    const QStringList names = language
+                                  .translate("velmora::Texts", "C D E F G A B",
+                                      "the names of the notes C D E F G A B as the language's music schools name them, on the keys "
+                                      "and in the progress window: short, a key is 25 pixels wide")
+                                  .split(' ', Qt::SkipEmptyParts);
+    if (letter == std::string_view::npos || names.size() != 7)
+        return std::string(note);
+    return std::string(note.substr(0, letterAt)) + names[static_cast<qsizetype>(letter)].toStdString()
+        + std::string(note.substr(letterAt + 1));
+}
+
 std::string reasonText(const Language& language, MidiDevice device, int resultCode)
 {
     const bool known = resultCode == 2 || resultCode == 4 || resultCode == 7

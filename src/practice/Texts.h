@@ -29,6 +29,10 @@ std::string scoreReportText(const Language&, int score, int asked, int correct);
 
 std::string modeDescription(const Language&, int button);
 
+// A note's name as the language writes it, sign and octave kept: "B3" is
+// "H3" in German and "Si3" in French, "#F4" is "#Fa4".
+std::string noteNameIn(const Language&, std::string_view note);
+
 enum class MidiDevice { Output, Input };
 // The reason for a failed open, by its result code; the output knows fewer codes.
 std::string reasonText(const Language&, MidiDevice, int resultCode);

@@ -389,11 +389,8 @@ QString MainWindow::translated(const char* source, const char* comment) const
 void MainWindow::normaliseKeyNames()
 {
     m_keys->normaliseKeyNames();
-    //: the names of the notes C D E F G A B on the white keys, as the language's music schools name them, short: each key
-    //: is 25 pixels wide (the octave goes on a line of its own when name and octave do not fit)
-    const QStringList noteNames = translated("C D E F G A B").split(' ', Qt::SkipEmptyParts);
-    if (noteNames.size() == 7 && noteNames.join(' ') != QLatin1String("C D E F G A B"))
-        m_keys->nameWhiteKeys(noteNames);
+    if (noteNameIn(m_language, "B") != "B" || noteNameIn(m_language, "C") != "C")
+        m_keys->nameWhiteKeys([this](const QString& note) { return QString::fromStdString(noteNameIn(m_language, note.toStdString())); });
     // The function buttons keep their captions and take them as their hints.
     for (BevelPanel* button : m_functionButtons)
         button->hint = button->caption();

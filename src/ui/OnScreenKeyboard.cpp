@@ -175,19 +175,17 @@ void OnScreenKeyboard::normaliseKeyNames()
     }
 }
 
-void OnScreenKeyboard::nameWhiteKeys(const QStringList& namesOfCToB)
+void OnScreenKeyboard::nameWhiteKeys(const std::function<QString(const QString& note)>& nameOf)
 {
-    static const QString Letters = QStringLiteral("CDEFGAB");
     for (BevelPanel* key : std::as_const(m_keys)) {
         if (isBlack(key))
             continue;
-        const qsizetype letter = Letters.indexOf(key->hint.left(1));
-        if (letter < 0 || letter >= namesOfCToB.size())
-            continue;
-        const QString name = namesOfCToB[letter];
-        const QString octave = key->hint.mid(1);
-        const bool fits = QFontMetrics(key->font()).horizontalAdvance(name + octave) <= key->width() - 4;
-        key->setCaption(fits ? name + octave : name + '\n' + octave);
+        const QString octave = key->hint.right(1);
+        const QString name = nameOf(key->hint);
+        const QString letterName = name.chopped(1);
+        // Centred between the bevel's one-pixel edges.
+        const bool fits = QFontMetrics(key->font()).horizontalAdvance(name) <= key->width() - 2;
+        key->setCaption(fits ? name : letterName + '\n' + octave);
     }
 }
 

@@ -41,10 +41,10 @@ public:
     void setStatusTip(const QString& text);
     // Start-up: the white keys' captions in upper case become their note names.
     void normaliseKeyNames();
-    // The white keys' captions with the language's names of C D E F G A B,
-    // the octave on a line of its own where the name and octave are too wide
-    // for the key. The keys stay the notes they were.
-    void nameWhiteKeys(const QStringList& namesOfCToB);
+    // The white keys' captions as the language names their notes, the octave
+    // on a line of its own where the whole is too wide for the key. The keys
+    // stay the notes they were.
+    void nameWhiteKeys(const std::function<QString(const QString& note)>& nameOf);
 
 signals:
     void keyPressed(velmora::BevelPanel* key, Qt::MouseButton button);

@@ -131,7 +131,7 @@ QString NoteStrip::translated(const char* source, const char* comment) const
 
 QString NoteStrip::describe(const NoteSummary& summary) const
 {
-    const QString note = QString::fromStdString(summary.note);
+    const QString note = QString::fromStdString(noteNameIn(m_language, summary.note));
     if (summary.answers == 0)
         return translated("%1: not practised in this period", "%1 is a note's name").arg(note);
     const int percent = static_cast<int>(100 * accuracyOf(summary) + 0.5);
@@ -173,7 +173,11 @@ void NoteStrip::paintEvent(QPaintEvent*)
         painter.setBrush(colourOf(summary));
         painter.drawRect(cell.adjusted(0, 0, -1, -1));
         painter.setPen(Qt::black);
-        painter.drawText(cell.adjusted(0, 3, 0, 0), Qt::AlignHCenter | Qt::AlignTop, QString::fromStdString(summary.note));
+        // The octave on a line of its own where the language's name is long.
+        QString name = QString::fromStdString(noteNameIn(m_language, summary.note));
+        if (painter.fontMetrics().horizontalAdvance(name) > CellWidth - 2)
+            name.insert(name.size() - 1, '\n');
+        painter.drawText(cell.adjusted(0, 3, 0, 0), Qt::AlignHCenter | Qt::AlignTop, name);
         if (summary.answers > 0)
             painter.drawText(cell.adjusted(0, 0, 0, -4), Qt::AlignHCenter | Qt::AlignBottom,
                 QString::number(static_cast<int>(100 * accuracyOf(summary) + 0.5)) + '%');
@@ -301,7 +305,7 @@ void ProgressWindow::refresh()
         std::vector<NoteSummary> summaries = m_store.noteSummaries(clef == 0 ? Clef::Treble : Clef::Bass, since);
         QStringList weakest;
         for (const std::string& note : weakestNotes(summaries))
-            weakest << QString::fromStdString(note);
+            weakest << QString::fromStdString(noteNameIn(m_language, note));
         m_weakest[clef]->setText(
             weakest.isEmpty() ? translated("No weak notes in this period.") : translated("Weakest: ") + weakest.join(QStringLiteral(", ")));
         m_strips[clef]->setSummaries(std::move(summaries));
