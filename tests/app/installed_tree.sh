@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the build into a fresh prefix, as a package would, and checks what a
 # desktop needs of it: the tree, the menu entry and the AppStream metadata
-# (validated), and the installed program finding its help documents when
-# started from another working directory.
+# (validated, with their translations), the translations, and the installed
+# program starting in each language and finding that language's help document
+# when started from another working directory.
 set -euo pipefail
 build=$1
 prefix=$(mktemp -d)
@@ -14,6 +15,22 @@ for file in bin/velmora share/applications/$id.desktop share/metainfo/$id.metain
   share/icons/hicolor/scalable/apps/$id.svg share/man/man1/velmora.1.gz \
   share/doc/velmora/Readme.txt share/doc/velmora/使用说明.txt; do
   [[ -f $prefix/$file ]] || { echo "missing: $file"; status=1; }
+done
+# Each language: its translation, its help document, and the name its help
+# document has (the English one needs no translation).
+declare -A documents=([en]=Readme.txt [zh_CN]=使用说明.txt [de]=Hilfe.txt [fr]=Aide.txt [es]=Ayuda.txt
+  [pt_BR]=Ajuda.txt [ja]=ヘルプ.txt [ru]=Справка.txt)
+for language in "${!documents[@]}"; do
+  [[ -f $prefix/share/doc/velmora/${documents[$language]} ]] || { echo "missing: the $language help document"; status=1; }
+  [[ $language == en || -f $prefix/share/velmora/translations/velmora_$language.qm ]] \
+    || { echo "missing: the $language translation"; status=1; }
+done
+translations=$(find "$prefix/share/velmora/translations" -name 'velmora_*.qm' | wc -l)
+[[ $translations == 7 ]] || { echo "$translations translations installed, not 7"; status=1; }
+for language in de fr es pt_BR ja ru; do
+  grep -q "^Comment\[$language\]=" "$prefix/share/applications/$id.desktop" || { echo "the desktop entry has no $language comment"; status=1; }
+  grep -q "<summary xml:lang=\"${language/_/-}\">" "$prefix/share/metainfo/$id.metainfo.xml" \
+    || { echo "the AppStream metadata has no $language summary"; status=1; }
 done
 for size in 16 22 24 32 48 64 128 256; do
   png=$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png
@@ -27,18 +44,19 @@ appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" >"$pref
 grep -qE '^(W|E):' "$prefix/appstream.log" && { echo "AppStream warnings:"; cat "$prefix/appstream.log"; status=1; }
 grep -q "^Exec=velmora$" "$prefix/share/applications/$id.desktop" || { echo "Exec must name the program, not a path"; status=1; }
 
-# Started from elsewhere, offscreen, in both languages: the documents are found.
+# Started from elsewhere, offscreen, in each language: its document is found
+# (the name comes from the language's translation).
 version=$("$prefix/bin/velmora" --version)
 [[ $version == "velmora $(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$prefix/share/metainfo/$id.metainfo.xml")" ]] \
   || { echo "--version says '$version', the metainfo another release"; status=1; }
-for language in en zh; do
+for language in "${!documents[@]}"; do
   cd /
   log=$prefix/run-$language.log
   env XDG_CONFIG_HOME="$prefix/config" JACK_NO_START_SERVER=1 QT_QPA_PLATFORM=offscreen VELMORA_DEBUG=1 \
     timeout 5 "$prefix/bin/velmora" --language "$language" >"$log" 2>&1 || true
-  expected=$prefix/share/doc/velmora/$([[ $language == en ]] && echo Readme.txt || echo 使用说明.txt)
+  expected=$prefix/share/doc/velmora/${documents[$language]}
   found=$(sed -n 's/^velmora: help document: //p' "$log")
   [[ $(realpath -m "$found") == "$(realpath "$expected")" ]] || { echo "$language: help document '$found', expected $expected"; status=1; }
 done
-[[ $status -eq 0 ]] && echo "installed tree complete and valid; help found from /"
+[[ $status -eq 0 ]] && echo "installed tree complete and valid; every language starts and finds its help from /"
 exit $status

@@ -199,6 +199,50 @@ private slots:
             text);
         QCOMPARE(q(errorCaption(chinese ? Language::Chinese : Language::English)), chinese ? QString("错误") : QString("Error"));
     }
+
+    void notesAreNamedAsEachLanguageNamesThem_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("English") << "en"
+                                 << "B3"
+                                 << "B3";
+        QTest::newRow("Chinese keeps the letters") << "zh_CN"
+                                                   << "B3"
+                                                   << "B3";
+        QTest::newRow("German B is H") << "de"
+                                       << "B3"
+                                       << "H3";
+        QTest::newRow("German A stays") << "de"
+                                        << "A4"
+                                        << "A4";
+        QTest::newRow("French, sign kept") << "fr"
+                                           << "#F4"
+                                           << "#Fa4";
+        QTest::newRow("Spanish") << "es"
+                                 << "G2"
+                                 << "Sol2";
+        QTest::newRow("Brazilian Portuguese") << "pt_BR"
+                                              << "C7"
+                                              << "Dó7";
+        QTest::newRow("Japanese") << "ja"
+                                  << "E5"
+                                  << "ミ5";
+        QTest::newRow("Russian") << "ru"
+                                 << "D3"
+                                 << "ре3";
+        QTest::newRow("no note: left alone") << "fr"
+                                             << "X1"
+                                             << "X1";
+    }
+    void notesAreNamedAsEachLanguageNamesThem()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, note);
+        QFETCH(QString, name);
+        QCOMPARE(q(noteNameIn(Language(language), note.toStdString())), name);
+    }
 };
 
 QTEST_GUILESS_MAIN(TextsTest)
