@@ -130,8 +130,14 @@ Language languageOfLocale(std::string_view localeName)
     for (qsizetype i = 1; i < parts.size(); ++i) {
         if (parts[i] == "hans" || parts[i] == "cn" || parts[i] == "sg")
             return Language::Chinese;
-        if (parts[i] == "hant" || parts[i] == "tw" || parts[i] == "hk" || parts[i] == "mo")
-            return Language::English;
+        // Traditional characters only where a translation has exactly them.
+        if (parts[i] == "hant" || parts[i] == "tw" || parts[i] == "hk" || parts[i] == "mo") {
+            const QList<Language> languages = Language::available();
+            const auto same = std::ranges::find_if(languages, [&tag](const Language& language) {
+                return language.code().compare(QString(tag).replace('-', '_'), Qt::CaseInsensitive) == 0;
+            });
+            return same != languages.end() ? *same : Language::English;
+        }
     }
     // Plain "zh" is written in Simplified characters.
     return parts.size() == 1 ? Language::Chinese : Language::English;
