@@ -72,7 +72,7 @@
 <context>
     <name>velmora::KeyboardDialog</name>
     <message>
-        <location filename="../src/ui/KeyboardDialog.cpp" line="+18"/>
+        <location filename="../src/ui/KeyboardDialog.cpp" line="+19"/>
         <source>MIDI keyboard</source>
         <translation>MIDI-Keyboard</translation>
     </message>
@@ -102,7 +102,12 @@
         <translation>Für ein Keyboard ohne Lautsprecher: das Programm spielt mit, was Sie spielen, mit dem gewählten Instrument</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+4"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>The first one found</source>
         <translation>Das erste gefundene</translation>
     </message>

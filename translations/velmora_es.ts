@@ -72,7 +72,7 @@
 <context>
     <name>velmora::KeyboardDialog</name>
     <message>
-        <location filename="../src/ui/KeyboardDialog.cpp" line="+18"/>
+        <location filename="../src/ui/KeyboardDialog.cpp" line="+19"/>
         <source>MIDI keyboard</source>
         <translation>Teclado MIDI</translation>
     </message>
@@ -102,7 +102,12 @@
         <translation>Para un teclado sin altavoces: el programa toca lo que tocas, con el instrumento elegido</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+4"/>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>The first one found</source>
         <translation>El primero que se encuentre</translation>
     </message>
@@ -263,7 +268,7 @@
     <message>
         <location line="+1"/>
         <source>Integration test time:</source>
-        <translation>Duración examen:</translation>
+        <translation>Duración del examen:</translation>
     </message>
     <message>
         <location line="+4"/>

@@ -72,7 +72,7 @@
 <context>
     <name>velmora::KeyboardDialog</name>
     <message>
-        <location filename="../src/ui/KeyboardDialog.cpp" line="+18"/>
+        <location filename="../src/ui/KeyboardDialog.cpp" line="+19"/>
         <source>MIDI keyboard</source>
         <translation>MIDI キーボード</translation>
     </message>
@@ -102,7 +102,12 @@
         <translation>スピーカーのないキーボード向け：弾いた音を選んだ音色でプログラムが鳴らします</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+4"/>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>The first one found</source>
         <translation>最初に見つかったもの</translation>
     </message>

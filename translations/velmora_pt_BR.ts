@@ -72,7 +72,7 @@
 <context>
     <name>velmora::KeyboardDialog</name>
     <message>
-        <location filename="../src/ui/KeyboardDialog.cpp" line="+18"/>
+        <location filename="../src/ui/KeyboardDialog.cpp" line="+19"/>
         <source>MIDI keyboard</source>
         <translation>Teclado MIDI</translation>
     </message>
@@ -102,7 +102,12 @@
         <translation>Para um teclado sem alto-falantes: o programa toca o que você toca, com o instrumento escolhido</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+4"/>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>The first one found</source>
         <translation>O primeiro encontrado</translation>
     </message>

@@ -72,7 +72,7 @@
 <context>
     <name>velmora::KeyboardDialog</name>
     <message>
-        <location filename="../src/ui/KeyboardDialog.cpp" line="+18"/>
+        <location filename="../src/ui/KeyboardDialog.cpp" line="+19"/>
         <source>MIDI keyboard</source>
         <translation>MIDI键盘</translation>
     </message>
@@ -102,7 +102,12 @@
         <translation>适用于没有扬声器的键盘：程序用所选音色弹奏您按下的键</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+4"/>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>The first one found</source>
         <translation>第一个找到的</translation>
     </message>

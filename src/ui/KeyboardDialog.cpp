@@ -6,6 +6,7 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace velmora {
@@ -35,6 +36,8 @@ KeyboardDialog::KeyboardDialog(const Language& language, QWidget* parent)
     m_soundKeys->setToolTip(translated("For a keyboard without speakers: the program plays what you play, with the chosen instrument"));
     layout->addWidget(m_soundKeys);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    // In the dialog's own language, whatever Qt's translation of its words.
+    buttons->button(QDialogButtonBox::Close)->setText(translated("Close"));
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(m_ports, &QComboBox::activated, this, [this](int row) { emit wantedPortChosen(m_ports->itemData(row).toString()); });

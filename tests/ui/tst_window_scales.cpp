@@ -97,7 +97,11 @@ private slots:
 
     // The main window and its dialogs in each language, as pictures to look
     // at (renders/ in the test's working folder): what a fit test cannot
-    // judge, a translation that fits but reads badly, shows there.
+    // judge, a translation that fits but reads badly, shows there. At scale 1
+    // the main window and the keyboard dialog, which show nothing that
+    // changes from run to run, must match the pictures that were looked at
+    // (tests/ui/renders/); after a deliberate change, look at the new ones
+    // and copy them there.
     void rendersOfEachLanguage_data() { everyCaptionFitsItsControl_data(); }
     void rendersOfEachLanguage()
     {
@@ -113,7 +117,14 @@ private slots:
             = { { rig.window.get(), "main" }, { rig.window->keyboardDialog(), "keyboard" }, { rig.window->progressWindow(), "progress" } };
         for (const auto& [window, name] : windows) {
             QVERIFY(QTest::qWaitForWindowExposed(window));
-            QVERIFY(window->grab().save(QString("renders/%1-%2-x%3.png").arg(language.code(), name, scale)));
+            const QString file = QString("%1-%2-x%3.png").arg(language.code(), name, scale);
+            const QImage render = window->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+            QVERIFY(render.save("renders/" + file));
+            if (scale != "1" || window == rig.window->progressWindow())
+                continue;
+            const QString reference = QStringLiteral(VELMORA_SOURCE_DIR "/tests/ui/renders/") + file;
+            QVERIFY2(QImage(reference).convertToFormat(QImage::Format_ARGB32) == render,
+                qPrintable(QString("renders/%1 differs from %2").arg(file, reference)));
         }
     }
 };
