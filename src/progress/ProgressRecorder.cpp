@@ -45,22 +45,33 @@ void ProgressRecorder::recordTest(const FinishedTest& test)
         m_batch->start(BatchIntervalMs);
 }
 
+void ProgressRecorder::recordStudio(const RecordedStudioAnswer& answer)
+{
+    if (!m_recording)
+        return;
+    m_studio.push_back(answer);
+    if (!m_batch->isActive())
+        m_batch->start(BatchIntervalMs);
+}
+
 void ProgressRecorder::flush()
 {
     m_batch->stop();
-    if (!m_recording || (m_answers.empty() && m_tests.empty()))
+    if (!m_recording || (m_answers.empty() && m_tests.empty() && m_studio.empty()))
         return;
-    bool written = m_store.write(m_answers, m_tests);
+    bool written = m_store.write(m_answers, m_tests, m_studio);
     if (!written && m_failing && m_store.lastError().contains(QLatin1String("readonly"), Qt::CaseInsensitive)) {
         // A connection opened read-only stays so: the file may be writable by now.
         const ProgressStore::Opened reopened = m_store.reopen();
         written = reopened != ProgressStore::Opened::Unavailable && reopened != ProgressStore::Opened::ReadOnly
-            && m_store.write(m_answers, m_tests);
+            && m_store.write(m_answers, m_tests, m_studio);
     }
     if (!written) {
         // Kept, and tried again soon; the learner is told once, practice goes on.
         if (m_answers.size() > MaxWaitingAnswers)
             m_answers.erase(m_answers.begin(), m_answers.end() - static_cast<std::ptrdiff_t>(MaxWaitingAnswers));
+        if (m_studio.size() > MaxWaitingAnswers)
+            m_studio.erase(m_studio.begin(), m_studio.end() - static_cast<std::ptrdiff_t>(MaxWaitingAnswers));
         m_batch->start(RetryIntervalMs);
         if (!std::exchange(m_failing, true) && onFailure)
             onFailure(m_store.lastError());
@@ -73,6 +84,7 @@ void ProgressRecorder::flush()
         remember(recorded.answer);
     m_answers.clear();
     m_tests.clear();
+    m_studio.clear();
     if (onWritten)
         onWritten();
 }

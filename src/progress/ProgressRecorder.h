@@ -34,12 +34,14 @@ public:
 
     void record(const JudgedAnswer& answer);
     void recordTest(const FinishedTest& test);
+    // A studio answer, its time already set.
+    void recordStudio(const RecordedStudioAnswer& answer);
     // Writes what waits; the batch timer and the program's exit call it.
     void flush();
 
     bool isRecording() const { return m_recording; }
     int batchesWritten() const { return m_batches; }
-    std::size_t waiting() const { return m_answers.size() + m_tests.size(); }
+    std::size_t waiting() const { return m_answers.size() + m_tests.size() + m_studio.size(); }
 
     // The weights of the clef's notes from their last answers (see questionWeight()).
     std::map<std::string, int> weights(Clef clef) const;
@@ -63,6 +65,7 @@ private:
     std::function<std::int64_t()> m_wallClockMs;
     std::vector<RecordedAnswer> m_answers;
     std::vector<RecordedTest> m_tests;
+    std::vector<RecordedStudioAnswer> m_studio;
     bool m_recording;
     bool m_failing = false;
     int m_batches = 0;

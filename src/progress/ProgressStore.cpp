@@ -53,6 +53,15 @@ const char* const Migrations[][4] = {
         " right INTEGER NOT NULL, times BLOB NOT NULL, PRIMARY KEY (day, clef, note)) WITHOUT ROWID",
         "CREATE INDEX answers_by_note ON answers (clef, chord, asked, id)",
     },
+    // 2: the reading studio
+    {
+        "CREATE TABLE studio_answers (id INTEGER PRIMARY KEY, at_ms INTEGER NOT NULL, session_ms INTEGER NOT NULL,"
+        " staff TEXT NOT NULL, key_fifths INTEGER NOT NULL, asked TEXT NOT NULL, clefs TEXT NOT NULL,"
+        " outside_key INTEGER NOT NULL, right INTEGER NOT NULL, response_ms INTEGER NOT NULL)",
+        "CREATE INDEX studio_answers_by_time ON studio_answers (at_ms)",
+        nullptr,
+        nullptr,
+    },
 };
 
 } // namespace
@@ -169,11 +178,12 @@ bool ProgressStore::createOrMigrate()
     return true;
 }
 
-bool ProgressStore::write(const std::vector<RecordedAnswer>& answers, const std::vector<RecordedTest>& tests)
+bool ProgressStore::write(
+    const std::vector<RecordedAnswer>& answers, const std::vector<RecordedTest>& tests, const std::vector<RecordedStudioAnswer>& studio)
 {
     if (!isOpen())
         return false;
-    if (answers.empty() && tests.empty())
+    if (answers.empty() && tests.empty() && studio.empty())
         return true;
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     if (!db.transaction()) {
@@ -245,12 +255,108 @@ bool ProgressStore::write(const std::vector<RecordedAnswer>& answers, const std:
         if (!insertTest.exec())
             return fail(insertTest);
     }
+    QSqlQuery insertStudio(db);
+    insertStudio.prepare("INSERT INTO studio_answers (at_ms, session_ms, staff, key_fifths, asked, clefs, outside_key, right, response_ms)"
+                         " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    for (const RecordedStudioAnswer& answer : studio) {
+        insertStudio.addBindValue(QVariant::fromValue<qint64>(answer.atMs));
+        insertStudio.addBindValue(QVariant::fromValue<qint64>(answer.sessionMs));
+        insertStudio.addBindValue(QString::fromStdString(answer.staff));
+        insertStudio.addBindValue(answer.keyFifths);
+        insertStudio.addBindValue(QString::fromStdString(answer.asked));
+        insertStudio.addBindValue(QString::fromStdString(answer.clefs));
+        insertStudio.addBindValue(answer.outsideKey ? 1 : 0);
+        insertStudio.addBindValue(answer.right ? 1 : 0);
+        insertStudio.addBindValue(QVariant::fromValue<qint64>(answer.responseMs));
+        if (!insertStudio.exec())
+            return fail(insertStudio);
+    }
     if (!db.commit()) {
         m_lastError = db.lastError().text();
         db.rollback();
         return false;
     }
     return true;
+}
+
+namespace {
+
+int medianOf(std::vector<int> values)
+{
+    if (values.empty())
+        return 0;
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>((values.size() - 1) / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
+}
+
+} // namespace
+
+std::vector<NoteSummary> ProgressStore::studioNoteSummaries(std::string_view clef, std::optional<std::int64_t> sinceMs) const
+{
+    struct Sum {
+        int step = 0;
+        int answers = 0;
+        int right = 0;
+        std::vector<int> times;
+    };
+    std::map<std::string, Sum> sums;
+    if (isOpen()) {
+        QSqlQuery query(QSqlDatabase::database(m_connection, false));
+        query.setForwardOnly(true);
+        // Single notes only: a chord's wrong key says nothing of one note.
+        query.prepare("SELECT asked, right, response_ms FROM studio_answers WHERE clefs = ? AND at_ms >= ? AND instr(asked, ' ') = 0");
+        query.addBindValue(QString::fromUtf8(clef.data(), static_cast<qsizetype>(clef.size())));
+        query.addBindValue(QVariant::fromValue<qint64>(sinceMs.value_or(std::numeric_limits<qint64>::min())));
+        query.exec();
+        while (query.next()) {
+            const std::string note = query.value(0).toString().toStdString();
+            Sum& sum = sums[note];
+            sum.answers += 1;
+            sum.right += query.value(1).toInt();
+            sum.times.push_back(query.value(2).toInt());
+        }
+    }
+    std::vector<std::pair<std::string, Sum>> ordered(sums.begin(), sums.end());
+    // Lowest first: by the letter's place, then flat before natural before sharp.
+    const auto place = [](const std::string& name) {
+        static const std::string_view letters = "CDEFGAB";
+        const int alter = name.find('#') != std::string::npos ? 1 : name.find('b', 1) != std::string::npos ? -1 : 0;
+        return (name.back() - '0') * 100 + static_cast<int>(letters.find(name.front())) * 10 + alter;
+    };
+    std::sort(ordered.begin(), ordered.end(), [&place](const auto& a, const auto& b) { return place(a.first) < place(b.first); });
+    std::vector<NoteSummary> summaries;
+    for (auto& [note, sum] : ordered) {
+        const int median = medianOf(sum.times);
+        summaries.push_back({ note, sum.answers, sum.right, (median + 50) / 100 * 100 });
+    }
+    return summaries;
+}
+
+std::vector<StudioSessionSummary> ProgressStore::studioSessions(std::optional<std::int64_t> sinceMs) const
+{
+    std::map<std::int64_t, std::pair<StudioSessionSummary, std::vector<int>>> sessions;
+    if (isOpen()) {
+        QSqlQuery query(QSqlDatabase::database(m_connection, false));
+        query.setForwardOnly(true);
+        query.prepare("SELECT session_ms, right, response_ms FROM studio_answers WHERE at_ms >= ?");
+        query.addBindValue(QVariant::fromValue<qint64>(sinceMs.value_or(std::numeric_limits<qint64>::min())));
+        query.exec();
+        while (query.next()) {
+            const std::int64_t started = query.value(0).toLongLong();
+            auto& [summary, times] = sessions[started];
+            summary.startedAtMs = started;
+            summary.answers += 1;
+            summary.right += query.value(1).toInt();
+            times.push_back(query.value(2).toInt());
+        }
+    }
+    std::vector<StudioSessionSummary> result;
+    for (auto& entry : sessions) {
+        entry.second.first.medianMs = medianOf(entry.second.second);
+        result.push_back(entry.second.first);
+    }
+    return result;
 }
 
 std::vector<NoteSummary> ProgressStore::noteSummaries(Clef clef, std::optional<std::int64_t> sinceMs) const

@@ -23,6 +23,27 @@ struct RecordedAnswer {
     JudgedAnswer answer;
 };
 
+// An answer in the reading studio: its staff, key and notes as written.
+struct RecordedStudioAnswer {
+    std::int64_t atMs = 0;
+    std::int64_t sessionMs = 0; // when the studio window was opened: one session
+    std::string staff; // "treble", "bass", "alto", "tenor", "grand"
+    int keyFifths = 0;
+    std::string asked; // as written, lowest first: "F#4", "C4 E4 G4"
+    std::string clefs; // each note's clef, in the same order: "treble bass bass"
+    bool outsideKey = false; // a note carries a sign the key does not give it
+    bool right = false;
+    std::int64_t responseMs = 0;
+};
+
+// A studio session's line in the history.
+struct StudioSessionSummary {
+    std::int64_t startedAtMs = 0;
+    int answers = 0;
+    int right = 0;
+    int medianMs = 0;
+};
+
 struct RecordedTest {
     std::int64_t startedAtMs = 0;
     int lengthSeconds = 0;
@@ -51,7 +72,7 @@ public:
     // ReadOnly: the history can be read but not written (a read-only file or
     // mount); lastError() says why.
     enum class Opened { Fresh, Existing, ReplacedCorrupt, ReadOnly, Unavailable };
-    static constexpr int SchemaVersion = 1;
+    static constexpr int SchemaVersion = 2;
 
     ProgressStore();
     ~ProgressStore();
@@ -72,11 +93,17 @@ public:
 
     // One transaction; false (and nothing written) when the disk is full or
     // the file has become read-only.
-    bool write(const std::vector<RecordedAnswer>& answers, const std::vector<RecordedTest>& tests);
+    bool write(const std::vector<RecordedAnswer>& answers, const std::vector<RecordedTest>& tests,
+        const std::vector<RecordedStudioAnswer>& studio = {});
 
     // Single-note answers of the clef's question range since `sinceMs` (all without it).
     std::vector<NoteSummary> noteSummaries(Clef clef, std::optional<std::int64_t> sinceMs) const;
     std::vector<RecordedTest> tests() const;
+    // The studio's single notes written on this clef since `sinceMs`, each
+    // spelling ("F#4", "Gb4") on its own, lowest first; notes never asked are left out.
+    std::vector<NoteSummary> studioNoteSummaries(std::string_view clef, std::optional<std::int64_t> sinceMs) const;
+    // The studio's sessions since `sinceMs`, oldest first.
+    std::vector<StudioSessionSummary> studioSessions(std::optional<std::int64_t> sinceMs) const;
     // The last `count` single-note answers of each note of the clef.
     std::vector<std::pair<std::string, RecentAnswers>> recentAnswers(Clef clef, int count) const;
     // Every answer, then every test, as CSV (UTF-8, RFC 4180).

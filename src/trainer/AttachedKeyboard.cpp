@@ -24,6 +24,10 @@ void AttachedKeyboard::handleWholeMessage(const unsigned char* bytes, std::size_
     if (name.empty())
         return;
     const bool down = m_held.setDown(event.note, event.kind == KeyboardEvent::Kind::Down);
+    if (m_playElsewhere) {
+        m_playElsewhere(event.note, down);
+        return;
+    }
     if (m_showKey)
         m_showKey(name, down);
     if (down)

@@ -37,6 +37,10 @@ public:
     void releaseAllKeys();
     // With one, the keys played are also sounded (a keyboard without a voice of its own).
     void setSoundKey(SoundKey soundKey) { m_soundKey = std::move(soundKey); }
+    // While set, the keys played answer elsewhere (the reading studio) instead
+    // of the practice session and the main window's keys.
+    using PlayElsewhere = std::function<void(int midiNote, bool down)>;
+    void setPlayElsewhere(PlayElsewhere playElsewhere) { m_playElsewhere = std::move(playElsewhere); }
     // The keys held down now, lowest first.
     std::vector<std::string> heldKeys() const;
     bool isHeld(std::string_view noteName) const
@@ -53,6 +57,7 @@ private:
     PracticeSession& m_session;
     ShowKey m_showKey;
     SoundKey m_soundKey;
+    PlayElsewhere m_playElsewhere;
 };
 
 } // namespace velmora

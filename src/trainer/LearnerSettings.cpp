@@ -33,7 +33,29 @@ constexpr FlagKey Flags[] = {
     { "focusWeakNotes", &LearnerSettings::focusWeakNotes },
     { "soundKeyboardNotes", &LearnerSettings::soundKeyboardNotes },
 };
-const char* const OtherKeys[] = { "clef", "testSeconds", "instrumentRow", "magnifierX", "magnifierY", "keyboardPort" };
+const char* const OtherKeys[] = { "clef", "testSeconds", "instrumentRow", "magnifierX", "magnifierY", "keyboardPort", "studioStaves",
+    "studioKey", "studioAccidentals", "studioTriads", "studioKeyNames", "studioRangeTreble", "studioRangeBass", "studioRangeAlto",
+    "studioRangeTenor", "studioX", "studioY", "studioWidth", "studioHeight" };
+const char* const StudioRangeKeys[] = { "studioRangeTreble", "studioRangeBass", "studioRangeAlto", "studioRangeTenor" };
+
+// "A3-C6": two white keys, the lower first, within what the clef can show.
+std::optional<NoteRange> rangeOfText(const QString& text, StaffClef clef)
+{
+    const QStringList ends = text.split('-');
+    if (ends.size() != 2)
+        return std::nullopt;
+    const auto low = stepOfNaturalName(ends[0].trimmed().toStdString());
+    const auto high = stepOfNaturalName(ends[1].trimmed().toStdString());
+    const NoteRange widest = widestRange(clef);
+    if (!low || !high || *low > *high || *low < widest.lowest || *high > widest.highest)
+        return std::nullopt;
+    return NoteRange { *low, *high };
+}
+
+QString textOfRange(const NoteRange& range)
+{
+    return QString::fromStdString(naturalAtStep(range.lowest).name() + "-" + naturalAtStep(range.highest).name());
+}
 
 bool isKnownKey(const QString& key)
 {
@@ -151,12 +173,42 @@ LearnerSettings SettingsFile::load(const std::function<bool(QPoint)>& onSomeScre
     }
     for (const FlagKey& flag : Flags)
         read.flag(flag.key, settings.*flag.flag);
+    const auto any = [](int) { return true; };
     if (const auto seconds = read.number("testSeconds", [](int value) { return std::ranges::count(TestLengths, value) > 0; }))
         settings.testSeconds = *seconds;
     if (const auto row = read.number("instrumentRow", [](int value) { return value >= 0 && value < InstrumentRowCount; }))
         settings.instrumentRow = *row;
     settings.keyboardPort = file.values.value("keyboardPort");
-    const auto any = [](int) { return true; };
+    if (file.values.contains("studioStaves")) {
+        std::vector<StudioStaff> staves;
+        for (const QString& key : file.values.value("studioStaves").split(',', Qt::SkipEmptyParts))
+            if (const auto staff = staffOfKey(key.trimmed().toStdString()); staff && std::ranges::count(staves, *staff) == 0)
+                staves.push_back(*staff);
+            else
+                read.damaged = true;
+        if (!staves.empty())
+            settings.studio.staves = staves;
+    }
+    if (const auto fifths = read.number("studioKey", [](int value) { return value >= LowestFifths && value <= HighestFifths; }))
+        settings.studio.key = KeySignature { *fifths };
+    read.flag("studioAccidentals", settings.studio.accidentals);
+    read.flag("studioTriads", settings.studio.triads);
+    read.flag("studioKeyNames", settings.studioKeyNames);
+    for (StaffClef clef : AllStaffClefs) {
+        const char* key = StudioRangeKeys[static_cast<std::size_t>(clef)];
+        if (!file.values.contains(key))
+            continue;
+        if (const auto range = rangeOfText(file.values.value(key), clef))
+            settings.studio.ranges[static_cast<std::size_t>(clef)] = *range;
+        else
+            read.damaged = true;
+    }
+    const auto studioX = read.number("studioX", any);
+    const auto studioY = read.number("studioY", any);
+    const auto studioWidth = read.number("studioWidth", [](int value) { return value > 0 && value < 100000; });
+    const auto studioHeight = read.number("studioHeight", [](int value) { return value > 0 && value < 100000; });
+    if (studioX && studioY && studioWidth && studioHeight && onSomeScreen && onSomeScreen(QPoint(*studioX, *studioY)))
+        settings.studioGeometry = QRect(*studioX, *studioY, *studioWidth, *studioHeight);
     const auto x = read.number("magnifierX", any);
     const auto y = read.number("magnifierY", any);
     if (x && y && onSomeScreen && onSomeScreen(QPoint(*x, *y)))
@@ -182,6 +234,22 @@ bool SettingsFile::save(const LearnerSettings& settings)
     // A port name is the system's, not ours: one line, whatever it holds.
     if (QString port = settings.keyboardPort.simplified(); !port.isEmpty())
         line("keyboardPort", port);
+    QStringList staves;
+    for (StudioStaff staff : settings.studio.staves)
+        staves << QString::fromUtf8(staffKey(staff).data(), static_cast<qsizetype>(staffKey(staff).size()));
+    line("studioStaves", staves.join(','));
+    line("studioKey", QString::number(settings.studio.key.fifths));
+    line("studioAccidentals", settings.studio.accidentals ? QStringLiteral("true") : QStringLiteral("false"));
+    line("studioTriads", settings.studio.triads ? QStringLiteral("true") : QStringLiteral("false"));
+    line("studioKeyNames", settings.studioKeyNames ? QStringLiteral("true") : QStringLiteral("false"));
+    for (StaffClef clef : AllStaffClefs)
+        line(StudioRangeKeys[static_cast<std::size_t>(clef)], textOfRange(settings.studio.rangeOf(clef)));
+    if (settings.studioGeometry) {
+        line("studioX", QString::number(settings.studioGeometry->x()));
+        line("studioY", QString::number(settings.studioGeometry->y()));
+        line("studioWidth", QString::number(settings.studioGeometry->width()));
+        line("studioHeight", QString::number(settings.studioGeometry->height()));
+    }
     if (settings.magnifierPosition) {
         line("magnifierX", QString::number(settings.magnifierPosition->x()));
         line("magnifierY", QString::number(settings.magnifierPosition->y()));

@@ -8,8 +8,10 @@
 #pragma once
 
 #include "LedgerLines.h"
+#include "Studio.h"
 
 #include <QPoint>
+#include <QRect>
 #include <QString>
 
 #include <functional>
@@ -31,6 +33,9 @@ struct LearnerSettings {
     std::optional<QPoint> magnifierPosition; // Form3's top-left corner, outer frame
     bool soundKeyboardNotes = false; // cbSoundKeys, in the MIDI keyboard dialog
     QString keyboardPort; // cbKeyboardPort: "" for the first one found
+    StudioSettings studio; // the reading studio's choices
+    bool studioKeyNames = false;
+    std::optional<QRect> studioGeometry; // the studio window's frame, where it was last
 
     bool operator==(const LearnerSettings&) const = default;
 };

@@ -31,7 +31,13 @@ Trainer::Trainer(Devices devices, TrainerView& view)
     , m_session(std::make_unique<PracticeSession>(
           PracticePorts { devices.notes, devices.clock, devices.timers, devices.random, m_sound, m_reports }, devices.language))
     , m_keyboard(devices.notes, *m_session, [this](const std::string& name, bool down) { m_view.showKeyboardKey(name, down); })
+    , m_studio(devices.clock, devices.random, m_sound, m_wallClockMs, debugOutput())
 {
+    m_studio.onChanged = [this] { emit studioChanged(); };
+    m_studio.onRecord = [this](const RecordedStudioAnswer& answer) {
+        if (m_recorder)
+            m_recorder->recordStudio(answer);
+    };
     m_session->setDecimalSeparator(QLocale::system().decimalPoint().toStdString());
     m_session->onDisplayChanged = [this, log = debugOutput()] {
         if (log && m_session->questionCount() != m_questionsSeen) {
@@ -83,6 +89,33 @@ void Trainer::pressScreenKey(const std::string& noteName, bool repeat)
     // would be judged against may have come with the first press.
     if (!repeat)
         m_session->playNote(noteName);
+}
+
+void Trainer::setStudioActive(bool active)
+{
+    if (active)
+        m_keyboard.setPlayElsewhere([this](int note, bool down) { m_studio.playFromKeyboard(note, down); });
+    else
+        m_keyboard.setPlayElsewhere(nullptr);
+}
+
+void Trainer::chooseStudioSettings(const StudioSettings& settings)
+{
+    m_settings.studio = settings; // first: the studio's window reads it when told of the change
+    m_studio.setSettings(settings);
+    settingsChanged();
+}
+
+void Trainer::setStudioKeyNames(bool on)
+{
+    m_settings.studioKeyNames = on;
+    settingsChanged();
+}
+
+void Trainer::setStudioGeometry(const QRect& frame)
+{
+    m_settings.studioGeometry = frame;
+    settingsChanged();
 }
 
 void Trainer::chooseClef(Clef clef)
@@ -149,6 +182,7 @@ void Trainer::restoreSettings()
     bool damaged = false;
     m_settings = m_settingsFile->load(m_settingsOnScreen, &damaged);
     syncSessionOptions();
+    m_studio.setSettings(m_settings.studio);
     m_input.setWantedPort(m_settings.keyboardPort.toStdString());
     m_restoringSettings = true;
     m_view.showSettings(m_settings);

@@ -16,6 +16,7 @@
 #include "PortWatcher.h"
 #include "PracticeSession.h"
 #include "ProgressRecorder.h"
+#include "StudioController.h"
 #include "TrainerPorts.h"
 
 #include <QObject>
@@ -116,6 +117,13 @@ public:
     void setSoundKeyboardNotes(bool on);
     // One message (or some bytes) of the attached keyboard, on this thread.
     void handleMidiMessage(const unsigned char* bytes, std::size_t size) { m_keyboard.handleMidiMessage(bytes, size); }
+
+    // The reading studio. While it is the active window, a MIDI keyboard plays into it.
+    StudioController& studio() { return m_studio; }
+    void setStudioActive(bool active);
+    void chooseStudioSettings(const StudioSettings& settings);
+    void setStudioKeyNames(bool on);
+    void setStudioGeometry(const QRect& frame);
     bool isKeyHeld(std::string_view noteName) const { return m_keyboard.isHeld(noteName); }
 
     // The history, for the progress window: every answer so far written first.
@@ -127,6 +135,8 @@ public:
 signals:
     // The keyboard ports there are may have changed.
     void keyboardPortsChanged();
+    // What the studio shows has changed (a question, a judgement, a key).
+    void studioChanged();
 
 private:
     // A remembered choice changed: the session's options follow, and it is saved within a second.
@@ -162,6 +172,7 @@ private:
     DialogReports m_reports;
     std::unique_ptr<PracticeSession> m_session;
     AttachedKeyboard m_keyboard;
+    StudioController m_studio;
     MessageInbox m_inbox;
     std::unique_ptr<ProgressRecorder> m_recorder;
 

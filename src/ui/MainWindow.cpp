@@ -10,6 +10,7 @@
 #include "Panels.h"
 #include "ProgressWindow.h"
 #include "StaffPanel.h"
+#include "StudioWindow.h"
 #include "WindowFont.h"
 
 #include <QButtonGroup>
@@ -23,6 +24,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
 #include <QRadioButton>
@@ -91,6 +93,12 @@ void keepHeadersUnselectable(QComboBox* list)
         item->setFlags(item->flags() & ~(Qt::ItemIsSelectable | Qt::ItemIsEnabled));
         item->setForeground(list->palette().brush(QPalette::Active, QPalette::Text));
     }
+}
+
+// The on-screen key's name of a MIDI note: "C4", "#F4".
+std::string nameOfKey(int midiNote)
+{
+    return std::string(OctaveKeyNames[static_cast<std::size_t>(midiNote % 12)]) + std::to_string(midiNote / 12 - 1);
 }
 
 template <typename Widget> Widget* place(Widget* widget, const char* name, int x, int y, int width, int height)
@@ -184,7 +192,9 @@ void MainWindow::buildBanner()
     connect(m_homePageLink, &LinkLabel::clicked, this, [this] { onHomePageLinkClicked(); });
     // Below the home-page link's place.
     m_progressLink = addLink("lbProgress", 148, translated("My progress"), Qt::CTRL | Qt::Key_P, &MainWindow::showProgress);
-    m_keyboardLink = addLink("lbKeyboard", 166, translated("MIDI keyboard…"), Qt::CTRL | Qt::Key_K, &MainWindow::showKeyboardDialog);
+    m_studioLink = addLink("lbStudio", 166, translated("Reading studio"), Qt::CTRL | Qt::Key_R, &MainWindow::showStudio);
+    // Above the home-page link, so that the studio sits under "My progress".
+    m_keyboardLink = addLink("lbKeyboard", 112, translated("MIDI keyboard…"), Qt::CTRL | Qt::Key_K, &MainWindow::showKeyboardDialog);
 }
 
 LinkLabel* MainWindow::addLink(const char* name, int y, const QString& text, QKeyCombination shortcut, void (MainWindow::*open)())
@@ -328,6 +338,7 @@ void MainWindow::connectOptions()
     connect(m_showKeyNames, &QCheckBox::toggled, this, [this](bool shown) {
         m_keys->setNamesShown(shown);
         m_trainer->setShowKeyNames(shown);
+        showComputerKeys();
     });
     connect(m_magnify, &QCheckBox::toggled, this, [this](bool on) { m_trainer->setMagnify(on); });
     connect(m_magnify, &QCheckBox::clicked, this, [this] { onMagnifierToggled(); });
@@ -346,7 +357,7 @@ void MainWindow::buildKeyboard()
 
 void MainWindow::setTabOrder()
 {
-    QList<QWidget*> chain { m_homePageLink, m_progressLink, m_keyboardLink };
+    QList<QWidget*> chain { m_keyboardLink, m_homePageLink, m_progressLink, m_studioLink };
     for (BevelPanel* button : m_functionButtons)
         chain << button;
     chain << m_trebleClef << findChild<QWidget*>("rbSingle") << m_listening << m_autoPlay << m_showKeyNames << m_showCorrectKey << m_magnify
@@ -453,6 +464,67 @@ void MainWindow::showKeyboardDialog()
     m_keyboardDialog->raise();
     m_keyboardDialog->activateWindow();
 }
+void MainWindow::showStudio()
+{
+    if (!m_studio)
+        m_studio = std::make_unique<StudioWindow>(*m_trainer, m_language);
+    m_studio->show();
+    m_studio->raise();
+    m_studio->activateWindow();
+}
+
+void MainWindow::showComputerKeys() { m_keys->showComputerKeys(m_typing.letters(), m_showKeyNames->isChecked()); }
+
+void MainWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Space and Return keep their meanings; the lists took their letters before this.
+    if (m_typing.shift(event->key())) {
+        showComputerKeys();
+        return;
+    }
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (const auto note = m_typing.press(event->key(), event->isAutoRepeat())) {
+        const std::string name = nameOfKey(*note);
+        m_trainer->pressScreenKey(name, false);
+        if (BevelPanel* key = keyOf(QString::fromStdString(name)))
+            m_keys->showKeyDown(key, isBlackKey(name));
+        return;
+    }
+    if (!m_typing.noteOf(event->key()))
+        QWidget::keyPressEvent(event);
+}
+
+void MainWindow::keyReleaseEvent(QKeyEvent* event)
+{
+    if (const auto note = m_typing.release(event->key(), event->isAutoRepeat())) {
+        const std::string name = nameOfKey(*note);
+        if (BevelPanel* key = keyOf(QString::fromStdString(name)))
+            m_keys->showKeyUp(key, isBlackKey(name));
+        return;
+    }
+    QWidget::keyReleaseEvent(event);
+}
+
+void MainWindow::releaseTypedKeys()
+{
+    for (const auto& [key, note] : m_typing.releaseAll()) {
+        const std::string name = nameOfKey(note);
+        if (BevelPanel* panel = keyOf(QString::fromStdString(name)))
+            m_keys->showKeyUp(panel, isBlackKey(name));
+    }
+}
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    // Keys still down when the window loses the keyboard never send their key-up here.
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+        releaseTypedKeys();
+    QWidget::changeEvent(event);
+}
+
 void MainWindow::refreshKeyboardDialog()
 {
     if (m_keyboardDialog)

@@ -6,6 +6,7 @@
 // window's.
 #pragma once
 
+#include "ComputerKeyboard.h"
 #include "LearnerSettings.h"
 #include "MidiInput.h"
 #include "MidiOutput.h"
@@ -36,6 +37,7 @@ class Magnifier;
 class OnScreenKeyboard;
 class ProgressWindow;
 class StaffPanel;
+class StudioWindow;
 
 class MainWindow : public QWidget, public TrainerView {
     Q_OBJECT
@@ -82,9 +84,16 @@ public:
     // The MIDI keyboard dialog, made when first opened (its link, Ctrl+K).
     void showKeyboardDialog();
     KeyboardDialog* keyboardDialog() const { return m_keyboardDialog; }
+    // The reading studio, made when first opened (its link, Ctrl+R).
+    void showStudio();
+    StudioWindow* studioWindow() const { return m_studio.get(); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // The computer keyboard plays the keys where no focused control takes the letters.
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
 
@@ -158,6 +167,11 @@ private:
     LinkLabel* m_progressLink = nullptr; // lbProgress
     LinkLabel* m_keyboardLink = nullptr; // lbKeyboard
     KeyboardDialog* m_keyboardDialog = nullptr; // dlgKeyboard
+    LinkLabel* m_studioLink = nullptr; // lbStudio
+    std::unique_ptr<StudioWindow> m_studio; // wndStudio
+    ComputerKeyboard m_typing;
+    void showComputerKeys();
+    void releaseTypedKeys();
     bool m_devicesPending = false;
     // Last, so that it goes first: it calls this window back as it shuts down.
     std::unique_ptr<Trainer> m_trainer;

@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <map>
 
 class QWidget;
 
@@ -37,6 +38,9 @@ public:
     void showSessionKeys(const QStringList& correct, const QStringList& held);
     // cbShowKey: names on the white keys in dark grey, or unseen.
     void setNamesShown(bool shown);
+    // The computer keyboard's letters on the keys they play (shown only with
+    // the key names), and a mark on the lowest of them whatever is shown.
+    void showComputerKeys(const std::map<int, QChar>& letters, bool lettersShown);
     // A tooltip for every key: what is attached to play them from.
     void setStatusTip(const QString& text);
     // Start-up: the white keys' captions in upper case become their note names.

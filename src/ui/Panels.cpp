@@ -76,6 +76,17 @@ void BevelPanel::paintEvent(QPaintEvent*)
         // Captions are laid out as written, leading blanks included.
         painter.drawText(textArea, static_cast<int>(m_alignment | Qt::AlignVCenter) | Qt::TextDontClip, m_caption);
     }
+    if (!m_letter.isNull()) {
+        painter.setPen(m_background == QColor(Qt::black) ? QColor(Qt::white) : QColor(40, 90, 200));
+        painter.drawText(area.adjusted(0, 0, 0, -6), Qt::AlignHCenter | Qt::AlignBottom, QString(m_letter));
+    }
+    if (m_marked) {
+        // A small triangle at the top: the computer keyboard's Z plays this key.
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(40, 90, 200));
+        const int middle = width() / 2;
+        painter.drawPolygon(QPolygon { QPoint(middle - 5, 2), QPoint(middle + 5, 2), QPoint(middle, 7) });
+    }
     if (hasFocus()) {
         painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
         painter.drawRect(area.adjusted(3, 3, -4, -4));
@@ -111,6 +122,15 @@ void BevelPanel::mouseDoubleClickEvent(QMouseEvent* event)
 void BevelPanel::mouseMoveEvent(QMouseEvent*) { emit hovered(); }
 
 // With the keyboard, Space (or Enter) is a left press and its release a click.
+void BevelPanel::setLetter(QChar letter, bool marked)
+{
+    if (letter == m_letter && marked == m_marked)
+        return;
+    m_letter = letter;
+    m_marked = marked;
+    update();
+}
+
 void BevelPanel::keyPressEvent(QKeyEvent* event)
 {
     const bool activates = event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;

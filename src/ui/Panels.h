@@ -34,6 +34,11 @@ public:
     QColor captionColour() const { return m_captionColour; }
     void setCaptionAlignment(Qt::Alignment alignment);
     Qt::Alignment captionAlignment() const { return m_alignment; }
+    // A key's computer-keyboard letter, written small near its bottom (empty: none),
+    // and the mark of the lowest key the computer keyboard plays.
+    void setLetter(QChar letter, bool marked);
+    QChar letter() const { return m_letter; }
+    bool isMarked() const { return m_marked; }
     // The data a panel carries: a key's note name, "FUNC" on a function button.
     QString hint;
     // True while pressed() is emitted for the second press of a double click.
@@ -66,6 +71,8 @@ private:
     bool m_leftDown = false;
     bool m_keyDown = false;
     bool m_doubleClickPress = false;
+    QChar m_letter;
+    bool m_marked = false;
 };
 
 // A filled shape with an optional one-pixel outline.

@@ -1,0 +1,166 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Studio.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace velmora {
+
+namespace {
+
+constexpr int LedgerLinesByDefault = 2;
+constexpr int MostLedgerLines = 6;
+
+NoteRange rangeAround(StaffClef clef, int ledgerLines)
+{
+    const int bottom = bottomLineStep(clef);
+    return { bottom - 2 * ledgerLines, bottom + 8 + 2 * ledgerLines };
+}
+
+WrittenNote noteOfKey(const KeySignature& key, int step)
+{
+    WrittenNote note = naturalAtStep(step);
+    note.alter = key.alterOf(note.letter);
+    return note;
+}
+
+// The note one sign away from the key's, if a musician would write that pitch so.
+std::optional<WrittenNote> outsideTheKey(const KeySignature& key, WrittenNote note, int direction)
+{
+    note.alter += direction;
+    if (note.alter < -1 || note.alter > 1 || spell(note.midi(), key) != note)
+        return std::nullopt;
+    return note;
+}
+
+} // namespace
+
+std::string_view staffKey(StudioStaff staff) { return staff == StudioStaff::Grand ? "grand" : clefKey(static_cast<StaffClef>(staff)); }
+
+std::optional<StudioStaff> staffOfKey(std::string_view key)
+{
+    for (StudioStaff staff : AllStudioStaves)
+        if (staffKey(staff) == key)
+            return staff;
+    return std::nullopt;
+}
+
+NoteRange defaultRange(StaffClef clef) { return rangeAround(clef, LedgerLinesByDefault); }
+NoteRange widestRange(StaffClef clef) { return rangeAround(clef, MostLedgerLines); }
+
+NoteRange StudioSettings::rangeOf(StudioStaff staff) const
+{
+    if (staff == StudioStaff::Grand)
+        return { rangeOf(StaffClef::Bass).lowest, rangeOf(StaffClef::Treble).highest };
+    return rangeOf(static_cast<StaffClef>(staff));
+}
+
+std::set<int> StudioQuestion::keys() const
+{
+    std::set<int> keys;
+    for (const WrittenNote& note : notes)
+        keys.insert(note.midi());
+    return keys;
+}
+
+std::string StudioQuestion::describe() const
+{
+    std::string text
+        = std::string(staffKey(staff)) + " " + key.majorTonic().name().substr(0, key.majorTonic().name().size() - 1) + " major:";
+    for (const WrittenNote& note : notes)
+        text += " " + note.name();
+    return text;
+}
+
+StaffClef clefOfNote(StudioStaff staff, const WrittenNote& note)
+{
+    if (staff != StudioStaff::Grand)
+        return static_cast<StaffClef>(staff);
+    constexpr int MiddleC = 4 * 7;
+    return note.step() >= MiddleC ? StaffClef::Treble : StaffClef::Bass;
+}
+
+StudioQuestion nextStudioQuestion(const StudioSettings& settings, RandomSource& random)
+{
+    StudioQuestion question;
+    question.key = settings.key;
+    if (!settings.staves.empty())
+        question.staff = settings.staves[static_cast<std::size_t>(random.uniform(static_cast<int>(settings.staves.size()) - 1))];
+    NoteRange range = settings.rangeOf(question.staff);
+    if (range.lowest > range.highest)
+        std::swap(range.lowest, range.highest);
+
+    if (settings.triads) {
+        // Every root and inversion whose three notes lie inside the range.
+        constexpr int Spans[3][2] = { { 0, 4 }, { 2, 7 }, { 4, 9 } };
+        std::vector<std::pair<int, int>> fits;
+        for (int inversion = 0; inversion < 3; ++inversion)
+            for (int root = range.lowest - Spans[inversion][0]; root + Spans[inversion][1] <= range.highest; ++root)
+                if (root + Spans[inversion][0] >= range.lowest)
+                    fits.emplace_back(root, inversion);
+        if (!fits.empty()) {
+            const auto [root, inversion] = fits[static_cast<std::size_t>(random.uniform(static_cast<int>(fits.size()) - 1))];
+            question.notes = triadOfKey(settings.key, root, inversion);
+            return question;
+        }
+        // A range too narrow for a triad asks single notes.
+    }
+    WrittenNote note = noteOfKey(settings.key, range.lowest + random.uniform(range.highest - range.lowest));
+    if (settings.accidentals && random.uniform(2) == 0) {
+        const int first = random.uniform(1) == 0 ? 1 : -1;
+        if (const auto raised = outsideTheKey(settings.key, note, first))
+            note = *raised;
+        else if (const auto other = outsideTheKey(settings.key, note, -first))
+            note = *other;
+    }
+    question.notes = { note };
+    return question;
+}
+
+StudioSession::StudioSession(const Clock& clock, RandomSource& random)
+    : m_clock(clock)
+    , m_random(random)
+{
+    ask();
+}
+
+void StudioSession::setSettings(StudioSettings settings)
+{
+    m_settings = std::move(settings);
+    ask();
+}
+
+void StudioSession::ask()
+{
+    m_question = nextStudioQuestion(m_settings, m_random);
+    m_found.clear();
+    m_askedAtMs = m_clock.nowMs();
+}
+
+StudioSession::Verdict StudioSession::press(int midiNote)
+{
+    const std::set<int> keys = m_question.keys();
+    const bool wanted = keys.contains(midiNote);
+    if (wanted) {
+        m_found.insert(midiNote);
+        if (m_found.size() < keys.size())
+            return Verdict::Pending;
+    }
+    const Answer answer { m_question, wanted, m_clock.nowMs() - m_askedAtMs };
+    (wanted ? m_right : m_wrong) += 1;
+    m_lastResponseMs = answer.responseMs;
+    m_lastVerdict = wanted ? Verdict::Right : Verdict::Wrong;
+    ask();
+    if (onAnswer)
+        onAnswer(answer);
+    return *m_lastVerdict;
+}
+
+void StudioSession::resetCounts()
+{
+    m_right = m_wrong = 0;
+    m_lastResponseMs.reset();
+    m_lastVerdict.reset();
+}
+
+} // namespace velmora

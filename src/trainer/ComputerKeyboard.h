@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The computer keyboard as a piano, in the layout music programs on Linux
+// use: Z S X D C V G B H N J M play C to B, Q 2 W 3 E R 5 T 6 Y 7 U the
+// octave above; Page Down and Page Up move both rows an octave. A key held
+// down plays once, however often the system repeats it.
+#pragma once
+
+#include <QChar>
+
+#include <map>
+#include <optional>
+
+namespace velmora {
+
+class ComputerKeyboard {
+public:
+    static constexpr int LowestNote = 36; // C2
+    static constexpr int HighestNote = 96; // C7
+
+    // A key going down (a Qt key code): the note it starts, if it plays one
+    // that is not already down.
+    std::optional<int> press(int key, bool autoRepeat);
+    // A key coming up: the note it started, if any.
+    std::optional<int> release(int key, bool autoRepeat);
+    // Page Up and Page Down: whether the octave moved.
+    bool shift(int key);
+    // Every key up, as when the window loses the focus: the notes that stop.
+    std::map<int, int> releaseAll();
+
+    // The C the Z key plays (C4 at first).
+    int lowestNote() const { return m_lowestC; }
+    // Each note of the two rows with its letter, within C2 to C7.
+    std::map<int, QChar> letters() const;
+    // The note a key plays now, held or not.
+    std::optional<int> noteOf(int key) const;
+
+private:
+    int m_lowestC = 60;
+    std::map<int, int> m_down; // key code -> note
+};
+
+} // namespace velmora

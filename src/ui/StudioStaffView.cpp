@@ -1,0 +1,180 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "StudioStaffView.h"
+
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include <algorithm>
+
+namespace velmora {
+
+namespace {
+
+// The pictures are drawn for a staff whose lines are 8 units apart; `unit`
+// below is one such unit in pixels, a quarter of a half-space.
+constexpr double PictureSpace = 8.0;
+constexpr int StaffGap = 8; // half-spaces between the grand staff's two staves
+constexpr int Margin = 3; // half-spaces above and below what may be drawn
+const QColor FoundHead(0, 140, 0);
+
+} // namespace
+
+struct StudioStaffView::Layout {
+    double halfSpace = 4;
+    double left = 0;
+    // The bottom line's y of each staff drawn: one, or the treble then the bass.
+    std::vector<std::pair<StaffClef, double>> staves;
+    double yOf(StaffClef clef, int step) const
+    {
+        for (const auto& [staffClef, bottom] : staves)
+            if (staffClef == clef)
+                return bottom - (step - bottomLineStep(clef)) * halfSpace;
+        return 0;
+    }
+};
+
+StudioStaffView::StudioStaffView(QWidget* parent)
+    : QWidget(parent)
+    , m_treble(std::make_unique<QSvgRenderer>(QStringLiteral(":/velmora/treble-clef.svg")))
+    , m_bass(std::make_unique<QSvgRenderer>(QStringLiteral(":/velmora/bass-clef.svg")))
+    , m_cClef(std::make_unique<QSvgRenderer>(QStringLiteral(":/velmora/c-clef.svg")))
+    , m_head(std::make_unique<QSvgRenderer>(QStringLiteral(":/velmora/note-head.svg")))
+    , m_flat(std::make_unique<QSvgRenderer>(QStringLiteral(":/velmora/flat.svg")))
+    , m_natural(std::make_unique<QSvgRenderer>(QStringLiteral(":/velmora/natural.svg")))
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+StudioStaffView::~StudioStaffView() = default;
+
+void StudioStaffView::show(const StudioQuestion& question, const std::set<int>& found, NoteRange room)
+{
+    m_question = question;
+    m_found = found;
+    m_room = room;
+    update();
+}
+
+StudioStaffView::Layout StudioStaffView::layout() const
+{
+    Layout result;
+    const bool grand = m_question.staff == StudioStaff::Grand;
+    const StaffClef top = grand ? StaffClef::Treble : static_cast<StaffClef>(m_question.staff);
+    const StaffClef bottom = grand ? StaffClef::Bass : top;
+    // Half-spaces from the highest place that may be drawn down to the lowest.
+    const int above = std::max(m_room.highest - bottomLineStep(top), 8) + Margin;
+    const int below = std::min(m_room.lowest - bottomLineStep(bottom), 0) - Margin;
+    const int tall = above - below + (grand ? 8 + StaffGap : 0);
+    constexpr int Wide = 44; // half-spaces: clef, seven signs, the heads and their signs
+    result.halfSpace = std::clamp(std::min(height() / static_cast<double>(tall), width() / static_cast<double>(Wide)), 2.0, 40.0);
+    result.left = std::max(0.0, (width() - Wide * result.halfSpace) / 2);
+    const double topBottomLine = (height() - tall * result.halfSpace) / 2 + above * result.halfSpace;
+    result.staves.emplace_back(top, topBottomLine);
+    if (grand)
+        result.staves.emplace_back(bottom, topBottomLine + (8 + StaffGap) * result.halfSpace);
+    return result;
+}
+
+void StudioStaffView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const Layout at = layout();
+    const double h = at.halfSpace;
+    const double unit = 2 * h / PictureSpace;
+    const double staffWidth = 44 * h - 2 * h;
+    QPen line(Qt::black, std::max(1.0, h / 5));
+    painter.setPen(line);
+
+    QFont sharpFont;
+    sharpFont.setFamilies({ "Courier New", "Liberation Mono", "DejaVu Sans Mono", "monospace" });
+    sharpFont.setPixelSize(std::max(6, static_cast<int>(14 * unit)));
+    painter.setFont(sharpFont);
+    const auto drawSign = [&](Accidental sign, double x, double y) {
+        switch (sign) {
+        case Accidental::Sharp:
+            painter.setPen(Qt::black);
+            painter.drawText(QRectF(x - 5 * unit, y - 10 * unit, 10 * unit, 20 * unit), Qt::AlignCenter, QStringLiteral("#"));
+            break;
+        case Accidental::Flat:
+            m_flat->render(&painter, QRectF(x - 4.5 * unit, y - 14 * unit, 9 * unit, 20 * unit));
+            break;
+        case Accidental::Natural:
+            m_natural->render(&painter, QRectF(x - 4 * unit, y - 11 * unit, 8 * unit, 22 * unit));
+            break;
+        case Accidental::None:
+            break;
+        }
+    };
+
+    for (const auto& [clef, bottom] : at.staves) {
+        painter.setPen(line);
+        for (int i = 0; i < 5; ++i)
+            painter.drawLine(QPointF(at.left + h, bottom - 2 * i * h), QPointF(at.left + h + staffWidth, bottom - 2 * i * h));
+        const double clefX = at.left + 2 * h;
+        switch (clef) {
+        case StaffClef::Treble: // the curl round the G line, 40 units from the picture's top
+            m_treble->render(&painter, QRectF(clefX, at.yOf(clef, 4 * 7 + 4) - 40 * unit, 23 * unit, 60 * unit));
+            break;
+        case StaffClef::Bass: // the F line 8 units from the top
+            m_bass->render(&painter, QRectF(clefX, at.yOf(clef, 3 * 7 + 3) - 8 * unit, 26 * unit, 32 * unit));
+            break;
+        case StaffClef::Alto:
+        case StaffClef::Tenor: // both halves meeting on middle C's line
+            m_cClef->render(&painter, QRectF(clefX, at.yOf(clef, 4 * 7) - 17 * unit, 24 * unit, 34 * unit));
+            break;
+        }
+        const Accidental sign = m_question.key.fifths > 0 ? Accidental::Sharp : Accidental::Flat;
+        double x = clefX + 30 * unit + 2 * h;
+        for (int place : keySignaturePositions(clef, m_question.key)) {
+            drawSign(sign, x, bottom - place * h);
+            x += 2.4 * h;
+        }
+    }
+    if (at.staves.size() == 2) { // the brace's plain form: one line joining the staves on the left
+        painter.setPen(line);
+        painter.drawLine(QPointF(at.left + h, at.staves[0].second - 8 * h), QPointF(at.left + h, at.staves[1].second));
+    }
+
+    // The heads, a little right of the middle of what is left.
+    const double headX = at.left + 32 * h;
+    const double headWidth = 16 * unit;
+    m_headCentres.clear();
+    // Signs in columns leftwards, top first, a new column where one would touch another.
+    std::vector<std::pair<int, double>> columns; // (column, y) of each sign placed
+    std::vector<WrittenNote> highestFirst(m_question.notes.rbegin(), m_question.notes.rend());
+    for (const WrittenNote& note : highestFirst) {
+        const StaffClef clef = clefOfNote(m_question.staff, note);
+        const double y = at.yOf(clef, note.step());
+        const int place = note.step() - bottomLineStep(clef);
+        painter.setPen(line);
+        for (int ledger = -2; ledger >= place; ledger -= 2)
+            painter.drawLine(QPointF(headX - 0.9 * h, at.yOf(clef, bottomLineStep(clef) + ledger)),
+                QPointF(headX + headWidth + 0.9 * h, at.yOf(clef, bottomLineStep(clef) + ledger)));
+        for (int ledger = 10; ledger <= place; ledger += 2)
+            painter.drawLine(QPointF(headX - 0.9 * h, at.yOf(clef, bottomLineStep(clef) + ledger)),
+                QPointF(headX + headWidth + 0.9 * h, at.yOf(clef, bottomLineStep(clef) + ledger)));
+        const QRectF head(headX, y - h, headWidth, 2 * h);
+        if (m_found.contains(note.midi())) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(FoundHead);
+            painter.drawEllipse(head.adjusted(unit, unit, -unit, -unit));
+        } else {
+            m_head->render(&painter, head);
+        }
+        m_headCentres.push_back(head.center());
+        const Accidental sign = accidentalOf(m_question.key, note);
+        if (sign == Accidental::None)
+            continue;
+        int column = 0;
+        while (std::ranges::any_of(
+            columns, [&](const auto& placed) { return placed.first == column && std::abs(placed.second - y) < 5.5 * h; }))
+            ++column;
+        columns.emplace_back(column, y);
+        drawSign(sign, headX - (1.6 + 2.4 * column) * h, y);
+    }
+}
+
+} // namespace velmora

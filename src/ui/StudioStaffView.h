@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The reading studio's staff, drawn as vectors at whatever size the window
+// gives it: clef, key signature, the question's heads with their signs and
+// ledger lines, on one staff or the grand staff. The same pictures as the
+// main window's staff, the flat, the natural and the C clef drawn to match.
+#pragma once
+
+#include "Studio.h"
+
+#include <QWidget>
+
+#include <memory>
+#include <set>
+
+class QSvgRenderer;
+
+namespace velmora {
+
+class StudioStaffView : public QWidget {
+    Q_OBJECT
+public:
+    explicit StudioStaffView(QWidget* parent = nullptr);
+    ~StudioStaffView() override;
+
+    // The question, the keys of it found so far, and the range the staff must
+    // leave room for (so that it does not jump from one question to the next).
+    void show(const StudioQuestion& question, const std::set<int>& found, NoteRange room);
+
+    QSize sizeHint() const override { return { 520, 260 }; }
+    QSize minimumSizeHint() const override { return { 240, 120 }; }
+
+    // Where each head was drawn last, for tests: its centre.
+    const std::vector<QPointF>& headCentres() const { return m_headCentres; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    struct Layout;
+    Layout layout() const;
+    StudioQuestion m_question;
+    std::set<int> m_found;
+    NoteRange m_room;
+    std::unique_ptr<QSvgRenderer> m_treble, m_bass, m_cClef, m_head, m_flat, m_natural;
+    std::vector<QPointF> m_headCentres;
+};
+
+} // namespace velmora

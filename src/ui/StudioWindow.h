@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The reading studio: a resizable window with its own staff, piano and
+// settings, over the trainer's studio controller. One at a time; its size,
+// place and choices are remembered.
+#pragma once
+
+#include "ComputerKeyboard.h"
+#include "Language.h"
+#include "Studio.h"
+
+#include <QWidget>
+
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QRadioButton;
+
+namespace velmora {
+
+class PianoStrip;
+class StudioStaffView;
+class Trainer;
+
+class StudioWindow : public QWidget {
+    Q_OBJECT
+public:
+    StudioWindow(Trainer& trainer, const Language& language);
+
+    StudioStaffView* staff() const { return m_staff; }
+    PianoStrip* keys() const { return m_keys; }
+    // Shows the session as it stands: question, found keys, held keys, counts.
+    void refresh();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QString translated(const char* source, const char* comment = nullptr) const;
+    QWidget* buildSettings();
+    void showChoices();
+    void takeChoices();
+    void showLetters();
+    void releaseTypedKeys();
+
+    Trainer& m_trainer;
+    Language m_language;
+    ComputerKeyboard m_typing;
+    StudioStaffView* m_staff = nullptr;
+    PianoStrip* m_keys = nullptr;
+    QLabel* m_status = nullptr;
+    std::array<QCheckBox*, 5> m_staves {};
+    QComboBox* m_key = nullptr;
+    QCheckBox* m_accidentals = nullptr;
+    std::array<std::pair<QComboBox*, QComboBox*>, 4> m_ranges {};
+    QRadioButton* m_notes = nullptr;
+    QRadioButton* m_triads = nullptr;
+    QCheckBox* m_keyNames = nullptr;
+    bool m_showing = false; // the controls are being set from the settings
+    StudioSettings m_shown; // what the controls show
+};
+
+} // namespace velmora
