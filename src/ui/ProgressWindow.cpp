@@ -23,6 +23,7 @@
 #include <QSaveFile>
 #include <QScatterSeries>
 #include <QShortcut>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -217,26 +218,31 @@ ProgressWindow::ProgressWindow(ProgressStore& store, const Language& language)
     top->addWidget(m_focus);
     layout->addLayout(top);
 
+    // The main window's practice on one page, the reading studio's on another.
+    auto* pages = new QTabWidget(this);
+    pages->setObjectName("progressPages");
+    auto* practicePage = new QWidget(pages);
+    auto* practice = new QVBoxLayout(practicePage);
     const QString clefNames[2] = { translated("Treble clef"), translated("Bass clef") };
     for (int clef = 0; clef < 2; ++clef) {
-        layout->addWidget(new QLabel(QStringLiteral("<b>%1</b>").arg(clefNames[clef]), this));
-        m_strips[clef] = new NoteStrip(language, this);
+        practice->addWidget(new QLabel(QStringLiteral("<b>%1</b>").arg(clefNames[clef]), practicePage));
+        m_strips[clef] = new NoteStrip(language, practicePage);
         m_strips[clef]->setObjectName(clef == 0 ? "trebleNotes" : "bassNotes");
         m_strips[clef]->setAccessibleName(
             clef == 0 ? translated("Treble clef notes, by accuracy") : translated("Bass clef notes, by accuracy"));
-        layout->addWidget(m_strips[clef]);
+        practice->addWidget(m_strips[clef]);
         m_weakest[clef] = new QLabel(this);
         m_weakest[clef]->setObjectName(clef == 0 ? "trebleWeakest" : "bassWeakest");
-        layout->addWidget(m_weakest[clef]);
+        practice->addWidget(m_weakest[clef]);
     }
 
-    layout->addWidget(new QLabel(QStringLiteral("<b>%1</b>").arg(translated("Tests")), this));
-    m_chartHolder = new QWidget(this);
+    practice->addWidget(new QLabel(QStringLiteral("<b>%1</b>").arg(translated("Tests")), practicePage));
+    m_chartHolder = new QWidget(practicePage);
     m_chartHolder->setLayout(new QVBoxLayout);
     m_chartHolder->layout()->setContentsMargins(0, 0, 0, 0);
     m_chartHolder->setMinimumHeight(220);
-    layout->addWidget(m_chartHolder, 1);
-    m_tests = new QTableWidget(0, 5, this);
+    practice->addWidget(m_chartHolder, 1);
+    m_tests = new QTableWidget(0, 5, practicePage);
     m_tests->setObjectName("testTable");
     m_tests->setAccessibleName(translated("Tests"));
     m_chartHolder->setAccessibleName(translated("Test scores over time"));
@@ -246,7 +252,11 @@ ProgressWindow::ProgressWindow(ProgressStore& store, const Language& language)
     m_tests->verticalHeader()->hide();
     m_tests->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_tests->setMinimumHeight(110);
-    layout->addWidget(m_tests);
+    practice->addWidget(m_tests);
+
+    pages->addTab(practicePage, translated("Practice"));
+    pages->addTab(buildStudioPage(), translated("Reading studio"));
+    layout->addWidget(pages, 1);
 
     auto* bottom = new QHBoxLayout;
     bottom->addStretch();
@@ -261,6 +271,63 @@ ProgressWindow::ProgressWindow(ProgressStore& store, const Language& language)
     bottom->addWidget(exportButton);
     layout->addLayout(bottom);
     resize(740, 660);
+}
+
+QWidget* ProgressWindow::buildStudioPage()
+{
+    auto* page = new QWidget(this);
+    auto* column = new QVBoxLayout(page);
+    for (StaffClef clef : AllStaffClefs) {
+        const auto index = static_cast<std::size_t>(clef);
+        const char* names[]
+            = { QT_TRANSLATE_NOOP("velmora::ProgressWindow", "Treble clef"), QT_TRANSLATE_NOOP("velmora::ProgressWindow", "Bass clef"),
+                  QT_TRANSLATE_NOOP("velmora::ProgressWindow", "Alto clef"), QT_TRANSLATE_NOOP("velmora::ProgressWindow", "Tenor clef") };
+        m_studioClefs[index] = new QLabel(QStringLiteral("<b>%1</b>").arg(translated(names[index])), page);
+        m_studioStrips[index] = new NoteStrip(m_language, page);
+        m_studioStrips[index]->setObjectName(QStringLiteral("studioNotes_") + QString::fromUtf8(clefKey(clef).data()));
+        m_studioStrips[index]->setAccessibleName(translated("%1 notes in the studio, by accuracy").arg(translated(names[index])));
+        column->addWidget(m_studioClefs[index]);
+        column->addWidget(m_studioStrips[index]);
+    }
+    m_noStudio = new QLabel(translated("No notes read in the studio in this period."), page);
+    column->addWidget(m_noStudio);
+    column->addWidget(new QLabel(QStringLiteral("<b>%1</b>").arg(translated("Sessions")), page));
+    m_studioSessions = new QTableWidget(0, 4, page);
+    m_studioSessions->setObjectName("studioSessionTable");
+    m_studioSessions->setAccessibleName(translated("Studio sessions"));
+    m_studioSessions->setHorizontalHeaderLabels(
+        { translated("Date"), translated("Answers"), translated("Right"), translated("Median response") });
+    m_studioSessions->horizontalHeader()->setStretchLastSection(true);
+    m_studioSessions->verticalHeader()->hide();
+    m_studioSessions->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    column->addWidget(m_studioSessions, 1);
+    return page;
+}
+
+void ProgressWindow::refreshStudio(std::optional<std::int64_t> since)
+{
+    bool any = false;
+    for (StaffClef clef : AllStaffClefs) {
+        const auto index = static_cast<std::size_t>(clef);
+        std::vector<NoteSummary> summaries = m_store.studioNoteSummaries(clefKey(clef), since);
+        // Only the clefs practised in the period.
+        m_studioClefs[index]->setVisible(!summaries.empty());
+        m_studioStrips[index]->setVisible(!summaries.empty());
+        any |= !summaries.empty();
+        m_studioStrips[index]->setSummaries(std::move(summaries));
+    }
+    m_noStudio->setVisible(!any);
+    const std::vector<StudioSessionSummary> sessions = m_store.studioSessions(since);
+    m_studioSessions->setRowCount(static_cast<int>(sessions.size()));
+    for (int row = 0; row < static_cast<int>(sessions.size()); ++row) {
+        const StudioSessionSummary& session = sessions[sessions.size() - 1 - static_cast<std::size_t>(row)]; // newest first
+        const QStringList cells { QDateTime::fromMSecsSinceEpoch(session.startedAtMs).toString("yyyy-MM-dd HH:mm"),
+            QString::number(session.answers), QString::number(session.right),
+            translated("%1 s", "a time in seconds").arg(QString::number(session.medianMs / 1000.0, 'f', 1)) };
+        for (int column = 0; column < cells.size(); ++column)
+            m_studioSessions->setItem(row, column, new QTableWidgetItem(cells[column]));
+    }
+    m_studioSessions->resizeColumnsToContents();
 }
 
 QString ProgressWindow::translated(const char* source, const char* comment) const
@@ -310,6 +377,7 @@ void ProgressWindow::refresh()
             weakest.isEmpty() ? translated("No weak notes in this period.") : translated("Weakest: ") + weakest.join(QStringLiteral(", ")));
         m_strips[clef]->setSummaries(std::move(summaries));
     }
+    refreshStudio(since);
     const std::vector<RecordedTest> tests = m_store.tests();
     fillTests(tests);
     buildChart(tests);

@@ -5,11 +5,14 @@
 // the option to focus on weak notes, and an export of everything as CSV.
 #pragma once
 
+#include "Notation.h"
 #include "ProgressStore.h"
 #include "Texts.h"
 
 #include <QWidget>
 
+#include <array>
+#include <optional>
 #include <vector>
 
 class QCheckBox;
@@ -80,6 +83,12 @@ private:
     QCheckBox* m_focus = nullptr;
     QWidget* m_chartHolder = nullptr;
     QTableWidget* m_tests = nullptr;
+    QWidget* buildStudioPage();
+    void refreshStudio(std::optional<std::int64_t> since);
+    std::array<QLabel*, 4> m_studioClefs {};
+    std::array<NoteStrip*, 4> m_studioStrips {};
+    QLabel* m_noStudio = nullptr;
+    QTableWidget* m_studioSessions = nullptr;
 };
 
 } // namespace velmora

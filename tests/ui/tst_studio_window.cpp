@@ -3,6 +3,7 @@
 // its link and Ctrl+R, answered with the mouse, the computer keyboard and a
 // MIDI keyboard, its choices remembered, drawn at any size.
 #include "PianoStrip.h"
+#include "ProgressWindow.h"
 #include "StudioStaffView.h"
 #include "StudioWindow.h"
 #include "WindowRig.h"
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -131,6 +133,47 @@ private slots:
         again.window->showStudio();
         QCOMPARE(again.window->studioWindow()->findChild<QComboBox*>("cbStudioKey")->currentData().toInt(), -3);
         QCOMPARE(again.window->trainer().studio().session().question().staff, StudioStaff::Alto);
+    }
+
+    void studioAnswersAreKeptAndShownByClefAndSession()
+    {
+        // What the controller hands to the history, from a real answer.
+        WindowRig rig;
+        std::vector<RecordedStudioAnswer> kept;
+        rig.window->trainer().studio().onRecord = [&kept](const RecordedStudioAnswer& answer) { kept.push_back(answer); };
+        StudioSettings tenor;
+        tenor.staves = { StudioStaff::Tenor };
+        tenor.key = KeySignature { -2 };
+        tenor.ranges[3] = { 4 * 7 + 6, 4 * 7 + 6 }; // only B4: written B flat in this key
+        rig.window->trainer().chooseStudioSettings(tenor);
+        rig.window->trainer().studio().press(70);
+        QCOMPARE(kept.size(), std::size_t(1));
+        QCOMPARE(kept[0].asked, std::string("Bb4"));
+        QCOMPARE(kept[0].clefs, std::string("tenor"));
+        QCOMPARE(kept[0].keyFifths, -2);
+        QVERIFY(kept[0].right && !kept[0].outsideKey);
+
+        // Kept in the store, shown on the progress window's studio page.
+        QTemporaryDir folder;
+        ProgressStore store;
+        QVERIFY(store.open(folder.filePath("progress.db")) == ProgressStore::Opened::Fresh);
+        const std::int64_t now = QDateTime::currentMSecsSinceEpoch();
+        std::vector<RecordedStudioAnswer> answers;
+        for (int i = 0; i < 4; ++i)
+            answers.push_back({ now - 1000 + i, now - 5000, "alto", 2, i < 3 ? "F#4" : "F4", "alto", i == 3, i != 1, 800 + 100 * i });
+        answers.push_back({ now, now, "grand", 0, "C4 E4 G4", "treble treble treble", false, true, 2000 });
+        QVERIFY(store.write({}, {}, answers));
+        ProgressWindow window(store, Language::English);
+        window.show();
+        auto* alto = window.findChild<NoteStrip*>("studioNotes_alto");
+        QVERIFY(alto && !alto->isHidden());
+        QVERIFY(window.findChild<NoteStrip*>("studioNotes_bass")->isHidden()); // not practised
+        QCOMPARE(alto->describe(alto->summaries()[0]), QString("F4: 1 of 1 right (100%), median response 1.1 s"));
+        QCOMPARE(alto->describe(alto->summaries()[1]), QString("F#4: 2 of 3 right (67%), median response 0.9 s"));
+        auto* sessions = window.findChild<QTableWidget*>("studioSessionTable");
+        QCOMPARE(sessions->rowCount(), 2);
+        QCOMPARE(sessions->item(1, 1)->text(), QString("4")); // the older session: four answers
+        QCOMPARE(sessions->item(1, 2)->text(), QString("3"));
     }
 
     void theStaffIsDrawnAtAnySize()
