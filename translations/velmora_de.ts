@@ -125,7 +125,7 @@
 <context>
     <name>velmora::MainWindow</name>
     <message>
-        <location filename="../src/ui/MainWindow.cpp" line="+48"/>
+        <location filename="../src/ui/MainWindow.cpp" line="+50"/>
         <source>1Min</source>
         <extracomment>the lengths of a test, in a narrow list: as short as the language allows</extracomment>
         <translation>1 Min.</translation>
@@ -161,7 +161,7 @@
         <translation>2 Std.</translation>
     </message>
     <message>
-        <location line="+127"/>
+        <location line="+133"/>
         <source>%1</source>
         <comment>the home page link: %1 is the address; Chinese says &quot;latest download&quot; before it</comment>
         <translation>%1</translation>
@@ -173,6 +173,11 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>Reading studio</source>
+        <translation>Lesestudio</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>MIDI keyboard…</source>
         <translation>MIDI-Keyboard…</translation>
     </message>
@@ -277,13 +282,13 @@
         <translation>Klang:</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+80"/>
         <source>Velmora V1.0</source>
         <comment>the application&apos;s name; Chinese leaves out the version</comment>
         <translation>Velmora V1.0</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+155"/>
         <source>MIDI keyboard: %1</source>
         <translation>MIDI-Keyboard: %1</translation>
     </message>
@@ -308,7 +313,7 @@
 <context>
     <name>velmora::NoteStrip</name>
     <message>
-        <location filename="../src/ui/ProgressWindow.cpp" line="+136"/>
+        <location filename="../src/ui/ProgressWindow.cpp" line="+137"/>
         <source>%1: not practised in this period</source>
         <comment>%1 is a note&apos;s name</comment>
         <translation>%1: in diesem Zeitraum nicht geübt</translation>
@@ -363,17 +368,19 @@
         <translation>Fragt Noten, die Sie verfehlen oder langsam beantworten, öfter ab; jede Note kommt weiterhin vor</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+10"/>
+        <location line="+57"/>
         <source>Treble clef</source>
         <translation>Violinschlüssel</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-57"/>
+        <location line="+57"/>
         <source>Bass clef</source>
         <translation>Bassschlüssel</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-51"/>
         <source>Treble clef notes, by accuracy</source>
         <translation>Noten im Violinschlüssel, nach Trefferquote</translation>
     </message>
@@ -395,11 +402,12 @@
     </message>
     <message>
         <location line="+2"/>
+        <location line="+49"/>
         <source>Date</source>
         <translation>Datum</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-49"/>
         <source>Length</source>
         <translation>Dauer</translation>
     </message>
@@ -410,16 +418,27 @@
     </message>
     <message>
         <location line="+0"/>
+        <location line="+49"/>
         <source>Right</source>
         <translation>Richtig</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-49"/>
         <source>Score</source>
         <translation>Punkte</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
+        <source>Practice</source>
+        <translation>Übung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reading studio</source>
+        <translation>Lesestudio</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Export as CSV…</source>
         <translation>Als CSV exportieren…</translation>
     </message>
@@ -434,7 +453,53 @@
         <translation>CSV-Dateien (*.csv)</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+17"/>
+        <source>Alto clef</source>
+        <translation>Altschlüssel</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Tenor clef</source>
+        <translation>Tenorschlüssel</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 notes in the studio, by accuracy</source>
+        <translation>%1: Noten im Studio, nach Trefferquote</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No notes read in the studio in this period.</source>
+        <translation>In diesem Zeitraum keine Noten im Studio gelesen.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sessions</source>
+        <translation>Sitzungen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Studio sessions</source>
+        <translation>Studio-Sitzungen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Answers</source>
+        <translation>Antworten</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Median response</source>
+        <translation>Antwortzeit (Median)</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>%1 s</source>
+        <comment>a time in seconds</comment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <location line="+51"/>
         <source>No weak notes in this period.</source>
         <translation>Keine schwachen Noten in diesem Zeitraum.</translation>
     </message>
@@ -444,7 +509,7 @@
         <translation>Am schwächsten: </translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+94"/>
         <source>Export</source>
         <translation>Export</translation>
     </message>
@@ -452,6 +517,151 @@
         <location line="+0"/>
         <source>The history could not be written to %1.</source>
         <translation>Der Verlauf konnte nicht nach %1 geschrieben werden.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::StudioWindow</name>
+    <message>
+        <location filename="../src/ui/StudioWindow.cpp" line="+28"/>
+        <source>Reading studio</source>
+        <translation>Lesestudio</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Clefs</source>
+        <translation>Schlüssel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>With more than one, each question is on one of them</source>
+        <translation>Bei mehreren kommt jede Frage in einem davon</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Treble</source>
+        <translation>&amp;Violinschlüssel</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Bass</source>
+        <translation>&amp;Bassschlüssel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A&amp;lto</source>
+        <translation>A&amp;ltschlüssel</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>T&amp;enor</source>
+        <translation>T&amp;enorschlüssel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Grand staff</source>
+        <translation>&amp;Klaviersystem</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The key signature: the questions are notes of this key</source>
+        <translation>Die Vorzeichen: gefragt werden Töne dieser Tonart</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 major / %2 minor</source>
+        <comment>a key signature: %1 the major key&apos;s tonic, %2 its relative minor&apos;s</comment>
+        <translation>%1-Dur / %2-Moll</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Key:</source>
+        <translation>&amp;Tonart:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Accidentals</source>
+        <translation>&amp;Versetzungszeichen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Also notes outside the key, with the sharp, flat or natural a musician would write</source>
+        <translation>Auch Töne außerhalb der Tonart, mit dem Kreuz, B oder Auflöser, das ein Musiker schreiben würde</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Range</source>
+        <translation>Umfang</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The lowest and the highest note asked on each clef; the grand staff takes the treble&apos;s and the bass&apos;s</source>
+        <translation>Der tiefste und der höchste gefragte Ton je Schlüssel; das Klaviersystem nimmt den des Violin- und des Bassschlüssels</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Treble:</source>
+        <translation>Violin:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Bass:</source>
+        <translation>Bass:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alto:</source>
+        <translation>Alt:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Tenor:</source>
+        <translation>Tenor:</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Questions</source>
+        <translation>Fragen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Single &amp;notes</source>
+        <translation>Einzelne &amp;Noten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>T&amp;riads of the key</source>
+        <translation>&amp;Dreiklänge der Tonart</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>In root position and both inversions; play the three keys in any order</source>
+        <translation>In Grundstellung und beiden Umkehrungen; die drei Tasten in beliebiger Reihenfolge</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Key na&amp;mes</source>
+        <translation>Tasten&amp;namen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Note names on the white keys, and the computer keyboard&apos;s letters</source>
+        <translation>Notennamen auf den weißen Tasten und die Buchstaben der Computertastatur</translation>
+    </message>
+    <message>
+        <location line="+79"/>
+        <source>right</source>
+        <translation>richtig</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>wrong</source>
+        <translation>falsch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right: %1   Wrong: %2   Last answer: %3 s %4</source>
+        <comment>%4 says whether the last answer was right or wrong</comment>
+        <translation>Richtig: %1   Falsch: %2   Letzte Antwort: %3 s %4</translation>
     </message>
 </context>
 <context>
@@ -633,7 +843,7 @@ Fragen: %3; richtig: %4; falsch: %5</translation>
 <context>
     <name>velmora::Trainer</name>
     <message>
-        <location filename="../src/trainer/Trainer.cpp" line="+189"/>
+        <location filename="../src/trainer/Trainer.cpp" line="+223"/>
         <source>%1</source>
         <comment>a soundfont that cannot be played: %1 is the synthesizer&apos;s own words, in English; a translation may say before it that the soundfont cannot be used</comment>
         <translation>Die Klangbibliothek ist nicht nutzbar: %1</translation>

@@ -125,7 +125,7 @@
 <context>
     <name>velmora::MainWindow</name>
     <message>
-        <location filename="../src/ui/MainWindow.cpp" line="+48"/>
+        <location filename="../src/ui/MainWindow.cpp" line="+50"/>
         <source>1Min</source>
         <extracomment>the lengths of a test, in a narrow list: as short as the language allows</extracomment>
         <translation>1分</translation>
@@ -161,7 +161,7 @@
         <translation>2時間</translation>
     </message>
     <message>
-        <location line="+127"/>
+        <location line="+133"/>
         <source>%1</source>
         <comment>the home page link: %1 is the address; Chinese says &quot;latest download&quot; before it</comment>
         <translation>%1</translation>
@@ -173,6 +173,11 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>Reading studio</source>
+        <translation>読譜スタジオ</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>MIDI keyboard…</source>
         <translation>MIDI キーボード…</translation>
     </message>
@@ -277,13 +282,13 @@
         <translation>音色:</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+80"/>
         <source>Velmora V1.0</source>
         <comment>the application&apos;s name; Chinese leaves out the version</comment>
         <translation>Velmora V1.0</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+155"/>
         <source>MIDI keyboard: %1</source>
         <translation>MIDI キーボード：%1</translation>
     </message>
@@ -308,7 +313,7 @@
 <context>
     <name>velmora::NoteStrip</name>
     <message>
-        <location filename="../src/ui/ProgressWindow.cpp" line="+136"/>
+        <location filename="../src/ui/ProgressWindow.cpp" line="+137"/>
         <source>%1: not practised in this period</source>
         <comment>%1 is a note&apos;s name</comment>
         <translation>%1：この期間は練習なし</translation>
@@ -363,17 +368,19 @@
         <translation>よく間違える音や答えるのが遅い音を多めに出します。どの音も出題されます</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+10"/>
+        <location line="+57"/>
         <source>Treble clef</source>
         <translation>ト音記号</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-57"/>
+        <location line="+57"/>
         <source>Bass clef</source>
         <translation>ヘ音記号</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-51"/>
         <source>Treble clef notes, by accuracy</source>
         <translation>ト音記号の各音の正答率</translation>
     </message>
@@ -395,11 +402,12 @@
     </message>
     <message>
         <location line="+2"/>
+        <location line="+49"/>
         <source>Date</source>
         <translation>日付</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-49"/>
         <source>Length</source>
         <translation>時間</translation>
     </message>
@@ -410,16 +418,27 @@
     </message>
     <message>
         <location line="+0"/>
+        <location line="+49"/>
         <source>Right</source>
         <translation>正解</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-49"/>
         <source>Score</source>
         <translation>得点</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
+        <source>Practice</source>
+        <translation>練習</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reading studio</source>
+        <translation>読譜スタジオ</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Export as CSV…</source>
         <translation>CSV に書き出す…</translation>
     </message>
@@ -434,7 +453,53 @@
         <translation>CSV ファイル (*.csv)</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+17"/>
+        <source>Alto clef</source>
+        <translation>アルト記号</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Tenor clef</source>
+        <translation>テノール記号</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 notes in the studio, by accuracy</source>
+        <translation>スタジオでの%1の各音の正答率</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No notes read in the studio in this period.</source>
+        <translation>この期間にスタジオで読んだ音はありません。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sessions</source>
+        <translation>セッション</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Studio sessions</source>
+        <translation>スタジオのセッション</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Answers</source>
+        <translation>回答数</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Median response</source>
+        <translation>反応時間の中央値</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>%1 s</source>
+        <comment>a time in seconds</comment>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <location line="+51"/>
         <source>No weak notes in this period.</source>
         <translation>この期間に苦手な音はありません。</translation>
     </message>
@@ -444,7 +509,7 @@
         <translation>最も苦手な音：</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+94"/>
         <source>Export</source>
         <translation>書き出し</translation>
     </message>
@@ -452,6 +517,151 @@
         <location line="+0"/>
         <source>The history could not be written to %1.</source>
         <translation>記録を %1 に書き込めませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::StudioWindow</name>
+    <message>
+        <location filename="../src/ui/StudioWindow.cpp" line="+28"/>
+        <source>Reading studio</source>
+        <translation>読譜スタジオ</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Clefs</source>
+        <translation>音部記号</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>With more than one, each question is on one of them</source>
+        <translation>複数選ぶと、問題ごとにそのどれかを使います</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Treble</source>
+        <translation>ト音記号(&amp;T)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Bass</source>
+        <translation>ヘ音記号(&amp;B)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A&amp;lto</source>
+        <translation>アルト記号(&amp;L)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>T&amp;enor</source>
+        <translation>テノール記号(&amp;E)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Grand staff</source>
+        <translation>大譜表(&amp;G)</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The key signature: the questions are notes of this key</source>
+        <translation>調号：この調の音が出題されます</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 major / %2 minor</source>
+        <comment>a key signature: %1 the major key&apos;s tonic, %2 its relative minor&apos;s</comment>
+        <translation>%1 長調 / %2 短調</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Key:</source>
+        <translation>調(&amp;K)：</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Accidentals</source>
+        <translation>臨時記号(&amp;A)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Also notes outside the key, with the sharp, flat or natural a musician would write</source>
+        <translation>調の外の音も、音楽家が書くとおりのシャープ・フラット・ナチュラルつきで出します</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Range</source>
+        <translation>音域</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The lowest and the highest note asked on each clef; the grand staff takes the treble&apos;s and the bass&apos;s</source>
+        <translation>各音部記号で出題する最低音と最高音。大譜表はト音記号とヘ音記号の音域を使います</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Treble:</source>
+        <translation>ト音：</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Bass:</source>
+        <translation>ヘ音：</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alto:</source>
+        <translation>アルト：</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Tenor:</source>
+        <translation>テノール：</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Questions</source>
+        <translation>問題</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Single &amp;notes</source>
+        <translation>単音(&amp;N)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>T&amp;riads of the key</source>
+        <translation>調の三和音(&amp;R)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>In root position and both inversions; play the three keys in any order</source>
+        <translation>基本形と二つの転回形。三つの鍵盤はどの順で弾いてもかまいません</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Key na&amp;mes</source>
+        <translation>鍵盤の名前(&amp;M)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Note names on the white keys, and the computer keyboard&apos;s letters</source>
+        <translation>白鍵の音名と、コンピューターのキーボードの文字</translation>
+    </message>
+    <message>
+        <location line="+79"/>
+        <source>right</source>
+        <translation>正解</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>wrong</source>
+        <translation>不正解</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right: %1   Wrong: %2   Last answer: %3 s %4</source>
+        <comment>%4 says whether the last answer was right or wrong</comment>
+        <translation>正解: %1   不正解: %2   前の答え: %3 秒 %4</translation>
     </message>
 </context>
 <context>
@@ -633,7 +843,7 @@ Total: %3; Correct: %4; Wrong: %5</source>
 <context>
     <name>velmora::Trainer</name>
     <message>
-        <location filename="../src/trainer/Trainer.cpp" line="+189"/>
+        <location filename="../src/trainer/Trainer.cpp" line="+223"/>
         <source>%1</source>
         <comment>a soundfont that cannot be played: %1 is the synthesizer&apos;s own words, in English; a translation may say before it that the soundfont cannot be used</comment>
         <translation>音色ライブラリーを使えません：%1</translation>

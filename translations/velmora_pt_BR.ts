@@ -125,7 +125,7 @@
 <context>
     <name>velmora::MainWindow</name>
     <message>
-        <location filename="../src/ui/MainWindow.cpp" line="+48"/>
+        <location filename="../src/ui/MainWindow.cpp" line="+50"/>
         <source>1Min</source>
         <extracomment>the lengths of a test, in a narrow list: as short as the language allows</extracomment>
         <translation>1 min</translation>
@@ -161,7 +161,7 @@
         <translation>2 h</translation>
     </message>
     <message>
-        <location line="+127"/>
+        <location line="+133"/>
         <source>%1</source>
         <comment>the home page link: %1 is the address; Chinese says &quot;latest download&quot; before it</comment>
         <translation>%1</translation>
@@ -173,6 +173,11 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>Reading studio</source>
+        <translation>Estúdio de leitura</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>MIDI keyboard…</source>
         <translation>Teclado MIDI…</translation>
     </message>
@@ -277,13 +282,13 @@
         <translation>Timbre:</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+80"/>
         <source>Velmora V1.0</source>
         <comment>the application&apos;s name; Chinese leaves out the version</comment>
         <translation>Velmora V1.0</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+155"/>
         <source>MIDI keyboard: %1</source>
         <translation>Teclado MIDI: %1</translation>
     </message>
@@ -308,7 +313,7 @@
 <context>
     <name>velmora::NoteStrip</name>
     <message>
-        <location filename="../src/ui/ProgressWindow.cpp" line="+136"/>
+        <location filename="../src/ui/ProgressWindow.cpp" line="+137"/>
         <source>%1: not practised in this period</source>
         <comment>%1 is a note&apos;s name</comment>
         <translation>%1: não praticada neste período</translation>
@@ -363,17 +368,19 @@
         <translation>Pergunta mais vezes as notas que você erra ou responde devagar; todas as notas continuam aparecendo</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+10"/>
+        <location line="+57"/>
         <source>Treble clef</source>
         <translation>Clave de sol</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-57"/>
+        <location line="+57"/>
         <source>Bass clef</source>
         <translation>Clave de fá</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-51"/>
         <source>Treble clef notes, by accuracy</source>
         <translation>Notas na clave de sol, por acerto</translation>
     </message>
@@ -395,11 +402,12 @@
     </message>
     <message>
         <location line="+2"/>
+        <location line="+49"/>
         <source>Date</source>
         <translation>Data</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-49"/>
         <source>Length</source>
         <translation>Duração</translation>
     </message>
@@ -410,16 +418,27 @@
     </message>
     <message>
         <location line="+0"/>
+        <location line="+49"/>
         <source>Right</source>
         <translation>Certas</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-49"/>
         <source>Score</source>
         <translation>Nota</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
+        <source>Practice</source>
+        <translation>Prática</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reading studio</source>
+        <translation>Estúdio de leitura</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Export as CSV…</source>
         <translation>Exportar como CSV…</translation>
     </message>
@@ -434,7 +453,53 @@
         <translation>Arquivos CSV (*.csv)</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+17"/>
+        <source>Alto clef</source>
+        <translation>Clave de dó na 3ª</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Tenor clef</source>
+        <translation>Clave de dó na 4ª</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 notes in the studio, by accuracy</source>
+        <translation>%1: notas no estúdio, por acerto</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No notes read in the studio in this period.</source>
+        <translation>Nenhuma nota lida no estúdio neste período.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sessions</source>
+        <translation>Sessões</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Studio sessions</source>
+        <translation>Sessões no estúdio</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Answers</source>
+        <translation>Respostas</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Median response</source>
+        <translation>Resposta mediana</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>%1 s</source>
+        <comment>a time in seconds</comment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <location line="+51"/>
         <source>No weak notes in this period.</source>
         <translation>Nenhuma nota fraca neste período.</translation>
     </message>
@@ -444,7 +509,7 @@
         <translation>Mais fracas: </translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+94"/>
         <source>Export</source>
         <translation>Exportar</translation>
     </message>
@@ -452,6 +517,151 @@
         <location line="+0"/>
         <source>The history could not be written to %1.</source>
         <translation>Não foi possível gravar o histórico em %1.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::StudioWindow</name>
+    <message>
+        <location filename="../src/ui/StudioWindow.cpp" line="+28"/>
+        <source>Reading studio</source>
+        <translation>Estúdio de leitura</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Clefs</source>
+        <translation>Claves</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>With more than one, each question is on one of them</source>
+        <translation>Com várias, cada pergunta vem em uma delas</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Treble</source>
+        <translation>Clave de &amp;sol</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Bass</source>
+        <translation>Clave de &amp;fá</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A&amp;lto</source>
+        <translation>Dó na &amp;3ª</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>T&amp;enor</source>
+        <translation>Dó na &amp;4ª</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Grand staff</source>
+        <translation>&amp;Sistema de piano</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The key signature: the questions are notes of this key</source>
+        <translation>A armadura: as perguntas são notas deste tom</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 major / %2 minor</source>
+        <comment>a key signature: %1 the major key&apos;s tonic, %2 its relative minor&apos;s</comment>
+        <translation>%1 maior / %2 menor</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Key:</source>
+        <translation>&amp;Tom:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Accidentals</source>
+        <translation>&amp;Acidentes</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Also notes outside the key, with the sharp, flat or natural a musician would write</source>
+        <translation>Também notas fora do tom, com o sustenido, bemol ou bequadro que um músico escreveria</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Range</source>
+        <translation>Extensão</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The lowest and the highest note asked on each clef; the grand staff takes the treble&apos;s and the bass&apos;s</source>
+        <translation>A nota mais grave e a mais aguda de cada clave; o sistema de piano usa as de sol e de fá</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Treble:</source>
+        <translation>Sol:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Bass:</source>
+        <translation>Fá:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alto:</source>
+        <translation>Dó 3ª:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Tenor:</source>
+        <translation>Dó 4ª:</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Questions</source>
+        <translation>Perguntas</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Single &amp;notes</source>
+        <translation>&amp;Notas soltas</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>T&amp;riads of the key</source>
+        <translation>Acor&amp;des do tom</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>In root position and both inversions; play the three keys in any order</source>
+        <translation>No estado fundamental e nas duas inversões; toque as três teclas em qualquer ordem</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Key na&amp;mes</source>
+        <translation>No&amp;mes das teclas</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Note names on the white keys, and the computer keyboard&apos;s letters</source>
+        <translation>Os nomes das notas nas teclas brancas e as letras do teclado do computador</translation>
+    </message>
+    <message>
+        <location line="+79"/>
+        <source>right</source>
+        <translation>certa</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>wrong</source>
+        <translation>errada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right: %1   Wrong: %2   Last answer: %3 s %4</source>
+        <comment>%4 says whether the last answer was right or wrong</comment>
+        <translation>Certas: %1   Erradas: %2   Última resposta: %3 s %4</translation>
     </message>
 </context>
 <context>
@@ -633,7 +843,7 @@ Perguntas: %3; certas: %4; erradas: %5</translation>
 <context>
     <name>velmora::Trainer</name>
     <message>
-        <location filename="../src/trainer/Trainer.cpp" line="+189"/>
+        <location filename="../src/trainer/Trainer.cpp" line="+223"/>
         <source>%1</source>
         <comment>a soundfont that cannot be played: %1 is the synthesizer&apos;s own words, in English; a translation may say before it that the soundfont cannot be used</comment>
         <translation>O banco de sons não pode ser usado: %1</translation>

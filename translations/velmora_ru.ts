@@ -125,7 +125,7 @@
 <context>
     <name>velmora::MainWindow</name>
     <message>
-        <location filename="../src/ui/MainWindow.cpp" line="+48"/>
+        <location filename="../src/ui/MainWindow.cpp" line="+50"/>
         <source>1Min</source>
         <extracomment>the lengths of a test, in a narrow list: as short as the language allows</extracomment>
         <translation>1 мин</translation>
@@ -161,7 +161,7 @@
         <translation>2 ч</translation>
     </message>
     <message>
-        <location line="+127"/>
+        <location line="+133"/>
         <source>%1</source>
         <comment>the home page link: %1 is the address; Chinese says &quot;latest download&quot; before it</comment>
         <translation>%1</translation>
@@ -173,6 +173,11 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>Reading studio</source>
+        <translation>Студия чтения</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>MIDI keyboard…</source>
         <translation>MIDI-клавиатура…</translation>
     </message>
@@ -277,13 +282,13 @@
         <translation>Тембр:</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+80"/>
         <source>Velmora V1.0</source>
         <comment>the application&apos;s name; Chinese leaves out the version</comment>
         <translation>Velmora V1.0</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+155"/>
         <source>MIDI keyboard: %1</source>
         <translation>MIDI-клавиатура: %1</translation>
     </message>
@@ -308,7 +313,7 @@
 <context>
     <name>velmora::NoteStrip</name>
     <message>
-        <location filename="../src/ui/ProgressWindow.cpp" line="+136"/>
+        <location filename="../src/ui/ProgressWindow.cpp" line="+137"/>
         <source>%1: not practised in this period</source>
         <comment>%1 is a note&apos;s name</comment>
         <translation>%1: в этот период не было занятий</translation>
@@ -363,17 +368,19 @@
         <translation>Чаще спрашивает ноты, в которых вы ошибаетесь или отвечаете медленно; остальные ноты тоже встречаются</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+10"/>
+        <location line="+57"/>
         <source>Treble clef</source>
         <translation>Скрипичный ключ</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-57"/>
+        <location line="+57"/>
         <source>Bass clef</source>
         <translation>Басовый ключ</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-51"/>
         <source>Treble clef notes, by accuracy</source>
         <translation>Ноты скрипичного ключа по точности</translation>
     </message>
@@ -395,11 +402,12 @@
     </message>
     <message>
         <location line="+2"/>
+        <location line="+49"/>
         <source>Date</source>
         <translation>Дата</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-49"/>
         <source>Length</source>
         <translation>Длительность</translation>
     </message>
@@ -410,16 +418,27 @@
     </message>
     <message>
         <location line="+0"/>
+        <location line="+49"/>
         <source>Right</source>
         <translation>Верно</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-49"/>
         <source>Score</source>
         <translation>Баллы</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
+        <source>Practice</source>
+        <translation>Занятия</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reading studio</source>
+        <translation>Студия чтения</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Export as CSV…</source>
         <translation>Экспорт в CSV…</translation>
     </message>
@@ -434,7 +453,53 @@
         <translation>Файлы CSV (*.csv)</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+17"/>
+        <source>Alto clef</source>
+        <translation>Альтовый ключ</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Tenor clef</source>
+        <translation>Теноровый ключ</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 notes in the studio, by accuracy</source>
+        <translation>%1: ноты в студии по точности</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No notes read in the studio in this period.</source>
+        <translation>В этот период в студии ничего не читали.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sessions</source>
+        <translation>Сеансы</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Studio sessions</source>
+        <translation>Сеансы в студии</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Answers</source>
+        <translation>Ответов</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Median response</source>
+        <translation>Медиана ответа</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>%1 s</source>
+        <comment>a time in seconds</comment>
+        <translation>%1 с</translation>
+    </message>
+    <message>
+        <location line="+51"/>
         <source>No weak notes in this period.</source>
         <translation>В этот период слабых нот нет.</translation>
     </message>
@@ -444,7 +509,7 @@
         <translation>Самые слабые: </translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+94"/>
         <source>Export</source>
         <translation>Экспорт</translation>
     </message>
@@ -452,6 +517,151 @@
         <location line="+0"/>
         <source>The history could not be written to %1.</source>
         <translation>Не удалось записать историю в %1.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::StudioWindow</name>
+    <message>
+        <location filename="../src/ui/StudioWindow.cpp" line="+28"/>
+        <source>Reading studio</source>
+        <translation>Студия чтения</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Clefs</source>
+        <translation>Ключи</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>With more than one, each question is on one of them</source>
+        <translation>Если выбрано несколько, каждый вопрос — в одном из них</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Treble</source>
+        <translation>&amp;Скрипичный</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Bass</source>
+        <translation>&amp;Басовый</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A&amp;lto</source>
+        <translation>&amp;Альтовый</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>T&amp;enor</source>
+        <translation>&amp;Теноровый</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Grand staff</source>
+        <translation>&amp;Фортепианная система</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The key signature: the questions are notes of this key</source>
+        <translation>Ключевые знаки: спрашиваются ноты этой тональности</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 major / %2 minor</source>
+        <comment>a key signature: %1 the major key&apos;s tonic, %2 its relative minor&apos;s</comment>
+        <translation>%1 мажор / %2 минор</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Key:</source>
+        <translation>&amp;Тональность:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Accidentals</source>
+        <translation>&amp;Случайные знаки</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Also notes outside the key, with the sharp, flat or natural a musician would write</source>
+        <translation>Также ноты вне тональности — с диезом, бемолем или бекаром, как написал бы музыкант</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Range</source>
+        <translation>Диапазон</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The lowest and the highest note asked on each clef; the grand staff takes the treble&apos;s and the bass&apos;s</source>
+        <translation>Самая низкая и самая высокая нота в каждом ключе; фортепианная система берёт диапазоны скрипичного и басового</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Treble:</source>
+        <translation>Скрипичный:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Bass:</source>
+        <translation>Басовый:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alto:</source>
+        <translation>Альтовый:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Tenor:</source>
+        <translation>Теноровый:</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Questions</source>
+        <translation>Вопросы</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Single &amp;notes</source>
+        <translation>&amp;Отдельные ноты</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>T&amp;riads of the key</source>
+        <translation>&amp;Трезвучия тональности</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>In root position and both inversions; play the three keys in any order</source>
+        <translation>В основном виде и в обоих обращениях; три клавиши в любом порядке</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Key na&amp;mes</source>
+        <translation>&amp;Названия клавиш</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Note names on the white keys, and the computer keyboard&apos;s letters</source>
+        <translation>Названия нот на белых клавишах и буквы клавиатуры компьютера</translation>
+    </message>
+    <message>
+        <location line="+79"/>
+        <source>right</source>
+        <translation>верно</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>wrong</source>
+        <translation>неверно</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right: %1   Wrong: %2   Last answer: %3 s %4</source>
+        <comment>%4 says whether the last answer was right or wrong</comment>
+        <translation>Верно: %1   Неверно: %2   Последний ответ: %3 с %4</translation>
     </message>
 </context>
 <context>
@@ -633,7 +843,7 @@ Total: %3; Correct: %4; Wrong: %5</source>
 <context>
     <name>velmora::Trainer</name>
     <message>
-        <location filename="../src/trainer/Trainer.cpp" line="+189"/>
+        <location filename="../src/trainer/Trainer.cpp" line="+223"/>
         <source>%1</source>
         <comment>a soundfont that cannot be played: %1 is the synthesizer&apos;s own words, in English; a translation may say before it that the soundfont cannot be used</comment>
         <translation>Банк звуков нельзя использовать: %1</translation>

@@ -125,7 +125,7 @@
 <context>
     <name>velmora::MainWindow</name>
     <message>
-        <location filename="../src/ui/MainWindow.cpp" line="+48"/>
+        <location filename="../src/ui/MainWindow.cpp" line="+50"/>
         <source>1Min</source>
         <extracomment>the lengths of a test, in a narrow list: as short as the language allows</extracomment>
         <translation>1分钟</translation>
@@ -161,7 +161,7 @@
         <translation>2小时</translation>
     </message>
     <message>
-        <location line="+127"/>
+        <location line="+133"/>
         <source>%1</source>
         <comment>the home page link: %1 is the address; Chinese says &quot;latest download&quot; before it</comment>
         <translation>最新下载: %1</translation>
@@ -173,6 +173,11 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>Reading studio</source>
+        <translation>识谱工作室</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>MIDI keyboard…</source>
         <translation>MIDI键盘…</translation>
     </message>
@@ -277,13 +282,13 @@
         <translation>选择音色: </translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+80"/>
         <source>Velmora V1.0</source>
         <comment>the application&apos;s name; Chinese leaves out the version</comment>
         <translation>Velmora</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+155"/>
         <source>MIDI keyboard: %1</source>
         <translation>MIDI键盘：%1</translation>
     </message>
@@ -308,7 +313,7 @@
 <context>
     <name>velmora::NoteStrip</name>
     <message>
-        <location filename="../src/ui/ProgressWindow.cpp" line="+136"/>
+        <location filename="../src/ui/ProgressWindow.cpp" line="+137"/>
         <source>%1: not practised in this period</source>
         <comment>%1 is a note&apos;s name</comment>
         <translation>%1：这段时间没有练习</translation>
@@ -363,17 +368,19 @@
         <translation>更常出您常错或反应慢的音；每个音仍然都会出现</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+10"/>
+        <location line="+57"/>
         <source>Treble clef</source>
         <translation>高音谱号</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-57"/>
+        <location line="+57"/>
         <source>Bass clef</source>
         <translation>低音谱号</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-51"/>
         <source>Treble clef notes, by accuracy</source>
         <translation>高音谱号各音的正确率</translation>
     </message>
@@ -395,11 +402,12 @@
     </message>
     <message>
         <location line="+2"/>
+        <location line="+49"/>
         <source>Date</source>
         <translation>日期</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-49"/>
         <source>Length</source>
         <translation>时长</translation>
     </message>
@@ -410,16 +418,27 @@
     </message>
     <message>
         <location line="+0"/>
+        <location line="+49"/>
         <source>Right</source>
         <translation>正确</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-49"/>
         <source>Score</source>
         <translation>得分</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
+        <source>Practice</source>
+        <translation>练习</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reading studio</source>
+        <translation>识谱工作室</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Export as CSV…</source>
         <translation>导出为 CSV…</translation>
     </message>
@@ -434,7 +453,53 @@
         <translation>CSV 文件 (*.csv)</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+17"/>
+        <source>Alto clef</source>
+        <translation>中音谱号</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Tenor clef</source>
+        <translation>次中音谱号</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 notes in the studio, by accuracy</source>
+        <translation>工作室中%1各音的正确率</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No notes read in the studio in this period.</source>
+        <translation>这段时间没有在工作室识谱。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sessions</source>
+        <translation>练习次数</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Studio sessions</source>
+        <translation>工作室练习</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Answers</source>
+        <translation>答题数</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Median response</source>
+        <translation>反应时间中位数</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>%1 s</source>
+        <comment>a time in seconds</comment>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <location line="+51"/>
         <source>No weak notes in this period.</source>
         <translation>这段时间没有薄弱音。</translation>
     </message>
@@ -444,7 +509,7 @@
         <translation>最薄弱的音：</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+94"/>
         <source>Export</source>
         <translation>导出</translation>
     </message>
@@ -452,6 +517,151 @@
         <location line="+0"/>
         <source>The history could not be written to %1.</source>
         <translation>无法把练习记录写入 %1。</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::StudioWindow</name>
+    <message>
+        <location filename="../src/ui/StudioWindow.cpp" line="+28"/>
+        <source>Reading studio</source>
+        <translation>识谱工作室</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Clefs</source>
+        <translation>谱号</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>With more than one, each question is on one of them</source>
+        <translation>选了多个时，每题随机用其中一个</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Treble</source>
+        <translation>高音谱号(&amp;T)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Bass</source>
+        <translation>低音谱号(&amp;B)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A&amp;lto</source>
+        <translation>中音谱号(&amp;L)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>T&amp;enor</source>
+        <translation>次中音谱号(&amp;E)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Grand staff</source>
+        <translation>大谱表(&amp;G)</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The key signature: the questions are notes of this key</source>
+        <translation>调号：题目都是这个调的音</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 major / %2 minor</source>
+        <comment>a key signature: %1 the major key&apos;s tonic, %2 its relative minor&apos;s</comment>
+        <translation>%1 大调 / %2 小调</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Key:</source>
+        <translation>调号(&amp;K)：</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Accidentals</source>
+        <translation>变音记号(&amp;A)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Also notes outside the key, with the sharp, flat or natural a musician would write</source>
+        <translation>也出调外的音，按音乐家的写法加升号、降号或还原号</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Range</source>
+        <translation>音域</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The lowest and the highest note asked on each clef; the grand staff takes the treble&apos;s and the bass&apos;s</source>
+        <translation>每个谱号出题的最低音和最高音；大谱表用高音和低音谱号的音域</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Treble:</source>
+        <translation>高音：</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Bass:</source>
+        <translation>低音：</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alto:</source>
+        <translation>中音：</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Tenor:</source>
+        <translation>次中音：</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Questions</source>
+        <translation>题型</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Single &amp;notes</source>
+        <translation>单音(&amp;N)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>T&amp;riads of the key</source>
+        <translation>调内三和弦(&amp;R)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>In root position and both inversions; play the three keys in any order</source>
+        <translation>原位及两个转位；三个键可按任意顺序弹</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Key na&amp;mes</source>
+        <translation>键名(&amp;M)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Note names on the white keys, and the computer keyboard&apos;s letters</source>
+        <translation>白键上的音名，以及电脑键盘的字母</translation>
+    </message>
+    <message>
+        <location line="+79"/>
+        <source>right</source>
+        <translation>正确</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>wrong</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right: %1   Wrong: %2   Last answer: %3 s %4</source>
+        <comment>%4 says whether the last answer was right or wrong</comment>
+        <translation>正确: %1   错误: %2   上一题: %3 秒 %4</translation>
     </message>
 </context>
 <context>
@@ -633,7 +843,7 @@ Total: %3; Correct: %4; Wrong: %5</source>
 <context>
     <name>velmora::Trainer</name>
     <message>
-        <location filename="../src/trainer/Trainer.cpp" line="+189"/>
+        <location filename="../src/trainer/Trainer.cpp" line="+223"/>
         <source>%1</source>
         <comment>a soundfont that cannot be played: %1 is the synthesizer&apos;s own words, in English; a translation may say before it that the soundfont cannot be used</comment>
         <translation>音色库无法使用：%1</translation>
