@@ -16,6 +16,8 @@
 #include "PulseServer.h"
 #include "RtMidiPorts.h"
 #include "StandardRandom.h"
+#include "StudioStaffView.h"
+#include "StudioWindow.h"
 
 #include <RtMidi.h>
 
@@ -118,6 +120,59 @@ Figures keyPressToSound(int presses)
         QTest::mouseRelease(key, Qt::LeftButton, {}, spot);
         if (i % 50 == 0)
             QCoreApplication::processEvents();
+    }
+    return summarise(samples);
+}
+
+// From Ctrl+R to the reading studio's first frame: the window made, laid out
+// and painted whole. A new main window each time, so that each opening makes
+// its studio afresh.
+Figures studioFirstFrame(int openings)
+{
+    std::vector<double> samples;
+    for (int i = 0; i < openings; ++i) {
+        RecordingOutput output;
+        FakeInput input;
+        Window w(output, input);
+        if (!QTest::qWaitForWindowExposed(&w.window))
+            return {};
+        const auto pressed = BenchClock::now();
+        QTest::keyClick(&w.window, Qt::Key_R, Qt::ControlModifier);
+        w.window.studioWindow()->grab(); // the first frame, painted whole
+        samples.push_back(microseconds(pressed, BenchClock::now()) / 1000);
+    }
+    return summarise(samples);
+}
+
+// An answer in the studio and the repaint of its staff at a scale factor of
+// 2: the grand staff with a key of four sharps, triads played key by key.
+Figures studioAnswerRepaint(int answers)
+{
+    RecordingOutput output;
+    FakeInput input;
+    Window w(output, input);
+    w.window.showStudio();
+    StudioWindow* studio = w.window.studioWindow();
+    studio->resize(1400, 800);
+    if (!QTest::qWaitForWindowExposed(studio))
+        return {};
+    StudioSettings settings;
+    settings.staves = { StudioStaff::Grand };
+    settings.key = KeySignature { 4 };
+    settings.triads = true;
+    w.window.trainer().chooseStudioSettings(settings);
+    QImage frame(studio->staff()->size() * 2, QImage::Format_ARGB32_Premultiplied);
+    frame.setDevicePixelRatio(2);
+    std::vector<double> samples;
+    for (int i = 0; i < answers; ++i) {
+        const std::set<int> keys = w.window.trainer().studio().session().question().keys();
+        const auto started = BenchClock::now();
+        for (int key : keys)
+            w.window.trainer().studio().press(key);
+        studio->staff()->render(&frame);
+        samples.push_back(microseconds(started, BenchClock::now()) / 1000);
+        for (int key : keys)
+            w.window.trainer().studio().release(key);
     }
     return summarise(samples);
 }
@@ -570,6 +625,15 @@ int main(int argc, char* argv[])
     const Figures press = keyPressToSound(3000);
     std::printf("| key press to note-on in the synth | %.1f µs | %.1f µs | %.1f–%.1f µs | 3000 presses, offscreen |\n", press.median,
         press.p99, press.low, press.high);
+
+    const Figures studioOpen = studioFirstFrame(10);
+    std::printf(
+        "| studio: Ctrl+R to its first frame | %.1f ms | %.1f ms | %.1f–%.1f ms | 10 openings, offscreen, a new main window each |\n",
+        studioOpen.median, studioOpen.p99, studioOpen.low, studioOpen.high);
+    const Figures studioRepaint = studioAnswerRepaint(500);
+    std::printf("| studio: an answer and the repaint of its staff at scale 2 | %.2f ms | %.2f ms | %.2f–%.2f ms | 500 triads on the grand "
+                "staff in E major, 1400 × 800 window |\n",
+        studioRepaint.median, studioRepaint.p99, studioRepaint.low, studioRepaint.high);
 
     for (int period : { 64, 256 }) {
         const Figures midi = midiToJudgedAnswer(period, 300);

@@ -384,6 +384,7 @@ void MainWindow::applyStartupState()
     if (!m_programDir.endsWith('/'))
         m_programDir += '/';
     normaliseKeyNames();
+    showComputerKeys();
     if (debugOutput()) {
         const QString document = helpDocument();
         std::fprintf(stderr, "velmora: help document: %s\n", document.isEmpty() ? "none found" : qPrintable(document));

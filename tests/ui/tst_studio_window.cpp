@@ -89,6 +89,37 @@ private slots:
         QVERIFY(status->text().contains("3") && status->text().contains("2"));
     }
 
+    void theComputerKeyboardPlaysTheMainWindowsKeysWhereNoListTakesTheLetters()
+    {
+        WindowRig rig;
+        QVERIFY(QTest::qWaitForWindowActive(rig.window.get()));
+        rig.window->findChild<QWidget*>("Panel67")->setFocus(); // a function button: it takes no letters
+        const std::size_t before = rig.output.sent.size();
+        QTest::keyPress(rig.window->findChild<QWidget*>("Panel67"), Qt::Key_X); // D4
+        QCOMPARE(rig.output.sent.size(), before + 1);
+        QCOMPARE((rig.output.sent.back() >> 8) & 0x7f, 62u);
+        QCOMPARE(rig.key("D4")->bevel(), Bevel::Lowered);
+        QTest::keyPress(rig.window->findChild<QWidget*>("Panel67"), Qt::Key_X, {}, -1); // repeated by the system: once only
+        QCOMPARE(rig.output.sent.size(), before + 1);
+        QTest::keyRelease(rig.window->findChild<QWidget*>("Panel67"), Qt::Key_X);
+        QCOMPARE(rig.key("D4")->bevel(), Bevel::Raised);
+        // The lowest key played is marked; Page Up moves the mark an octave up.
+        QVERIFY(rig.key("C4")->isMarked());
+        QTest::keyClick(rig.window->findChild<QWidget*>("Panel67"), Qt::Key_PageUp);
+        QVERIFY(rig.key("C5")->isMarked() && !rig.key("C4")->isMarked());
+        // A focused list takes its letters: nothing is played.
+        auto* instruments = rig.find<QComboBox>("cbYS");
+        instruments->setFocus();
+        const std::size_t listed = rig.output.sent.size();
+        QTest::keyClick(instruments, Qt::Key_V);
+        QCOMPARE(rig.output.sent.size(), listed);
+        // Space keeps its meaning on a focused function button: it presses the button.
+        auto* basic = rig.find<BevelPanel>("Panel67");
+        basic->setFocus();
+        QTest::keyClick(basic, Qt::Key_Space);
+        QCOMPARE(rig.session().mode(), ModeBasic);
+    }
+
     void aMidiKeyboardPlaysIntoTheStudioWhileItIsActive()
     {
         WindowRig rig;
