@@ -20,7 +20,26 @@ constexpr std::array<int, 12> UpperRow = { Qt::Key_Q, Qt::Key_2, Qt::Key_W, Qt::
 constexpr int LowestC = 36;
 constexpr int HighestC = 84;
 
+// evdev key codes + 8, as X11 and Wayland give them, for the keys of both rows.
+struct Place {
+    quint32 scanCode;
+    int key;
+};
+constexpr Place Places[] = { { 52, Qt::Key_Z }, { 39, Qt::Key_S }, { 53, Qt::Key_X }, { 40, Qt::Key_D }, { 54, Qt::Key_C },
+    { 55, Qt::Key_V }, { 42, Qt::Key_G }, { 56, Qt::Key_B }, { 43, Qt::Key_H }, { 57, Qt::Key_N }, { 44, Qt::Key_J }, { 58, Qt::Key_M },
+    { 24, Qt::Key_Q }, { 11, Qt::Key_2 }, { 25, Qt::Key_W }, { 12, Qt::Key_3 }, { 26, Qt::Key_E }, { 27, Qt::Key_R }, { 14, Qt::Key_5 },
+    { 28, Qt::Key_T }, { 15, Qt::Key_6 }, { 29, Qt::Key_Y }, { 16, Qt::Key_7 }, { 30, Qt::Key_U } };
+
 } // namespace
+
+int ComputerKeyboard::keyAtPlace(int key, quint32 scanCode)
+{
+    for (const Place& place : Places)
+        if (place.scanCode == scanCode)
+            return place.key;
+    // No scan code (the offscreen platform, a test) or another key: its own code.
+    return key;
+}
 
 std::optional<int> ComputerKeyboard::noteOf(int key) const
 {

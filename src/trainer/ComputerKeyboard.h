@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The computer keyboard as a piano, in the layout music programs on Linux
 // use: Z S X D C V G B H N J M play C to B, Q 2 W 3 E R 5 T 6 Y 7 U the
-// octave above; Page Down and Page Up move both rows an octave. A key held
-// down plays once, however often the system repeats it.
+// octave above; Page Down and Page Up move both rows an octave. The keys are
+// taken by their place, not their letter, so that a German or a Russian
+// layout plays the same keys. A key held down plays once, however often the
+// system repeats it.
 #pragma once
 
 #include <QChar>
@@ -17,8 +19,12 @@ public:
     static constexpr int LowestNote = 36; // C2
     static constexpr int HighestNote = 96; // C7
 
-    // A key going down (a Qt key code): the note it starts, if it plays one
-    // that is not already down.
+    // The key at the place of a native scan code (X11 and Wayland key codes),
+    // as the Qt key code it has on a US keyboard; the key itself elsewhere.
+    static int keyAtPlace(int key, quint32 scanCode);
+
+    // A key going down (a Qt key code, see keyAtPlace): the note it starts,
+    // if it plays one that is not already down.
     std::optional<int> press(int key, bool autoRepeat);
     // A key coming up: the note it started, if any.
     std::optional<int> release(int key, bool autoRepeat);

@@ -487,20 +487,20 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
         return;
     }
-    if (const auto note = m_typing.press(event->key(), event->isAutoRepeat())) {
+    if (const auto note = m_typing.press(ComputerKeyboard::keyAtPlace(event->key(), event->nativeScanCode()), event->isAutoRepeat())) {
         const std::string name = nameOfKey(*note);
         m_trainer->pressScreenKey(name, false);
         if (BevelPanel* key = keyOf(QString::fromStdString(name)))
             m_keys->showKeyDown(key, isBlackKey(name));
         return;
     }
-    if (!m_typing.noteOf(event->key()))
+    if (!m_typing.noteOf(ComputerKeyboard::keyAtPlace(event->key(), event->nativeScanCode())))
         QWidget::keyPressEvent(event);
 }
 
 void MainWindow::keyReleaseEvent(QKeyEvent* event)
 {
-    if (const auto note = m_typing.release(event->key(), event->isAutoRepeat())) {
+    if (const auto note = m_typing.release(ComputerKeyboard::keyAtPlace(event->key(), event->nativeScanCode()), event->isAutoRepeat())) {
         const std::string name = nameOfKey(*note);
         if (BevelPanel* key = keyOf(QString::fromStdString(name)))
             m_keys->showKeyUp(key, isBlackKey(name));

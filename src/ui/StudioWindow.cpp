@@ -248,18 +248,18 @@ void StudioWindow::keyPressEvent(QKeyEvent* event)
         showLetters();
         return;
     }
-    if (const auto note = m_typing.press(event->key(), event->isAutoRepeat())) {
+    if (const auto note = m_typing.press(ComputerKeyboard::keyAtPlace(event->key(), event->nativeScanCode()), event->isAutoRepeat())) {
         m_trainer.studio().press(*note);
         return;
     }
-    if (m_typing.noteOf(event->key()))
+    if (m_typing.noteOf(ComputerKeyboard::keyAtPlace(event->key(), event->nativeScanCode())))
         return; // a repeat of a key already down
     QWidget::keyPressEvent(event);
 }
 
 void StudioWindow::keyReleaseEvent(QKeyEvent* event)
 {
-    if (const auto note = m_typing.release(event->key(), event->isAutoRepeat())) {
+    if (const auto note = m_typing.release(ComputerKeyboard::keyAtPlace(event->key(), event->nativeScanCode()), event->isAutoRepeat())) {
         m_trainer.studio().release(*note);
         return;
     }
