@@ -6,6 +6,7 @@
 #include "KeyboardDialog.h"
 #include "Panels.h"
 #include "ProgressWindow.h"
+#include "StudioWindow.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -111,16 +112,17 @@ private slots:
         rig.find<QCheckBox>("cbShowKey")->click();
         rig.window->showKeyboardDialog();
         rig.window->showProgress();
+        rig.window->showStudio();
         const QString scale = QString::number(rig.window->devicePixelRatioF());
         QVERIFY(QDir().mkpath("renders"));
-        const std::pair<QWidget*, const char*> windows[]
-            = { { rig.window.get(), "main" }, { rig.window->keyboardDialog(), "keyboard" }, { rig.window->progressWindow(), "progress" } };
+        const std::pair<QWidget*, const char*> windows[] = { { rig.window.get(), "main" }, { rig.window->keyboardDialog(), "keyboard" },
+            { rig.window->progressWindow(), "progress" }, { rig.window->studioWindow(), "studio" } };
         for (const auto& [window, name] : windows) {
             QVERIFY(QTest::qWaitForWindowExposed(window));
             const QString file = QString("%1-%2-x%3.png").arg(language.code(), name, scale);
             const QImage render = window->grab().toImage().convertToFormat(QImage::Format_ARGB32);
             QVERIFY(render.save("renders/" + file));
-            if (scale != "1" || window == rig.window->progressWindow())
+            if (scale != "1" || window == rig.window->progressWindow() || window == rig.window->studioWindow())
                 continue;
             const QString reference = QStringLiteral(VELMORA_SOURCE_DIR "/tests/ui/renders/") + file;
             QVERIFY2(QImage(reference).convertToFormat(QImage::Format_ARGB32) == render,
