@@ -142,6 +142,7 @@ void StudioStaffView::paintEvent(QPaintEvent*)
     const double headX = at.left + 32 * h;
     const double headWidth = 16 * unit;
     m_headCentres.clear();
+    m_signColumns.clear();
     // Signs in columns leftwards, top first, a new column where one would touch another.
     std::vector<std::pair<int, double>> columns; // (column, y) of each sign placed
     std::vector<WrittenNote> highestFirst(m_question.notes.rbegin(), m_question.notes.rend());
@@ -173,6 +174,7 @@ void StudioStaffView::paintEvent(QPaintEvent*)
             columns, [&](const auto& placed) { return placed.first == column && std::abs(placed.second - y) < 5.5 * h; }))
             ++column;
         columns.emplace_back(column, y);
+        m_signColumns.push_back(column);
         drawSign(sign, headX - (1.6 + 2.4 * column) * h, y);
     }
 }

@@ -31,6 +31,8 @@ public:
 
     // Where each head was drawn last, for tests: its centre.
     const std::vector<QPointF>& headCentres() const { return m_headCentres; }
+    // The column of each sign drawn before a head (0 nearest the heads), top first.
+    const std::vector<int>& signColumns() const { return m_signColumns; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -43,6 +45,7 @@ private:
     NoteRange m_room;
     std::unique_ptr<QSvgRenderer> m_treble, m_bass, m_cClef, m_head, m_flat, m_natural;
     std::vector<QPointF> m_headCentres;
+    std::vector<int> m_signColumns;
 };
 
 } // namespace velmora

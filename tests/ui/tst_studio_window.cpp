@@ -207,6 +207,23 @@ private slots:
         QCOMPARE(sessions->item(1, 2)->text(), QString("3"));
     }
 
+    void signsInAChordStandInColumnsWhereTheyWouldTouch()
+    {
+        StudioStaffView staff;
+        staff.resize(600, 300);
+        StudioQuestion chord;
+        chord.key = KeySignature { 0 };
+        // F#4, C#5, F#5: the fifth apart touch, the octave apart do not.
+        chord.notes = { { 3, 1, 4 }, { 0, 1, 5 }, { 3, 1, 5 } };
+        staff.show(chord, {}, defaultRange(StaffClef::Treble));
+        staff.grab();
+        QCOMPARE(staff.signColumns(), (std::vector<int> { 0, 1, 0 }));
+        chord.notes = { { 3, 1, 4 }, { 5, 1, 4 }, { 0, 1, 5 } }; // F#4 A#4 C#5: all within a sixth
+        staff.show(chord, {}, defaultRange(StaffClef::Treble));
+        staff.grab();
+        QCOMPARE(staff.signColumns(), (std::vector<int> { 0, 1, 2 }));
+    }
+
     void theStaffIsDrawnAtAnySize()
     {
         WindowRig rig;
