@@ -54,17 +54,26 @@ void ProgressRecorder::recordStudio(const RecordedStudioAnswer& answer)
         m_batch->start(BatchIntervalMs);
 }
 
+void ProgressRecorder::recordRun(const RecordedRun& run)
+{
+    if (!m_recording)
+        return;
+    m_runs.push_back(run);
+    if (!m_batch->isActive())
+        m_batch->start(BatchIntervalMs);
+}
+
 void ProgressRecorder::flush()
 {
     m_batch->stop();
-    if (!m_recording || (m_answers.empty() && m_tests.empty() && m_studio.empty()))
+    if (!m_recording || (m_answers.empty() && m_tests.empty() && m_studio.empty() && m_runs.empty()))
         return;
-    bool written = m_store.write(m_answers, m_tests, m_studio);
+    bool written = m_store.write(m_answers, m_tests, m_studio, m_runs);
     if (!written && m_failing && m_store.lastError().contains(QLatin1String("readonly"), Qt::CaseInsensitive)) {
         // A connection opened read-only stays so: the file may be writable by now.
         const ProgressStore::Opened reopened = m_store.reopen();
         written = reopened != ProgressStore::Opened::Unavailable && reopened != ProgressStore::Opened::ReadOnly
-            && m_store.write(m_answers, m_tests, m_studio);
+            && m_store.write(m_answers, m_tests, m_studio, m_runs);
     }
     if (!written) {
         // Kept, and tried again soon; the learner is told once, practice goes on.
@@ -85,6 +94,7 @@ void ProgressRecorder::flush()
     m_answers.clear();
     m_tests.clear();
     m_studio.clear();
+    m_runs.clear();
     if (onWritten)
         onWritten();
 }

@@ -36,12 +36,14 @@ public:
     void recordTest(const FinishedTest& test);
     // A studio answer, its time already set.
     void recordStudio(const RecordedStudioAnswer& answer);
+    // A run that ended, with every note's time.
+    void recordRun(const RecordedRun& run);
     // Writes what waits; the batch timer and the program's exit call it.
     void flush();
 
     bool isRecording() const { return m_recording; }
     int batchesWritten() const { return m_batches; }
-    std::size_t waiting() const { return m_answers.size() + m_tests.size() + m_studio.size(); }
+    std::size_t waiting() const { return m_answers.size() + m_tests.size() + m_studio.size() + m_runs.size(); }
 
     // The weights of the clef's notes from their last answers (see questionWeight()).
     std::map<std::string, int> weights(Clef clef) const;
@@ -66,6 +68,7 @@ private:
     std::vector<RecordedAnswer> m_answers;
     std::vector<RecordedTest> m_tests;
     std::vector<RecordedStudioAnswer> m_studio;
+    std::vector<RecordedRun> m_runs;
     bool m_recording;
     bool m_failing = false;
     int m_batches = 0;

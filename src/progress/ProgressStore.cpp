@@ -62,6 +62,16 @@ const char* const Migrations[][4] = {
         nullptr,
         nullptr,
     },
+    // 3: sight-reading runs
+    {
+        "CREATE TABLE runs (id INTEGER PRIMARY KEY, started_at_ms INTEGER NOT NULL, staff TEXT NOT NULL, key_fifths INTEGER NOT NULL,"
+        " level INTEGER NOT NULL, timed INTEGER NOT NULL, pace INTEGER NOT NULL, read_ahead INTEGER NOT NULL, span INTEGER NOT NULL,"
+        " lines INTEGER NOT NULL, notes INTEGER NOT NULL, misses INTEGER NOT NULL, duration_ms INTEGER NOT NULL)",
+        "CREATE TABLE run_notes (run INTEGER NOT NULL REFERENCES runs(id), line INTEGER NOT NULL, idx INTEGER NOT NULL,"
+        " right INTEGER NOT NULL, at_ms INTEGER NOT NULL)",
+        "CREATE INDEX runs_by_time ON runs (started_at_ms)",
+        nullptr,
+    },
 };
 
 } // namespace
@@ -178,12 +188,12 @@ bool ProgressStore::createOrMigrate()
     return true;
 }
 
-bool ProgressStore::write(
-    const std::vector<RecordedAnswer>& answers, const std::vector<RecordedTest>& tests, const std::vector<RecordedStudioAnswer>& studio)
+bool ProgressStore::write(const std::vector<RecordedAnswer>& answers, const std::vector<RecordedTest>& tests,
+    const std::vector<RecordedStudioAnswer>& studio, const std::vector<RecordedRun>& runs)
 {
     if (!isOpen())
         return false;
-    if (answers.empty() && tests.empty() && studio.empty())
+    if (answers.empty() && tests.empty() && studio.empty() && runs.empty())
         return true;
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     if (!db.transaction()) {
@@ -271,6 +281,30 @@ bool ProgressStore::write(
         if (!insertStudio.exec())
             return fail(insertStudio);
     }
+    QSqlQuery insertRun(db);
+    insertRun.prepare("INSERT INTO runs (started_at_ms, staff, key_fifths, level, timed, pace, read_ahead, span, lines, notes, misses,"
+                      " duration_ms) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    QSqlQuery insertRunNote(db);
+    insertRunNote.prepare("INSERT INTO run_notes (run, line, idx, right, at_ms) VALUES (?, ?, ?, ?, ?)");
+    for (const RecordedRun& run : runs) {
+        for (const QVariant& value :
+            { QVariant::fromValue<qint64>(run.startedAtMs), QVariant(QString::fromStdString(run.staff)), QVariant(run.keyFifths),
+                QVariant(run.level), QVariant(run.timed ? 1 : 0), QVariant(run.pace), QVariant(run.readAhead ? 1 : 0), QVariant(run.span),
+                QVariant(run.lines), QVariant(run.notesRead), QVariant(run.misses), QVariant::fromValue<qint64>(run.durationMs) })
+            insertRun.addBindValue(value);
+        if (!insertRun.exec())
+            return fail(insertRun);
+        const QVariant id = insertRun.lastInsertId();
+        for (const RecordedRun::Note& note : run.notes) {
+            insertRunNote.addBindValue(id);
+            insertRunNote.addBindValue(note.line);
+            insertRunNote.addBindValue(note.index);
+            insertRunNote.addBindValue(note.right ? 1 : 0);
+            insertRunNote.addBindValue(QVariant::fromValue<qint64>(note.atMs));
+            if (!insertRunNote.exec())
+                return fail(insertRunNote);
+        }
+    }
     if (!db.commit()) {
         m_lastError = db.lastError().text();
         db.rollback();
@@ -331,6 +365,36 @@ std::vector<NoteSummary> ProgressStore::studioNoteSummaries(std::string_view cle
         summaries.push_back({ note, sum.answers, sum.right, (median + 50) / 100 * 100 });
     }
     return summaries;
+}
+
+std::vector<RecordedRun> ProgressStore::runs(std::optional<std::int64_t> sinceMs) const
+{
+    std::vector<RecordedRun> result;
+    if (!isOpen())
+        return result;
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.setForwardOnly(true);
+    query.prepare("SELECT started_at_ms, staff, key_fifths, level, timed, pace, read_ahead, span, lines, notes, misses, duration_ms"
+                  " FROM runs WHERE started_at_ms >= ? ORDER BY started_at_ms");
+    query.addBindValue(QVariant::fromValue<qint64>(sinceMs.value_or(std::numeric_limits<qint64>::min())));
+    query.exec();
+    while (query.next()) {
+        RecordedRun run;
+        run.startedAtMs = query.value(0).toLongLong();
+        run.staff = query.value(1).toString().toStdString();
+        run.keyFifths = query.value(2).toInt();
+        run.level = query.value(3).toInt();
+        run.timed = query.value(4).toInt() != 0;
+        run.pace = query.value(5).toInt();
+        run.readAhead = query.value(6).toInt() != 0;
+        run.span = query.value(7).toInt();
+        run.lines = query.value(8).toInt();
+        run.notesRead = query.value(9).toInt();
+        run.misses = query.value(10).toInt();
+        run.durationMs = query.value(11).toLongLong();
+        result.push_back(run);
+    }
+    return result;
 }
 
 std::vector<StudioSessionSummary> ProgressStore::studioSessions(std::optional<std::int64_t> sinceMs) const
@@ -490,6 +554,22 @@ bool ProgressStore::exportCsv(QIODevice& out) const
     while (written && query.next())
         written = row({ "test", time(query.value(0).toLongLong()), query.value(1).toString(), query.value(2).toString(),
             query.value(3).toString(), query.value(4).toString(), query.value(5).toString() });
+    written = written
+        && row(
+            { "record", "start", "staff", "key_fifths", "level", "timed", "pace", "read_ahead", "span", "notes", "misses", "duration_ms" });
+    query.exec("SELECT started_at_ms, staff, key_fifths, level, timed, pace, read_ahead, span, notes, misses, duration_ms FROM runs"
+               " ORDER BY started_at_ms");
+    while (written && query.next())
+        written = row(
+            { "run", time(query.value(0).toLongLong()), query.value(1).toString(), query.value(2).toString(), query.value(3).toString(),
+                query.value(4).toInt() ? "yes" : "no", query.value(5).toString(), query.value(6).toInt() ? "yes" : "no",
+                query.value(7).toString(), query.value(8).toString(), query.value(9).toString(), query.value(10).toString() });
+    written = written && row({ "record", "run_start", "line", "index", "right", "at_ms" });
+    query.exec("SELECT runs.started_at_ms, run_notes.line, run_notes.idx, run_notes.right, run_notes.at_ms FROM run_notes"
+               " JOIN runs ON runs.id = run_notes.run ORDER BY runs.started_at_ms, run_notes.rowid");
+    while (written && query.next())
+        written = row({ "run_note", time(query.value(0).toLongLong()), query.value(1).toString(), query.value(2).toString(),
+            query.value(3).toInt() ? "yes" : "no", query.value(4).toString() });
     return written;
 }
 

@@ -36,6 +36,32 @@ struct RecordedStudioAnswer {
     std::int64_t responseMs = 0;
 };
 
+// A sight-reading run: its settings, what came of it, and each note's time.
+struct RecordedRun {
+    struct Note {
+        int line = 0;
+        int index = 0;
+        bool right = false;
+        std::int64_t atMs = 0; // from the run's start
+    };
+    std::int64_t startedAtMs = 0;
+    std::string staff; // "treble" ... "grand"
+    int keyFifths = 0;
+    int level = 0; // 0 steps, 1 skips, 2 fifths, 3 octaves, 4 with triads
+    bool timed = false;
+    int pace = 0; // notes per minute asked, when timed
+    bool readAhead = false;
+    int span = 0;
+    int lines = 0;
+    int notesRead = 0;
+    int misses = 0;
+    std::int64_t durationMs = 0;
+    std::vector<Note> notes;
+
+    double accuracy() const { return notesRead + misses > 0 ? static_cast<double>(notesRead) / (notesRead + misses) : 0; }
+    double notesPerMinute() const { return durationMs > 0 ? notesRead * 60000.0 / static_cast<double>(durationMs) : 0; }
+};
+
 // A studio session's line in the history.
 struct StudioSessionSummary {
     std::int64_t startedAtMs = 0;
@@ -72,7 +98,7 @@ public:
     // ReadOnly: the history can be read but not written (a read-only file or
     // mount); lastError() says why.
     enum class Opened { Fresh, Existing, ReplacedCorrupt, ReadOnly, Unavailable };
-    static constexpr int SchemaVersion = 2;
+    static constexpr int SchemaVersion = 3;
 
     ProgressStore();
     ~ProgressStore();
@@ -94,7 +120,7 @@ public:
     // One transaction; false (and nothing written) when the disk is full or
     // the file has become read-only.
     bool write(const std::vector<RecordedAnswer>& answers, const std::vector<RecordedTest>& tests,
-        const std::vector<RecordedStudioAnswer>& studio = {});
+        const std::vector<RecordedStudioAnswer>& studio = {}, const std::vector<RecordedRun>& runs = {});
 
     // Single-note answers of the clef's question range since `sinceMs` (all without it).
     std::vector<NoteSummary> noteSummaries(Clef clef, std::optional<std::int64_t> sinceMs) const;
@@ -102,6 +128,8 @@ public:
     // The studio's single notes written on this clef since `sinceMs`, each
     // spelling ("F#4", "Gb4") on its own, lowest first; notes never asked are left out.
     std::vector<NoteSummary> studioNoteSummaries(std::string_view clef, std::optional<std::int64_t> sinceMs) const;
+    // The runs since `sinceMs`, oldest first, without their notes.
+    std::vector<RecordedRun> runs(std::optional<std::int64_t> sinceMs) const;
     // The studio's sessions since `sinceMs`, oldest first.
     std::vector<StudioSessionSummary> studioSessions(std::optional<std::int64_t> sinceMs) const;
     // The last `count` single-note answers of each note of the clef.

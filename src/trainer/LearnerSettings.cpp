@@ -35,7 +35,10 @@ constexpr FlagKey Flags[] = {
 };
 const char* const OtherKeys[] = { "clef", "testSeconds", "instrumentRow", "magnifierX", "magnifierY", "keyboardPort", "studioStaves",
     "studioKey", "studioAccidentals", "studioTriads", "studioKeyNames", "studioRangeTreble", "studioRangeBass", "studioRangeAlto",
-    "studioRangeTenor", "studioX", "studioY", "studioWidth", "studioHeight" };
+    "studioRangeTenor", "studioX", "studioY", "studioWidth", "studioHeight", "studioPhrases", "runLength", "runLevel", "runTimed",
+    "runPace", "runReadAhead", "runSpan", "runLines" };
+constexpr int SlowestPace = 10;
+constexpr int FastestPace = 400;
 const char* const StudioRangeKeys[] = { "studioRangeTreble", "studioRangeBass", "studioRangeAlto", "studioRangeTenor" };
 
 // "A3-C6": two white keys, the lower first, within what the clef can show.
@@ -194,6 +197,20 @@ LearnerSettings SettingsFile::load(const std::function<bool(QPoint)>& onSomeScre
     read.flag("studioAccidentals", settings.studio.accidentals);
     read.flag("studioTriads", settings.studio.triads);
     read.flag("studioKeyNames", settings.studioKeyNames);
+    read.flag("studioPhrases", settings.studioPhrases);
+    RunSettings& run = settings.studioRun;
+    if (const auto length = read.number("runLength", [](int value) { return value >= ShortestLine && value <= LongestLine; }))
+        run.length = *length;
+    if (const auto level = read.number("runLevel", [](int value) { return value >= 0 && value <= int(RunLevel::WithTriads); }))
+        run.level = static_cast<RunLevel>(*level);
+    read.flag("runTimed", run.timed);
+    if (const auto pace = read.number("runPace", [](int value) { return value >= SlowestPace && value <= FastestPace; }))
+        run.notesPerMinute = *pace;
+    read.flag("runReadAhead", run.readAhead);
+    if (const auto span = read.number("runSpan", [](int value) { return value >= 0 && value <= 3; }))
+        run.span = *span;
+    if (const auto lines = read.number("runLines", [](int value) { return value >= 0 && value <= 99; }))
+        run.lines = *lines;
     for (StaffClef clef : AllStaffClefs) {
         const char* key = StudioRangeKeys[static_cast<std::size_t>(clef)];
         if (!file.values.contains(key))
@@ -242,6 +259,15 @@ bool SettingsFile::save(const LearnerSettings& settings)
     line("studioAccidentals", settings.studio.accidentals ? QStringLiteral("true") : QStringLiteral("false"));
     line("studioTriads", settings.studio.triads ? QStringLiteral("true") : QStringLiteral("false"));
     line("studioKeyNames", settings.studioKeyNames ? QStringLiteral("true") : QStringLiteral("false"));
+    const auto yesNo = [](bool on) { return on ? QStringLiteral("true") : QStringLiteral("false"); };
+    line("studioPhrases", yesNo(settings.studioPhrases));
+    line("runLength", QString::number(settings.studioRun.length));
+    line("runLevel", QString::number(int(settings.studioRun.level)));
+    line("runTimed", yesNo(settings.studioRun.timed));
+    line("runPace", QString::number(settings.studioRun.notesPerMinute));
+    line("runReadAhead", yesNo(settings.studioRun.readAhead));
+    line("runSpan", QString::number(settings.studioRun.span));
+    line("runLines", QString::number(settings.studioRun.lines));
     for (StaffClef clef : AllStaffClefs)
         line(StudioRangeKeys[static_cast<std::size_t>(clef)], textOfRange(settings.studio.rangeOf(clef)));
     if (settings.studioGeometry) {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "LedgerLines.h"
+#include "Runs.h"
 #include "Studio.h"
 
 #include <QPoint>
@@ -35,6 +36,8 @@ struct LearnerSettings {
     QString keyboardPort; // cbKeyboardPort: "" for the first one found
     StudioSettings studio; // the reading studio's choices
     bool studioKeyNames = false;
+    bool studioPhrases = false; // the studio asks lines of notes to read in order
+    RunSettings studioRun;
     std::optional<QRect> studioGeometry; // the studio window's frame, where it was last
 
     bool operator==(const LearnerSettings&) const = default;

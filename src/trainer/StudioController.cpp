@@ -1,17 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "StudioController.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace velmora {
 
 StudioController::StudioController(
-    const Clock& clock, RandomSource& random, SoundOutput& sound, std::function<std::int64_t()> wallClockMs, bool log)
-    : m_session(clock, random)
+    const Clock& clock, TimerFactory& timers, RandomSource& random, SoundOutput& sound, std::function<std::int64_t()> wallClockMs, bool log)
+    : m_clock(clock)
+    , m_session(clock, random)
     , m_sound(sound)
     , m_wallClockMs(std::move(wallClockMs))
     , m_log(log)
+    , m_pace(timers.createTimer(true))
+    , m_random(random)
 {
+    m_seed = static_cast<std::uint32_t>(random.uniform(1 << 30));
+    m_pace->onTimeout = [this] { keepPace(); };
     m_session.onAnswer = [this](const StudioSession::Answer& answer) {
         RecordedStudioAnswer record;
         record.atMs = m_wallClockMs ? m_wallClockMs() : 0;
@@ -77,8 +83,103 @@ void StudioController::playFromKeyboard(int midiNote, bool down)
     judge(midiNote);
 }
 
+StudioController::~StudioController() = default;
+
+void StudioController::startRun(const RunSettings& settings)
+{
+    const std::vector<StudioStaff>& staves = m_session.settings().staves;
+    m_runStaff
+        = staves.empty() ? StudioStaff::Treble : staves[static_cast<std::size_t>(m_random.uniform(static_cast<int>(staves.size()) - 1))];
+    m_runRecord = RecordedRun {};
+    m_runRecord.startedAtMs = m_wallClockMs ? m_wallClockMs() : 0;
+    m_runRecord.staff = std::string(staffKey(m_runStaff));
+    m_runRecord.keyFifths = m_session.settings().key.fifths;
+    m_runRecord.level = static_cast<int>(settings.level);
+    m_runRecord.timed = settings.timed;
+    m_runRecord.pace = settings.notesPerMinute;
+    m_runRecord.readAhead = settings.readAhead;
+    m_runRecord.span = settings.span;
+    m_lastResult.reset();
+    const std::int64_t startedMs = m_runStartedMs = m_clock.nowMs();
+    m_run = std::make_unique<Run>(m_clock, settings, [this, settings] {
+        const Phrase line = makePhrase(m_session.settings(), m_runStaff, settings, m_seed++);
+        if (m_log) {
+            std::string notes;
+            for (const PhraseItem& item : line) {
+                notes += notes.empty() ? "" : " ";
+                for (std::size_t i = 0; i < item.notes.size(); ++i)
+                    notes += (i ? "+" : "") + item.notes[i].name();
+            }
+            std::fprintf(stderr, "velmora: studio phrase: %s: %s\n", std::string(staffKey(m_runStaff)).c_str(), notes.c_str());
+        }
+        return line;
+    });
+    m_run->onNote = [this, startedMs](int line, int index, bool right, std::int64_t atMs) {
+        m_runRecord.notes.push_back({ line, index, right, atMs - startedMs });
+        if (m_log)
+            std::fprintf(stderr, "velmora: studio run: line %d, note %d %s\n", line, index + 1, right ? "right" : "missed");
+    };
+    m_run->onPageTurn = [this] {
+        if (onChanged)
+            onChanged();
+    };
+    keepPace();
+    if (onChanged)
+        onChanged();
+}
+
+void StudioController::keepPace()
+{
+    if (!m_run)
+        return;
+    m_run->tick();
+    if (m_run->isFinished()) {
+        endRun();
+        return;
+    }
+    if (const auto due = m_run->nextDueMs())
+        m_pace->start(static_cast<int>(std::max<std::int64_t>(1, *due - m_clock.nowMs())));
+    if (onChanged)
+        onChanged();
+}
+
+void StudioController::stopRun()
+{
+    if (!m_run)
+        return;
+    m_run->stop();
+    endRun();
+}
+
+void StudioController::endRun()
+{
+    m_pace->stop();
+    const Run::Result result = m_run->result();
+    m_runRecord.lines = m_run->lineNumber();
+    m_runRecord.notesRead = result.notesRead;
+    m_runRecord.misses = result.misses;
+    m_runRecord.durationMs = m_clock.nowMs() - m_runStartedMs;
+    if (m_log)
+        std::fprintf(stderr, "velmora: studio run ended: %d read, %d missed, %.0f notes a minute\n", result.notesRead, result.misses,
+            result.notesPerMinute);
+    m_lastResult = result;
+    m_run.reset();
+    if (onRecordRun && result.notesRead + result.misses > 0)
+        onRecordRun(m_runRecord);
+    if (onChanged)
+        onChanged();
+}
+
 void StudioController::judge(int midiNote)
 {
+    if (m_run) {
+        m_run->press(midiNote);
+        if (m_run->isFinished())
+            endRun();
+        else
+            keepPace();
+        return;
+    }
     if (m_session.press(midiNote) != StudioSession::Verdict::Pending)
         logQuestion();
     if (onChanged)

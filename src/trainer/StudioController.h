@@ -5,19 +5,25 @@
 #pragma once
 
 #include "ProgressStore.h"
+#include "Runs.h"
 #include "Studio.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <set>
 
 namespace velmora {
 
 class SoundOutput;
+class Timer;
+class TimerFactory;
 
 class StudioController {
 public:
-    StudioController(const Clock& clock, RandomSource& random, SoundOutput& sound, std::function<std::int64_t()> wallClockMs, bool log);
+    StudioController(const Clock& clock, TimerFactory& timers, RandomSource& random, SoundOutput& sound,
+        std::function<std::int64_t()> wallClockMs, bool log);
+    ~StudioController();
 
     StudioSession& session() { return m_session; }
     const StudioSession& session() const { return m_session; }
@@ -33,20 +39,44 @@ public:
     void playFromKeyboard(int midiNote, bool down);
     const std::set<int>& heldKeys() const { return m_held; }
 
+    // A sight-reading run in the studio's key, accidentals and range, on one
+    // of its staves; keys played go to it until it ends or is stopped.
+    void startRun(const RunSettings& settings);
+    void stopRun();
+    const Run* run() const { return m_run.get(); }
+    StudioStaff runStaff() const { return m_runStaff; }
+    // The last run's result, once it has ended.
+    const std::optional<Run::Result>& lastRunResult() const { return m_lastResult; }
+    // Another run's lines come from this seed on (tests ask for the same lines again).
+    void setRunSeed(std::uint32_t seed) { m_seed = seed; }
+
     // Something the window shows has changed.
     std::function<void()> onChanged;
     // An answer to keep in the history.
     std::function<void(const RecordedStudioAnswer&)> onRecord;
+    // A run that ended, to keep in the history.
+    std::function<void(const RecordedRun&)> onRecordRun;
 
 private:
     void judge(int midiNote);
     void logQuestion() const;
+    void keepPace();
+    void endRun();
+    const Clock& m_clock;
     StudioSession m_session;
     SoundOutput& m_sound;
     std::function<std::int64_t()> m_wallClockMs;
     std::int64_t m_sessionMs = 0;
     std::set<int> m_held;
     bool m_log;
+    std::unique_ptr<Timer> m_pace;
+    std::unique_ptr<Run> m_run;
+    StudioStaff m_runStaff = StudioStaff::Treble;
+    RecordedRun m_runRecord;
+    std::int64_t m_runStartedMs = 0;
+    std::optional<Run::Result> m_lastResult;
+    RandomSource& m_random;
+    std::uint32_t m_seed = 0;
 };
 
 } // namespace velmora

@@ -31,12 +31,16 @@ Trainer::Trainer(Devices devices, TrainerView& view)
     , m_session(std::make_unique<PracticeSession>(
           PracticePorts { devices.notes, devices.clock, devices.timers, devices.random, m_sound, m_reports }, devices.language))
     , m_keyboard(devices.notes, *m_session, [this](const std::string& name, bool down) { m_view.showKeyboardKey(name, down); })
-    , m_studio(devices.clock, devices.random, m_sound, m_wallClockMs, debugOutput())
+    , m_studio(devices.clock, devices.timers, devices.random, m_sound, m_wallClockMs, debugOutput())
 {
     m_studio.onChanged = [this] { emit studioChanged(); };
     m_studio.onRecord = [this](const RecordedStudioAnswer& answer) {
         if (m_recorder)
             m_recorder->recordStudio(answer);
+    };
+    m_studio.onRecordRun = [this](const RecordedRun& run) {
+        if (m_recorder)
+            m_recorder->recordRun(run);
     };
     m_session->setDecimalSeparator(QLocale::system().decimalPoint().toStdString());
     m_session->onDisplayChanged = [this, log = debugOutput()] {
@@ -103,6 +107,13 @@ void Trainer::chooseStudioSettings(const StudioSettings& settings)
 {
     m_settings.studio = settings; // first: the studio's window reads it when told of the change
     m_studio.setSettings(settings);
+    settingsChanged();
+}
+
+void Trainer::chooseStudioRun(bool phrases, const RunSettings& run)
+{
+    m_settings.studioPhrases = phrases;
+    m_settings.studioRun = run;
     settingsChanged();
 }
 

@@ -123,6 +123,7 @@ public:
     void setStudioActive(bool active);
     void chooseStudioSettings(const StudioSettings& settings);
     void setStudioKeyNames(bool on);
+    void chooseStudioRun(bool phrases, const RunSettings& run);
     void setStudioGeometry(const QRect& frame);
     bool isKeyHeld(std::string_view noteName) const { return m_keyboard.isHeld(noteName); }
 

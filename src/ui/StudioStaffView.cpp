@@ -16,6 +16,7 @@ constexpr double PictureSpace = 8.0;
 constexpr int StaffGap = 8; // half-spaces between the grand staff's two staves
 constexpr int Margin = 3; // half-spaces above and below what may be drawn
 const QColor FoundHead(0, 140, 0);
+const QColor MissedHead(210, 30, 30);
 
 } // namespace
 
@@ -53,6 +54,20 @@ void StudioStaffView::show(const StudioQuestion& question, const std::set<int>& 
     m_question = question;
     m_found = found;
     m_room = room;
+    m_columns = { Column { question.notes } };
+    update();
+}
+
+void StudioStaffView::showLine(const Run& run, StudioStaff staff, KeySignature key, NoteRange room)
+{
+    m_question = StudioQuestion { staff, key, {} };
+    m_found = run.keysFound();
+    m_room = room;
+    m_columns.clear();
+    for (std::size_t i = 0; i < run.line().size(); ++i) {
+        const int index = static_cast<int>(i);
+        m_columns.push_back({ run.line()[i].notes, index == run.cursor(), run.isMissed(index), run.isHidden(index) });
+    }
     update();
 }
 
@@ -138,44 +153,60 @@ void StudioStaffView::paintEvent(QPaintEvent*)
         painter.drawLine(QPointF(at.left + h, at.staves[0].second - 8 * h), QPointF(at.left + h, at.staves[1].second));
     }
 
-    // The heads, a little right of the middle of what is left.
-    const double headX = at.left + 32 * h;
+    // One column: a little right of the middle of what is left; a line:
+    // its places spread evenly from after the key signature to the end.
+    const double firstX = at.left + (m_columns.size() == 1 ? 32 : 24) * h;
+    const double lastX = at.left + 40 * h;
     const double headWidth = 16 * unit;
     m_headCentres.clear();
     m_signColumns.clear();
-    // Signs in columns leftwards, top first, a new column where one would touch another.
-    std::vector<std::pair<int, double>> columns; // (column, y) of each sign placed
-    std::vector<WrittenNote> highestFirst(m_question.notes.rbegin(), m_question.notes.rend());
-    for (const WrittenNote& note : highestFirst) {
-        const StaffClef clef = clefOfNote(m_question.staff, note);
-        const double y = at.yOf(clef, note.step());
-        const int place = note.step() - bottomLineStep(clef);
-        painter.setPen(line);
-        for (int ledger = -2; ledger >= place; ledger -= 2)
-            painter.drawLine(QPointF(headX - 0.9 * h, at.yOf(clef, bottomLineStep(clef) + ledger)),
-                QPointF(headX + headWidth + 0.9 * h, at.yOf(clef, bottomLineStep(clef) + ledger)));
-        for (int ledger = 10; ledger <= place; ledger += 2)
-            painter.drawLine(QPointF(headX - 0.9 * h, at.yOf(clef, bottomLineStep(clef) + ledger)),
-                QPointF(headX + headWidth + 0.9 * h, at.yOf(clef, bottomLineStep(clef) + ledger)));
-        const QRectF head(headX, y - h, headWidth, 2 * h);
-        if (m_found.contains(note.midi())) {
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(FoundHead);
-            painter.drawEllipse(head.adjusted(unit, unit, -unit, -unit));
-        } else {
-            m_head->render(&painter, head);
+    for (std::size_t c = 0; c < m_columns.size(); ++c) {
+        const Column& column = m_columns[c];
+        const double headX = m_columns.size() == 1
+            ? firstX
+            : firstX + (lastX - firstX) * static_cast<double>(c) / static_cast<double>(m_columns.size() - 1);
+        if (column.cursor && m_columns.size() > 1) {
+            // The cursor: a pale band behind the note to play, from staff to staff.
+            const double top = at.staves.front().second - 12 * h;
+            const double bottom = at.staves.back().second + 4 * h;
+            painter.fillRect(QRectF(headX - 0.8 * h, top, headWidth + 1.6 * h, bottom - top), QColor(200, 220, 255));
         }
-        m_headCentres.push_back(head.center());
-        const Accidental sign = accidentalOf(m_question.key, note);
-        if (sign == Accidental::None)
+        if (column.hidden)
             continue;
-        int column = 0;
-        while (std::ranges::any_of(
-            columns, [&](const auto& placed) { return placed.first == column && std::abs(placed.second - y) < 5.5 * h; }))
-            ++column;
-        columns.emplace_back(column, y);
-        m_signColumns.push_back(column);
-        drawSign(sign, headX - (1.6 + 2.4 * column) * h, y);
+        // Signs in columns leftwards, top first, a new column where one would touch another.
+        std::vector<std::pair<int, double>> signColumns; // (column, y) of each sign placed
+        for (auto note = column.notes.rbegin(); note != column.notes.rend(); ++note) {
+            const StaffClef clef = clefOfNote(m_question.staff, *note);
+            const double y = at.yOf(clef, note->step());
+            const int place = note->step() - bottomLineStep(clef);
+            painter.setPen(line);
+            for (int ledger = -2; ledger >= place; ledger -= 2)
+                painter.drawLine(QPointF(headX - 0.9 * h, at.yOf(clef, bottomLineStep(clef) + ledger)),
+                    QPointF(headX + headWidth + 0.9 * h, at.yOf(clef, bottomLineStep(clef) + ledger)));
+            for (int ledger = 10; ledger <= place; ledger += 2)
+                painter.drawLine(QPointF(headX - 0.9 * h, at.yOf(clef, bottomLineStep(clef) + ledger)),
+                    QPointF(headX + headWidth + 0.9 * h, at.yOf(clef, bottomLineStep(clef) + ledger)));
+            const QRectF head(headX, y - h, headWidth, 2 * h);
+            const bool found = column.cursor || m_columns.size() == 1 ? m_found.contains(note->midi()) : false;
+            if (found || column.missed) {
+                painter.setPen(Qt::NoPen);
+                painter.setBrush(found ? FoundHead : MissedHead);
+                painter.drawEllipse(head.adjusted(unit, unit, -unit, -unit));
+            } else {
+                m_head->render(&painter, head);
+            }
+            m_headCentres.push_back(head.center());
+            const Accidental sign = accidentalOf(m_question.key, *note);
+            if (sign == Accidental::None)
+                continue;
+            int signColumn = 0;
+            while (std::ranges::any_of(
+                signColumns, [&](const auto& placed) { return placed.first == signColumn && std::abs(placed.second - y) < 5.5 * h; }))
+                ++signColumn;
+            signColumns.emplace_back(signColumn, y);
+            m_signColumns.push_back(signColumn);
+            drawSign(sign, headX - (1.6 + 2.4 * signColumn) * h, y);
+        }
     }
 }
 

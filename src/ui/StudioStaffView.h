@@ -5,6 +5,7 @@
 // main window's staff, the flat, the natural and the C clef drawn to match.
 #pragma once
 
+#include "Runs.h"
 #include "Studio.h"
 
 #include <QWidget>
@@ -25,6 +26,9 @@ public:
     // The question, the keys of it found so far, and the range the staff must
     // leave room for (so that it does not jump from one question to the next).
     void show(const StudioQuestion& question, const std::set<int>& found, NoteRange room);
+    // A run's line across the staff: the cursor's note marked, missed notes
+    // red, notes hidden for read-ahead left out.
+    void showLine(const Run& run, StudioStaff staff, KeySignature key, NoteRange room);
 
     QSize sizeHint() const override { return { 520, 260 }; }
     QSize minimumSizeHint() const override { return { 240, 120 }; }
@@ -40,6 +44,14 @@ protected:
 private:
     struct Layout;
     Layout layout() const;
+    // One place across the staff: a note or a chord, and how it is drawn.
+    struct Column {
+        std::vector<WrittenNote> notes;
+        bool cursor = false;
+        bool missed = false;
+        bool hidden = false;
+    };
+    std::vector<Column> m_columns;
     StudioQuestion m_question;
     std::set<int> m_found;
     NoteRange m_room;

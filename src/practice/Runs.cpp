@@ -1,0 +1,231 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Runs.h"
+
+#include <algorithm>
+#include <random>
+
+namespace velmora {
+
+namespace {
+
+// The largest step between neighbours at each level, in white keys (a fifth is 4).
+int widestStep(RunLevel level)
+{
+    switch (level) {
+    case RunLevel::Steps:
+        return 1;
+    case RunLevel::Skips:
+        return 2;
+    case RunLevel::Fifths:
+    case RunLevel::WithTriads:
+        return 4;
+    case RunLevel::Octaves:
+        return 7;
+    }
+    return 1;
+}
+
+constexpr int LongestRepeat = 4;
+
+// Whether the last LongestRepeat + 1 items already stand, in the same order,
+// earlier in the line (overlapping or not).
+bool repeatsItself(const Phrase& line)
+{
+    constexpr std::size_t Window = LongestRepeat + 1;
+    if (line.size() <= Window)
+        return false;
+    const auto lastStart = static_cast<std::ptrdiff_t>(line.size() - Window);
+    for (std::ptrdiff_t start = 0; start < lastStart; ++start)
+        if (std::equal(line.begin() + start, line.begin() + start + static_cast<std::ptrdiff_t>(Window), line.begin() + lastStart))
+            return true;
+    return false;
+}
+
+} // namespace
+
+std::set<int> PhraseItem::keys() const
+{
+    std::set<int> keys;
+    for (const WrittenNote& note : notes)
+        keys.insert(note.midi());
+    return keys;
+}
+
+Phrase makePhrase(const StudioSettings& studio, StudioStaff staff, const RunSettings& run, std::uint32_t seed)
+{
+    std::mt19937 random(seed);
+    const auto chance = [&random](int outOf) { return std::uniform_int_distribution<int>(0, outOf - 1)(random) == 0; };
+    NoteRange range = studio.rangeOf(staff);
+    if (range.lowest > range.highest)
+        std::swap(range.lowest, range.highest);
+    const int length = std::clamp(run.length, ShortestLine, LongestLine);
+    const int widest = widestStep(run.level);
+
+    const auto noteAt = [&](int step) {
+        WrittenNote note = naturalAtStep(step);
+        note.alter = studio.key.alterOf(note.letter);
+        if (studio.accidentals && chance(5)) {
+            for (int direction : { 1, -1 }) {
+                WrittenNote other = note;
+                other.alter += direction;
+                if (other.alter >= -1 && other.alter <= 1 && spell(other.midi(), studio.key) == other) {
+                    note = other;
+                    break;
+                }
+            }
+        }
+        return PhraseItem { { note } };
+    };
+    const auto triadAt = [&](int step) -> std::optional<PhraseItem> {
+        constexpr int Spans[3][2] = { { 0, 4 }, { 2, 7 }, { 4, 9 } };
+        std::vector<int> fitting;
+        for (int inversion = 0; inversion < 3; ++inversion)
+            if (step - Spans[inversion][0] + Spans[inversion][1] <= range.highest)
+                fitting.push_back(inversion);
+        if (fitting.empty())
+            return std::nullopt;
+        const int inversion = fitting[std::uniform_int_distribution<std::size_t>(0, fitting.size() - 1)(random)];
+        // The chord's lowest note stands on the step reached.
+        return PhraseItem { triadOfKey(studio.key, step - Spans[inversion][0], inversion) };
+    };
+
+    // Near the middle, then step by step, never out of the range and never
+    // repeating a run of five: where every step would, another path is tried.
+    const int middle = (range.lowest + range.highest) / 2;
+    Phrase line;
+    std::vector<int> steps;
+    int step = std::clamp(middle + std::uniform_int_distribution<int>(-1, 1)(random), range.lowest, range.highest);
+    line.push_back(noteAt(step));
+    steps.push_back(step);
+    for (int tries = 0; static_cast<int>(line.size()) < length && tries < 20000; ++tries) {
+        std::vector<int> moves;
+        for (int move = -widest; move <= widest; ++move)
+            if (move != 0 && step + move >= range.lowest && step + move <= range.highest)
+                moves.push_back(move);
+        std::shuffle(moves.begin(), moves.end(), random);
+        bool placed = false;
+        for (int move : moves) {
+            std::optional<PhraseItem> item;
+            if (run.level == RunLevel::WithTriads && chance(4))
+                item = triadAt(step + move);
+            if (!item)
+                item = noteAt(step + move);
+            line.push_back(*item);
+            if (!repeatsItself(line)) {
+                step += move;
+                steps.push_back(step);
+                placed = true;
+                break;
+            }
+            line.pop_back();
+        }
+        if (!placed && line.size() > 1) {
+            // A dead end: one step back.
+            line.pop_back();
+            steps.pop_back();
+            step = steps.back();
+        }
+    }
+    return line;
+}
+
+Run::Run(const Clock& clock, RunSettings settings, std::function<Phrase()> nextLine)
+    : m_clock(clock)
+    , m_settings(settings)
+    , m_nextLine(std::move(nextLine))
+{
+    m_line = m_nextLine();
+    m_lineNumber = 1;
+    m_startedMs = m_clock.nowMs();
+    m_dueMs = m_startedMs + 60000 / std::max(1, m_settings.notesPerMinute);
+}
+
+bool Run::isHidden(int index) const { return m_settings.readAhead && index >= m_cursor && index - m_cursor <= m_settings.span; }
+
+Run::Verdict Run::press(int midiNote)
+{
+    if (m_finished || m_line.empty())
+        return Verdict::Pending;
+    const std::set<int> keys = m_line[static_cast<std::size_t>(m_cursor)].keys();
+    if (!keys.contains(midiNote)) {
+        ++m_misses;
+        m_missed.insert(m_cursor);
+        if (onNote)
+            onNote(m_lineNumber, m_cursor, false, m_clock.nowMs());
+        return Verdict::Wrong;
+    }
+    m_found.insert(midiNote);
+    if (m_found.size() < keys.size())
+        return Verdict::Pending;
+    ++m_read;
+    if (onNote)
+        onNote(m_lineNumber, m_cursor, true, m_clock.nowMs());
+    advance();
+    return Verdict::Right;
+}
+
+void Run::tick()
+{
+    if (!m_settings.timed)
+        return;
+    // Several notes may have fallen due since the last tick.
+    while (!m_finished && m_clock.nowMs() >= m_dueMs) {
+        ++m_misses;
+        m_missed.insert(m_cursor);
+        if (onNote)
+            onNote(m_lineNumber, m_cursor, false, m_dueMs);
+        advance();
+    }
+}
+
+std::optional<std::int64_t> Run::nextDueMs() const
+{
+    if (!m_settings.timed || m_finished)
+        return std::nullopt;
+    return m_dueMs;
+}
+
+void Run::advance()
+{
+    m_found.clear();
+    m_dueMs += 60000 / std::max(1, m_settings.notesPerMinute);
+    if (++m_cursor < static_cast<int>(m_line.size()))
+        return;
+    // The page turns at once: the next line waits for nobody.
+    if (m_settings.lines > 0 && m_lineNumber >= m_settings.lines) {
+        m_finished = true;
+        m_stoppedMs = m_clock.nowMs();
+        return;
+    }
+    m_line = m_nextLine();
+    ++m_lineNumber;
+    m_cursor = 0;
+    m_missed.clear();
+    if (onPageTurn)
+        onPageTurn();
+}
+
+void Run::stop()
+{
+    if (m_finished)
+        return;
+    m_finished = true;
+    m_stoppedMs = m_clock.nowMs();
+}
+
+Run::Result Run::result() const
+{
+    Result result;
+    result.notesRead = m_read;
+    result.misses = m_misses;
+    const int tried = m_read + m_misses;
+    result.accuracy = tried > 0 ? static_cast<double>(m_read) / tried : 0;
+    const std::int64_t end = m_stoppedMs >= 0 ? m_stoppedMs : m_clock.nowMs();
+    const double minutes = static_cast<double>(end - m_startedMs) / 60000.0;
+    result.notesPerMinute = minutes > 0 ? m_read / minutes : 0;
+    if (m_settings.readAhead && tried > 0 && result.accuracy >= 0.9)
+        result.spanKept = m_settings.span;
+    return result;
+}
+
+} // namespace velmora

@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Sight-reading runs: lines of notes read ahead and played in order. The
+// phrase generator (seeded, so that a phrase can be asked for again) and the
+// run's rules: the cursor, misses, a steady pace, page turns and read-ahead
+// hiding. No widgets and no real time: the clock comes from outside and the
+// pace is kept by calling tick().
+#pragma once
+
+#include "Studio.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <set>
+#include <vector>
+
+namespace velmora {
+
+enum class RunLevel { Steps, Skips, Fifths, Octaves, WithTriads };
+
+struct RunSettings {
+    int length = 12; // notes to a line, 4 to 32
+    RunLevel level = RunLevel::Steps;
+    bool timed = false; // "wait for me" when false
+    int notesPerMinute = 60;
+    bool readAhead = false;
+    int span = 0; // with read-ahead, how many notes beyond the cursor hide too: 0 to 3
+    int lines = 0; // a run ends after this many lines; 0: when the learner stops it
+    bool operator==(const RunSettings&) const = default;
+};
+inline constexpr int ShortestLine = 4;
+inline constexpr int LongestLine = 32;
+
+// One place of a line: a note, or a triad of the key played as a chord.
+struct PhraseItem {
+    std::vector<WrittenNote> notes; // lowest first
+    std::set<int> keys() const;
+    bool operator==(const PhraseItem&) const = default;
+};
+using Phrase = std::vector<PhraseItem>;
+
+// A line in the studio's key, accidentals and range for one staff: it starts
+// near the middle of the range, moves by the level's intervals, never leaves
+// the range and repeats no run of more than four notes. The same seed gives
+// the same line.
+Phrase makePhrase(const StudioSettings& studio, StudioStaff staff, const RunSettings& run, std::uint32_t seed);
+
+class Run {
+public:
+    enum class Verdict { Pending, Right, Wrong };
+    struct Result {
+        int notesRead = 0; // played right, each chord counting once
+        int misses = 0; // wrong keys and, when timed, notes not played in time
+        double accuracy = 0; // notes read of notes read and missed, 0 to 1
+        double notesPerMinute = 0;
+        std::optional<int> spanKept; // with read-ahead: the span, if accuracy stayed at 90 % or more
+    };
+
+    // `nextLine` gives each line in turn (the first when the run starts).
+    Run(const Clock& clock, RunSettings settings, std::function<Phrase()> nextLine);
+
+    const RunSettings& settings() const { return m_settings; }
+    const Phrase& line() const { return m_line; }
+    int lineNumber() const { return m_lineNumber; } // 1 for the first
+    int cursor() const { return m_cursor; }
+    bool isMissed(int index) const { return m_missed.contains(index); } // drawn red
+    bool isHidden(int index) const;
+    const std::set<int>& keysFound() const { return m_found; }
+    bool isFinished() const { return m_finished; }
+
+    // A key going down: the cursor's note (or all of its chord, in any order)
+    // moves the cursor on; another key is a miss and the note stays.
+    Verdict press(int midiNote);
+    // Timed runs: call at least once per note's time; a note whose time has
+    // passed is a miss and the cursor moves on by itself.
+    void tick();
+    // When the timed cursor moves next (no value when waiting for the learner).
+    std::optional<std::int64_t> nextDueMs() const;
+    void stop();
+    Result result() const;
+
+    // After each note played or missed: its line, its index, right or not, and when.
+    std::function<void(int line, int index, bool right, std::int64_t atMs)> onNote;
+    std::function<void()> onPageTurn;
+
+private:
+    void advance();
+    const Clock& m_clock;
+    RunSettings m_settings;
+    std::function<Phrase()> m_nextLine;
+    Phrase m_line;
+    int m_lineNumber = 0;
+    int m_cursor = 0;
+    std::set<int> m_missed;
+    std::set<int> m_found;
+    std::int64_t m_startedMs = 0;
+    std::int64_t m_stoppedMs = -1;
+    std::int64_t m_dueMs = 0;
+    int m_read = 0;
+    int m_misses = 0;
+    bool m_finished = false;
+};
+
+} // namespace velmora
