@@ -180,6 +180,11 @@ void StudioController::judge(int midiNote)
             keepPace();
         return;
     }
+    if (m_phrases) {
+        if (onChanged)
+            onChanged();
+        return;
+    }
     if (m_session.press(midiNote) != StudioSession::Verdict::Pending)
         logQuestion();
     if (onChanged)

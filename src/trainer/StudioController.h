@@ -49,6 +49,9 @@ public:
     const std::optional<Run::Result>& lastRunResult() const { return m_lastResult; }
     // Another run's lines come from this seed on (tests ask for the same lines again).
     void setRunSeed(std::uint32_t seed) { m_seed = seed; }
+    // With phrases chosen, keys played between runs are heard, not judged.
+    void setPhrases(bool phrases) { m_phrases = phrases; }
+    bool phrases() const { return m_phrases; }
 
     // Something the window shows has changed.
     std::function<void()> onChanged;
@@ -77,6 +80,7 @@ private:
     std::optional<Run::Result> m_lastResult;
     RandomSource& m_random;
     std::uint32_t m_seed = 0;
+    bool m_phrases = false;
 };
 
 } // namespace velmora

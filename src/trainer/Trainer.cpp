@@ -114,6 +114,7 @@ void Trainer::chooseStudioRun(bool phrases, const RunSettings& run)
 {
     m_settings.studioPhrases = phrases;
     m_settings.studioRun = run;
+    m_studio.setPhrases(phrases);
     settingsChanged();
 }
 
@@ -194,6 +195,7 @@ void Trainer::restoreSettings()
     m_settings = m_settingsFile->load(m_settingsOnScreen, &damaged);
     syncSessionOptions();
     m_studio.setSettings(m_settings.studio);
+    m_studio.setPhrases(m_settings.studioPhrases);
     m_input.setWantedPort(m_settings.keyboardPort.toStdString());
     m_restoringSettings = true;
     m_view.showSettings(m_settings);

@@ -23,6 +23,7 @@ const QColor MissedHead(210, 30, 30);
 struct StudioStaffView::Layout {
     double halfSpace = 4;
     double left = 0;
+    int wide = 44; // half-spaces across: clef, seven signs, the notes
     // The bottom line's y of each staff drawn: one, or the treble then the bass.
     std::vector<std::pair<StaffClef, double>> staves;
     double yOf(StaffClef clef, int step) const
@@ -81,9 +82,10 @@ StudioStaffView::Layout StudioStaffView::layout() const
     const int above = std::max(m_room.highest - bottomLineStep(top), 8) + Margin;
     const int below = std::min(m_room.lowest - bottomLineStep(bottom), 0) - Margin;
     const int tall = above - below + (grand ? 8 + StaffGap : 0);
-    constexpr int Wide = 44; // half-spaces: clef, seven signs, the heads and their signs
-    result.halfSpace = std::clamp(std::min(height() / static_cast<double>(tall), width() / static_cast<double>(Wide)), 2.0, 40.0);
-    result.left = std::max(0.0, (width() - Wide * result.halfSpace) / 2);
+    // Clef and seven signs take 24 half-spaces; one question 20 more, a line 5 for each of its places.
+    result.wide = m_columns.size() <= 1 ? 44 : 26 + 5 * static_cast<int>(m_columns.size());
+    result.halfSpace = std::clamp(std::min(height() / static_cast<double>(tall), width() / static_cast<double>(result.wide)), 2.0, 40.0);
+    result.left = std::max(0.0, (width() - result.wide * result.halfSpace) / 2);
     const double topBottomLine = (height() - tall * result.halfSpace) / 2 + above * result.halfSpace;
     result.staves.emplace_back(top, topBottomLine);
     if (grand)
@@ -99,7 +101,7 @@ void StudioStaffView::paintEvent(QPaintEvent*)
     const Layout at = layout();
     const double h = at.halfSpace;
     const double unit = 2 * h / PictureSpace;
-    const double staffWidth = 44 * h - 2 * h;
+    const double staffWidth = (at.wide - 2) * h;
     QPen line(Qt::black, std::max(1.0, h / 5));
     painter.setPen(line);
 
@@ -156,7 +158,7 @@ void StudioStaffView::paintEvent(QPaintEvent*)
     // One column: a little right of the middle of what is left; a line:
     // its places spread evenly from after the key signature to the end.
     const double firstX = at.left + (m_columns.size() == 1 ? 32 : 24) * h;
-    const double lastX = at.left + 40 * h;
+    const double lastX = at.left + (at.wide - 6) * h;
     const double headWidth = 16 * unit;
     m_headCentres.clear();
     m_signColumns.clear();

@@ -14,8 +14,10 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace velmora {
@@ -146,13 +148,20 @@ QWidget* StudioWindow::buildSettings()
     m_triads = new QRadioButton(translated("T&riads of the key"), kinds);
     m_triads->setObjectName("rbStudioTriads");
     m_triads->setToolTip(translated("In root position and both inversions; play the three keys in any order"));
+    m_phrases = new QRadioButton(translated("&Phrases"), kinds);
+    m_phrases->setObjectName("rbStudioPhrases");
+    m_phrases->setToolTip(translated("Lines of notes to read ahead and play in order"));
     auto* kindGroup = new QButtonGroup(kinds);
     kindGroup->addButton(m_notes);
     kindGroup->addButton(m_triads);
+    kindGroup->addButton(m_phrases);
     kindColumn->addWidget(m_notes);
     kindColumn->addWidget(m_triads);
+    kindColumn->addWidget(m_phrases);
     connect(m_triads, &QRadioButton::toggled, this, &StudioWindow::takeChoices);
+    connect(m_phrases, &QRadioButton::toggled, this, &StudioWindow::takeRunChoices);
     column->addWidget(kinds);
+    column->addWidget(buildRunOptions(panel));
 
     m_keyNames = new QCheckBox(translated("Key na&mes"), panel);
     m_keyNames->setObjectName("cbStudioKeyNames");
@@ -165,6 +174,111 @@ QWidget* StudioWindow::buildSettings()
     column->addWidget(m_keyNames);
     column->addStretch();
     return panel;
+}
+
+QWidget* StudioWindow::buildRunOptions(QWidget* parent)
+{
+    m_runOptions = new QGroupBox(translated("Phrases"), parent);
+    m_runOptions->setObjectName("studioRunOptions");
+    auto* form = new QFormLayout(m_runOptions);
+    m_runLength = new QSpinBox(m_runOptions);
+    m_runLength->setObjectName("sbRunLength");
+    m_runLength->setRange(ShortestLine, LongestLine);
+    m_runLength->setToolTip(translated("Notes to a line"));
+    form->addRow(translated("Length:"), m_runLength);
+    m_runLevel = new QComboBox(m_runOptions);
+    m_runLevel->setObjectName("cbRunLevel");
+    const char* levels[] = { QT_TRANSLATE_NOOP("velmora::StudioWindow", "Steps"),
+        QT_TRANSLATE_NOOP("velmora::StudioWindow", "Steps and skips"), QT_TRANSLATE_NOOP("velmora::StudioWindow", "Leaps up to a fifth"),
+        QT_TRANSLATE_NOOP("velmora::StudioWindow", "Leaps up to an octave"), QT_TRANSLATE_NOOP("velmora::StudioWindow", "With triads") };
+    for (const char* level : levels)
+        m_runLevel->addItem(translated(level));
+    form->addRow(translated("Level:"), m_runLevel);
+    m_runTimed = new QCheckBox(translated("T&imed"), m_runOptions);
+    m_runTimed->setObjectName("cbRunTimed");
+    m_runTimed->setToolTip(translated("The cursor moves on by itself at this pace; a note not played in time is a miss"));
+    m_runPace = new QSpinBox(m_runOptions);
+    m_runPace->setObjectName("sbRunPace");
+    m_runPace->setRange(10, 400);
+    m_runPace->setSuffix(translated(" a minute", "after the notes per minute of the pace"));
+    form->addRow(m_runTimed, m_runPace);
+    m_readAhead = new QCheckBox(translated("&Read ahead"), m_runOptions);
+    m_readAhead->setObjectName("cbRunReadAhead");
+    m_readAhead->setToolTip(translated("A note hides when the cursor reaches it, and as many beyond it as the span says"));
+    m_span = new QSpinBox(m_runOptions);
+    m_span->setObjectName("sbRunSpan");
+    m_span->setRange(0, 3);
+    m_span->setPrefix(translated("span ", "before the number of notes hidden beyond the cursor"));
+    form->addRow(m_readAhead, m_span);
+    m_runLines = new QSpinBox(m_runOptions);
+    m_runLines->setObjectName("sbRunLines");
+    m_runLines->setRange(0, 99);
+    m_runLines->setSpecialValueText(translated("until stopped"));
+    form->addRow(translated("Lines:"), m_runLines);
+    m_startStop = new QPushButton(m_runOptions);
+    m_startStop->setObjectName("btStudioRun");
+    connect(m_startStop, &QPushButton::clicked, this, &StudioWindow::startOrStopRun);
+    form->addRow(m_startStop);
+    for (QSpinBox* box : { m_runLength, m_runPace, m_span, m_runLines })
+        connect(box, &QSpinBox::valueChanged, this, &StudioWindow::takeRunChoices);
+    connect(m_runLevel, &QComboBox::currentIndexChanged, this, &StudioWindow::takeRunChoices);
+    for (QCheckBox* box : { m_runTimed, m_readAhead })
+        connect(box, &QCheckBox::toggled, this, &StudioWindow::takeRunChoices);
+    return m_runOptions;
+}
+
+void StudioWindow::takeRunChoices()
+{
+    if (m_showing)
+        return;
+    RunSettings run;
+    run.length = m_runLength->value();
+    run.level = static_cast<RunLevel>(m_runLevel->currentIndex());
+    run.timed = m_runTimed->isChecked();
+    run.notesPerMinute = m_runPace->value();
+    run.readAhead = m_readAhead->isChecked();
+    run.span = m_span->value();
+    run.lines = m_runLines->value();
+    const bool phrases = m_phrases->isChecked();
+    const bool begins = phrases && !m_trainer.settings().studioPhrases;
+    m_trainer.chooseStudioRun(phrases, run);
+    if (!phrases)
+        m_trainer.studio().stopRun();
+    else if (begins)
+        m_trainer.studio().startRun(run); // choosing phrases starts the first run
+    showChoices();
+    refresh();
+}
+
+void StudioWindow::startOrStopRun()
+{
+    if (m_trainer.studio().run())
+        m_trainer.studio().stopRun();
+    else
+        m_trainer.studio().startRun(m_trainer.settings().studioRun);
+    m_staff->setFocus();
+}
+
+QString StudioWindow::runStatus() const
+{
+    const StudioController& studio = m_trainer.studio();
+    if (const Run* run = studio.run()) {
+        const Run::Result now = run->result();
+        return translated("Line %1, note %2 of %3   Read: %4   Missed: %5")
+            .arg(run->lineNumber())
+            .arg(run->cursor() + 1)
+            .arg(run->line().size())
+            .arg(now.notesRead)
+            .arg(now.misses);
+    }
+    if (const auto& result = studio.lastRunResult())
+        return translated("Notes read: %1   Misses: %2   Accuracy: %3%   Notes a minute: %4   Span kept: %5")
+            .arg(result->notesRead)
+            .arg(result->misses)
+            .arg(qRound(result->accuracy * 100))
+            .arg(qRound(result->notesPerMinute))
+            .arg(result->spanKept ? QString::number(*result->spanKept) : QStringLiteral("–"));
+    return translated("Press Start, then play the notes in order.");
 }
 
 void StudioWindow::showChoices()
@@ -180,7 +294,18 @@ void StudioWindow::showChoices()
         low->setCurrentIndex(low->findData(settings.rangeOf(clef).lowest));
         high->setCurrentIndex(high->findData(settings.rangeOf(clef).highest));
     }
-    (settings.triads ? m_triads : m_notes)->setChecked(true);
+    (m_trainer.settings().studioPhrases ? m_phrases : settings.triads ? m_triads : m_notes)->setChecked(true);
+    const RunSettings& run = m_trainer.settings().studioRun;
+    m_runLength->setValue(run.length);
+    m_runLevel->setCurrentIndex(static_cast<int>(run.level));
+    m_runTimed->setChecked(run.timed);
+    m_runPace->setValue(run.notesPerMinute);
+    m_runPace->setEnabled(run.timed);
+    m_readAhead->setChecked(run.readAhead);
+    m_span->setValue(run.span);
+    m_span->setEnabled(run.readAhead);
+    m_runLines->setValue(run.lines);
+    m_runOptions->setVisible(m_trainer.settings().studioPhrases);
     m_keyNames->setChecked(m_trainer.settings().studioKeyNames);
     m_shown = settings;
     m_showing = false;
@@ -212,6 +337,8 @@ void StudioWindow::takeChoices()
     }
     settings.triads = m_triads->isChecked();
     m_trainer.chooseStudioSettings(settings);
+    if (m_trainer.settings().studioPhrases && !m_phrases->isChecked())
+        takeRunChoices(); // a single-question kind was chosen: runs end
 }
 
 void StudioWindow::showLetters()
@@ -229,8 +356,20 @@ void StudioWindow::refresh()
     const StudioSession& session = m_trainer.studio().session();
     if (!m_showing && session.settings() != m_shown)
         showChoices(); // chosen elsewhere, or a range's other end that followed
+    const StudioController& studio = m_trainer.studio();
+    m_keys->setHeldKeys(studio.heldKeys());
+    if (m_trainer.settings().studioPhrases) {
+        const Run* run = studio.run();
+        m_startStop->setText(run ? translated("&Stop") : translated("&Start"));
+        if (run)
+            m_staff->showLine(*run, studio.runStaff(), session.settings().key, session.settings().rangeOf(studio.runStaff()));
+        else
+            m_staff->show(
+                StudioQuestion { studio.runStaff(), session.settings().key, {} }, {}, session.settings().rangeOf(studio.runStaff()));
+        m_status->setText(runStatus());
+        return;
+    }
     m_staff->show(session.question(), session.keysFound(), session.settings().rangeOf(session.question().staff));
-    m_keys->setHeldKeys(m_trainer.studio().heldKeys());
     const QString last
         = session.lastResponseMs() ? QString::number(static_cast<double>(*session.lastResponseMs()) / 1000.0, 'f', 2) : QStringLiteral("–");
     QString verdict;
@@ -286,6 +425,9 @@ void StudioWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     m_trainer.studio().begin();
+    // With phrases chosen, a run starts as the studio opens, as a question would.
+    if (m_trainer.settings().studioPhrases && !m_trainer.studio().run())
+        m_trainer.studio().startRun(m_trainer.settings().studioRun);
 }
 
 void StudioWindow::closeEvent(QCloseEvent* event)

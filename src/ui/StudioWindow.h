@@ -15,7 +15,10 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QGroupBox;
+class QPushButton;
 class QRadioButton;
+class QSpinBox;
 
 namespace velmora {
 
@@ -62,6 +65,20 @@ private:
     std::array<std::pair<QComboBox*, QComboBox*>, 4> m_ranges {};
     QRadioButton* m_notes = nullptr;
     QRadioButton* m_triads = nullptr;
+    QRadioButton* m_phrases = nullptr;
+    QGroupBox* m_runOptions = nullptr;
+    QSpinBox* m_runLength = nullptr;
+    QComboBox* m_runLevel = nullptr;
+    QCheckBox* m_runTimed = nullptr;
+    QSpinBox* m_runPace = nullptr;
+    QCheckBox* m_readAhead = nullptr;
+    QSpinBox* m_span = nullptr;
+    QSpinBox* m_runLines = nullptr;
+    QPushButton* m_startStop = nullptr;
+    QWidget* buildRunOptions(QWidget* parent);
+    void takeRunChoices();
+    void startOrStopRun();
+    QString runStatus() const;
     QCheckBox* m_keyNames = nullptr;
     bool m_showing = false; // the controls are being set from the settings
     StudioSettings m_shown; // what the controls show

@@ -12,7 +12,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -222,6 +224,68 @@ private slots:
         staff.show(chord, {}, defaultRange(StaffClef::Treble));
         staff.grab();
         QCOMPARE(staff.signColumns(), (std::vector<int> { 0, 1, 2 }));
+    }
+
+    void aRunIsPlayedInOrderAndItsResultKept()
+    {
+        WindowRig rig;
+        rig.window->showStudio();
+        StudioWindow* studio = rig.window->studioWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(studio));
+        StudioController& controller = rig.window->trainer().studio();
+        std::vector<RecordedRun> kept;
+        controller.onRecordRun = [&kept](const RecordedRun& run) { kept.push_back(run); };
+        auto* lines = studio->findChild<QSpinBox*>("sbRunLines");
+        lines->setValue(1);
+        auto* length = studio->findChild<QSpinBox*>("sbRunLength");
+        length->setValue(6);
+        studio->findChild<QRadioButton*>("rbStudioPhrases")->click(); // a run starts at once
+        QVERIFY(controller.run());
+        const Phrase line = controller.run()->line();
+        QCOMPARE(line.size(), std::size_t(6));
+        studio->grab();
+        QCOMPARE(studio->staff()->headCentres().size(), std::size_t(6));
+        // A wrong key first: the note turns red and stays to be played.
+        const int first = *line[0].keys().begin();
+        clickKey(studio->keys(), first == 60 ? 61 : 60);
+        QVERIFY(controller.run()->isMissed(0));
+        QCOMPARE(controller.run()->cursor(), 0);
+        QDir().mkpath("renders");
+        QVERIFY(studio->grab().save("renders/studio-run.png")); // to look at: the cursor, a red note
+        rig.time.advance(6000);
+        for (const PhraseItem& item : line)
+            for (int key : item.keys())
+                clickKey(studio->keys(), key);
+        QVERIFY(!controller.run()); // one line asked for: the run ended
+        QCOMPARE(controller.lastRunResult()->notesRead, 6);
+        QCOMPARE(controller.lastRunResult()->misses, 1);
+        auto* status = studio->findChild<QLabel*>("studioStatus");
+        QVERIFY2(status->text().contains("Notes read: 6") && status->text().contains("Misses: 1"), qPrintable(status->text()));
+        QCOMPARE(kept.size(), std::size_t(1));
+        QCOMPARE(kept[0].notes.size(), std::size_t(7)); // six right and one wrong, each with its time
+        QCOMPARE(kept[0].durationMs, std::int64_t(6000));
+        // Between runs, keys are heard and judge nothing.
+        clickKey(studio->keys(), 60);
+        QCOMPARE(controller.session().rightCount() + controller.session().wrongCount(), 0);
+    }
+
+    void aTimedRunMovesOnByItself()
+    {
+        WindowRig rig;
+        rig.window->showStudio();
+        StudioWindow* studio = rig.window->studioWindow();
+        studio->findChild<QCheckBox*>("cbRunTimed")->click();
+        studio->findChild<QSpinBox*>("sbRunPace")->setValue(60);
+        studio->findChild<QRadioButton*>("rbStudioPhrases")->click();
+        StudioController& controller = rig.window->trainer().studio();
+        QVERIFY(controller.run());
+        rig.time.advance(3500); // three notes' time, none played
+        QCOMPARE(controller.run()->cursor(), 3);
+        QCOMPARE(controller.run()->result().misses, 3);
+        studio->findChild<QPushButton*>("btStudioRun")->click(); // Stop
+        QVERIFY(!controller.run());
+        rig.time.advance(5000);
+        QCOMPARE(controller.lastRunResult()->misses, 3);
     }
 
     void theStaffIsDrawnAtAnySize()
