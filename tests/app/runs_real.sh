@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# A sight-reading run in the real program on a desktop (Xvfb, openbox) with a
+# working synth and a MIDI keyboard on JACK: the studio opened with Ctrl+R in
+# phrase mode starts a run of one line; a wrong key first, then the line's
+# notes in order; the run ends with four notes read and one miss.
+# VELMORA_DEBUG=1 makes the program log each phrase and each note judged.
+set -euo pipefail
+program=$1
+sender=$2
+export WITH_WINDOW_MANAGER=1
+source "$(dirname "$0")/desktop.sh"
+mkdir -p "$work/.config/velmora"
+cat >"$work/.config/velmora/velmora.conf" <<'CONF'
+[General]
+studioStaves=treble
+studioKey=0
+studioPhrases=true
+runLength=4
+runLevel=0
+runLines=1
+CONF
+start_program env -u XDG_CONFIG_HOME VELMORA_DEBUG=1 "$program"
+wait_for_windows 1
+wait_for() { for _ in $(seq 100); do eval "$1" && return 0; sleep 0.1; done; echo "timed out waiting for: $1"; cat "$work/err.log"; exit 1; }
+
+mkfifo "$work/keys"
+"$sender" RunKeyboard <"$work/keys" >"$work/sender.log" 2>&1 &
+desktop_pids+=($!)
+exec 3>"$work/keys"
+echo await-connection >&3
+wait_for 'grep -q "^connected [1-9]" "$work/sender.log"'
+
+main=$(xdotool search --onlyvisible --pid "$program_pid" | head -n 1)
+xdotool windowactivate --sync "$main" key --clearmodifiers ctrl+r
+wait_for 'grep -q "^velmora: studio phrase: treble: " "$work/err.log"'
+wait_for '[[ $(visible_windows) -ge 2 ]]'
+sleep 0.5 # the studio becomes the active window
+read -r -a line <<<"$(sed -n 's/^velmora: studio phrase: treble: //p' "$work/err.log" | head -n 1)"
+[[ ${#line[@]} -eq 4 ]] || { echo "not a line of four: ${line[*]}"; cat "$work/err.log"; exit 1; }
+midi() { # MIDI number of a white key such as A3
+  local note=$1 letters=CDEFGAB steps=(0 2 4 5 7 9 11)
+  local prefix=${letters%%"${note:0:1}"*}
+  echo $((12 * (${note:1:1} + 1) + steps[${#prefix}]))
+}
+strike() { echo "send 144 $1 90" >&3; sleep 0.15; echo "send 128 $1 0" >&3; sleep 0.15; }
+first=$(midi "${line[0]}")
+strike $((first == 61 ? 62 : 61)) # a black key: in no line of C major
+wait_for 'grep -q "^velmora: studio run: line 1, note 1 missed" "$work/err.log"'
+for note in "${line[@]}"; do strike "$(midi "$note")"; done
+wait_for 'grep -q "^velmora: studio run ended: 4 read, 1 missed" "$work/err.log"'
+exec 3>&-
+echo "a run of one line played on a JACK keyboard: a miss, then the four notes in order"
