@@ -30,6 +30,8 @@
 #include <QValueAxis>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 
 namespace velmora {
 
@@ -256,6 +258,7 @@ ProgressWindow::ProgressWindow(ProgressStore& store, const Language& language)
 
     pages->addTab(practicePage, translated("Practice"));
     pages->addTab(buildStudioPage(), translated("Reading studio"));
+    pages->addTab(buildRunsPage(), translated("Runs"));
     layout->addWidget(pages, 1);
 
     auto* bottom = new QHBoxLayout;
@@ -302,6 +305,102 @@ QWidget* ProgressWindow::buildStudioPage()
     m_studioSessions->setEditTriggers(QAbstractItemView::NoEditTriggers);
     column->addWidget(m_studioSessions, 1);
     return page;
+}
+
+QWidget* ProgressWindow::buildRunsPage()
+{
+    auto* page = new QWidget(this);
+    auto* column = new QVBoxLayout(page);
+    column->addWidget(new QLabel(QStringLiteral("<b>%1</b>").arg(translated("Notes a minute, in runs at 90 % accuracy or more")), page));
+    m_runChartHolder = new QWidget(page);
+    m_runChartHolder->setObjectName("runChartHolder");
+    m_runChartHolder->setAccessibleName(translated("Reading speed over time, by clef"));
+    m_runChartHolder->setLayout(new QVBoxLayout);
+    m_runChartHolder->layout()->setContentsMargins(0, 0, 0, 0);
+    m_runChartHolder->setMinimumHeight(220);
+    column->addWidget(m_runChartHolder, 1);
+    m_runs = new QTableWidget(0, 8, page);
+    m_runs->setObjectName("runTable");
+    m_runs->setAccessibleName(translated("Runs"));
+    m_runs->setHorizontalHeaderLabels({ translated("Date"), translated("Clef"), translated("Key"), translated("Level"), translated("Read"),
+        translated("Misses"), translated("Accuracy"), translated("Notes a minute") });
+    m_runs->horizontalHeader()->setStretchLastSection(true);
+    m_runs->verticalHeader()->hide();
+    m_runs->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    column->addWidget(m_runs, 1);
+    return page;
+}
+
+void ProgressWindow::refreshRuns(std::optional<std::int64_t> since)
+{
+    const std::vector<RecordedRun> runs = m_store.runs(since);
+    const char* levels[] = { QT_TRANSLATE_NOOP("velmora::ProgressWindow", "steps"), QT_TRANSLATE_NOOP("velmora::ProgressWindow", "skips"),
+        QT_TRANSLATE_NOOP("velmora::ProgressWindow", "fifths"), QT_TRANSLATE_NOOP("velmora::ProgressWindow", "octaves"),
+        QT_TRANSLATE_NOOP("velmora::ProgressWindow", "triads") };
+    const char* staves[] = { QT_TRANSLATE_NOOP("velmora::ProgressWindow", "treble"), QT_TRANSLATE_NOOP("velmora::ProgressWindow", "bass"),
+        QT_TRANSLATE_NOOP("velmora::ProgressWindow", "alto"), QT_TRANSLATE_NOOP("velmora::ProgressWindow", "tenor"),
+        QT_TRANSLATE_NOOP("velmora::ProgressWindow", "grand staff") };
+    const auto staffName = [&](const std::string& key) {
+        const auto staff = staffOfKey(key);
+        return staff ? translated(staves[static_cast<std::size_t>(*staff)]) : QString::fromStdString(key);
+    };
+    m_runs->setRowCount(static_cast<int>(runs.size()));
+    for (int row = 0; row < static_cast<int>(runs.size()); ++row) {
+        const RecordedRun& run = runs[runs.size() - 1 - static_cast<std::size_t>(row)]; // newest first
+        const KeySignature key { run.keyFifths };
+        const std::string tonic = key.majorTonic().name();
+        const QStringList cells { QDateTime::fromMSecsSinceEpoch(run.startedAtMs).toString("yyyy-MM-dd HH:mm"), staffName(run.staff),
+            QString::fromStdString(noteNameIn(m_language, tonic.substr(0, tonic.size() - 1))),
+            translated(levels[std::clamp(run.level, 0, 4)]), QString::number(run.notesRead), QString::number(run.misses),
+            QStringLiteral("%1%").arg(qRound(run.accuracy() * 100)), QString::number(qRound(run.notesPerMinute())) };
+        for (int column = 0; column < cells.size(); ++column)
+            m_runs->setItem(row, column, new QTableWidgetItem(cells[column]));
+    }
+    m_runs->resizeColumnsToContents();
+
+    // One line a clef, of the runs read at 90 % or more.
+    auto* chart = new QChart;
+    chart->setMargins(QMargins(4, 4, 4, 4));
+    auto* time = new QDateTimeAxis;
+    time->setFormat("MM-dd");
+    auto* speed = new QValueAxis;
+    speed->setLabelFormat("%d");
+    chart->addAxis(time, Qt::AlignBottom);
+    chart->addAxis(speed, Qt::AlignLeft);
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    qint64 first = now - 7 * DayMs;
+    double fastest = 60;
+    std::map<std::string, QLineSeries*> lines;
+    for (const RecordedRun& run : runs) {
+        if (run.accuracy() < 0.9)
+            continue;
+        QLineSeries*& line = lines[run.staff];
+        if (!line) {
+            line = new QLineSeries;
+            line->setName(staffName(run.staff));
+            line->setPointsVisible(true);
+        }
+        line->append(double(run.startedAtMs), run.notesPerMinute());
+        first = std::min<qint64>(first, run.startedAtMs);
+        fastest = std::max(fastest, run.notesPerMinute());
+    }
+    time->setRange(QDateTime::fromMSecsSinceEpoch(first - DayMs / 2), QDateTime::fromMSecsSinceEpoch(now + DayMs / 2));
+    speed->setRange(0, std::ceil(fastest / 20) * 20);
+    for (auto& [staff, line] : lines) {
+        line->setObjectName(QString::fromStdString(staff));
+        chart->addSeries(line);
+        line->attachAxis(time);
+        line->attachAxis(speed);
+    }
+    chart->legend()->setVisible(!lines.empty());
+    auto* view = new QChartView(chart, m_runChartHolder);
+    view->setObjectName("runChart");
+    view->setRenderHint(QPainter::Antialiasing);
+    if (QLayoutItem* old = m_runChartHolder->layout()->takeAt(0)) {
+        delete old->widget();
+        delete old;
+    }
+    m_runChartHolder->layout()->addWidget(view);
 }
 
 void ProgressWindow::refreshStudio(std::optional<std::int64_t> since)
@@ -378,6 +477,7 @@ void ProgressWindow::refresh()
         m_strips[clef]->setSummaries(std::move(summaries));
     }
     refreshStudio(since);
+    refreshRuns(since);
     const std::vector<RecordedTest> tests = m_store.tests();
     fillTests(tests);
     buildChart(tests);

@@ -7,6 +7,7 @@
 
 #include "Notation.h"
 #include "ProgressStore.h"
+#include "Studio.h"
 #include "Texts.h"
 
 #include <QWidget>
@@ -89,6 +90,10 @@ private:
     std::array<NoteStrip*, 4> m_studioStrips {};
     QLabel* m_noStudio = nullptr;
     QTableWidget* m_studioSessions = nullptr;
+    QWidget* buildRunsPage();
+    void refreshRuns(std::optional<std::int64_t> since);
+    QWidget* m_runChartHolder = nullptr;
+    QTableWidget* m_runs = nullptr;
 };
 
 } // namespace velmora

@@ -8,6 +8,8 @@
 #include "StudioWindow.h"
 #include "WindowRig.h"
 
+#include <QBuffer>
+#include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -286,6 +288,39 @@ private slots:
         QVERIFY(!controller.run());
         rig.time.advance(5000);
         QCOMPARE(controller.lastRunResult()->misses, 3);
+    }
+
+    void runsAreChartedAndListedAndExported()
+    {
+        QTemporaryDir folder;
+        ProgressStore store;
+        QVERIFY(store.open(folder.filePath("progress.db")) == ProgressStore::Opened::Fresh);
+        const std::int64_t now = QDateTime::currentMSecsSinceEpoch();
+        constexpr std::int64_t DayMs = 24LL * 3600 * 1000;
+        RecordedRun fast { now - 3 * DayMs, "treble", 2, 1, false, 0, true, 1, 2, 24, 1, 30000,
+            { { 1, 0, true, 900 }, { 1, 1, false, 1500 } } };
+        RecordedRun careless = fast;
+        careless.misses = 10; // 24 of 34: below 90 %, listed but not charted
+        RecordedRun alto = fast;
+        alto.staff = "alto";
+        alto.startedAtMs = now - DayMs;
+        QVERIFY(store.write({}, {}, {}, { fast, careless, alto }));
+        ProgressWindow window(store, Language::English);
+        window.show();
+        auto* runs = window.findChild<QTableWidget*>("runTable");
+        QCOMPARE(runs->rowCount(), 3);
+        QCOMPARE(runs->item(0, 1)->text(), QString("alto")); // newest first
+        QCOMPARE(runs->item(2, 2)->text(), QString("D")); // two sharps: D major
+        QCOMPARE(runs->item(2, 6)->text(), QString("96%"));
+        QCOMPARE(runs->item(2, 7)->text(), QString("48")); // 24 notes in 30 s
+        auto* chart = window.findChild<QChartView*>("runChart");
+        QCOMPARE(chart->chart()->series().size(), qsizetype(2)); // one line a clef
+        QBuffer csv;
+        csv.open(QIODevice::WriteOnly);
+        QVERIFY(store.exportCsv(csv));
+        const QString text = QString::fromUtf8(csv.data());
+        QCOMPARE(text.count("\r\nrun,"), qsizetype(3));
+        QCOMPARE(text.count("\r\nrun_note,"), qsizetype(6));
     }
 
     void theStaffIsDrawnAtAnySize()
