@@ -288,7 +288,7 @@
         <translation>Velmora V1.0</translation>
     </message>
     <message>
-        <location line="+155"/>
+        <location line="+156"/>
         <source>MIDI keyboard: %1</source>
         <translation>MIDI-Keyboard: %1</translation>
     </message>
@@ -313,7 +313,7 @@
 <context>
     <name>velmora::NoteStrip</name>
     <message>
-        <location filename="../src/ui/ProgressWindow.cpp" line="+137"/>
+        <location filename="../src/ui/ProgressWindow.cpp" line="+139"/>
         <source>%1: not practised in this period</source>
         <comment>%1 is a note&apos;s name</comment>
         <translation>%1: in diesem Zeitraum nicht geübt</translation>
@@ -369,18 +369,18 @@
     </message>
     <message>
         <location line="+10"/>
-        <location line="+57"/>
+        <location line="+58"/>
         <source>Treble clef</source>
         <translation>Violinschlüssel</translation>
     </message>
     <message>
-        <location line="-57"/>
-        <location line="+57"/>
+        <location line="-58"/>
+        <location line="+58"/>
         <source>Bass clef</source>
         <translation>Bassschlüssel</translation>
     </message>
     <message>
-        <location line="-51"/>
+        <location line="-52"/>
         <source>Treble clef notes, by accuracy</source>
         <translation>Noten im Violinschlüssel, nach Trefferquote</translation>
     </message>
@@ -402,12 +402,13 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+49"/>
+        <location line="+50"/>
+        <location line="+23"/>
         <source>Date</source>
         <translation>Datum</translation>
     </message>
     <message>
-        <location line="-49"/>
+        <location line="-73"/>
         <source>Length</source>
         <translation>Dauer</translation>
     </message>
@@ -418,12 +419,12 @@
     </message>
     <message>
         <location line="+0"/>
-        <location line="+49"/>
+        <location line="+50"/>
         <source>Right</source>
         <translation>Richtig</translation>
     </message>
     <message>
-        <location line="-49"/>
+        <location line="-50"/>
         <source>Score</source>
         <translation>Punkte</translation>
     </message>
@@ -438,7 +439,13 @@
         <translation>Lesestudio</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+1"/>
+        <location line="+63"/>
+        <source>Runs</source>
+        <translation>Läufe</translation>
+    </message>
+    <message>
+        <location line="-58"/>
         <source>Export as CSV…</source>
         <translation>Als CSV exportieren…</translation>
     </message>
@@ -493,7 +500,102 @@
         <translation>Antwortzeit (Median)</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+12"/>
+        <source>Notes a minute, in runs at 90 % accuracy or more</source>
+        <translation>Noten pro Minute in Läufen mit mindestens 90 % Trefferquote</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Reading speed over time, by clef</source>
+        <translation>Lesetempo im Zeitverlauf, je Schlüssel</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Clef</source>
+        <translation>Schlüssel</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Key</source>
+        <translation>Tonart</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Level</source>
+        <translation>Stufe</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Read</source>
+        <translation>Gelesen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Misses</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Accuracy</source>
+        <translation>Trefferquote</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Notes a minute</source>
+        <translation>Noten pro Minute</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>steps</source>
+        <translation>Schritte</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>skips</source>
+        <translation>Terzen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>fifths</source>
+        <translation>Quinten</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>octaves</source>
+        <translation>Oktaven</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>triads</source>
+        <translation>Dreiklänge</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>treble</source>
+        <translation>Violinschlüssel</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>bass</source>
+        <translation>Bassschlüssel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>alto</source>
+        <translation>Altschlüssel</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>tenor</source>
+        <translation>Tenorschlüssel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>grand staff</source>
+        <translation>Klaviersystem</translation>
+    </message>
+    <message>
+        <location line="+83"/>
         <source>%1 s</source>
         <comment>a time in seconds</comment>
         <translation>%1 s</translation>
@@ -509,7 +611,7 @@
         <translation>Am schwächsten: </translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+95"/>
         <source>Export</source>
         <translation>Export</translation>
     </message>
@@ -522,7 +624,7 @@
 <context>
     <name>velmora::StudioWindow</name>
     <message>
-        <location filename="../src/ui/StudioWindow.cpp" line="+28"/>
+        <location filename="../src/ui/StudioWindow.cpp" line="+30"/>
         <source>Reading studio</source>
         <translation>Lesestudio</translation>
     </message>
@@ -638,7 +740,17 @@
         <translation>In Grundstellung und beiden Umkehrungen; die drei Tasten in beliebiger Reihenfolge</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+1"/>
+        <source>&amp;Phrases</source>
+        <translation>&amp;Phrasen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Lines of notes to read ahead and play in order</source>
+        <translation>Notenzeilen, vorausgelesen und der Reihe nach gespielt</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Key na&amp;mes</source>
         <translation>Tasten&amp;namen</translation>
     </message>
@@ -648,7 +760,119 @@
         <translation>Notennamen auf den weißen Tasten und die Buchstaben der Computertastatur</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+13"/>
+        <source>Phrases</source>
+        <translation>Phrasen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Notes to a line</source>
+        <translation>Noten je Zeile</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Length:</source>
+        <translation>Länge:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Steps</source>
+        <translation>Schritte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Steps and skips</source>
+        <translation>Schritte und Terzen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Leaps up to a fifth</source>
+        <translation>Sprünge bis zur Quinte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Leaps up to an octave</source>
+        <translation>Sprünge bis zur Oktave</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>With triads</source>
+        <translation>Mit Dreiklängen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Level:</source>
+        <translation>Stufe:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>T&amp;imed</source>
+        <translation>&amp;Im Takt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The cursor moves on by itself at this pace; a note not played in time is a miss</source>
+        <translation>Der Cursor rückt in diesem Tempo von selbst weiter; eine nicht rechtzeitig gespielte Note ist ein Fehler</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source> a minute</source>
+        <comment>after the notes per minute of the pace</comment>
+        <translation> pro Minute</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Read a&amp;head</source>
+        <translation>Voraus&amp;lesen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A note hides when the cursor reaches it, and as many beyond it as the span says</source>
+        <translation>Eine Note verschwindet, wenn der Cursor sie erreicht, und so viele danach, wie die Spanne sagt</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>span </source>
+        <comment>before the number of notes hidden beyond the cursor</comment>
+        <translation>Spanne </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>until stopped</source>
+        <translation>bis Stopp</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lines:</source>
+        <translation>Zeilen:</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>Line %1, note %2 of %3   Read: %4   Missed: %5</source>
+        <translation>Zeile %1, Note %2 von %3   Gelesen: %4   Fehler: %5</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Notes read: %1   Misses: %2   Accuracy: %3%   Notes a minute: %4   Span kept: %5</source>
+        <translation>Gelesen: %1   Fehler: %2   Trefferquote: %3%   Noten pro Minute: %4   Gehaltene Spanne: %5</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Press Start, then play the notes in order.</source>
+        <translation>Auf Start drücken, dann die Noten der Reihe nach spielen.</translation>
+    </message>
+    <message>
+        <location line="+82"/>
+        <source>&amp;Stop</source>
+        <translation>&amp;Stopp</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Start</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>right</source>
         <translation>richtig</translation>
     </message>
@@ -843,7 +1067,7 @@ Fragen: %3; richtig: %4; falsch: %5</translation>
 <context>
     <name>velmora::Trainer</name>
     <message>
-        <location filename="../src/trainer/Trainer.cpp" line="+223"/>
+        <location filename="../src/trainer/Trainer.cpp" line="+236"/>
         <source>%1</source>
         <comment>a soundfont that cannot be played: %1 is the synthesizer&apos;s own words, in English; a translation may say before it that the soundfont cannot be used</comment>
         <translation>Die Klangbibliothek ist nicht nutzbar: %1</translation>

@@ -288,7 +288,7 @@
         <translation>Velmora V1.0</translation>
     </message>
     <message>
-        <location line="+155"/>
+        <location line="+156"/>
         <source>MIDI keyboard: %1</source>
         <translation>Clavier MIDI : %1</translation>
     </message>
@@ -313,7 +313,7 @@
 <context>
     <name>velmora::NoteStrip</name>
     <message>
-        <location filename="../src/ui/ProgressWindow.cpp" line="+137"/>
+        <location filename="../src/ui/ProgressWindow.cpp" line="+139"/>
         <source>%1: not practised in this period</source>
         <comment>%1 is a note&apos;s name</comment>
         <translation>%1 : pas travaillée pendant cette période</translation>
@@ -369,18 +369,18 @@
     </message>
     <message>
         <location line="+10"/>
-        <location line="+57"/>
+        <location line="+58"/>
         <source>Treble clef</source>
         <translation>Clé de sol</translation>
     </message>
     <message>
-        <location line="-57"/>
-        <location line="+57"/>
+        <location line="-58"/>
+        <location line="+58"/>
         <source>Bass clef</source>
         <translation>Clé de fa</translation>
     </message>
     <message>
-        <location line="-51"/>
+        <location line="-52"/>
         <source>Treble clef notes, by accuracy</source>
         <translation>Notes en clé de sol, par réussite</translation>
     </message>
@@ -402,12 +402,13 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+49"/>
+        <location line="+50"/>
+        <location line="+23"/>
         <source>Date</source>
         <translation>Date</translation>
     </message>
     <message>
-        <location line="-49"/>
+        <location line="-73"/>
         <source>Length</source>
         <translation>Durée</translation>
     </message>
@@ -418,12 +419,12 @@
     </message>
     <message>
         <location line="+0"/>
-        <location line="+49"/>
+        <location line="+50"/>
         <source>Right</source>
         <translation>Justes</translation>
     </message>
     <message>
-        <location line="-49"/>
+        <location line="-50"/>
         <source>Score</source>
         <translation>Score</translation>
     </message>
@@ -438,7 +439,13 @@
         <translation>Studio de lecture</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+1"/>
+        <location line="+63"/>
+        <source>Runs</source>
+        <translation>Lectures</translation>
+    </message>
+    <message>
+        <location line="-58"/>
         <source>Export as CSV…</source>
         <translation>Exporter en CSV…</translation>
     </message>
@@ -493,7 +500,102 @@
         <translation>Temps de réponse médian</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+12"/>
+        <source>Notes a minute, in runs at 90 % accuracy or more</source>
+        <translation>Notes par minute, lectures réussies à 90 % ou plus</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Reading speed over time, by clef</source>
+        <translation>Vitesse de lecture dans le temps, par clé</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Clef</source>
+        <translation>Clé</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Key</source>
+        <translation>Tonalité</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Level</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Read</source>
+        <translation>Lues</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Misses</source>
+        <translation>Fautes</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Accuracy</source>
+        <translation>Réussite</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Notes a minute</source>
+        <translation>Notes par minute</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>steps</source>
+        <translation>conjoint</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>skips</source>
+        <translation>tierces</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>fifths</source>
+        <translation>quintes</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>octaves</source>
+        <translation>octaves</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>triads</source>
+        <translation>accords</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>treble</source>
+        <translation>sol</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>bass</source>
+        <translation>fa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>alto</source>
+        <translation>ut 3</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>tenor</source>
+        <translation>ut 4</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>grand staff</source>
+        <translation>grand système</translation>
+    </message>
+    <message>
+        <location line="+83"/>
         <source>%1 s</source>
         <comment>a time in seconds</comment>
         <translation>%1 s</translation>
@@ -509,7 +611,7 @@
         <translation>Les plus faibles : </translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+95"/>
         <source>Export</source>
         <translation>Exporter</translation>
     </message>
@@ -522,7 +624,7 @@
 <context>
     <name>velmora::StudioWindow</name>
     <message>
-        <location filename="../src/ui/StudioWindow.cpp" line="+28"/>
+        <location filename="../src/ui/StudioWindow.cpp" line="+30"/>
         <source>Reading studio</source>
         <translation>Studio de lecture</translation>
     </message>
@@ -638,7 +740,17 @@
         <translation>À l’état fondamental et dans les deux renversements ; jouez les trois touches dans n’importe quel ordre</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+1"/>
+        <source>&amp;Phrases</source>
+        <translation>&amp;Phrases</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Lines of notes to read ahead and play in order</source>
+        <translation>Des lignes de notes à lire d’avance et à jouer dans l’ordre</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Key na&amp;mes</source>
         <translation>Noms des &amp;touches</translation>
     </message>
@@ -648,7 +760,119 @@
         <translation>Le nom des notes sur les touches blanches, et les lettres du clavier de l’ordinateur</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+13"/>
+        <source>Phrases</source>
+        <translation>Phrases</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Notes to a line</source>
+        <translation>Notes par ligne</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Length:</source>
+        <translation>Longueur :</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Steps</source>
+        <translation>Mouvement conjoint</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Steps and skips</source>
+        <translation>Conjoint et tierces</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Leaps up to a fifth</source>
+        <translation>Sauts jusqu’à la quinte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Leaps up to an octave</source>
+        <translation>Sauts jusqu’à l’octave</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>With triads</source>
+        <translation>Avec accords</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Level:</source>
+        <translation>Niveau :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>T&amp;imed</source>
+        <translation>M&amp;esuré</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The cursor moves on by itself at this pace; a note not played in time is a miss</source>
+        <translation>Le curseur avance seul à ce tempo ; une note non jouée à temps est une faute</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source> a minute</source>
+        <comment>after the notes per minute of the pace</comment>
+        <translation> par minute</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Read a&amp;head</source>
+        <translation>Lire d’a&amp;vance</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A note hides when the cursor reaches it, and as many beyond it as the span says</source>
+        <translation>Une note se cache quand le curseur l’atteint, et autant après elle que l’indique la portée</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>span </source>
+        <comment>before the number of notes hidden beyond the cursor</comment>
+        <translation>portée </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>until stopped</source>
+        <translation>jusqu’à l’arrêt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lines:</source>
+        <translation>Lignes :</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>Line %1, note %2 of %3   Read: %4   Missed: %5</source>
+        <translation>Ligne %1, note %2 sur %3   Lues : %4   Fautes : %5</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Notes read: %1   Misses: %2   Accuracy: %3%   Notes a minute: %4   Span kept: %5</source>
+        <translation>Notes lues : %1   Fautes : %2   Réussite : %3%   Notes par minute : %4   Portée tenue : %5</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Press Start, then play the notes in order.</source>
+        <translation>Appuyez sur Démarrer, puis jouez les notes dans l’ordre.</translation>
+    </message>
+    <message>
+        <location line="+82"/>
+        <source>&amp;Stop</source>
+        <translation>Arr&amp;êter</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Start</source>
+        <translation>&amp;Démarrer</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>right</source>
         <translation>juste</translation>
     </message>
@@ -843,7 +1067,7 @@ Questions : %3 ; justes : %4 ; fausses : %5</translation>
 <context>
     <name>velmora::Trainer</name>
     <message>
-        <location filename="../src/trainer/Trainer.cpp" line="+223"/>
+        <location filename="../src/trainer/Trainer.cpp" line="+236"/>
         <source>%1</source>
         <comment>a soundfont that cannot be played: %1 is the synthesizer&apos;s own words, in English; a translation may say before it that the soundfont cannot be used</comment>
         <translation>La banque de sons est inutilisable : %1</translation>

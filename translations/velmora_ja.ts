@@ -288,7 +288,7 @@
         <translation>Velmora V1.0</translation>
     </message>
     <message>
-        <location line="+155"/>
+        <location line="+156"/>
         <source>MIDI keyboard: %1</source>
         <translation>MIDI キーボード：%1</translation>
     </message>
@@ -313,7 +313,7 @@
 <context>
     <name>velmora::NoteStrip</name>
     <message>
-        <location filename="../src/ui/ProgressWindow.cpp" line="+137"/>
+        <location filename="../src/ui/ProgressWindow.cpp" line="+139"/>
         <source>%1: not practised in this period</source>
         <comment>%1 is a note&apos;s name</comment>
         <translation>%1：この期間は練習なし</translation>
@@ -369,18 +369,18 @@
     </message>
     <message>
         <location line="+10"/>
-        <location line="+57"/>
+        <location line="+58"/>
         <source>Treble clef</source>
         <translation>ト音記号</translation>
     </message>
     <message>
-        <location line="-57"/>
-        <location line="+57"/>
+        <location line="-58"/>
+        <location line="+58"/>
         <source>Bass clef</source>
         <translation>ヘ音記号</translation>
     </message>
     <message>
-        <location line="-51"/>
+        <location line="-52"/>
         <source>Treble clef notes, by accuracy</source>
         <translation>ト音記号の各音の正答率</translation>
     </message>
@@ -402,12 +402,13 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+49"/>
+        <location line="+50"/>
+        <location line="+23"/>
         <source>Date</source>
         <translation>日付</translation>
     </message>
     <message>
-        <location line="-49"/>
+        <location line="-73"/>
         <source>Length</source>
         <translation>時間</translation>
     </message>
@@ -418,12 +419,12 @@
     </message>
     <message>
         <location line="+0"/>
-        <location line="+49"/>
+        <location line="+50"/>
         <source>Right</source>
         <translation>正解</translation>
     </message>
     <message>
-        <location line="-49"/>
+        <location line="-50"/>
         <source>Score</source>
         <translation>得点</translation>
     </message>
@@ -438,7 +439,13 @@
         <translation>読譜スタジオ</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+1"/>
+        <location line="+63"/>
+        <source>Runs</source>
+        <translation>初見演奏</translation>
+    </message>
+    <message>
+        <location line="-58"/>
         <source>Export as CSV…</source>
         <translation>CSV に書き出す…</translation>
     </message>
@@ -493,7 +500,102 @@
         <translation>反応時間の中央値</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+12"/>
+        <source>Notes a minute, in runs at 90 % accuracy or more</source>
+        <translation>正答率 90% 以上の初見演奏での 1 分あたりの音数</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Reading speed over time, by clef</source>
+        <translation>音部記号ごとの読譜速度の推移</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Clef</source>
+        <translation>音部記号</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Key</source>
+        <translation>調</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Level</source>
+        <translation>レベル</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Read</source>
+        <translation>正解</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Misses</source>
+        <translation>ミス</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Accuracy</source>
+        <translation>正答率</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Notes a minute</source>
+        <translation>1 分あたりの音数</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>steps</source>
+        <translation>順次進行</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>skips</source>
+        <translation>3 度</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>fifths</source>
+        <translation>5 度</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>octaves</source>
+        <translation>オクターブ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>triads</source>
+        <translation>三和音</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>treble</source>
+        <translation>ト音記号</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>bass</source>
+        <translation>ヘ音記号</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>alto</source>
+        <translation>アルト記号</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>tenor</source>
+        <translation>テノール記号</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>grand staff</source>
+        <translation>大譜表</translation>
+    </message>
+    <message>
+        <location line="+83"/>
         <source>%1 s</source>
         <comment>a time in seconds</comment>
         <translation>%1 秒</translation>
@@ -509,7 +611,7 @@
         <translation>最も苦手な音：</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+95"/>
         <source>Export</source>
         <translation>書き出し</translation>
     </message>
@@ -522,7 +624,7 @@
 <context>
     <name>velmora::StudioWindow</name>
     <message>
-        <location filename="../src/ui/StudioWindow.cpp" line="+28"/>
+        <location filename="../src/ui/StudioWindow.cpp" line="+30"/>
         <source>Reading studio</source>
         <translation>読譜スタジオ</translation>
     </message>
@@ -638,7 +740,17 @@
         <translation>基本形と二つの転回形。三つの鍵盤はどの順で弾いてもかまいません</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+1"/>
+        <source>&amp;Phrases</source>
+        <translation>フレーズ(&amp;P)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Lines of notes to read ahead and play in order</source>
+        <translation>先読みして順に弾く音符の列</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Key na&amp;mes</source>
         <translation>鍵盤の名前(&amp;M)</translation>
     </message>
@@ -648,7 +760,119 @@
         <translation>白鍵の音名と、コンピューターのキーボードの文字</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+13"/>
+        <source>Phrases</source>
+        <translation>フレーズ</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Notes to a line</source>
+        <translation>1 行の音数</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Length:</source>
+        <translation>長さ：</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Steps</source>
+        <translation>順次進行</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Steps and skips</source>
+        <translation>順次進行と 3 度</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Leaps up to a fifth</source>
+        <translation>5 度までの跳躍</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Leaps up to an octave</source>
+        <translation>オクターブまでの跳躍</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>With triads</source>
+        <translation>三和音あり</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Level:</source>
+        <translation>レベル：</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>T&amp;imed</source>
+        <translation>テンポあり(&amp;I)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The cursor moves on by itself at this pace; a note not played in time is a miss</source>
+        <translation>カーソルがこの速さで自動的に進み、間に合わなかった音はミスになります</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source> a minute</source>
+        <comment>after the notes per minute of the pace</comment>
+        <translation> /分</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Read a&amp;head</source>
+        <translation>先読み(&amp;H)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A note hides when the cursor reaches it, and as many beyond it as the span says</source>
+        <translation>カーソルが来ると音符が隠れ、範囲の数だけ先の音符も隠れます</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>span </source>
+        <comment>before the number of notes hidden beyond the cursor</comment>
+        <translation>範囲 </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>until stopped</source>
+        <translation>停止まで</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lines:</source>
+        <translation>行数：</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>Line %1, note %2 of %3   Read: %4   Missed: %5</source>
+        <translation>%1 行目 %2/%3 音目   正解：%4   ミス：%5</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Notes read: %1   Misses: %2   Accuracy: %3%   Notes a minute: %4   Span kept: %5</source>
+        <translation>正解：%1   ミス：%2   正答率：%3%   1 分あたり：%4   保てた範囲：%5</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Press Start, then play the notes in order.</source>
+        <translation>「開始」を押してから、音符を順に弾いてください。</translation>
+    </message>
+    <message>
+        <location line="+82"/>
+        <source>&amp;Stop</source>
+        <translation>停止(&amp;S)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Start</source>
+        <translation>開始(&amp;S)</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>right</source>
         <translation>正解</translation>
     </message>
@@ -843,7 +1067,7 @@ Total: %3; Correct: %4; Wrong: %5</source>
 <context>
     <name>velmora::Trainer</name>
     <message>
-        <location filename="../src/trainer/Trainer.cpp" line="+223"/>
+        <location filename="../src/trainer/Trainer.cpp" line="+236"/>
         <source>%1</source>
         <comment>a soundfont that cannot be played: %1 is the synthesizer&apos;s own words, in English; a translation may say before it that the soundfont cannot be used</comment>
         <translation>音色ライブラリーを使えません：%1</translation>

@@ -288,7 +288,7 @@
         <translation>Velmora V1.0</translation>
     </message>
     <message>
-        <location line="+155"/>
+        <location line="+156"/>
         <source>MIDI keyboard: %1</source>
         <translation>Teclado MIDI: %1</translation>
     </message>
@@ -313,7 +313,7 @@
 <context>
     <name>velmora::NoteStrip</name>
     <message>
-        <location filename="../src/ui/ProgressWindow.cpp" line="+137"/>
+        <location filename="../src/ui/ProgressWindow.cpp" line="+139"/>
         <source>%1: not practised in this period</source>
         <comment>%1 is a note&apos;s name</comment>
         <translation>%1: não praticada neste período</translation>
@@ -369,18 +369,18 @@
     </message>
     <message>
         <location line="+10"/>
-        <location line="+57"/>
+        <location line="+58"/>
         <source>Treble clef</source>
         <translation>Clave de sol</translation>
     </message>
     <message>
-        <location line="-57"/>
-        <location line="+57"/>
+        <location line="-58"/>
+        <location line="+58"/>
         <source>Bass clef</source>
         <translation>Clave de fá</translation>
     </message>
     <message>
-        <location line="-51"/>
+        <location line="-52"/>
         <source>Treble clef notes, by accuracy</source>
         <translation>Notas na clave de sol, por acerto</translation>
     </message>
@@ -402,12 +402,13 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+49"/>
+        <location line="+50"/>
+        <location line="+23"/>
         <source>Date</source>
         <translation>Data</translation>
     </message>
     <message>
-        <location line="-49"/>
+        <location line="-73"/>
         <source>Length</source>
         <translation>Duração</translation>
     </message>
@@ -418,12 +419,12 @@
     </message>
     <message>
         <location line="+0"/>
-        <location line="+49"/>
+        <location line="+50"/>
         <source>Right</source>
         <translation>Certas</translation>
     </message>
     <message>
-        <location line="-49"/>
+        <location line="-50"/>
         <source>Score</source>
         <translation>Nota</translation>
     </message>
@@ -438,7 +439,13 @@
         <translation>Estúdio de leitura</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+1"/>
+        <location line="+63"/>
+        <source>Runs</source>
+        <translation>Leituras</translation>
+    </message>
+    <message>
+        <location line="-58"/>
         <source>Export as CSV…</source>
         <translation>Exportar como CSV…</translation>
     </message>
@@ -493,7 +500,102 @@
         <translation>Resposta mediana</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+12"/>
+        <source>Notes a minute, in runs at 90 % accuracy or more</source>
+        <translation>Notas por minuto em leituras com 90 % de acerto ou mais</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Reading speed over time, by clef</source>
+        <translation>Velocidade de leitura ao longo do tempo, por clave</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Clef</source>
+        <translation>Clave</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Key</source>
+        <translation>Tom</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Level</source>
+        <translation>Nível</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Read</source>
+        <translation>Lidas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Misses</source>
+        <translation>Erros</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Accuracy</source>
+        <translation>Acerto</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Notes a minute</source>
+        <translation>Notas por minuto</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>steps</source>
+        <translation>graus conjuntos</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>skips</source>
+        <translation>terças</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>fifths</source>
+        <translation>quintas</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>octaves</source>
+        <translation>oitavas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>triads</source>
+        <translation>acordes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>treble</source>
+        <translation>sol</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>bass</source>
+        <translation>fá</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>alto</source>
+        <translation>dó na 3ª</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>tenor</source>
+        <translation>dó na 4ª</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>grand staff</source>
+        <translation>sistema de piano</translation>
+    </message>
+    <message>
+        <location line="+83"/>
         <source>%1 s</source>
         <comment>a time in seconds</comment>
         <translation>%1 s</translation>
@@ -509,7 +611,7 @@
         <translation>Mais fracas: </translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+95"/>
         <source>Export</source>
         <translation>Exportar</translation>
     </message>
@@ -522,7 +624,7 @@
 <context>
     <name>velmora::StudioWindow</name>
     <message>
-        <location filename="../src/ui/StudioWindow.cpp" line="+28"/>
+        <location filename="../src/ui/StudioWindow.cpp" line="+30"/>
         <source>Reading studio</source>
         <translation>Estúdio de leitura</translation>
     </message>
@@ -638,7 +740,17 @@
         <translation>No estado fundamental e nas duas inversões; toque as três teclas em qualquer ordem</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+1"/>
+        <source>&amp;Phrases</source>
+        <translation>&amp;Frases</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Lines of notes to read ahead and play in order</source>
+        <translation>Linhas de notas para ler adiantado e tocar em ordem</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Key na&amp;mes</source>
         <translation>No&amp;mes das teclas</translation>
     </message>
@@ -648,7 +760,119 @@
         <translation>Os nomes das notas nas teclas brancas e as letras do teclado do computador</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+13"/>
+        <source>Phrases</source>
+        <translation>Frases</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Notes to a line</source>
+        <translation>Notas por linha</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Length:</source>
+        <translation>Tamanho:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Steps</source>
+        <translation>Graus conjuntos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Steps and skips</source>
+        <translation>Graus conjuntos e terças</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Leaps up to a fifth</source>
+        <translation>Saltos até a quinta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Leaps up to an octave</source>
+        <translation>Saltos até a oitava</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>With triads</source>
+        <translation>Com acordes</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Level:</source>
+        <translation>Nível:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>T&amp;imed</source>
+        <translation>Com &amp;tempo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The cursor moves on by itself at this pace; a note not played in time is a miss</source>
+        <translation>O cursor avança sozinho nesse andamento; uma nota não tocada a tempo é um erro</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source> a minute</source>
+        <comment>after the notes per minute of the pace</comment>
+        <translation> por minuto</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Read a&amp;head</source>
+        <translation>Ler a&amp;diantado</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A note hides when the cursor reaches it, and as many beyond it as the span says</source>
+        <translation>Uma nota some quando o cursor chega nela, e mais tantas quanto o alcance disser</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>span </source>
+        <comment>before the number of notes hidden beyond the cursor</comment>
+        <translation>alcance </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>until stopped</source>
+        <translation>até parar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lines:</source>
+        <translation>Linhas:</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>Line %1, note %2 of %3   Read: %4   Missed: %5</source>
+        <translation>Linha %1, nota %2 de %3   Lidas: %4   Erros: %5</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Notes read: %1   Misses: %2   Accuracy: %3%   Notes a minute: %4   Span kept: %5</source>
+        <translation>Notas lidas: %1   Erros: %2   Acerto: %3%   Notas por minuto: %4   Alcance mantido: %5</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Press Start, then play the notes in order.</source>
+        <translation>Aperte Começar e toque as notas em ordem.</translation>
+    </message>
+    <message>
+        <location line="+82"/>
+        <source>&amp;Stop</source>
+        <translation>&amp;Parar</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Start</source>
+        <translation>&amp;Começar</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>right</source>
         <translation>certa</translation>
     </message>
@@ -843,7 +1067,7 @@ Perguntas: %3; certas: %4; erradas: %5</translation>
 <context>
     <name>velmora::Trainer</name>
     <message>
-        <location filename="../src/trainer/Trainer.cpp" line="+223"/>
+        <location filename="../src/trainer/Trainer.cpp" line="+236"/>
         <source>%1</source>
         <comment>a soundfont that cannot be played: %1 is the synthesizer&apos;s own words, in English; a translation may say before it that the soundfont cannot be used</comment>
         <translation>O banco de sons não pode ser usado: %1</translation>

@@ -288,7 +288,7 @@
         <translation>Velmora V1.0</translation>
     </message>
     <message>
-        <location line="+155"/>
+        <location line="+156"/>
         <source>MIDI keyboard: %1</source>
         <translation>MIDI-клавиатура: %1</translation>
     </message>
@@ -313,7 +313,7 @@
 <context>
     <name>velmora::NoteStrip</name>
     <message>
-        <location filename="../src/ui/ProgressWindow.cpp" line="+137"/>
+        <location filename="../src/ui/ProgressWindow.cpp" line="+139"/>
         <source>%1: not practised in this period</source>
         <comment>%1 is a note&apos;s name</comment>
         <translation>%1: в этот период не было занятий</translation>
@@ -369,18 +369,18 @@
     </message>
     <message>
         <location line="+10"/>
-        <location line="+57"/>
+        <location line="+58"/>
         <source>Treble clef</source>
         <translation>Скрипичный ключ</translation>
     </message>
     <message>
-        <location line="-57"/>
-        <location line="+57"/>
+        <location line="-58"/>
+        <location line="+58"/>
         <source>Bass clef</source>
         <translation>Басовый ключ</translation>
     </message>
     <message>
-        <location line="-51"/>
+        <location line="-52"/>
         <source>Treble clef notes, by accuracy</source>
         <translation>Ноты скрипичного ключа по точности</translation>
     </message>
@@ -402,12 +402,13 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+49"/>
+        <location line="+50"/>
+        <location line="+23"/>
         <source>Date</source>
         <translation>Дата</translation>
     </message>
     <message>
-        <location line="-49"/>
+        <location line="-73"/>
         <source>Length</source>
         <translation>Длительность</translation>
     </message>
@@ -418,12 +419,12 @@
     </message>
     <message>
         <location line="+0"/>
-        <location line="+49"/>
+        <location line="+50"/>
         <source>Right</source>
         <translation>Верно</translation>
     </message>
     <message>
-        <location line="-49"/>
+        <location line="-50"/>
         <source>Score</source>
         <translation>Баллы</translation>
     </message>
@@ -438,7 +439,13 @@
         <translation>Студия чтения</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+1"/>
+        <location line="+63"/>
+        <source>Runs</source>
+        <translation>Чтение с листа</translation>
+    </message>
+    <message>
+        <location line="-58"/>
         <source>Export as CSV…</source>
         <translation>Экспорт в CSV…</translation>
     </message>
@@ -493,7 +500,102 @@
         <translation>Медиана ответа</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+12"/>
+        <source>Notes a minute, in runs at 90 % accuracy or more</source>
+        <translation>Нот в минуту в прогонах с точностью 90 % и выше</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Reading speed over time, by clef</source>
+        <translation>Скорость чтения по времени, по ключам</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Clef</source>
+        <translation>Ключ</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Key</source>
+        <translation>Тональность</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Level</source>
+        <translation>Уровень</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Read</source>
+        <translation>Прочитано</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Misses</source>
+        <translation>Ошибки</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Accuracy</source>
+        <translation>Точность</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Notes a minute</source>
+        <translation>Нот в минуту</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>steps</source>
+        <translation>поступенно</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>skips</source>
+        <translation>терции</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>fifths</source>
+        <translation>квинты</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>octaves</source>
+        <translation>октавы</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>triads</source>
+        <translation>трезвучия</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>treble</source>
+        <translation>скрипичный</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>bass</source>
+        <translation>басовый</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>alto</source>
+        <translation>альтовый</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>tenor</source>
+        <translation>теноровый</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>grand staff</source>
+        <translation>фортепианная система</translation>
+    </message>
+    <message>
+        <location line="+83"/>
         <source>%1 s</source>
         <comment>a time in seconds</comment>
         <translation>%1 с</translation>
@@ -509,7 +611,7 @@
         <translation>Самые слабые: </translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+95"/>
         <source>Export</source>
         <translation>Экспорт</translation>
     </message>
@@ -522,7 +624,7 @@
 <context>
     <name>velmora::StudioWindow</name>
     <message>
-        <location filename="../src/ui/StudioWindow.cpp" line="+28"/>
+        <location filename="../src/ui/StudioWindow.cpp" line="+30"/>
         <source>Reading studio</source>
         <translation>Студия чтения</translation>
     </message>
@@ -638,7 +740,17 @@
         <translation>В основном виде и в обоих обращениях; три клавиши в любом порядке</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+1"/>
+        <source>&amp;Phrases</source>
+        <translation>&amp;Фразы</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Lines of notes to read ahead and play in order</source>
+        <translation>Строки нот: читать заранее и играть по порядку</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Key na&amp;mes</source>
         <translation>&amp;Названия клавиш</translation>
     </message>
@@ -648,7 +760,119 @@
         <translation>Названия нот на белых клавишах и буквы клавиатуры компьютера</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+13"/>
+        <source>Phrases</source>
+        <translation>Фразы</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Notes to a line</source>
+        <translation>Нот в строке</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Length:</source>
+        <translation>Длина:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Steps</source>
+        <translation>Поступенно</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Steps and skips</source>
+        <translation>Поступенно и терции</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Leaps up to a fifth</source>
+        <translation>Скачки до квинты</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Leaps up to an octave</source>
+        <translation>Скачки до октавы</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>With triads</source>
+        <translation>С трезвучиями</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Level:</source>
+        <translation>Уровень:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>T&amp;imed</source>
+        <translation>&amp;В темпе</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The cursor moves on by itself at this pace; a note not played in time is a miss</source>
+        <translation>Курсор сам идёт дальше в этом темпе; не сыгранная вовремя нота — ошибка</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source> a minute</source>
+        <comment>after the notes per minute of the pace</comment>
+        <translation> в минуту</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Read a&amp;head</source>
+        <translation>Читать в&amp;перёд</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A note hides when the cursor reaches it, and as many beyond it as the span says</source>
+        <translation>Нота скрывается, когда до неё доходит курсор, и ещё столько нот после неё, сколько задаёт охват</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>span </source>
+        <comment>before the number of notes hidden beyond the cursor</comment>
+        <translation>охват </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>until stopped</source>
+        <translation>до остановки</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lines:</source>
+        <translation>Строк:</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>Line %1, note %2 of %3   Read: %4   Missed: %5</source>
+        <translation>Строка %1, нота %2 из %3   Прочитано: %4   Ошибок: %5</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Notes read: %1   Misses: %2   Accuracy: %3%   Notes a minute: %4   Span kept: %5</source>
+        <translation>Прочитано: %1   Ошибок: %2   Точность: %3%   Нот в минуту: %4   Удержан охват: %5</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Press Start, then play the notes in order.</source>
+        <translation>Нажмите «Начать» и играйте ноты по порядку.</translation>
+    </message>
+    <message>
+        <location line="+82"/>
+        <source>&amp;Stop</source>
+        <translation>&amp;Стоп</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Start</source>
+        <translation>&amp;Начать</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>right</source>
         <translation>верно</translation>
     </message>
@@ -843,7 +1067,7 @@ Total: %3; Correct: %4; Wrong: %5</source>
 <context>
     <name>velmora::Trainer</name>
     <message>
-        <location filename="../src/trainer/Trainer.cpp" line="+223"/>
+        <location filename="../src/trainer/Trainer.cpp" line="+236"/>
         <source>%1</source>
         <comment>a soundfont that cannot be played: %1 is the synthesizer&apos;s own words, in English; a translation may say before it that the soundfont cannot be used</comment>
         <translation>Банк звуков нельзя использовать: %1</translation>

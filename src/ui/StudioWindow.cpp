@@ -202,7 +202,7 @@ QWidget* StudioWindow::buildRunOptions(QWidget* parent)
     m_runPace->setRange(10, 400);
     m_runPace->setSuffix(translated(" a minute", "after the notes per minute of the pace"));
     form->addRow(m_runTimed, m_runPace);
-    m_readAhead = new QCheckBox(translated("&Read ahead"), m_runOptions);
+    m_readAhead = new QCheckBox(translated("Read a&head"), m_runOptions);
     m_readAhead->setObjectName("cbRunReadAhead");
     m_readAhead->setToolTip(translated("A note hides when the cursor reaches it, and as many beyond it as the span says"));
     m_span = new QSpinBox(m_runOptions);
