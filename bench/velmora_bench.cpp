@@ -177,6 +177,116 @@ Figures studioAnswerRepaint(int answers)
     return summarise(samples);
 }
 
+// The staff's paint events as they begin: when the cursor's move reaches the screen.
+class PaintWatch : public QObject {
+public:
+    std::function<void()> onPaint;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && onPaint)
+            onPaint();
+        return false;
+    }
+};
+
+// A MIDI note-on sent through JACK for the note under the run's cursor, to the
+// staff's repaint that shows the cursor moved on.
+Figures midiToCursorMove(int notes)
+{
+    JackServer jack(128);
+    if (!jack.isRunning())
+        return {};
+    RtMidiOut keyboard(RtMidi::UNIX_JACK, "BenchRunKeyboard");
+    keyboard.openVirtualPort("keys");
+    RecordingOutput output;
+    SystemKeyboardInput input { JackOnly };
+    Window w(output, input);
+    QTest::qWait(300); // let JACK finish connecting the ports
+    w.window.showStudio();
+    StudioWindow* studio = w.window.studioWindow();
+    if (!QTest::qWaitForWindowActive(studio))
+        return {};
+    RunSettings run;
+    run.length = 32;
+    w.window.trainer().chooseStudioRun(true, run);
+    StudioController& controller = w.window.trainer().studio();
+    controller.startRun(run);
+    PaintWatch watch;
+    studio->staff()->installEventFilter(&watch);
+    BenchClock::time_point painted;
+    QEventLoop waitForPaint;
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, &waitForPaint, &QEventLoop::quit);
+    int lastCursor = -1;
+    watch.onPaint = [&] {
+        const Run* now = controller.run();
+        if (now && now->cursor() + 32 * now->lineNumber() != lastCursor) {
+            painted = BenchClock::now();
+            waitForPaint.quit();
+        }
+    };
+    std::vector<double> samples;
+    std::mt19937 phase(7);
+    for (int i = 0; i < notes && controller.run(); ++i) {
+        const Run* now = controller.run();
+        lastCursor = now->cursor() + 32 * now->lineNumber();
+        const auto note = static_cast<unsigned char>(*now->line()[static_cast<std::size_t>(now->cursor())].keys().begin());
+        std::vector<unsigned char> down { 0x90, note, 100 };
+        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 6000)(phase)));
+        const auto sent = BenchClock::now();
+        keyboard.sendMessage(&down);
+        guard.start(2000);
+        waitForPaint.exec();
+        if (!guard.isActive())
+            break;
+        guard.stop();
+        samples.push_back(microseconds(sent, painted));
+        std::vector<unsigned char> up { 0x80, note, 0 };
+        keyboard.sendMessage(&up);
+        QTest::qWait(2);
+    }
+    return summarise(samples);
+}
+
+// A page turn of a 32-note line: the last note played, the next line made,
+// the staff laid out and painted at a scale factor of 2.
+Figures pageTurn(int turns)
+{
+    RecordingOutput output;
+    FakeInput input;
+    Window w(output, input);
+    w.window.showStudio();
+    StudioWindow* studio = w.window.studioWindow();
+    studio->resize(1400, 800);
+    if (!QTest::qWaitForWindowExposed(studio))
+        return {};
+    RunSettings run;
+    run.length = 32;
+    run.level = RunLevel::WithTriads;
+    w.window.trainer().chooseStudioRun(true, run);
+    StudioController& controller = w.window.trainer().studio();
+    controller.startRun(run);
+    QImage frame(studio->staff()->size() * 2, QImage::Format_ARGB32_Premultiplied);
+    frame.setDevicePixelRatio(2);
+    std::vector<double> samples;
+    for (int i = 0; i < turns && controller.run(); ++i) {
+        while (controller.run()->cursor() < 31)
+            for (int key : controller.run()->line()[static_cast<std::size_t>(controller.run()->cursor())].keys())
+                controller.press(key);
+        const std::set<int> last = controller.run()->line()[31].keys();
+        const auto started = BenchClock::now();
+        for (int key : last)
+            controller.press(key);
+        studio->refresh();
+        studio->staff()->render(&frame);
+        samples.push_back(microseconds(started, BenchClock::now()) / 1000);
+    }
+    return summarise(samples);
+}
+
 Figures midiToJudgedAnswer(int period, int messages)
 {
     JackServer jack(period);
@@ -634,6 +744,17 @@ int main(int argc, char* argv[])
     std::printf("| studio: an answer and the repaint of its staff at scale 2 | %.2f ms | %.2f ms | %.2f–%.2f ms | 500 triads on the grand "
                 "staff in E major, 1400 × 800 window |\n",
         studioRepaint.median, studioRepaint.p99, studioRepaint.low, studioRepaint.high);
+
+    const Figures turn = pageTurn(50);
+    std::printf("| runs: a page turn of 32 notes at scale 2, laid out and painted | %.2f ms | %.2f ms | %.2f–%.2f ms | 50 turns, with "
+                "triads, 1400 × 800 window |\n",
+        turn.median, turn.p99, turn.low, turn.high);
+    if (const Figures cursor = midiToCursorMove(500); cursor.median > 0)
+        std::printf("| runs: JACK MIDI note-on to the cursor's move on screen | %.2f ms | %.2f ms | %.2f–%.2f ms | 500 notes of a run, "
+                    "period 128 (2.67 ms), to the staff's repaint |\n",
+            cursor.median / 1000, cursor.p99 / 1000, cursor.low / 1000, cursor.high / 1000);
+    else
+        noFigure("runs: JACK MIDI note-on to the cursor's move on screen", noJack);
 
     for (int period : { 64, 256 }) {
         const Figures midi = midiToJudgedAnswer(period, 300);
