@@ -93,39 +93,36 @@ StudioStaffView::Layout StudioStaffView::layout() const
     return result;
 }
 
-void StudioStaffView::paintEvent(QPaintEvent*)
+void StudioStaffView::drawSign(QPainter& painter, Accidental sign, double x, double y, double unit) const
 {
-    QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const Layout at = layout();
+    switch (sign) {
+    case Accidental::Sharp:
+        painter.setPen(Qt::black);
+        painter.drawText(QRectF(x - 5 * unit, y - 10 * unit, 10 * unit, 20 * unit), Qt::AlignCenter, QStringLiteral("#"));
+        break;
+    case Accidental::Flat:
+        m_flat->render(&painter, QRectF(x - 4.5 * unit, y - 14 * unit, 9 * unit, 20 * unit));
+        break;
+    case Accidental::Natural:
+        m_natural->render(&painter, QRectF(x - 4 * unit, y - 11 * unit, 8 * unit, 22 * unit));
+        break;
+    case Accidental::None:
+        break;
+    }
+}
+
+void StudioStaffView::paintBackground(QPainter& painter, const Layout& at) const
+{
     const double h = at.halfSpace;
     const double unit = 2 * h / PictureSpace;
     const double staffWidth = (at.wide - 2) * h;
-    QPen line(Qt::black, std::max(1.0, h / 5));
-    painter.setPen(line);
-
+    painter.fillRect(rect(), Qt::white);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QPen line(Qt::black, std::max(1.0, h / 5));
     QFont sharpFont;
     sharpFont.setFamilies({ "Courier New", "Liberation Mono", "DejaVu Sans Mono", "monospace" });
     sharpFont.setPixelSize(std::max(6, static_cast<int>(14 * unit)));
     painter.setFont(sharpFont);
-    const auto drawSign = [&](Accidental sign, double x, double y) {
-        switch (sign) {
-        case Accidental::Sharp:
-            painter.setPen(Qt::black);
-            painter.drawText(QRectF(x - 5 * unit, y - 10 * unit, 10 * unit, 20 * unit), Qt::AlignCenter, QStringLiteral("#"));
-            break;
-        case Accidental::Flat:
-            m_flat->render(&painter, QRectF(x - 4.5 * unit, y - 14 * unit, 9 * unit, 20 * unit));
-            break;
-        case Accidental::Natural:
-            m_natural->render(&painter, QRectF(x - 4 * unit, y - 11 * unit, 8 * unit, 22 * unit));
-            break;
-        case Accidental::None:
-            break;
-        }
-    };
-
     for (const auto& [clef, bottom] : at.staves) {
         painter.setPen(line);
         for (int i = 0; i < 5; ++i)
@@ -146,7 +143,7 @@ void StudioStaffView::paintEvent(QPaintEvent*)
         const Accidental sign = m_question.key.fifths > 0 ? Accidental::Sharp : Accidental::Flat;
         double x = clefX + 30 * unit + 2 * h;
         for (int place : keySignaturePositions(clef, m_question.key)) {
-            drawSign(sign, x, bottom - place * h);
+            drawSign(painter, sign, x, bottom - place * h, unit);
             x += 2.4 * h;
         }
     }
@@ -154,6 +151,34 @@ void StudioStaffView::paintEvent(QPaintEvent*)
         painter.setPen(line);
         painter.drawLine(QPointF(at.left + h, at.staves[0].second - 8 * h), QPointF(at.left + h, at.staves[1].second));
     }
+}
+
+void StudioStaffView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const Layout at = layout();
+    const double h = at.halfSpace;
+    const double unit = 2 * h / PictureSpace;
+    // Staves, clefs and key signature change with the question's staff and
+    // key, not with each answer: drawn once into a picture of the screen's
+    // resolution and copied after that.
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    const BackgroundKey key { size(), ratio, m_question.staff, m_question.key.fifths, m_room, at.wide };
+    if (!(key == m_backgroundKey) || m_background.isNull()) {
+        m_background = QPixmap(size() * ratio);
+        m_background.setDevicePixelRatio(ratio);
+        QPainter background(&m_background);
+        paintBackground(background, at);
+        m_backgroundKey = key;
+    }
+    painter.drawPixmap(0, 0, m_background);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPen line(Qt::black, std::max(1.0, h / 5));
+    QFont sharpFont;
+    sharpFont.setFamilies({ "Courier New", "Liberation Mono", "DejaVu Sans Mono", "monospace" });
+    sharpFont.setPixelSize(std::max(6, static_cast<int>(14 * unit)));
+    painter.setFont(sharpFont);
+    const auto drawSign = [&](Accidental sign, double x, double y) { this->drawSign(painter, sign, x, y, unit); };
 
     // One column: a little right of the middle of what is left; a line:
     // its places spread evenly from after the key signature to the end.

@@ -8,11 +8,13 @@
 #include "Runs.h"
 #include "Studio.h"
 
+#include <QPixmap>
 #include <QWidget>
 
 #include <memory>
 #include <set>
 
+class QPainter;
 class QSvgRenderer;
 
 namespace velmora {
@@ -44,6 +46,20 @@ protected:
 private:
     struct Layout;
     Layout layout() const;
+    void paintBackground(QPainter& painter, const Layout& at) const;
+    void drawSign(QPainter& painter, Accidental sign, double x, double y, double unit) const;
+    // What the cached background was drawn for.
+    struct BackgroundKey {
+        QSize size;
+        qreal ratio = 0;
+        StudioStaff staff = StudioStaff::Treble;
+        int fifths = 0;
+        NoteRange room;
+        int wide = 0;
+        bool operator==(const BackgroundKey&) const = default;
+    };
+    mutable QPixmap m_background;
+    BackgroundKey m_backgroundKey;
     // One place across the staff: a note or a chord, and how it is drawn.
     struct Column {
         std::vector<WrittenNote> notes;

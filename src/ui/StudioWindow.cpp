@@ -95,7 +95,8 @@ QWidget* StudioWindow::buildSettings()
             const std::string name = note.name();
             return QString::fromStdString(noteNameIn(m_language, name.substr(0, name.size() - 1)));
         };
-        const QString signs = fifths == 0 ? QString() : QStringLiteral(" (%1%2)").arg(std::abs(fifths)).arg(fifths > 0 ? u'♯' : u'♭');
+        const QString signs
+            = fifths == 0 ? QString() : QStringLiteral(" (%1%2)").arg(std::abs(fifths)).arg(QChar(fifths > 0 ? u'♯' : u'♭'));
         m_key->addItem(translated("%1 major / %2 minor", "a key signature: %1 the major key's tonic, %2 its relative minor's")
                            .arg(tonic(key.majorTonic()), tonic(key.minorTonic()))
                 + signs,
@@ -432,6 +433,8 @@ void StudioWindow::showEvent(QShowEvent* event)
 
 void StudioWindow::closeEvent(QCloseEvent* event)
 {
+    // A run does not go on behind a closed window: it ends, and is kept.
+    m_trainer.studio().stopRun();
     releaseTypedKeys();
     m_trainer.setStudioActive(false);
     QWidget::closeEvent(event);

@@ -167,6 +167,7 @@ private slots:
         WindowRig again(Language::English, "/nonexistent/", "", MidiOk, MidiOk, &file);
         again.window->showStudio();
         QCOMPARE(again.window->studioWindow()->findChild<QComboBox*>("cbStudioKey")->currentData().toInt(), -3);
+        QCOMPARE(again.window->studioWindow()->findChild<QComboBox*>("cbStudioKey")->currentText(), QString("Eb major / C minor (3♭)"));
         QCOMPARE(again.window->trainer().studio().session().question().staff, StudioStaff::Alto);
     }
 
