@@ -554,17 +554,22 @@ bool ProgressStore::exportCsv(QIODevice& out) const
     while (written && query.next())
         written = row({ "test", time(query.value(0).toLongLong()), query.value(1).toString(), query.value(2).toString(),
             query.value(3).toString(), query.value(4).toString(), query.value(5).toString() });
-    written = written
-        && row(
-            { "record", "start", "staff", "key_fifths", "level", "timed", "pace", "read_ahead", "span", "notes", "misses", "duration_ms" });
+    // The runs' sections only where there are runs: an export without them reads as it always did.
     query.exec("SELECT started_at_ms, staff, key_fifths, level, timed, pace, read_ahead, span, notes, misses, duration_ms FROM runs"
                " ORDER BY started_at_ms");
-    while (written && query.next())
-        written = row(
-            { "run", time(query.value(0).toLongLong()), query.value(1).toString(), query.value(2).toString(), query.value(3).toString(),
-                query.value(4).toInt() ? "yes" : "no", query.value(5).toString(), query.value(6).toInt() ? "yes" : "no",
-                query.value(7).toString(), query.value(8).toString(), query.value(9).toString(), query.value(10).toString() });
-    written = written && row({ "record", "run_start", "line", "index", "right", "at_ms" });
+    bool runsHeaded = false;
+    while (written && query.next()) {
+        if (!std::exchange(runsHeaded, true))
+            written = row({ "record", "start", "staff", "key_fifths", "level", "timed", "pace", "read_ahead", "span", "notes", "misses",
+                "duration_ms" });
+        written = written
+            && row(
+                { "run", time(query.value(0).toLongLong()), query.value(1).toString(), query.value(2).toString(), query.value(3).toString(),
+                    query.value(4).toInt() ? "yes" : "no", query.value(5).toString(), query.value(6).toInt() ? "yes" : "no",
+                    query.value(7).toString(), query.value(8).toString(), query.value(9).toString(), query.value(10).toString() });
+    }
+    if (runsHeaded)
+        written = written && row({ "record", "run_start", "line", "index", "right", "at_ms" });
     query.exec("SELECT runs.started_at_ms, run_notes.line, run_notes.idx, run_notes.right, run_notes.at_ms FROM run_notes"
                " JOIN runs ON runs.id = run_notes.run ORDER BY runs.started_at_ms, run_notes.rowid");
     while (written && query.next())
