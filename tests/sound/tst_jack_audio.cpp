@@ -75,10 +75,12 @@ private slots:
         synth.send(noteOn(64));
         QTRY_VERIFY(listener.firstSoundAt() != 0);
         // From its very first period: the synth waits until the stream's
-        // connections are back before it plays.
+        // connections are back before it plays. Compared by the cycle that
+        // carried the sound, so that a listener scheduled late in that cycle
+        // on a busy machine still counts as the same period.
         const std::uint64_t periodUs
             = 1'000'000ull * synth.jackStream()->periodFrames() / static_cast<std::uint64_t>(listener.sampleRate());
-        QVERIFY(listener.firstSoundAt() < synth.jackStream()->soundStartedAt() + periodUs);
+        QVERIFY(listener.firstSoundCycle() < synth.jackStream()->soundStartedAt() + periodUs);
         QVERIFY(!synth.jackStream()->isSuspended());
         QVERIFY(!synth.jackStream()->isOutOfGraph());
         QVERIFY(synth.jackStream()->periodsRendered() > periods);

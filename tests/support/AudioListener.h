@@ -48,12 +48,17 @@ public:
     void arm()
     {
         m_firstSoundAt = 0;
+        m_firstSoundCycle = 0;
         m_soundingFrames = 0;
         m_armed = true;
     }
     static std::uint64_t now() { return jack_get_time(); }
     // When sound first arrived after arm(), in jack_get_time() microseconds; 0: not yet.
     std::uint64_t firstSoundAt() const { return m_firstSoundAt.load(); }
+    // The start of the JACK cycle that first carried sound after arm(), in the
+    // same microseconds: unlike the arrival, it does not move with how late
+    // the listener's thread was scheduled in that cycle.
+    std::uint64_t firstSoundCycle() const { return m_firstSoundCycle.load(); }
     std::uint64_t soundingFrames() const { return m_soundingFrames.load(); }
     double sampleRate() const { return m_client ? jack_get_sample_rate(m_client) : 0; }
 
@@ -72,7 +77,8 @@ private:
         if (sounding && listener.m_armed) {
             listener.m_soundingFrames.fetch_add(sounding);
             std::uint64_t none = 0;
-            listener.m_firstSoundAt.compare_exchange_strong(none, jack_get_time());
+            if (listener.m_firstSoundAt.compare_exchange_strong(none, jack_get_time()))
+                listener.m_firstSoundCycle = jack_frames_to_time(listener.m_client, jack_last_frame_time(listener.m_client));
         }
         return 0;
     }
@@ -83,6 +89,7 @@ private:
     std::atomic<bool> m_threadNamed { false };
     std::atomic<bool> m_armed { false };
     std::atomic<std::uint64_t> m_firstSoundAt { 0 };
+    std::atomic<std::uint64_t> m_firstSoundCycle { 0 };
     std::atomic<std::uint64_t> m_soundingFrames { 0 };
 };
 
