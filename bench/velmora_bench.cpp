@@ -144,32 +144,49 @@ Figures studioFirstFrame(int openings)
     return summarise(samples);
 }
 
+// The studio in a 1400 × 800 window, and a picture at a scale factor of 2 to
+// paint its staff into.
+struct StudioAtScale2 {
+    StudioAtScale2()
+        : w(output, input)
+    {
+        w.window.showStudio();
+        studio = w.window.studioWindow();
+        studio->resize(1400, 800);
+        exposed = QTest::qWaitForWindowExposed(studio);
+        frame = QImage(studio->staff()->size() * 2, QImage::Format_ARGB32_Premultiplied);
+        frame.setDevicePixelRatio(2);
+    }
+    void paintStaff() { studio->staff()->render(&frame); }
+
+    RecordingOutput output;
+    FakeInput input;
+    Window w;
+    StudioWindow* studio = nullptr;
+    QImage frame;
+    bool exposed = false;
+};
+
 // An answer in the studio and the repaint of its staff at a scale factor of
 // 2: the grand staff with a key of four sharps, triads played key by key.
 Figures studioAnswerRepaint(int answers)
 {
-    RecordingOutput output;
-    FakeInput input;
-    Window w(output, input);
-    w.window.showStudio();
-    StudioWindow* studio = w.window.studioWindow();
-    studio->resize(1400, 800);
-    if (!QTest::qWaitForWindowExposed(studio))
+    StudioAtScale2 rig;
+    if (!rig.exposed)
         return {};
+    Window& w = rig.w;
     StudioSettings settings;
     settings.staves = { StudioStaff::Grand };
     settings.key = KeySignature { 4 };
     settings.triads = true;
     w.window.trainer().chooseStudioSettings(settings);
-    QImage frame(studio->staff()->size() * 2, QImage::Format_ARGB32_Premultiplied);
-    frame.setDevicePixelRatio(2);
     std::vector<double> samples;
     for (int i = 0; i < answers; ++i) {
         const std::set<int> keys = w.window.trainer().studio().session().question().keys();
         const auto started = BenchClock::now();
         for (int key : keys)
             w.window.trainer().studio().press(key);
-        studio->staff()->render(&frame);
+        rig.paintStaff();
         samples.push_back(microseconds(started, BenchClock::now()) / 1000);
         for (int key : keys)
             w.window.trainer().studio().release(key);
@@ -255,22 +272,16 @@ Figures midiToCursorMove(int notes)
 // the staff laid out and painted at a scale factor of 2.
 Figures pageTurn(int turns)
 {
-    RecordingOutput output;
-    FakeInput input;
-    Window w(output, input);
-    w.window.showStudio();
-    StudioWindow* studio = w.window.studioWindow();
-    studio->resize(1400, 800);
-    if (!QTest::qWaitForWindowExposed(studio))
+    StudioAtScale2 rig;
+    if (!rig.exposed)
         return {};
+    Window& w = rig.w;
     RunSettings run;
     run.length = 32;
     run.level = RunLevel::WithTriads;
     w.window.trainer().chooseStudioRun(true, run);
     StudioController& controller = w.window.trainer().studio();
     controller.startRun(run);
-    QImage frame(studio->staff()->size() * 2, QImage::Format_ARGB32_Premultiplied);
-    frame.setDevicePixelRatio(2);
     std::vector<double> samples;
     for (int i = 0; i < turns && controller.run(); ++i) {
         while (controller.run()->cursor() < 31)
@@ -279,9 +290,8 @@ Figures pageTurn(int turns)
         const std::set<int> last = controller.run()->line()[31].keys();
         const auto started = BenchClock::now();
         for (int key : last)
-            controller.press(key);
-        studio->refresh();
-        studio->staff()->render(&frame);
+            controller.press(key); // the window is told, and lays the new line out
+        rig.paintStaff();
         samples.push_back(microseconds(started, BenchClock::now()) / 1000);
     }
     return summarise(samples);

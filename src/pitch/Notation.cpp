@@ -59,6 +59,12 @@ std::string WrittenNote::name() const
     return text + std::to_string(octave);
 }
 
+std::string WrittenNote::pitchName() const
+{
+    std::string text = name();
+    return text.substr(0, text.find_first_of("0123456789-"));
+}
+
 WrittenNote naturalAtStep(int step) { return { ((step % 7) + 7) % 7, 0, floorDiv(step, 7) }; }
 
 std::optional<int> stepOfNaturalName(std::string_view name)
@@ -169,6 +175,21 @@ WrittenNote spell(int midi, KeySignature key)
     return noteOf(0, 0); // not reached: every pitch has a spelling within one sign
 }
 
+WrittenNote noteOfKey(KeySignature key, int step)
+{
+    WrittenNote note = naturalAtStep(step);
+    note.alter = key.alterOf(note.letter);
+    return note;
+}
+
+std::optional<WrittenNote> outsideTheKey(KeySignature key, WrittenNote note, int direction)
+{
+    note.alter += direction;
+    if (note.alter < -1 || note.alter > 1 || spell(note.midi(), key) != note)
+        return std::nullopt;
+    return note;
+}
+
 std::vector<WrittenNote> triadOfKey(KeySignature key, int rootStep, int inversion)
 {
     std::array<int, 3> steps = { rootStep, rootStep + 2, rootStep + 4 };
@@ -177,11 +198,8 @@ std::vector<WrittenNote> triadOfKey(KeySignature key, int rootStep, int inversio
         steps[2] += 7;
     }
     std::vector<WrittenNote> notes;
-    for (int step : steps) {
-        WrittenNote note = naturalAtStep(step);
-        note.alter = key.alterOf(note.letter);
-        notes.push_back(note);
-    }
+    for (int step : steps)
+        notes.push_back(noteOfKey(key, step));
     return notes;
 }
 

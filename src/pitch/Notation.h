@@ -29,6 +29,8 @@ struct WrittenNote {
     int midi() const;
     // "C4", "F#4", "Bb3", "Cb4".
     std::string name() const;
+    // The same without the octave: "F#", "Bb".
+    std::string pitchName() const;
     bool operator==(const WrittenNote&) const = default;
 };
 WrittenNote naturalAtStep(int step);
@@ -72,8 +74,20 @@ Accidental accidentalOf(KeySignature key, const WrittenNote& note);
 // major as C#, Eb, F#, G#, Bb; never a double sharp or flat.
 WrittenNote spell(int midi, KeySignature key);
 
+// The key's own note on a white-key step: its letter with the key's sign.
+WrittenNote noteOfKey(KeySignature key, int step);
+// The note one sign away from the key's in this direction (+1 up, -1 down),
+// if a musician would write that pitch so in this key.
+std::optional<WrittenNote> outsideTheKey(KeySignature key, WrittenNote note, int direction);
+
 // The triads of the key on each degree (0 = the tonic), root position first,
 // then first and second inversion, from a root at this step.
 std::vector<WrittenNote> triadOfKey(KeySignature key, int rootStep, int inversion);
+// Steps from a triad's root to its lowest and highest note, by inversion.
+struct TriadSpan {
+    int lowest;
+    int highest;
+};
+inline constexpr std::array<TriadSpan, 3> TriadSpans = { { { 0, 4 }, { 2, 7 }, { 4, 9 } } };
 
 } // namespace velmora

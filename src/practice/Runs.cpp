@@ -62,31 +62,23 @@ Phrase makePhrase(const StudioSettings& studio, StudioStaff staff, const RunSett
     const int widest = widestStep(run.level);
 
     const auto noteAt = [&](int step) {
-        WrittenNote note = naturalAtStep(step);
-        note.alter = studio.key.alterOf(note.letter);
-        if (studio.accidentals && chance(5)) {
-            for (int direction : { 1, -1 }) {
-                WrittenNote other = note;
-                other.alter += direction;
-                if (other.alter >= -1 && other.alter <= 1 && spell(other.midi(), studio.key) == other) {
-                    note = other;
-                    break;
-                }
-            }
-        }
+        WrittenNote note = noteOfKey(studio.key, step);
+        if (studio.accidentals && chance(5))
+            note = outsideTheKey(studio.key, note, 1).value_or(outsideTheKey(studio.key, note, -1).value_or(note));
         return PhraseItem { { note } };
     };
     const auto triadAt = [&](int step) -> std::optional<PhraseItem> {
-        constexpr int Spans[3][2] = { { 0, 4 }, { 2, 7 }, { 4, 9 } };
         std::vector<int> fitting;
-        for (int inversion = 0; inversion < 3; ++inversion)
-            if (step - Spans[inversion][0] + Spans[inversion][1] <= range.highest)
+        for (int inversion = 0; inversion < 3; ++inversion) {
+            const TriadSpan span = TriadSpans[static_cast<std::size_t>(inversion)];
+            if (step - span.lowest + span.highest <= range.highest)
                 fitting.push_back(inversion);
+        }
         if (fitting.empty())
             return std::nullopt;
         const int inversion = fitting[std::uniform_int_distribution<std::size_t>(0, fitting.size() - 1)(random)];
         // The chord's lowest note stands on the step reached.
-        return PhraseItem { triadOfKey(studio.key, step - Spans[inversion][0], inversion) };
+        return PhraseItem { triadOfKey(studio.key, step - TriadSpans[static_cast<std::size_t>(inversion)].lowest, inversion) };
     };
 
     // Near the middle, then step by step, never out of the range and never

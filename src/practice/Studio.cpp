@@ -17,22 +17,6 @@ NoteRange rangeAround(StaffClef clef, int ledgerLines)
     return { bottom - 2 * ledgerLines, bottom + 8 + 2 * ledgerLines };
 }
 
-WrittenNote noteOfKey(const KeySignature& key, int step)
-{
-    WrittenNote note = naturalAtStep(step);
-    note.alter = key.alterOf(note.letter);
-    return note;
-}
-
-// The note one sign away from the key's, if a musician would write that pitch so.
-std::optional<WrittenNote> outsideTheKey(const KeySignature& key, WrittenNote note, int direction)
-{
-    note.alter += direction;
-    if (note.alter < -1 || note.alter > 1 || spell(note.midi(), key) != note)
-        return std::nullopt;
-    return note;
-}
-
 } // namespace
 
 std::string_view staffKey(StudioStaff staff) { return staff == StudioStaff::Grand ? "grand" : clefKey(static_cast<StaffClef>(staff)); }
@@ -65,8 +49,7 @@ std::set<int> StudioQuestion::keys() const
 
 std::string StudioQuestion::describe() const
 {
-    std::string text
-        = std::string(staffKey(staff)) + " " + key.majorTonic().name().substr(0, key.majorTonic().name().size() - 1) + " major:";
+    std::string text = std::string(staffKey(staff)) + " " + key.majorTonic().pitchName() + " major:";
     for (const WrittenNote& note : notes)
         text += " " + note.name();
     return text;
@@ -92,12 +75,12 @@ StudioQuestion nextStudioQuestion(const StudioSettings& settings, RandomSource& 
 
     if (settings.triads) {
         // Every root and inversion whose three notes lie inside the range.
-        constexpr int Spans[3][2] = { { 0, 4 }, { 2, 7 }, { 4, 9 } };
         std::vector<std::pair<int, int>> fits;
-        for (int inversion = 0; inversion < 3; ++inversion)
-            for (int root = range.lowest - Spans[inversion][0]; root + Spans[inversion][1] <= range.highest; ++root)
-                if (root + Spans[inversion][0] >= range.lowest)
-                    fits.emplace_back(root, inversion);
+        for (int inversion = 0; inversion < 3; ++inversion) {
+            const TriadSpan span = TriadSpans[static_cast<std::size_t>(inversion)];
+            for (int root = range.lowest - span.lowest; root + span.highest <= range.highest; ++root)
+                fits.emplace_back(root, inversion);
+        }
         if (!fits.empty()) {
             const auto [root, inversion] = fits[static_cast<std::size_t>(random.uniform(static_cast<int>(fits.size()) - 1))];
             question.notes = triadOfKey(settings.key, root, inversion);

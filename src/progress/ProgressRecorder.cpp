@@ -25,43 +25,32 @@ void ProgressRecorder::loadRecent()
         }
 }
 
-void ProgressRecorder::record(const JudgedAnswer& answer)
+// Each record waits for the next batch, at most a second away.
+template <typename Record> void ProgressRecorder::queue(std::vector<Record>& waiting, Record record)
 {
     if (!m_recording)
         return;
-    m_answers.push_back({ m_wallClockMs(), answer });
+    waiting.push_back(std::move(record));
     if (!m_batch->isActive())
         m_batch->start(BatchIntervalMs);
+}
+
+void ProgressRecorder::record(const JudgedAnswer& answer)
+{
+    if (m_recording)
+        queue(m_answers, RecordedAnswer { m_wallClockMs(), answer });
 }
 
 void ProgressRecorder::recordTest(const FinishedTest& test)
 {
-    if (!m_recording)
-        return;
-    const std::int64_t now = m_wallClockMs();
-    m_tests.push_back({ now - test.lengthSeconds * 1000LL, test.lengthSeconds, test.questions, test.right, test.score,
-        gradeText(Language::English, test.score) });
-    if (!m_batch->isActive())
-        m_batch->start(BatchIntervalMs);
+    if (m_recording)
+        queue(m_tests,
+            RecordedTest { m_wallClockMs() - test.lengthSeconds * 1000LL, test.lengthSeconds, test.questions, test.right, test.score,
+                gradeText(Language::English, test.score) });
 }
 
-void ProgressRecorder::recordStudio(const RecordedStudioAnswer& answer)
-{
-    if (!m_recording)
-        return;
-    m_studio.push_back(answer);
-    if (!m_batch->isActive())
-        m_batch->start(BatchIntervalMs);
-}
-
-void ProgressRecorder::recordRun(const RecordedRun& run)
-{
-    if (!m_recording)
-        return;
-    m_runs.push_back(run);
-    if (!m_batch->isActive())
-        m_batch->start(BatchIntervalMs);
-}
+void ProgressRecorder::recordStudio(const RecordedStudioAnswer& answer) { queue(m_studio, answer); }
+void ProgressRecorder::recordRun(const RecordedRun& run) { queue(m_runs, run); }
 
 void ProgressRecorder::flush()
 {

@@ -59,6 +59,7 @@ public:
     std::function<void()> onWritten;
 
 private:
+    template <typename Record> void queue(std::vector<Record>& waiting, Record record);
     void loadRecent();
     void remember(const JudgedAnswer& answer);
 

@@ -18,25 +18,30 @@ namespace {
 
 constexpr int InstrumentRowCount = 176;
 
-// The check boxes and radio choices kept as "true" or "false".
+// The check boxes and radio choices kept as "true" or "false", the studio's among them.
 struct FlagKey {
     const char* key;
-    bool LearnerSettings::*flag;
+    bool& (*flag)(LearnerSettings&);
 };
 constexpr FlagKey Flags[] = {
-    { "chords", &LearnerSettings::chords },
-    { "listen", &LearnerSettings::listen },
-    { "autoPlay", &LearnerSettings::autoPlay },
-    { "showKeyNames", &LearnerSettings::showKeyNames },
-    { "showCorrectKey", &LearnerSettings::showCorrectKey },
-    { "magnify", &LearnerSettings::magnify },
-    { "focusWeakNotes", &LearnerSettings::focusWeakNotes },
-    { "soundKeyboardNotes", &LearnerSettings::soundKeyboardNotes },
+    { "chords", [](LearnerSettings& s) -> bool& { return s.chords; } },
+    { "listen", [](LearnerSettings& s) -> bool& { return s.listen; } },
+    { "autoPlay", [](LearnerSettings& s) -> bool& { return s.autoPlay; } },
+    { "showKeyNames", [](LearnerSettings& s) -> bool& { return s.showKeyNames; } },
+    { "showCorrectKey", [](LearnerSettings& s) -> bool& { return s.showCorrectKey; } },
+    { "magnify", [](LearnerSettings& s) -> bool& { return s.magnify; } },
+    { "focusWeakNotes", [](LearnerSettings& s) -> bool& { return s.focusWeakNotes; } },
+    { "soundKeyboardNotes", [](LearnerSettings& s) -> bool& { return s.soundKeyboardNotes; } },
+    { "studioAccidentals", [](LearnerSettings& s) -> bool& { return s.studio.accidentals; } },
+    { "studioTriads", [](LearnerSettings& s) -> bool& { return s.studio.triads; } },
+    { "studioKeyNames", [](LearnerSettings& s) -> bool& { return s.studioKeyNames; } },
+    { "studioPhrases", [](LearnerSettings& s) -> bool& { return s.studioPhrases; } },
+    { "runTimed", [](LearnerSettings& s) -> bool& { return s.studioRun.timed; } },
+    { "runReadAhead", [](LearnerSettings& s) -> bool& { return s.studioRun.readAhead; } },
 };
 const char* const OtherKeys[] = { "clef", "testSeconds", "instrumentRow", "magnifierX", "magnifierY", "keyboardPort", "studioStaves",
-    "studioKey", "studioAccidentals", "studioTriads", "studioKeyNames", "studioRangeTreble", "studioRangeBass", "studioRangeAlto",
-    "studioRangeTenor", "studioX", "studioY", "studioWidth", "studioHeight", "studioPhrases", "runLength", "runLevel", "runTimed",
-    "runPace", "runReadAhead", "runSpan", "runLines" };
+    "studioKey", "studioRangeTreble", "studioRangeBass", "studioRangeAlto", "studioRangeTenor", "studioX", "studioY", "studioWidth",
+    "studioHeight", "runLength", "runLevel", "runPace", "runSpan", "runLines" };
 constexpr int SlowestPace = 10;
 constexpr int FastestPace = 400;
 const char* const StudioRangeKeys[] = { "studioRangeTreble", "studioRangeBass", "studioRangeAlto", "studioRangeTenor" };
@@ -175,7 +180,7 @@ LearnerSettings SettingsFile::load(const std::function<bool(QPoint)>& onSomeScre
             read.damaged = true;
     }
     for (const FlagKey& flag : Flags)
-        read.flag(flag.key, settings.*flag.flag);
+        read.flag(flag.key, flag.flag(settings));
     const auto any = [](int) { return true; };
     if (const auto seconds = read.number("testSeconds", [](int value) { return std::ranges::count(TestLengths, value) > 0; }))
         settings.testSeconds = *seconds;
@@ -194,19 +199,13 @@ LearnerSettings SettingsFile::load(const std::function<bool(QPoint)>& onSomeScre
     }
     if (const auto fifths = read.number("studioKey", [](int value) { return value >= LowestFifths && value <= HighestFifths; }))
         settings.studio.key = KeySignature { *fifths };
-    read.flag("studioAccidentals", settings.studio.accidentals);
-    read.flag("studioTriads", settings.studio.triads);
-    read.flag("studioKeyNames", settings.studioKeyNames);
-    read.flag("studioPhrases", settings.studioPhrases);
     RunSettings& run = settings.studioRun;
     if (const auto length = read.number("runLength", [](int value) { return value >= ShortestLine && value <= LongestLine; }))
         run.length = *length;
     if (const auto level = read.number("runLevel", [](int value) { return value >= 0 && value <= int(RunLevel::WithTriads); }))
         run.level = static_cast<RunLevel>(*level);
-    read.flag("runTimed", run.timed);
     if (const auto pace = read.number("runPace", [](int value) { return value >= SlowestPace && value <= FastestPace; }))
         run.notesPerMinute = *pace;
-    read.flag("runReadAhead", run.readAhead);
     if (const auto span = read.number("runSpan", [](int value) { return value >= 0 && value <= 3; }))
         run.span = *span;
     if (const auto lines = read.number("runLines", [](int value) { return value >= 0 && value <= 99; }))
@@ -237,7 +236,7 @@ LearnerSettings SettingsFile::load(const std::function<bool(QPoint)>& onSomeScre
     return settings;
 }
 
-bool SettingsFile::save(const LearnerSettings& settings)
+bool SettingsFile::save(LearnerSettings settings)
 {
     QDir().mkpath(QFileInfo(m_path).absolutePath());
     // Every key written anew: nothing unreadable or unknown survives.
@@ -245,7 +244,7 @@ bool SettingsFile::save(const LearnerSettings& settings)
     auto line = [&text](const char* key, const QString& value) { text += QLatin1String(key) + '=' + value + '\n'; };
     line("clef", settings.clef == Clef::Bass ? QStringLiteral("bass") : QStringLiteral("treble"));
     for (const FlagKey& flag : Flags)
-        line(flag.key, settings.*flag.flag ? QStringLiteral("true") : QStringLiteral("false"));
+        line(flag.key, flag.flag(settings) ? QStringLiteral("true") : QStringLiteral("false"));
     line("testSeconds", QString::number(settings.testSeconds));
     line("instrumentRow", QString::number(settings.instrumentRow));
     // A port name is the system's, not ours: one line, whatever it holds.
@@ -256,16 +255,9 @@ bool SettingsFile::save(const LearnerSettings& settings)
         staves << QString::fromUtf8(staffKey(staff).data(), static_cast<qsizetype>(staffKey(staff).size()));
     line("studioStaves", staves.join(','));
     line("studioKey", QString::number(settings.studio.key.fifths));
-    line("studioAccidentals", settings.studio.accidentals ? QStringLiteral("true") : QStringLiteral("false"));
-    line("studioTriads", settings.studio.triads ? QStringLiteral("true") : QStringLiteral("false"));
-    line("studioKeyNames", settings.studioKeyNames ? QStringLiteral("true") : QStringLiteral("false"));
-    const auto yesNo = [](bool on) { return on ? QStringLiteral("true") : QStringLiteral("false"); };
-    line("studioPhrases", yesNo(settings.studioPhrases));
     line("runLength", QString::number(settings.studioRun.length));
     line("runLevel", QString::number(int(settings.studioRun.level)));
-    line("runTimed", yesNo(settings.studioRun.timed));
     line("runPace", QString::number(settings.studioRun.notesPerMinute));
-    line("runReadAhead", yesNo(settings.studioRun.readAhead));
     line("runSpan", QString::number(settings.studioRun.span));
     line("runLines", QString::number(settings.studioRun.lines));
     for (StaffClef clef : AllStaffClefs)

@@ -53,7 +53,7 @@ public:
     // `damaged` is set when the file held anything that had to be dropped.
     LearnerSettings load(const std::function<bool(QPoint)>& onSomeScreen, bool* damaged = nullptr) const;
     // False when the file could not be written (the program goes on).
-    bool save(const LearnerSettings& settings);
+    bool save(LearnerSettings settings);
 
     const QString& path() const { return m_path; }
     int writes() const { return m_writes; }

@@ -119,13 +119,7 @@ void StudioController::startRun(const RunSettings& settings)
         if (m_log)
             std::fprintf(stderr, "velmora: studio run: line %d, note %d %s\n", line, index + 1, right ? "right" : "missed");
     };
-    m_run->onPageTurn = [this] {
-        if (onChanged)
-            onChanged();
-    };
-    keepPace();
-    if (onChanged)
-        onChanged();
+    keepPace(); // and tells the window
 }
 
 void StudioController::keepPace()
@@ -174,18 +168,11 @@ void StudioController::judge(int midiNote)
 {
     if (m_run) {
         m_run->press(midiNote);
-        if (m_run->isFinished())
-            endRun();
-        else
-            keepPace();
+        keepPace(); // ends the run if that was its last note, and tells the window
         return;
     }
-    if (m_phrases) {
-        if (onChanged)
-            onChanged();
-        return;
-    }
-    if (m_session.press(midiNote) != StudioSession::Verdict::Pending)
+    // With phrases chosen, keys between runs are heard and judge nothing.
+    if (!m_phrases && m_session.press(midiNote) != StudioSession::Verdict::Pending)
         logQuestion();
     if (onChanged)
         onChanged();

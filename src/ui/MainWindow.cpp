@@ -95,12 +95,6 @@ void keepHeadersUnselectable(QComboBox* list)
     }
 }
 
-// The on-screen key's name of a MIDI note: "C4", "#F4".
-std::string nameOfKey(int midiNote)
-{
-    return std::string(OctaveKeyNames[static_cast<std::size_t>(midiNote % 12)]) + std::to_string(midiNote / 12 - 1);
-}
-
 template <typename Widget> Widget* place(Widget* widget, const char* name, int x, int y, int width, int height)
 {
     widget->setObjectName(name);
@@ -111,7 +105,8 @@ template <typename Widget> Widget* place(Widget* widget, const char* name, int x
 } // namespace
 
 MainWindow::MainWindow(Services services)
-    : m_timers(services.timers)
+    : m_notes(services.notes)
+    , m_timers(services.timers)
     , m_dialogs(services.dialogs)
     , m_language(services.language)
     , m_programDir(services.programDir)
@@ -474,7 +469,7 @@ void MainWindow::showStudio()
     m_studio->activateWindow();
 }
 
-void MainWindow::showComputerKeys() { m_keys->showComputerKeys(m_typing.letters(), m_showKeyNames->isChecked()); }
+void MainWindow::showComputerKeys() { m_keys->showComputerKeys(m_notes, m_typing.letters(), m_showKeyNames->isChecked()); }
 
 void MainWindow::keyPressEvent(QKeyEvent* event)
 {
@@ -487,23 +482,21 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
         return;
     }
-    if (const auto note = m_typing.press(ComputerKeyboard::keyAtPlace(event->key(), event->nativeScanCode()), event->isAutoRepeat())) {
-        const std::string name = nameOfKey(*note);
+    const int key = ComputerKeyboard::keyAtPlace(event->key(), event->nativeScanCode());
+    if (const auto note = m_typing.press(key, event->isAutoRepeat())) {
+        const std::string name = m_notes.nameOfMidi(*note);
         m_trainer->pressScreenKey(name, false);
-        if (BevelPanel* key = keyOf(QString::fromStdString(name)))
-            m_keys->showKeyDown(key, isBlackKey(name));
+        showKeyboardKey(name, true);
         return;
     }
-    if (!m_typing.noteOf(ComputerKeyboard::keyAtPlace(event->key(), event->nativeScanCode())))
+    if (!m_typing.noteOf(key))
         QWidget::keyPressEvent(event);
 }
 
 void MainWindow::keyReleaseEvent(QKeyEvent* event)
 {
     if (const auto note = m_typing.release(ComputerKeyboard::keyAtPlace(event->key(), event->nativeScanCode()), event->isAutoRepeat())) {
-        const std::string name = nameOfKey(*note);
-        if (BevelPanel* key = keyOf(QString::fromStdString(name)))
-            m_keys->showKeyUp(key, isBlackKey(name));
+        showKeyboardKey(m_notes.nameOfMidi(*note), false);
         return;
     }
     QWidget::keyReleaseEvent(event);
@@ -511,11 +504,8 @@ void MainWindow::keyReleaseEvent(QKeyEvent* event)
 
 void MainWindow::releaseTypedKeys()
 {
-    for (const auto& [key, note] : m_typing.releaseAll()) {
-        const std::string name = nameOfKey(note);
-        if (BevelPanel* panel = keyOf(QString::fromStdString(name)))
-            m_keys->showKeyUp(panel, isBlackKey(name));
-    }
+    for (const auto& [key, note] : m_typing.releaseAll())
+        showKeyboardKey(m_notes.nameOfMidi(note), false);
 }
 
 void MainWindow::changeEvent(QEvent* event)

@@ -138,6 +138,7 @@ private:
     void placeMagnifier();
     void captureStaffForMagnifier();
 
+    const NoteTable& m_notes;
     TimerFactory& m_timers;
     Dialogs& m_dialogs;
     Language m_language;

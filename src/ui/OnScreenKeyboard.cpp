@@ -189,12 +189,11 @@ void OnScreenKeyboard::nameWhiteKeys(const std::function<QString(const QString& 
     }
 }
 
-void OnScreenKeyboard::showComputerKeys(const std::map<int, QChar>& letters, bool lettersShown)
+void OnScreenKeyboard::showComputerKeys(const NoteTable& notes, const std::map<int, QChar>& letters, bool lettersShown)
 {
     const int lowest = letters.empty() ? -1 : letters.begin()->first;
     for (int midi = 36; midi <= 96; ++midi) {
-        const QString name = QString::fromLatin1(OctaveKeyNames[static_cast<std::size_t>(midi % 12)]) + QString::number(midi / 12 - 1);
-        BevelPanel* key = keyOf(name);
+        BevelPanel* key = keyOf(QString::fromStdString(notes.nameOfMidi(midi)));
         if (!key)
             continue;
         const auto letter = letters.find(midi);

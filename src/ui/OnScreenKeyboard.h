@@ -4,6 +4,8 @@
 // up and down looks and the key names. What a press means is the window's.
 #pragma once
 
+#include "NoteTable.h"
+
 #include <QColor>
 #include <QHash>
 #include <QObject>
@@ -40,7 +42,7 @@ public:
     void setNamesShown(bool shown);
     // The computer keyboard's letters on the keys they play (shown only with
     // the key names), and a mark on the lowest of them whatever is shown.
-    void showComputerKeys(const std::map<int, QChar>& letters, bool lettersShown);
+    void showComputerKeys(const NoteTable& notes, const std::map<int, QChar>& letters, bool lettersShown);
     // A tooltip for every key: what is attached to play them from.
     void setStatusTip(const QString& text);
     // Start-up: the white keys' captions in upper case become their note names.

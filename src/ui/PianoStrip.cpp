@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PianoStrip.h"
 
+#include "NoteTable.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -14,11 +16,7 @@ const QColor KeyDown(200, 200, 200);
 const QColor KeyNameGrey(100, 100, 100);
 const QColor LetterBlue(40, 90, 200);
 
-bool isBlack(int midiNote)
-{
-    const int pc = midiNote % 12;
-    return pc == 1 || pc == 3 || pc == 6 || pc == 8 || pc == 10;
-}
+bool isBlack(int midiNote) { return isBlackKey(OctaveKeyNames[static_cast<std::size_t>(midiNote % 12)]); }
 
 // White keys from C2 that lie below a key (a black key counts the white one on its left).
 int whiteIndex(int midiNote)
@@ -73,7 +71,11 @@ void PianoStrip::setHeldKeys(const std::set<int>& keys)
 
 void PianoStrip::setKeyNames(std::function<QString(int)> nameOf)
 {
-    m_nameOf = std::move(nameOf);
+    // Named once here, not at every paint.
+    m_names.clear();
+    if (nameOf)
+        for (int key = LowestKey; key <= HighestKey; ++key)
+            m_names.emplace(key, nameOf(key));
     update();
 }
 
@@ -114,12 +116,12 @@ void PianoStrip::paintEvent(QPaintEvent*)
                 bevel(area, !down);
                 painter.setPen(QColor(160, 160, 160));
                 painter.drawLine(area.topRight(), area.bottomRight());
-                if (m_nameOf) {
+                if (!m_names.empty()) {
                     painter.setPen(KeyNameGrey);
-                    painter.drawText(area.adjusted(1, 0, -1, -4), Qt::AlignHCenter | Qt::AlignBottom, m_nameOf(key));
+                    painter.drawText(area.adjusted(1, 0, -1, -4), Qt::AlignHCenter | Qt::AlignBottom, m_names.at(key));
                 }
             }
-            if (const auto letter = m_letters.find(key); letter != m_letters.end() && m_nameOf) {
+            if (const auto letter = m_letters.find(key); letter != m_letters.end() && !m_names.empty()) {
                 painter.setPen(black ? QColor(Qt::white) : LetterBlue);
                 painter.drawText(
                     area.adjusted(1, 0, -1, -area.height() / (black ? 6 : 4)), Qt::AlignHCenter | Qt::AlignBottom, letter->second);

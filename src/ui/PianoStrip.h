@@ -46,7 +46,7 @@ protected:
 private:
     double whiteWidth() const;
     std::set<int> m_held;
-    std::function<QString(int)> m_nameOf;
+    std::map<int, QString> m_names; // by MIDI note; empty: no names shown
     std::map<int, QChar> m_letters;
     std::optional<int> m_mouseKey;
 };

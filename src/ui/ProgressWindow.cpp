@@ -113,6 +113,10 @@ void NoteStrip::keyPressEvent(QKeyEvent* event)
 void NoteStrip::setSummaries(std::vector<NoteSummary> summaries)
 {
     m_summaries = std::move(summaries);
+    // Named once here, not at every paint.
+    m_names.clear();
+    for (const NoteSummary& summary : m_summaries)
+        m_names << QString::fromStdString(noteNameIn(m_language, summary.note));
     updateGeometry();
     if (m_current >= 0)
         setCurrentCell(m_current);
@@ -177,7 +181,7 @@ void NoteStrip::paintEvent(QPaintEvent*)
         painter.drawRect(cell.adjusted(0, 0, -1, -1));
         painter.setPen(Qt::black);
         // The octave on a line of its own where the language's name is long.
-        QString name = QString::fromStdString(noteNameIn(m_language, summary.note));
+        QString name = m_names[static_cast<qsizetype>(i)];
         if (painter.fontMetrics().horizontalAdvance(name) > CellWidth - 2)
             name.insert(name.size() - 1, '\n');
         painter.drawText(cell.adjusted(0, 3, 0, 0), Qt::AlignHCenter | Qt::AlignTop, name);
@@ -307,6 +311,23 @@ QWidget* ProgressWindow::buildStudioPage()
     return page;
 }
 
+namespace {
+
+// A chart in place of the one the holder showed before.
+void showChart(QWidget* holder, QChart* chart, const char* name)
+{
+    auto* view = new QChartView(chart, holder);
+    view->setObjectName(name);
+    view->setRenderHint(QPainter::Antialiasing);
+    if (QLayoutItem* old = holder->layout()->takeAt(0)) {
+        delete old->widget();
+        delete old;
+    }
+    holder->layout()->addWidget(view);
+}
+
+} // namespace
+
 QWidget* ProgressWindow::buildRunsPage()
 {
     auto* page = new QWidget(this);
@@ -347,10 +368,8 @@ void ProgressWindow::refreshRuns(std::optional<std::int64_t> since)
     m_runs->setRowCount(static_cast<int>(runs.size()));
     for (int row = 0; row < static_cast<int>(runs.size()); ++row) {
         const RecordedRun& run = runs[runs.size() - 1 - static_cast<std::size_t>(row)]; // newest first
-        const KeySignature key { run.keyFifths };
-        const std::string tonic = key.majorTonic().name();
         const QStringList cells { QDateTime::fromMSecsSinceEpoch(run.startedAtMs).toString("yyyy-MM-dd HH:mm"), staffName(run.staff),
-            QString::fromStdString(noteNameIn(m_language, tonic.substr(0, tonic.size() - 1))),
+            QString::fromStdString(noteNameIn(m_language, KeySignature { run.keyFifths }.majorTonic().pitchName())),
             translated(levels[std::clamp(run.level, 0, 4)]), QString::number(run.notesRead), QString::number(run.misses),
             QStringLiteral("%1%").arg(qRound(run.accuracy() * 100)), QString::number(qRound(run.notesPerMinute())) };
         for (int column = 0; column < cells.size(); ++column)
@@ -393,14 +412,7 @@ void ProgressWindow::refreshRuns(std::optional<std::int64_t> since)
         line->attachAxis(speed);
     }
     chart->legend()->setVisible(!lines.empty());
-    auto* view = new QChartView(chart, m_runChartHolder);
-    view->setObjectName("runChart");
-    view->setRenderHint(QPainter::Antialiasing);
-    if (QLayoutItem* old = m_runChartHolder->layout()->takeAt(0)) {
-        delete old->widget();
-        delete old;
-    }
-    m_runChartHolder->layout()->addWidget(view);
+    showChart(m_runChartHolder, chart, "runChart");
 }
 
 void ProgressWindow::refreshStudio(std::optional<std::int64_t> since)
@@ -552,14 +564,7 @@ void ProgressWindow::buildChart(const std::vector<RecordedTest>& tests)
         series->attachAxis(time);
         series->attachAxis(score);
     }
-    auto* view = new QChartView(chart, m_chartHolder);
-    view->setObjectName("scoreChart");
-    view->setRenderHint(QPainter::Antialiasing);
-    if (QLayoutItem* old = m_chartHolder->layout()->takeAt(0)) {
-        delete old->widget();
-        delete old;
-    }
-    m_chartHolder->layout()->addWidget(view);
+    showChart(m_chartHolder, chart, "scoreChart");
 }
 
 bool ProgressWindow::exportTo(const QString& path)

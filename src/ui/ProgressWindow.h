@@ -10,6 +10,7 @@
 #include "Studio.h"
 #include "Texts.h"
 
+#include <QStringList>
 #include <QWidget>
 
 #include <array>
@@ -50,6 +51,7 @@ private:
     void setCurrentCell(int cell);
     Language m_language;
     std::vector<NoteSummary> m_summaries;
+    QStringList m_names; // each summary's note as the language names it
     int m_current = -1;
 };
 

@@ -91,10 +91,7 @@ QWidget* StudioWindow::buildSettings()
     m_key->setToolTip(translated("The key signature: the questions are notes of this key"));
     for (int fifths = LowestFifths; fifths <= HighestFifths; ++fifths) {
         const KeySignature key { fifths };
-        const auto tonic = [this](const WrittenNote& note) {
-            const std::string name = note.name();
-            return QString::fromStdString(noteNameIn(m_language, name.substr(0, name.size() - 1)));
-        };
+        const auto tonic = [this](const WrittenNote& note) { return QString::fromStdString(noteNameIn(m_language, note.pitchName())); };
         const QString signs
             = fifths == 0 ? QString() : QStringLiteral(" (%1%2)").arg(std::abs(fifths)).arg(QChar(fifths > 0 ? u'♯' : u'♭'));
         m_key->addItem(translated("%1 major / %2 minor", "a key signature: %1 the major key's tonic, %2 its relative minor's")
@@ -388,11 +385,16 @@ void StudioWindow::keyPressEvent(QKeyEvent* event)
         showLetters();
         return;
     }
-    if (const auto note = m_typing.press(ComputerKeyboard::keyAtPlace(event->key(), event->nativeScanCode()), event->isAutoRepeat())) {
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const int key = ComputerKeyboard::keyAtPlace(event->key(), event->nativeScanCode());
+    if (const auto note = m_typing.press(key, event->isAutoRepeat())) {
         m_trainer.studio().press(*note);
         return;
     }
-    if (m_typing.noteOf(ComputerKeyboard::keyAtPlace(event->key(), event->nativeScanCode())))
+    if (m_typing.noteOf(key))
         return; // a repeat of a key already down
     QWidget::keyPressEvent(event);
 }
