@@ -1,0 +1,405 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "NoteListener.h"
+
+#include <aubio/aubio.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace velmora {
+
+namespace {
+
+// Pitch from aubio's YIN-FFT over the last 2048 samples (43 ms at 48 kHz:
+// nearly three periods of C2), a new estimate every hop.
+constexpr unsigned PitchWindow = 2048;
+constexpr unsigned OnsetWindow = 1024;
+constexpr std::size_t LevelWindow = 1024;
+// The chord check looks at a longer frame: 4096 samples (85 ms) give bins
+// of 11.7 Hz, a third of a semitone at C4.
+constexpr unsigned ChordWindow = 4096;
+
+// The likeness of a sound to itself one period earlier for a clear note;
+// noise and speech stay well below it, or wander.
+constexpr double ClearConfidence = 0.8;
+// How far from the tempered note a pitch may lie (in semitones) and still name it.
+constexpr double NoteTolerance = 0.35;
+
+// Hops a single note's pitch must hold before it is taken, and the fewest
+// hops after its start before it may be (so that most of the pitch window
+// has the new note in it). Low notes have longer periods and need more.
+constexpr int AgreeingHops = 3;
+constexpr int AgreeingHopsLow = 4;
+constexpr int OtherNoteExtraHops = 7;
+// How periodic a sound must be at the asked pitch for a note below it to be taken for it.
+constexpr double SnapConfidence = 0.9;
+// How periodic the asked note must be, where it is the note heard.
+constexpr double AskedConfidence = 0.6;
+// How far (in semitones) a pitch may move while it holds.
+constexpr double SteadySpan = 0.1;
+constexpr int FirstDecisionHops = 4;
+constexpr int FirstDecisionHopsLow = 5;
+constexpr int LowNoteBelow = 48; // C3
+
+// The chord check begins once most of its frame has the chord in it (a strum
+// takes a few tens of milliseconds), and is repeated every other hop.
+constexpr int ChordFirstCheckHops = 12;
+// A chord note counts as sounding when its strongest octave reaches this
+// share of the strongest peak.
+constexpr double ChordNoteShare = 0.12;
+
+// Past this many hops (0.5 s) without a decision, the sound answers nothing.
+constexpr int GiveUpHops = 94;
+// A start needs this much level, whatever the noise.
+constexpr double QuietestStartDb = -62.0;
+// Any start stands this far above the floor (which lies a few dB under the
+// noise's average level, as it follows the quietest hops).
+constexpr double StartAboveFloorDb = 5.0;
+// Below floor + this, what answered last has gone quiet.
+constexpr double RearmAboveFloorDb = 4.0;
+// How far a start raises the level above the quietest of the last RiseHops
+// hops (85 ms): with the onset detector's word, or without it.
+constexpr double OnsetRiseDb = 5.0;
+constexpr double SwellRiseDb = 9.0;
+constexpr std::size_t RiseHops = 16;
+constexpr int SameAttackHops = 19; // 100 ms
+// A rise this large, this long after the last start, is a new attack even
+// on a note still sounding (a slow swell rises as much, but sooner).
+constexpr double FreshAttackDb = 12.0;
+constexpr int FreshAttackAfterHops = 56; // 300 ms
+// Hops below floor + this end a note that was being heard.
+constexpr double EndAboveFloorDb = 3.0;
+constexpr int EndAfterQuietHops = 10;
+
+} // namespace
+
+struct NoteListener::Aubio {
+    explicit Aubio(uint_t rate)
+        : pitch(new_aubio_pitch("yinfft", PitchWindow, HopFrames, rate))
+        , onset(new_aubio_onset("hfc", OnsetWindow, HopFrames, rate))
+    {
+        aubio_pitch_set_unit(pitch, "Hz");
+        aubio_pitch_set_silence(pitch, -70);
+        aubio_onset_set_silence(onset, static_cast<smpl_t>(QuietestStartDb));
+        aubio_onset_set_minioi_ms(onset, 60);
+    }
+    ~Aubio()
+    {
+        del_aubio_pitch(pitch);
+        del_aubio_onset(onset);
+        del_aubio_fft(fft);
+        del_fvec(hop);
+        del_fvec(pitchOut);
+        del_fvec(onsetOut);
+        del_fvec(chordFrame);
+        del_cvec(spectrum);
+    }
+    Aubio(const Aubio&) = delete;
+    Aubio& operator=(const Aubio&) = delete;
+
+    aubio_pitch_t* pitch;
+    aubio_onset_t* onset;
+    aubio_fft_t* fft = new_aubio_fft(ChordWindow);
+    fvec_t* hop = new_fvec(HopFrames);
+    fvec_t* pitchOut = new_fvec(1);
+    fvec_t* onsetOut = new_fvec(1);
+    fvec_t* chordFrame = new_fvec(ChordWindow);
+    cvec_t* spectrum = new_cvec(ChordWindow);
+};
+
+NoteListener::NoteListener(ListenerConfig config)
+    : m_config(config)
+    , m_aubio(std::make_unique<Aubio>(static_cast<uint_t>(config.sampleRate)))
+{
+    m_history.assign(ChordWindow, 0.0f);
+    static_assert(std::tuple_size_v<decltype(m_recentLevels)> == RiseHops);
+    m_recentLevels.fill(-120.0);
+    m_window.resize(ChordWindow);
+    for (unsigned i = 0; i < ChordWindow; ++i)
+        m_window[i] = static_cast<float>(0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * i / (ChordWindow - 1)));
+}
+
+NoteListener::~NoteListener() = default;
+
+void NoteListener::expect(std::vector<int> notes)
+{
+    std::sort(notes.begin(), notes.end());
+    m_expected = std::move(notes);
+}
+
+void NoteListener::ownSoundAt(std::uint64_t frame)
+{
+    m_ownSoundFrom = frame > HopFrames ? frame - HopFrames : 0;
+    m_ownSoundUntil = frame + static_cast<std::uint64_t>(OwnSoundEchoSeconds * m_config.sampleRate);
+}
+
+void NoteListener::setTuning(double a4Hz) { m_config.tuningA4 = a4Hz; }
+
+double NoteListener::noteHz(int note) const { return m_config.tuningA4 * std::exp2((note - 69) / 12.0); }
+
+int NoteListener::nearestNote(double hz, double* exact) const
+{
+    *exact = 69.0 + 12.0 * std::log2(hz / m_config.tuningA4);
+    const int note = static_cast<int>(std::round(*exact));
+    if (std::abs(*exact - note) > NoteTolerance || note < m_config.lowestNote - 2 || note > m_config.highestNote + 2)
+        return -1;
+    return note;
+}
+
+NoteListener::Pitch NoteListener::pitchOf(double hz)
+{
+    if (hz <= 0)
+        return {};
+    double clarity = clarityAt(hz);
+    // YIN-FFT now and then answers an octave too high for a moment.
+    if (clarity < ClearConfidence && hz / 2 >= noteHz(m_config.lowestNote - 2)) {
+        const double lower = clarityAt(hz / 2);
+        if (lower > clarity) {
+            hz /= 2;
+            clarity = lower;
+        }
+    }
+    const int asked = m_expected.size() == 1 ? m_expected.front() : -1;
+    double exact = 0;
+    if (clarity < ClearConfidence) {
+        // Confirming what was asked: in noise, or with a choir's spread of
+        // voices, the asked note may be less clear and still plainly there.
+        if (asked < 0 || clarity < AskedConfidence || nearestNote(hz, &exact) != asked)
+            return {};
+        return { asked, exact };
+    }
+    hz = correctOctave(hz);
+    int note = nearestNote(hz, &exact);
+    if (note < 0)
+        return {};
+    // A note an octave or a twelfth below the asked one that is just as
+    // periodic at the asked pitch is the asked note (an attack that starts
+    // on the lower octave, as a flute's may); one an octave above it whose
+    // odd harmonics show is the asked note with a weak fundamental.
+    if (asked >= 0 && note != asked) {
+        const double askedHz = noteHz(asked);
+        const int below = asked - note;
+        if (((below == 12 || below == 19 || below == 24) && clarityAt(askedHz) >= SnapConfidence)
+            || (below == -12 && harmonics(askedHz, 2, true) > 0.5 * harmonics(askedHz, 2, false)))
+            return { asked, exact + below };
+    }
+    return { note, exact };
+}
+
+double NoteListener::harmonics(double hz, int every, bool others) const
+{
+    double sum = 0;
+    for (int multiple = 1; multiple <= 8; ++multiple)
+        if ((multiple % every == 0) != others)
+            sum += magnitudeNear(multiple * hz);
+    return sum;
+}
+
+double NoteListener::correctOctave(double hz)
+{
+    // YIN-FFT may take a note for one an octave or a twelfth below (two or
+    // three periods look as alike as one), or a note with a weak fundamental
+    // (a choir, low strings) for the octave above. The spectrum tells: a
+    // note has peaks at every multiple of its pitch.
+    computeSpectrum();
+    const double highest = noteHz(m_config.highestNote + 2);
+    for (int factor : { 4, 3, 2 }) {
+        if (hz * factor <= highest && harmonics(hz, factor, true) < 0.15 * harmonics(hz, factor, false))
+            return hz * factor;
+    }
+    return hz;
+}
+
+void NoteListener::computeSpectrum()
+{
+    // The last ChordWindow samples, oldest first, windowed.
+    for (unsigned i = 0; i < ChordWindow; ++i)
+        m_aubio->chordFrame->data[i] = m_history[(m_historyAt + i) % ChordWindow] * m_window[i];
+    aubio_fft_do(m_aubio->fft, m_aubio->chordFrame, m_aubio->spectrum);
+}
+
+bool NoteListener::soundStarted(const float* hop, double levelDb)
+{
+    std::copy_n(hop, HopFrames, m_aubio->hop->data);
+    aubio_onset_do(m_aubio->onset, m_aubio->hop, m_aubio->onsetOut);
+    const bool onset = m_aubio->onsetOut->data[0] > 0;
+
+    // The floor follows the quietest level quickly and a louder one slowly
+    // (about 6 dB a second), so that a held note does not become the floor.
+    if (levelDb < m_noiseFloorDb)
+        m_noiseFloorDb = levelDb;
+    else
+        m_noiseFloorDb += 0.03;
+    // A start raises the level: the onset detector's, or a swell on its own
+    // (a bowed or blown note may have no sharp attack). The onset detector
+    // also fires inside a sustained note (its vibrato, a sample's loop),
+    // where the level does not rise: that is no new note.
+    const double quietestBefore = *std::min_element(m_recentLevels.begin(), m_recentLevels.end());
+    m_recentLevels[m_recentAt] = levelDb;
+    m_recentAt = (m_recentAt + 1) % RiseHops;
+    m_startRiseDb = levelDb - quietestBefore;
+    const bool rising = m_startRiseDb >= (onset ? OnsetRiseDb : SwellRiseDb);
+    return rising && levelDb > QuietestStartDb && levelDb > m_noiseFloorDb + StartAboveFloorDb;
+}
+
+double NoteListener::levelOfLast(std::size_t count) const
+{
+    double sum = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const float sample = m_history[(m_historyAt + ChordWindow - count + i) % ChordWindow];
+        sum += static_cast<double>(sample) * sample;
+    }
+    const double rms = std::sqrt(sum / static_cast<double>(count));
+    return rms > 1e-6 ? 20.0 * std::log10(rms) : -120.0;
+}
+
+double NoteListener::clarityAt(double hz) const
+{
+    // aubio's YIN-FFT gives no confidence here (it reads 0), so the pitch is
+    // checked the plain way: how alike the last samples are to those one
+    // period earlier (normalised autocorrelation; 1 for a steady tone, near 0
+    // for noise). The period is fractional: a whole number of samples is
+    // too coarse for high notes.
+    const double period = m_config.sampleRate / hz;
+    const auto whole = static_cast<std::size_t>(period);
+    const auto fraction = static_cast<float>(period - static_cast<double>(whole));
+    if (whole < 2 || whole + 2 >= ChordWindow / 2)
+        return 0;
+    const std::size_t span = std::min<std::size_t>(PitchWindow, ChordWindow - whole - 2);
+    const std::size_t newest = m_historyAt + ChordWindow - span; // the first sample compared, before the modulo
+    double product = 0, early = 0, late = 0;
+    for (std::size_t i = 0; i < span; ++i) {
+        const float now = m_history[(newest + i) % ChordWindow];
+        const float before1 = m_history[(newest + i - whole) % ChordWindow];
+        const float before2 = m_history[(newest + i - whole - 1) % ChordWindow];
+        const float before = before1 + fraction * (before2 - before1);
+        product += static_cast<double>(now) * before;
+        late += static_cast<double>(now) * now;
+        early += static_cast<double>(before) * before;
+    }
+    return early > 0 && late > 0 ? product / std::sqrt(early * late) : 0.0;
+}
+
+double NoteListener::magnitudeNear(double hz) const
+{
+    const double binHz = m_config.sampleRate / ChordWindow;
+    const auto lowBin = static_cast<long>(std::floor(hz * 0.975 / binHz));
+    const auto highBin = static_cast<long>(std::ceil(hz * 1.025 / binHz));
+    double strongest = 0;
+    for (long bin = std::max(1L, lowBin); bin <= highBin && bin < static_cast<long>(ChordWindow / 2); ++bin)
+        strongest = std::max(strongest, static_cast<double>(m_aubio->spectrum->norm[bin]));
+    return strongest;
+}
+
+std::optional<HeardAnswer> NoteListener::judgeChord()
+{
+    computeSpectrum();
+
+    double pitchClass[12] = {};
+    double strongest = 0;
+    for (int note = m_config.lowestNote; note <= m_config.highestNote; ++note) {
+        const double magnitude = magnitudeNear(noteHz(note));
+        pitchClass[note % 12] = std::max(pitchClass[note % 12], magnitude);
+        strongest = std::max(strongest, magnitude);
+    }
+    if (strongest <= 0)
+        return std::nullopt;
+    for (int note : m_expected)
+        if (pitchClass[note % 12] < ChordNoteShare * strongest)
+            return std::nullopt;
+    return HeardAnswer { m_expected, m_startFrame, m_frames, true };
+}
+
+std::optional<HeardAnswer> NoteListener::listen(const float* hop)
+{
+    for (int i = 0; i < HopFrames; ++i) {
+        m_history[m_historyAt] = hop[i];
+        m_historyAt = (m_historyAt + 1) % ChordWindow;
+    }
+    const std::uint64_t hopStart = m_frames;
+    m_frames += HopFrames;
+    // The level over the last 21 ms, longer than a hop: a low note's period
+    // (15 ms at C2) would make a single hop's level swing with its waveform.
+    m_levelDb = levelOfLast(LevelWindow);
+    std::copy_n(hop, HopFrames, m_aubio->hop->data);
+    aubio_pitch_do(m_aubio->pitch, m_aubio->hop, m_aubio->pitchOut);
+
+    // One attack may be announced twice (the level's rise, then the onset
+    // detector a few hops later): starts closer together than that are one.
+    const bool sameAttack = m_hopsSinceStart < SameAttackHops && m_state != State::Waiting;
+    // What answered last may answer again once it has gone quiet, or on a
+    // fresh attack well above it: not from a swell inside the same sound.
+    if (m_levelDb < m_noiseFloorDb + RearmAboveFloorDb)
+        m_lastAnswer.clear();
+    if (soundStarted(hop, m_levelDb) && !sameAttack) {
+        if (m_startRiseDb >= FreshAttackDb && m_hopsSinceStart >= FreshAttackAfterHops)
+            m_lastAnswer.clear();
+        const bool ownSound = hopStart + HopFrames >= m_ownSoundFrom && hopStart <= m_ownSoundUntil && m_ownSoundUntil > 0;
+        m_state = ownSound ? State::Done : State::Hearing;
+        m_startFrame = hopStart;
+        m_hopsSinceStart = 0;
+        m_candidate = -1;
+        m_agreeing = 0;
+        m_quietHops = 0;
+    }
+    m_hopsSinceStart = std::min(m_hopsSinceStart + 1, 1 << 20);
+    if (m_state != State::Hearing)
+        return std::nullopt;
+
+    m_quietHops = m_levelDb < m_noiseFloorDb + EndAboveFloorDb ? m_quietHops + 1 : 0;
+    if (m_quietHops >= EndAfterQuietHops || m_hopsSinceStart > GiveUpHops) {
+        m_state = State::Done;
+        return std::nullopt;
+    }
+
+    const Pitch pitch = pitchOf(m_aubio->pitchOut->data[0]);
+    if (pitch.note >= 0 && pitch.note == m_candidate) {
+        ++m_agreeing;
+        m_lowestPitch = std::min(m_lowestPitch, pitch.exact);
+        m_highestPitch = std::max(m_highestPitch, pitch.exact);
+        // A pitch still sliding (the scoop of a brass or reed attack) starts the count again.
+        if (m_highestPitch - m_lowestPitch > SteadySpan) {
+            m_agreeing = 1;
+            m_lowestPitch = m_highestPitch = pitch.exact;
+        }
+    } else {
+        m_candidate = pitch.note;
+        m_agreeing = pitch.note >= 0 ? 1 : 0;
+        m_lowestPitch = m_highestPitch = pitch.exact;
+    }
+    // What was asked is confirmed quickly; anything else has to hold longer
+    // before it is taken as a wrong answer.
+    const bool low = m_candidate >= 0 && m_candidate < LowNoteBelow;
+    const bool asked = std::find(m_expected.begin(), m_expected.end(), m_candidate) != m_expected.end();
+    const int agreeingNeeded = (low ? AgreeingHopsLow : AgreeingHops) + (asked ? 0 : OtherNoteExtraHops);
+    const bool steadyNote
+        = m_candidate >= 0 && m_agreeing >= agreeingNeeded && m_hopsSinceStart >= (low ? FirstDecisionHopsLow : FirstDecisionHops);
+
+    if (m_expected.size() >= 2) {
+        if (m_hopsSinceStart >= ChordFirstCheckHops && m_hopsSinceStart % 2 == 0) {
+            if (auto chord = judgeChord()) {
+                m_state = State::Done;
+                return answer(std::move(*chord));
+            }
+        }
+        // A clear single note outside the chord is a wrong answer.
+        const bool inChord = std::any_of(m_expected.begin(), m_expected.end(), [&](int note) { return (note - m_candidate) % 12 == 0; });
+        if (!steadyNote || inChord)
+            return std::nullopt;
+    } else if (!steadyNote) {
+        return std::nullopt;
+    }
+    m_state = State::Done;
+    return answer(HeardAnswer { { m_candidate }, m_startFrame, m_frames, false });
+}
+
+std::optional<HeardAnswer> NoteListener::answer(HeardAnswer heard)
+{
+    if (heard.notes == m_lastAnswer)
+        return std::nullopt;
+    m_lastAnswer = heard.notes;
+    return heard;
+}
+
+} // namespace velmora
