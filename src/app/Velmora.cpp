@@ -3,6 +3,7 @@
 #include "CommandLine.h"
 #include "FluidSynthOutput.h"
 #include "MainWindow.h"
+#include "Microphones.h"
 #include "PortWatcher.h"
 #include "RtMidiPorts.h"
 #include "StandardRandom.h"
@@ -95,7 +96,13 @@ int main(int argc, char* argv[])
     ProgressStore progress;
     MainWindow window({ notes, *output, keyboard, clock, timers, random, dialogs, language, QDir::currentPath() + '/',
         QStringLiteral(VELMORA_HOME_PAGE), true, &portWatcher, &settings, &progress,
-        [&progress] { return progress.open(defaultProgressPath()); }, [] { return QDateTime::currentMSecsSinceEpoch(); } });
+        [&progress] { return progress.open(defaultProgressPath()); }, [] { return QDateTime::currentMSecsSinceEpoch(); },
+        [&output]() -> std::unique_ptr<Microphone> {
+            // The embedded synth's own server; with an external MIDI port, PulseAudio's default source.
+            if (auto* synth = dynamic_cast<FluidSynthOutput*>(output.get()))
+                return synth->makeMicrophone();
+            return std::make_unique<PulseMicrophone>();
+        } });
     dialogs.setOwner(&window);
     startup.stepDone("window built");
     startup.watchFirstPaint(&window);

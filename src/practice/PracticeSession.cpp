@@ -130,12 +130,41 @@ void PracticeSession::askNextQuestion()
     m_questionAskedAtMs = m_ports.clock.nowMs();
 }
 
+void PracticeSession::setWrittenRange(int lowest, int highest)
+{
+    if (lowest == m_lowestWritten && highest == m_highestWritten)
+        return;
+    m_lowestWritten = lowest;
+    m_highestWritten = highest;
+    for (auto& chords : m_chordsByClef)
+        chords.clear(); // drawn again inside the new range
+}
+
+QuestionRange PracticeSession::questionRange() const
+{
+    const QuestionRange clefRange = questionRangeOf(m_options.clef);
+    int first = clefRange.firstNote;
+    int last = clefRange.firstNote + clefRange.count - 1;
+    while (first <= last && m_ports.notes[first].midiNote < m_lowestWritten)
+        ++first;
+    while (last >= first && m_ports.notes[last].midiNote > m_highestWritten)
+        --last;
+    // Too narrow a range for this clef (a flute in the bass clef): the clef's own.
+    if (last - first < 4)
+        return clefRange;
+    return { first, last - first + 1 };
+}
+
 void PracticeSession::drawChord()
 {
     std::vector<Chord>& chords = m_chordsByClef[clefIndex(m_options.clef)];
     if (chords.empty()) {
-        const QuestionRange range = questionRangeOf(m_options.clef);
+        const QuestionRange range = questionRange();
         chords = closeTriadsOfCMajor(m_ports.notes, range.firstNote, range.count);
+        if (chords.empty()) {
+            const QuestionRange clefRange = questionRangeOf(m_options.clef);
+            chords = closeTriadsOfCMajor(m_ports.notes, clefRange.firstNote, clefRange.count);
+        }
     }
     const int count = static_cast<int>(chords.size());
     const int drawn = m_options.focusWeakNotes ? drawWeighted(count,
@@ -223,7 +252,7 @@ void PracticeSession::setLedgerLines(LedgerLines lines)
 void PracticeSession::drawNote()
 {
     const bool treble = m_options.clef == Clef::Treble;
-    const QuestionRange range = questionRangeOf(m_options.clef);
+    const QuestionRange range = questionRange();
     // A sharp asks for the natural below it, so it weighs as that natural.
     auto keyWeight = [&](int offset) {
         const std::string& name = m_ports.notes[range.firstNote + offset].name;

@@ -163,6 +163,9 @@ public:
     std::function<void(const JudgedAnswer&)> onAnswerJudged;
     // When a test's time is up.
     std::function<void(const FinishedTest&)> onTestFinished;
+    // The notes the learner's instrument plays, as written (MIDI numbers):
+    // questions stay inside them where the clef's range reaches them.
+    void setWrittenRange(int lowest, int highest);
     // The weight of each note (by name) of the clef; notes left out weigh UnansweredWeight.
     void setQuestionWeights(Clef clef, std::map<std::string, int> weights);
 
@@ -183,6 +186,10 @@ public:
     bool isPausing() const;
 
 private:
+    // The clef's question range, narrowed to the written range.
+    QuestionRange questionRange() const;
+    int m_lowestWritten = 0;
+    int m_highestWritten = 127;
     void resetSession();
     void startBasic();
     void startEnhanced();

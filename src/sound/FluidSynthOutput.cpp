@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FluidSynthOutput.h"
 
+#include "Microphones.h"
+
 #include "Diagnostics.h"
 #include "JackAudioStream.h"
 #include "PulseAudioStream.h"
@@ -304,6 +306,13 @@ void FluidSynthOutput::render(float* left, float* right, int frames)
 {
     if (m_synth && !m_driver && !m_jack && !m_pulse)
         fluid_synth_write_float(m_synth, frames, left, 0, 1, right, 0, 1);
+}
+
+std::unique_ptr<Microphone> FluidSynthOutput::makeMicrophone()
+{
+    if (m_jack)
+        return std::make_unique<JackMicrophone>(*m_jack);
+    return std::make_unique<PulseMicrophone>(std::string(), m_config.sampleRate);
 }
 
 } // namespace velmora

@@ -32,6 +32,7 @@ struct FluidSynthConfig {
 };
 
 class JackAudioStream;
+class Microphone;
 class PulseAudioStream;
 
 // The first of Debian's General MIDI soundfonts (default-GM.sf2, TimGM6mb.sf2,
@@ -68,6 +69,10 @@ public:
     const JackAudioStream* jackStream() const { return m_jack.get(); }
     // The PulseAudio stream when the synth plays through PulseAudio, else null.
     const PulseAudioStream* pulseStream() const { return m_pulse.get(); }
+    // A microphone of the server the synth plays through: a port of its own
+    // JACK client, else a PulseAudio record stream. Valid while the synth's
+    // stream is: made anew after the server came back.
+    std::unique_ptr<Microphone> makeMicrophone();
 
 private:
     bool openJack();

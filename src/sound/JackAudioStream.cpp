@@ -74,6 +74,7 @@ bool JackAudioStream::open(Render render, void* context, Config config)
 
 void JackAudioStream::close()
 {
+    closeMicrophone();
     if (m_worker.joinable()) {
         m_closing = true;
         m_work.release();
@@ -87,6 +88,7 @@ void JackAudioStream::close()
     }
     m_client = nullptr;
     m_ports[0] = m_ports[1] = nullptr;
+    m_microphonePort = nullptr;
     m_connections[0].clear();
     m_connections[1].clear();
 }
@@ -152,7 +154,7 @@ void JackAudioStream::work()
         }
         if (!m_silenceReported.exchange(false) || m_silence.resting())
             continue;
-        if (m_stayInGraph.load()) {
+        if (m_stayInGraph.load() || m_microphoneRing.load()) {
             // Marked idle before the rest begins, so that a note announced
             // from here on finds it idle and ends it.
             m_idleInGraph = true;
@@ -179,6 +181,13 @@ int JackAudioStream::process(jack_nframes_t frames, void* self)
         pthread_setname_np(pthread_self(), "velmora-audio");
         stream.m_threadNamed = true;
     }
+    // The microphone first: it is heard whether or not the synth sounds.
+    stream.m_microphoneBusy.store(true, std::memory_order_seq_cst);
+    if (SampleRing* ring = stream.m_microphoneRing.load(std::memory_order_seq_cst)) {
+        ring->write(static_cast<const float*>(jack_port_get_buffer(stream.m_microphonePort, frames)), frames);
+        stream.m_microphoneArrived();
+    }
+    stream.m_microphoneBusy.store(false, std::memory_order_release);
     auto* left = static_cast<float*>(jack_port_get_buffer(stream.m_ports[0], frames));
     auto* right = static_cast<float*>(jack_port_get_buffer(stream.m_ports[1], frames));
     const std::uint64_t period = stream.m_periods.fetch_add(1, std::memory_order_relaxed) + 1;
@@ -228,6 +237,46 @@ void JackAudioStream::serverGone(void* self)
     stream->m_serverGone = true;
     if (stream->m_onServerGone)
         stream->m_onServerGone();
+}
+
+bool JackAudioStream::openMicrophone(SampleRing& ring, std::function<void()> arrived)
+{
+    if (!m_client || m_serverGone)
+        return false;
+    closeMicrophone();
+    if (!m_microphonePort) {
+        m_microphonePort = jack_port_register(m_client, "microphone", JACK_DEFAULT_AUDIO_TYPE, JackPortIsInput, 0);
+        if (!m_microphonePort)
+            return false;
+        if (const char** capture = jack_get_ports(m_client, nullptr, JACK_DEFAULT_AUDIO_TYPE, JackPortIsPhysical | JackPortIsOutput)) {
+            if (capture[0])
+                jack_connect(m_client, capture[0], jack_port_name(m_microphonePort));
+            jack_free(capture);
+        }
+    }
+    m_microphoneArrived = std::move(arrived);
+    m_microphoneRing.store(&ring, std::memory_order_seq_cst);
+    wake(); // periods must come while it listens, silent synth or not
+    return true;
+}
+
+void JackAudioStream::closeMicrophone()
+{
+    if (!m_microphoneRing.exchange(nullptr, std::memory_order_seq_cst))
+        return;
+    // The ring belongs to the caller: JACK's thread may be writing the last
+    // period into it (a few microseconds), and is let finish.
+    while (m_microphoneBusy.load(std::memory_order_seq_cst))
+        std::this_thread::yield();
+    m_microphoneArrived = nullptr;
+}
+
+std::string JackAudioStream::microphoneSource() const
+{
+    if (!m_microphonePort)
+        return {};
+    const std::vector<std::string> sources = connectionsOf(m_microphonePort);
+    return sources.empty() ? std::string() : sources.front();
 }
 
 std::vector<std::string> JackAudioStream::portNames() const

@@ -5,6 +5,7 @@
 // wake-ups) and it joins it again when the next note is about to start.
 #pragma once
 
+#include "SampleRing.h"
 #include "SilenceWatch.h"
 
 #include <jack/jack.h>
@@ -70,6 +71,15 @@ public:
     // The full names of the stream's two ports.
     std::vector<std::string> portNames() const;
 
+    // The learner's microphone: an input port "microphone", connected the
+    // first time to the system's first capture port (connections made by
+    // hand are kept). While it is open the stream stays in the graph and each
+    // period's samples go into `ring`, then `arrived` is called (JACK's thread).
+    bool openMicrophone(SampleRing& ring, std::function<void()> arrived);
+    void closeMicrophone();
+    // What the microphone port is connected to, "" for nothing.
+    std::string microphoneSource() const;
+
 private:
     static int process(jack_nframes_t frames, void* self);
     bool connectionsInEffect(std::uint64_t period); // JACK's thread
@@ -104,6 +114,11 @@ private:
     std::atomic<std::uint64_t> m_soundStartedAt { 0 };
     bool m_wasSilent = true; // JACK's thread only
     std::vector<std::string> m_connections[2]; // restored when the stream rejoins the graph
+
+    jack_port_t* m_microphonePort = nullptr;
+    std::atomic<SampleRing*> m_microphoneRing { nullptr };
+    std::atomic<bool> m_microphoneBusy { false }; // JACK's thread is writing into the ring
+    std::function<void()> m_microphoneArrived;
 
     std::counting_semaphore<> m_work { 0 };
     std::atomic<bool> m_closing { false };

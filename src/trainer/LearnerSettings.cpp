@@ -38,10 +38,11 @@ constexpr FlagKey Flags[] = {
     { "studioPhrases", [](LearnerSettings& s) -> bool& { return s.studioPhrases; } },
     { "runTimed", [](LearnerSettings& s) -> bool& { return s.studioRun.timed; } },
     { "runReadAhead", [](LearnerSettings& s) -> bool& { return s.studioRun.readAhead; } },
+    { "listenToInstrument", [](LearnerSettings& s) -> bool& { return s.listenToInstrument; } },
 };
 const char* const OtherKeys[] = { "clef", "testSeconds", "instrumentRow", "magnifierX", "magnifierY", "keyboardPort", "studioStaves",
     "studioKey", "studioRangeTreble", "studioRangeBass", "studioRangeAlto", "studioRangeTenor", "studioX", "studioY", "studioWidth",
-    "studioHeight", "runLength", "runLevel", "runPace", "runSpan", "runLines" };
+    "studioHeight", "runLength", "runLevel", "runPace", "runSpan", "runLines", "instrumentPreset", "tuningA4" };
 constexpr int SlowestPace = 10;
 constexpr int FastestPace = 400;
 const char* const StudioRangeKeys[] = { "studioRangeTreble", "studioRangeBass", "studioRangeAlto", "studioRangeTenor" };
@@ -187,6 +188,15 @@ LearnerSettings SettingsFile::load(const std::function<bool(QPoint)>& onSomeScre
     if (const auto row = read.number("instrumentRow", [](int value) { return value >= 0 && value < InstrumentRowCount; }))
         settings.instrumentRow = *row;
     settings.keyboardPort = file.values.value("keyboardPort");
+    if (file.values.contains("instrumentPreset")) {
+        const QString preset = file.values.value("instrumentPreset");
+        if (instrumentPreset(preset.toStdString()).id == preset.toStdString())
+            settings.instrumentPreset = preset;
+        else
+            read.damaged = true;
+    }
+    if (const auto tuning = read.number("tuningA4", [](int value) { return value >= LowestTuningA4 && value <= HighestTuningA4; }))
+        settings.tuningA4 = *tuning;
     if (file.values.contains("studioStaves")) {
         std::vector<StudioStaff> staves;
         for (const QString& key : file.values.value("studioStaves").split(',', Qt::SkipEmptyParts))
@@ -250,6 +260,8 @@ bool SettingsFile::save(LearnerSettings settings)
     // A port name is the system's, not ours: one line, whatever it holds.
     if (QString port = settings.keyboardPort.simplified(); !port.isEmpty())
         line("keyboardPort", port);
+    line("instrumentPreset", settings.instrumentPreset);
+    line("tuningA4", QString::number(settings.tuningA4));
     QStringList staves;
     for (StudioStaff staff : settings.studio.staves)
         staves << QString::fromUtf8(staffKey(staff).data(), static_cast<qsizetype>(staffKey(staff).size()));

@@ -7,6 +7,7 @@
 // taken at its first-start default.
 #pragma once
 
+#include "InstrumentPresets.h"
 #include "LedgerLines.h"
 #include "Runs.h"
 #include "Studio.h"
@@ -34,6 +35,9 @@ struct LearnerSettings {
     std::optional<QPoint> magnifierPosition; // Form3's top-left corner, outer frame
     bool soundKeyboardNotes = false; // cbSoundKeys, in the MIDI keyboard dialog
     QString keyboardPort; // cbKeyboardPort: "" for the first one found
+    bool listenToInstrument = false; // the learner answers on an instrument, through the microphone
+    QString instrumentPreset = QStringLiteral("piano"); // its transposition and range
+    int tuningA4 = StandardTuningA4; // Hz
     StudioSettings studio; // the reading studio's choices
     bool studioKeyNames = false;
     bool studioPhrases = false; // the studio asks lines of notes to read in order

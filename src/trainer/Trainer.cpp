@@ -33,7 +33,13 @@ Trainer::Trainer(Devices devices, TrainerView& view)
     , m_keyboard(devices.notes, *m_session, [this](const std::string& name, bool down) { m_view.showKeyboardKey(name, down); })
     , m_studio(devices.clock, devices.timers, devices.random, m_sound, m_wallClockMs, debugOutput())
 {
-    m_studio.onChanged = [this] { emit studioChanged(); };
+    m_makeMicrophone = std::move(devices.microphone);
+    m_studio.onChanged = [this] {
+        updateExpectedNotes();
+        emit studioChanged();
+    };
+    // Whatever the program sounds itself must not be taken for the learner's instrument.
+    m_sound.beforeNote = [this] { m_listening.ownSoundStarting(); };
     m_studio.onRecord = [this](const RecordedStudioAnswer& answer) {
         if (m_recorder)
             m_recorder->recordStudio(answer);
@@ -49,6 +55,7 @@ Trainer::Trainer(Devices devices, TrainerView& view)
             if (m_questionsSeen > 0)
                 std::fprintf(stderr, "velmora: question: %s\n", m_session->questionNote().c_str());
         }
+        updateExpectedNotes();
         m_view.showDisplay(m_session->display());
     };
     m_session->onAnswerJudged = [this, log = debugOutput()](const JudgedAnswer& answer) {
@@ -65,6 +72,8 @@ Trainer::Trainer(Devices devices, TrainerView& view)
     m_session->onSessionReset = [this] { m_view.sessionReset(); };
     // Sounded only when the learner asks: most keyboards have a voice of their own.
     m_keyboard.setSoundKey([this](int note, int velocity) {
+        if (m_settings.soundKeyboardNotes && velocity > 0)
+            m_listening.ownSoundStarting();
         if (m_settings.soundKeyboardNotes)
             m_output.send(velocity > 0 ? makeShortMessage(0x90, note, velocity) : makeShortMessage(0x80, note, 0));
     });
@@ -97,6 +106,8 @@ void Trainer::pressScreenKey(const std::string& noteName, bool repeat)
 
 void Trainer::setStudioActive(bool active)
 {
+    m_studioActive = active;
+    updateExpectedNotes();
     if (active)
         m_keyboard.setPlayElsewhere([this](int note, bool down) { m_studio.playFromKeyboard(note, down); });
     else
@@ -197,6 +208,7 @@ void Trainer::restoreSettings()
     m_studio.setSettings(m_settings.studio);
     m_studio.setPhrases(m_settings.studioPhrases);
     m_input.setWantedPort(m_settings.keyboardPort.toStdString());
+    applyInstrumentRange();
     m_restoringSettings = true;
     m_view.showSettings(m_settings);
     m_restoringSettings = false;
@@ -291,6 +303,135 @@ void Trainer::chooseKeyboard(const QString& port)
     onMidiPortsSettled(); // connected at once, and the dialog shows it
 }
 
+// --- the learner's instrument, through the microphone -----------------------------
+
+void Trainer::setListenToInstrument(bool on)
+{
+    m_settings.listenToInstrument = on;
+    settingsChanged();
+    if (on)
+        startListening(true);
+    else
+        stopListening();
+    applyInstrumentRange();
+}
+
+void Trainer::chooseInstrumentPreset(const QString& id)
+{
+    m_settings.instrumentPreset = QString::fromUtf8(instrumentPreset(id.toStdString()).id);
+    settingsChanged();
+    applyInstrumentRange();
+    updateExpectedNotes();
+}
+
+void Trainer::setTuningA4(int hz)
+{
+    m_settings.tuningA4 = std::clamp(hz, LowestTuningA4, HighestTuningA4);
+    settingsChanged();
+    m_listening.setTuning(m_settings.tuningA4);
+}
+
+void Trainer::startListening(bool reportFailure)
+{
+    stopListening();
+    m_microphone = m_makeMicrophone ? m_makeMicrophone() : nullptr;
+    const bool started = m_microphone && m_listening.start(*m_microphone, m_settings.tuningA4, [this](const HeardAnswer& heard) {
+        // The listening thread's word, handled on this one, like a key.
+        QMetaObject::invokeMethod(
+            this, [this, heard] { hear(heard); }, Qt::QueuedConnection);
+    });
+    if (!started) {
+        m_microphone.reset();
+        m_microphoneDescription.clear();
+        std::fprintf(stderr, "velmora: no sound input to listen to\n");
+        if (reportFailure)
+            m_view.showNotice(translated("No microphone could be opened: the sound server gives no sound input. Answer with the keys."));
+        emit listeningChanged(false);
+        return;
+    }
+    m_microphoneDescription = QString::fromStdString(m_microphone->describe());
+    if (debugOutput())
+        std::fprintf(stderr, "velmora: listening to %s\n", m_microphone->describe().c_str());
+    updateExpectedNotes();
+    emit listeningChanged(true);
+}
+
+void Trainer::stopListening()
+{
+    const bool was = m_listening.isListening();
+    m_listening.stop();
+    m_microphone.reset();
+    if (was)
+        emit listeningChanged(false);
+}
+
+void Trainer::applyInstrumentRange()
+{
+    const InstrumentPreset& preset = instrumentPreset(m_settings.instrumentPreset.toStdString());
+    if (m_settings.listenToInstrument)
+        m_session->setWrittenRange(preset.lowestWritten, preset.highestWritten);
+    else
+        m_session->setWrittenRange(0, 127);
+}
+
+void Trainer::updateExpectedNotes()
+{
+    if (!m_listening.isListening())
+        return;
+    std::vector<int> written;
+    if (m_studioActive) {
+        const Run* run = m_studio.run();
+        const std::set<int> keys = run && !run->isFinished() && run->cursor() < static_cast<int>(run->line().size())
+            ? run->line()[static_cast<std::size_t>(run->cursor())].keys()
+            : m_studio.session().question().keys();
+        written.assign(keys.begin(), keys.end());
+    } else {
+        const std::string& asked = m_session->questionNote();
+        std::vector<std::string> names;
+        if (!asked.empty())
+            names.push_back(asked);
+        else
+            names.assign(m_session->questionChord().begin(), m_session->questionChord().end());
+        for (const std::string& name : names)
+            if (const NoteEntry* entry = m_notes.find(name))
+                written.push_back(entry->midiNote);
+    }
+    const int transposition = instrumentPreset(m_settings.instrumentPreset.toStdString()).transposition;
+    for (int& note : written)
+        note -= transposition; // what sounds
+    m_listening.expect(std::move(written));
+}
+
+void Trainer::hear(const HeardAnswer& heard)
+{
+    if (m_closed)
+        return;
+    const int transposition = instrumentPreset(m_settings.instrumentPreset.toStdString()).transposition;
+    if (debugOutput()) {
+        std::string notes;
+        for (int note : heard.notes)
+            notes += (notes.empty() ? "" : " ") + m_notes.nameOfMidi(note + transposition);
+        std::fprintf(stderr, "velmora: heard %s%s\n", notes.c_str(), heard.chord ? " (the chord asked)" : "");
+    }
+    for (int sounding : heard.notes) {
+        const int written = sounding + transposition;
+        if (m_studioActive) {
+            m_studio.playFromKeyboard(written, true);
+            continue;
+        }
+        const std::string name = m_notes.nameOfMidi(written);
+        if (name.empty())
+            continue;
+        m_view.showKeyboardKey(name, true);
+        m_session->playNote(name);
+        // A heard note has no key to let go of: its key shows down for a moment.
+        QTimer::singleShot(HeardKeyShownMs, this, [this, name] { m_view.showKeyboardKey(name, false); });
+    }
+    if (m_studioActive)
+        for (int sounding : heard.notes)
+            m_studio.playFromKeyboard(sounding + transposition, false);
+}
+
 void Trainer::setSoundKeyboardNotes(bool on)
 {
     m_settings.soundKeyboardNotes = on;
@@ -329,6 +470,7 @@ void Trainer::onSoundServerLost()
     // Said once, quietly: the learner may go on with the mouse, and sound
     // comes back by itself when the server does.
     m_view.showNotice(translated("The sound server stopped; sound comes back by itself when it is running again."));
+    stopListening(); // heard again once the server is back
     if (!m_rejoinRetry.isActive())
         m_rejoinRetry.start(RejoinRetryMs);
 }
@@ -337,8 +479,8 @@ void Trainer::onMidiPortsSettled()
 {
     if (m_closed)
         return;
-    if (m_output.serverLost())
-        m_output.rejoin(); // the synth keeps its instrument; only its stream is new
+    if (m_output.serverLost() && m_output.rejoin() && m_settings.listenToInstrument && !m_listening.isListening())
+        startListening(false); // the synth keeps its instrument; only its stream (and microphone) is new
     if (m_portWatcher && m_portWatcher->serviceLost())
         m_portWatcher->rejoin();
     if (m_input.refresh()) {
@@ -445,6 +587,7 @@ void Trainer::shutDown()
         m_portWatcher->stop();
     m_portsSettle.stop();
     m_rejoinRetry.stop();
+    stopListening(); // first: the microphone may be a port of the output's own client
     m_output.close();
     m_input.close();
 }

@@ -9,8 +9,10 @@
 #pragma once
 
 #include "AttachedKeyboard.h"
+#include "InstrumentListening.h"
 #include "LearnerSettings.h"
 #include "MessageInbox.h"
+#include "Microphone.h"
 #include "MidiInput.h"
 #include "MidiOutput.h"
 #include "PortWatcher.h"
@@ -69,6 +71,9 @@ public:
         std::function<std::int64_t()> wallClockMs = {}; // milliseconds since 1970, for the records
         // Whether a remembered window position can be seen on one of the screens.
         std::function<bool(QPoint)> onSomeScreen = {};
+        // The microphone of the sound server the output plays through, made
+        // each time listening starts; none (or null): no microphone.
+        std::function<std::unique_ptr<Microphone>()> microphone = {};
     };
 
     Trainer(Devices devices, TrainerView& view);
@@ -118,6 +123,16 @@ public:
     // One message (or some bytes) of the attached keyboard, on this thread.
     void handleMidiMessage(const unsigned char* bytes, std::size_t size) { m_keyboard.handleMidiMessage(bytes, size); }
 
+    // Answering on an instrument through the microphone.
+    void setListenToInstrument(bool on);
+    void chooseInstrumentPreset(const QString& id);
+    void setTuningA4(int hz);
+    bool isListening() const { return m_listening.isListening(); }
+    double microphoneLevelDb() const { return m_listening.levelDb(); }
+    QString microphoneDescription() const { return m_microphoneDescription; }
+    // A note or chord heard (concert pitch), answered as keys would be. Public for tests.
+    void hear(const HeardAnswer& heard);
+
     // The reading studio. While it is the active window, a MIDI keyboard plays into it.
     StudioController& studio() { return m_studio; }
     void setStudioActive(bool active);
@@ -138,6 +153,8 @@ signals:
     void keyboardPortsChanged();
     // What the studio shows has changed (a question, a judgement, a key).
     void studioChanged();
+    // Listening to the instrument started or stopped.
+    void listeningChanged(bool listening);
 
 private:
     // A remembered choice changed: the session's options follow, and it is saved within a second.
@@ -156,6 +173,11 @@ private:
     void onSoundServerLost();
     void drainKeyboardInbox();
     void updateOutputReadiness();
+    void startListening(bool reportFailure);
+    void stopListening();
+    // What is asked now, at concert pitch, for the listener.
+    void updateExpectedNotes();
+    void applyInstrumentRange();
 
     const NoteTable& m_notes;
     MidiOutput& m_output;
@@ -176,6 +198,11 @@ private:
     StudioController m_studio;
     MessageInbox m_inbox;
     std::unique_ptr<ProgressRecorder> m_recorder;
+    std::function<std::unique_ptr<Microphone>()> m_makeMicrophone;
+    std::unique_ptr<Microphone> m_microphone;
+    InstrumentListening m_listening;
+    QString m_microphoneDescription;
+    bool m_studioActive = false;
 
     LearnerSettings m_settings; // what is chosen now, saved within a second of a change
     std::unique_ptr<Timer> m_settingsSave;
@@ -184,6 +211,7 @@ private:
 
     static constexpr int PortsSettleMs = 250;
     static constexpr int RejoinRetryMs = 1000;
+    static constexpr int HeardKeyShownMs = 200;
     std::atomic<bool> m_portsChangePending { false };
     QTimer m_portsSettle; // a burst of port announcements is looked at once, after it
     QTimer m_rejoinRetry; // while a MIDI or sound server is gone

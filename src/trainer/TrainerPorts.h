@@ -11,6 +11,8 @@
 #include <QElapsedTimer>
 #include <QString>
 
+#include <functional>
+
 namespace velmora {
 
 class SteadyClock final : public Clock {
@@ -34,7 +36,14 @@ public:
         : m_output(output)
     {
     }
-    void noteOn(int midiNote) override { m_output.send(makeShortMessage(0x90, midiNote, 0x40)); }
+    void noteOn(int midiNote) override
+    {
+        if (beforeNote)
+            beforeNote();
+        m_output.send(makeShortMessage(0x90, midiNote, 0x40));
+    }
+    // Told of every note the program sounds itself, just before it does.
+    std::function<void()> beforeNote;
     void resetSound() override { velmora::resetSound(m_output); }
 
 private:

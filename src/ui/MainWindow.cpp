@@ -118,7 +118,8 @@ MainWindow::MainWindow(Services services)
                   const QList<QScreen*> screens = QGuiApplication::screens();
                   return std::ranges::any_of(
                       screens, [corner](const QScreen* screen) { return screen->availableGeometry().contains(corner); });
-              } },
+              },
+              std::move(services.microphone) },
           *this))
 {
     m_devicesPending = services.openDevicesAfterFirstFrame;

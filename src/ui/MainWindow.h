@@ -67,6 +67,8 @@ public:
         // then), else at once. None: taken as freshly opened.
         std::function<ProgressStore::Opened()> openProgress = {};
         std::function<std::int64_t()> wallClockMs = {}; // milliseconds since 1970, for the records
+        // The microphone the learner's instrument is heard through; none: no microphone.
+        std::function<std::unique_ptr<Microphone>()> microphone = {};
     };
 
     explicit MainWindow(Services services);

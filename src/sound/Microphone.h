@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Where the learner's instrument is heard: a capture stream of the sound
+// server the synth plays through. It writes mono samples into a ring on the
+// server's thread and says so; it is open only while the learner listens.
+#pragma once
+
+#include "SampleRing.h"
+
+#include <functional>
+#include <string>
+
+namespace velmora {
+
+class Microphone {
+public:
+    // Called on the server's thread after samples were written; must return at once.
+    using Arrived = std::function<void()>;
+    virtual ~Microphone() = default;
+    // False when the server has no capture to give (the reason in describe()).
+    virtual bool start(SampleRing& ring, Arrived arrived) = 0;
+    virtual void stop() = 0;
+    virtual double sampleRate() const = 0;
+    // What is captured: "JACK: system:capture_1", "PulseAudio: <source>".
+    virtual std::string describe() const = 0;
+};
+
+} // namespace velmora

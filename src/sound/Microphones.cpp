@@ -1,0 +1,144 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Microphones.h"
+
+#include <pulse/pulseaudio.h>
+
+namespace velmora {
+
+std::string JackMicrophone::describe() const
+{
+    const std::string source = m_stream.microphoneSource();
+    return "JACK: " + (source.empty() ? std::string("velmora:microphone (not connected)") : source);
+}
+
+bool PulseMicrophone::start(SampleRing& ring, Arrived arrived)
+{
+    stop();
+    m_ring = &ring;
+    m_arrived = std::move(arrived);
+    m_loop = pa_threaded_mainloop_new();
+    if (!m_loop)
+        return false;
+    pa_threaded_mainloop_set_name(m_loop, "velmora-capture");
+    pa_proplist* properties = pa_proplist_new();
+    pa_proplist_sets(properties, PA_PROP_APPLICATION_NAME, "Velmora");
+    pa_proplist_sets(properties, PA_PROP_APPLICATION_ID, "org.velmora.Velmora");
+    pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, "music");
+    m_context = pa_context_new_with_proplist(pa_threaded_mainloop_get_api(m_loop), "Velmora", properties);
+    pa_proplist_free(properties);
+    if (!m_context || pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
+        stop();
+        return false;
+    }
+    pa_context_set_state_callback(m_context, &PulseMicrophone::contextChanged, this);
+    if (pa_threaded_mainloop_start(m_loop) < 0) {
+        stop();
+        return false;
+    }
+    pa_threaded_mainloop_lock(m_loop);
+    bool ready = false;
+    for (;;) {
+        const pa_context_state_t state = pa_context_get_state(m_context);
+        if (state == PA_CONTEXT_READY) {
+            ready = true;
+            break;
+        }
+        if (!PA_CONTEXT_IS_GOOD(state))
+            break;
+        pa_threaded_mainloop_wait(m_loop);
+    }
+    if (ready) {
+        const pa_sample_spec format { PA_SAMPLE_FLOAT32NE, static_cast<std::uint32_t>(m_sampleRate), 1 };
+        m_stream = pa_stream_new(m_context, "Velmora microphone", &format, nullptr);
+        ready = m_stream != nullptr;
+    }
+    if (ready) {
+        pa_stream_set_state_callback(m_stream, &PulseMicrophone::streamChanged, this);
+        pa_stream_set_read_callback(m_stream, &PulseMicrophone::readable, this);
+        // Fragments of 128 frames (2.7 ms): the server hands over what it
+        // recorded that often, so a note is not kept waiting in its buffer.
+        pa_buffer_attr buffer {};
+        buffer.maxlength = static_cast<std::uint32_t>(-1);
+        buffer.fragsize = 128 * sizeof(float);
+        ready = pa_stream_connect_record(m_stream, m_source.empty() ? nullptr : m_source.c_str(), &buffer, PA_STREAM_ADJUST_LATENCY) == 0;
+    }
+    while (ready) {
+        const pa_stream_state_t state = pa_stream_get_state(m_stream);
+        if (state == PA_STREAM_READY)
+            break;
+        if (!PA_STREAM_IS_GOOD(state))
+            ready = false;
+        else
+            pa_threaded_mainloop_wait(m_loop);
+    }
+    if (ready) {
+        const char* name = pa_stream_get_device_name(m_stream);
+        m_sourceInUse = name ? name : "";
+    }
+    pa_threaded_mainloop_unlock(m_loop);
+    if (!ready)
+        stop();
+    return ready;
+}
+
+void PulseMicrophone::stop()
+{
+    if (!m_loop)
+        return;
+    pa_threaded_mainloop_stop(m_loop);
+    if (m_stream) {
+        pa_stream_disconnect(m_stream);
+        pa_stream_unref(m_stream);
+        m_stream = nullptr;
+    }
+    if (m_context) {
+        pa_context_disconnect(m_context);
+        pa_context_unref(m_context);
+        m_context = nullptr;
+    }
+    pa_threaded_mainloop_free(m_loop);
+    m_loop = nullptr;
+    m_ring = nullptr;
+    m_arrived = nullptr;
+}
+
+std::string PulseMicrophone::describe() const
+{
+    return "PulseAudio: " + (m_sourceInUse.empty() ? (m_source.empty() ? std::string("default source") : m_source) : m_sourceInUse);
+}
+
+void PulseMicrophone::contextChanged(pa_context*, void* self)
+{
+    pa_threaded_mainloop_signal(static_cast<PulseMicrophone*>(self)->m_loop, 0);
+}
+
+void PulseMicrophone::streamChanged(pa_stream*, void* self) { pa_threaded_mainloop_signal(static_cast<PulseMicrophone*>(self)->m_loop, 0); }
+
+void PulseMicrophone::readable(pa_stream* stream, std::size_t, void* self)
+{
+    auto& microphone = *static_cast<PulseMicrophone*>(self);
+    const void* data = nullptr;
+    std::size_t bytes = 0;
+    bool wrote = false;
+    while (pa_stream_readable_size(stream) > 0 && pa_stream_peek(stream, &data, &bytes) == 0) {
+        if (bytes == 0)
+            break;
+        // A hole (data null) is silence the server could not record.
+        if (data)
+            microphone.m_ring->write(static_cast<const float*>(data), bytes / sizeof(float));
+        else {
+            static const float silence[256] = {};
+            for (std::size_t left = bytes / sizeof(float); left > 0;) {
+                const std::size_t now = std::min<std::size_t>(left, 256);
+                microphone.m_ring->write(silence, now);
+                left -= now;
+            }
+        }
+        pa_stream_drop(stream);
+        wrote = true;
+    }
+    if (wrote && microphone.m_arrived)
+        microphone.m_arrived();
+}
+
+} // namespace velmora
