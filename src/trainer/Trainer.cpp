@@ -276,6 +276,8 @@ void Trainer::openDevices()
     m_view.showKeyboardConnection(connectedKeyboard());
     updateOutputReadiness();
     m_devicesOpened = true;
+    if (m_settings.listenToInstrument)
+        startListening(true); // the microphone belongs to the sound server the output now plays through
     if (!m_pendingNotice.isEmpty())
         m_view.showNotice(std::exchange(m_pendingNotice, QString()));
     if (!m_progressTrouble.isEmpty())
@@ -309,7 +311,7 @@ void Trainer::setListenToInstrument(bool on)
 {
     m_settings.listenToInstrument = on;
     settingsChanged();
-    if (on)
+    if (on && m_devicesOpened)
         startListening(true);
     else
         stopListening();

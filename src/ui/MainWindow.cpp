@@ -6,6 +6,7 @@
 #include "InstrumentList.h"
 #include "KeyboardDialog.h"
 #include "Magnifier.h"
+#include "MicrophoneMark.h"
 #include "OnScreenKeyboard.h"
 #include "Panels.h"
 #include "ProgressWindow.h"
@@ -349,6 +350,15 @@ void MainWindow::buildKeyboard()
     m_keys = new OnScreenKeyboard(this);
     connect(m_keys, &OnScreenKeyboard::keyPressed, this, &MainWindow::onKeyPressed);
     connect(m_keys, &OnScreenKeyboard::keyReleased, this, &MainWindow::onKeyReleased);
+    // Just above the top key's right end, while the instrument is listened to.
+    m_microphoneMark = new MicrophoneMark(this);
+    m_microphoneMark->move(890, 166);
+    m_microphoneMark->setToolTip(translated("Listening to your instrument"));
+    connect(m_trainer.get(), &Trainer::listeningChanged, this, [this](bool listening) {
+        m_microphoneMark->setVisible(listening);
+        if (m_keyboardDialog)
+            m_keyboardDialog->showMicrophone(listening ? m_trainer->microphoneDescription() : QString());
+    });
 }
 
 void MainWindow::setTabOrder()
@@ -454,8 +464,15 @@ void MainWindow::showKeyboardDialog()
         connect(m_keyboardDialog, &KeyboardDialog::wantedPortChosen, m_trainer.get(), &Trainer::chooseKeyboard);
         connect(m_keyboardDialog, &KeyboardDialog::soundKeysToggled, m_trainer.get(), &Trainer::setSoundKeyboardNotes);
         connect(m_trainer.get(), &Trainer::keyboardPortsChanged, this, &MainWindow::refreshKeyboardDialog);
+        connect(m_keyboardDialog, &KeyboardDialog::listenToggled, m_trainer.get(), &Trainer::setListenToInstrument);
+        connect(m_keyboardDialog, &KeyboardDialog::instrumentChosen, m_trainer.get(), &Trainer::chooseInstrumentPreset);
+        connect(m_keyboardDialog, &KeyboardDialog::tuningChosen, m_trainer.get(), &Trainer::setTuningA4);
+        m_keyboardDialog->setLevelSource([trainer = m_trainer.get()] { return trainer->microphoneLevelDb(); });
     }
     m_keyboardDialog->setSoundKeys(m_trainer->settings().soundKeyboardNotes);
+    const LearnerSettings& settings = m_trainer->settings();
+    m_keyboardDialog->showInstrument(settings.listenToInstrument, settings.instrumentPreset, settings.tuningA4);
+    m_keyboardDialog->showMicrophone(m_trainer->isListening() ? m_trainer->microphoneDescription() : QString());
     refreshKeyboardDialog();
     m_keyboardDialog->show();
     m_keyboardDialog->raise();

@@ -38,6 +38,7 @@ class OnScreenKeyboard;
 class ProgressWindow;
 class StaffPanel;
 class StudioWindow;
+class MicrophoneMark;
 
 class MainWindow : public QWidget, public TrainerView {
     Q_OBJECT
@@ -169,6 +170,7 @@ private:
     std::unique_ptr<ProgressWindow> m_progressWindow;
     LinkLabel* m_progressLink = nullptr; // lbProgress
     LinkLabel* m_keyboardLink = nullptr; // lbKeyboard
+    MicrophoneMark* m_microphoneMark = nullptr; // imgMicrophone: listening to the instrument
     KeyboardDialog* m_keyboardDialog = nullptr; // dlgKeyboard
     LinkLabel* m_studioLink = nullptr; // lbStudio
     std::unique_ptr<StudioWindow> m_studio; // wndStudio

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "StudioWindow.h"
 
+#include "MicrophoneMark.h"
 #include "PianoStrip.h"
 #include "StudioStaffView.h"
 #include "Texts.h"
@@ -40,9 +41,16 @@ StudioWindow::StudioWindow(Trainer& trainer, const Language& language)
     m_status = new QLabel(this);
     m_status->setObjectName("studioStatus");
 
+    m_microphoneMark = new MicrophoneMark(this);
+    m_microphoneMark->setToolTip(translated("Listening to your instrument"));
+    m_microphoneMark->setVisible(m_trainer.isListening());
+    connect(&m_trainer, &Trainer::listeningChanged, m_microphoneMark, &QWidget::setVisible);
+    auto* statusRow = new QHBoxLayout;
+    statusRow->addWidget(m_status, 1);
+    statusRow->addWidget(m_microphoneMark);
     auto* reading = new QVBoxLayout;
     reading->addWidget(m_staff, 3);
-    reading->addWidget(m_status);
+    reading->addLayout(statusRow);
     reading->addWidget(m_keys, 1);
     auto* whole = new QHBoxLayout(this);
     whole->addLayout(reading, 1);

@@ -59,6 +59,7 @@ private:
     StudioStaffView* m_staff = nullptr;
     PianoStrip* m_keys = nullptr;
     QLabel* m_status = nullptr;
+    QWidget* m_microphoneMark = nullptr; // imgMicrophone
     std::array<QCheckBox*, 5> m_staves {};
     QComboBox* m_key = nullptr;
     QCheckBox* m_accidentals = nullptr;
