@@ -48,6 +48,10 @@ constexpr int ChordFirstCheckHops = 12;
 // A chord note counts as sounding when its strongest octave reaches this
 // share of the strongest peak.
 constexpr double ChordNoteShare = 0.12;
+// How far above the spectrum's median a partial stands (noise's peaks do not).
+constexpr double PeakOverFloor = 20.0;
+// The octave, twelfth and double octave: where a note's strongest harmonics lie.
+constexpr int HarmonicIntervals[] = { 12, 19, 24 };
 
 // Past this many hops (0.5 s) without a decision, the sound answers nothing.
 constexpr int GiveUpHops = 94;
@@ -283,30 +287,75 @@ double NoteListener::clarityAt(double hz) const
 
 double NoteListener::magnitudeNear(double hz) const
 {
+    // The strongest true peak (higher than both neighbours) within about a
+    // quarter tone: a note's partial, not the slope of one beside it nor
+    // the broad smear of an attack.
     const double binHz = m_config.sampleRate / ChordWindow;
     const auto lowBin = static_cast<long>(std::floor(hz * 0.975 / binHz));
     const auto highBin = static_cast<long>(std::ceil(hz * 1.025 / binHz));
+    const auto& norm = m_aubio->spectrum->norm;
     double strongest = 0;
-    for (long bin = std::max(1L, lowBin); bin <= highBin && bin < static_cast<long>(ChordWindow / 2); ++bin)
-        strongest = std::max(strongest, static_cast<double>(m_aubio->spectrum->norm[bin]));
+    for (long bin = std::max(1L, lowBin); bin <= highBin && bin + 1 < static_cast<long>(ChordWindow / 2); ++bin)
+        if (norm[bin] >= norm[bin - 1] && norm[bin] >= norm[bin + 1])
+            strongest = std::max(strongest, static_cast<double>(norm[bin]));
     return strongest;
 }
 
 std::optional<HeardAnswer> NoteListener::judgeChord()
 {
     computeSpectrum();
+    // Any voicing of the asked notes: each pitch class must sound somewhere
+    // within an octave of where the chord is written.
+    const int lowest = std::max(m_config.lowestNote, m_expected.front() - 12);
+    const int highest = std::min(m_config.highestNote, m_expected.back() + 12);
+    const double binHz = m_config.sampleRate / ChordWindow;
+    const auto firstBin = std::max(2L, static_cast<long>(noteHz(lowest) * 0.97 / binHz));
+    const auto lastBin = std::min(static_cast<long>(ChordWindow / 2) - 2, static_cast<long>(noteHz(highest) * 1.03 / binHz) + 1);
+    const auto& norm = m_aubio->spectrum->norm;
 
-    double pitchClass[12] = {};
+    // The spectrum's floor there: partials stand far above it, noise does not.
+    std::vector<float> span(norm + firstBin, norm + lastBin + 1);
+    std::nth_element(span.begin(), span.begin() + static_cast<long>(span.size() / 2), span.end());
+    const double floor = span[span.size() / 2];
+
+    // Each true peak, its frequency refined between bins, named as a note.
+    std::vector<double> peak(static_cast<std::size_t>(highest - lowest + 1));
     double strongest = 0;
-    for (int note = m_config.lowestNote; note <= m_config.highestNote; ++note) {
-        const double magnitude = magnitudeNear(noteHz(note));
-        pitchClass[note % 12] = std::max(pitchClass[note % 12], magnitude);
-        strongest = std::max(strongest, magnitude);
+    for (long bin = firstBin; bin <= lastBin; ++bin) {
+        const double here = norm[bin];
+        if (here < norm[bin - 1] || here < norm[bin + 1] || here < PeakOverFloor * floor || here <= 0)
+            continue;
+        const double before = std::log(std::max(1e-12f, norm[bin - 1]));
+        const double after = std::log(std::max(1e-12f, norm[bin + 1]));
+        const double centre = std::log(here);
+        const double curve = before - 2 * centre + after;
+        const double offset = curve < 0 ? 0.5 * (before - after) / curve : 0.0;
+        double exact = 0;
+        const int note = nearestNote((static_cast<double>(bin) + offset) * binHz, &exact);
+        if (note < lowest || note > highest)
+            continue;
+        double& strength = peak[static_cast<std::size_t>(note - lowest)];
+        strength = std::max(strength, here);
+        strongest = std::max(strongest, here);
     }
     if (strongest <= 0)
         return std::nullopt;
+    // A peak that is the octave, twelfth or double octave of a stronger one
+    // below is that note's harmonic, not a note of its own.
+    bool sounding[12] = {};
+    for (int note = lowest; note <= highest; ++note) {
+        const double magnitude = peak[static_cast<std::size_t>(note - lowest)];
+        if (magnitude < ChordNoteShare * strongest)
+            continue;
+        const bool harmonic = std::any_of(std::begin(HarmonicIntervals), std::end(HarmonicIntervals), [&](int interval) {
+            const int below = note - interval;
+            return below >= lowest && peak[static_cast<std::size_t>(below - lowest)] >= 2 * magnitude;
+        });
+        if (!harmonic)
+            sounding[note % 12] = true;
+    }
     for (int note : m_expected)
-        if (pitchClass[note % 12] < ChordNoteShare * strongest)
+        if (!sounding[note % 12])
             return std::nullopt;
     return HeardAnswer { m_expected, m_startFrame, m_frames, true };
 }
@@ -342,6 +391,7 @@ std::optional<HeardAnswer> NoteListener::listen(const float* hop)
         m_candidate = -1;
         m_agreeing = 0;
         m_quietHops = 0;
+        m_chordChecksPassed = 0;
     }
     m_hopsSinceStart = std::min(m_hopsSinceStart + 1, 1 << 20);
     if (m_state != State::Hearing)
@@ -377,16 +427,22 @@ std::optional<HeardAnswer> NoteListener::listen(const float* hop)
         = m_candidate >= 0 && m_agreeing >= agreeingNeeded && m_hopsSinceStart >= (low ? FirstDecisionHopsLow : FirstDecisionHops);
 
     if (m_expected.size() >= 2) {
+        // A clear single note outside the chord is a wrong answer.
+        const bool inChord = std::any_of(m_expected.begin(), m_expected.end(), [&](int note) { return (note - m_candidate) % 12 == 0; });
+        if (steadyNote && !inChord) {
+            m_state = State::Done;
+            return answer(HeardAnswer { { m_candidate }, m_startFrame, m_frames, false });
+        }
         if (m_hopsSinceStart >= ChordFirstCheckHops && m_hopsSinceStart % 2 == 0) {
-            if (auto chord = judgeChord()) {
+            // Two checks in a row: an attack's first instant can look like anything.
+            auto chord = judgeChord();
+            m_chordChecksPassed = chord ? m_chordChecksPassed + 1 : 0;
+            if (m_chordChecksPassed >= 2) {
                 m_state = State::Done;
                 return answer(std::move(*chord));
             }
         }
-        // A clear single note outside the chord is a wrong answer.
-        const bool inChord = std::any_of(m_expected.begin(), m_expected.end(), [&](int note) { return (note - m_candidate) % 12 == 0; });
-        if (!steadyNote || inChord)
-            return std::nullopt;
+        return std::nullopt;
     } else if (!steadyNote) {
         return std::nullopt;
     }

@@ -102,6 +102,7 @@ private:
     double m_lowestPitch = 0; // the span of the candidate's pitch while it holds
     double m_highestPitch = 0;
     int m_quietHops = 0;
+    int m_chordChecksPassed = 0;
     std::array<double, 16> m_recentLevels; // the last hops' levels, a ring
     std::size_t m_recentAt = 0;
     double m_startRiseDb = 0; // how far the level rose at the last hop
