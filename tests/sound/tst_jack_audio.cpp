@@ -3,8 +3,11 @@
 // stretch of silence and comes back for the next note without losing it.
 #include "AudioListener.h"
 #include "FluidSynthOutput.h"
+#include "InstrumentListening.h"
+#include "InstrumentPlayer.h"
 #include "JackAudioStream.h"
 #include "JackServer.h"
+#include "ListeningFixtures.h"
 #include "MidiMessages.h"
 
 #include <QTest>
@@ -177,6 +180,48 @@ private slots:
                                .arg(putOutMs)
                                .arg(heardMs)));
         }
+    }
+
+    // The learner's instrument through velmora:microphone: connected to the
+    // system's first capture port, and heard from a client playing into it.
+    // The program's own note coming back into it is not an answer; the
+    // learner's note after it is.
+    void theMicrophonePortHearsTheInstrumentButNotTheProgram()
+    {
+        FluidSynthOutput synth(synthResting(300ms));
+        QCOMPARE(synth.open(), MidiOk);
+        QVERIFY(synth.jackStream());
+        const auto microphone = synth.makeMicrophone();
+        InstrumentListening listening;
+        HeardAnswers heard;
+        listening.expect({ 64 });
+        QVERIFY(listening.start(*microphone, 440.0, [&heard](const HeardAnswer& answer) { heard.add(answer); }));
+        QCOMPARE(microphone->describe(), std::string("JACK: system:capture_1"));
+
+        fixtures::Renderer renderer;
+        const fixtures::Sound note = renderer.notes(0, { 64 }, fixtures::Noise::White, 20);
+        InstrumentPlayer player;
+        QVERIFY(player.connectTo("velmora:microphone"));
+        player.play(note.samples, note.onsetFrame);
+        QTRY_COMPARE_WITH_TIMEOUT(heard.count(), std::size_t(1), 5000);
+        QCOMPARE(heard.notes(0), std::vector<int> { 64 });
+        const double ms = double(heard.heardAt(0) - player.markPlayedAt()) / 1e6;
+        qInfo("note's first sample to the answer through JACK: %.1f ms", ms);
+        QVERIFY2(ms > 0 && ms < 250, qPrintable(QString::number(ms)));
+
+        // The program's own note, coming back from the room a period later
+        // (once the learner's note has died away).
+        QTest::qWait(1500);
+        const fixtures::Sound own = renderer.notes(0, { 64 }, fixtures::Noise::White, 20, 0, 0.0, 1.0);
+        listening.ownSoundStarting();
+        player.play(own.samples, 0);
+        QTest::qWait(1500);
+        QCOMPARE(heard.count(), std::size_t(1));
+        player.play(note.samples, note.onsetFrame);
+        QTRY_COMPARE_WITH_TIMEOUT(heard.count(), std::size_t(2), 5000);
+        QCOMPARE(heard.notes(1), std::vector<int> { 64 });
+        listening.stop();
+        QCOMPARE(listening.levelDb(), -120.0);
     }
 
     void cleanupTestCase() { m_jack.reset(); }

@@ -3,6 +3,10 @@
 // of silence, and the next note is heard whole, also one struck at the very
 // moment of corking.
 #include "FluidSynthOutput.h"
+#include "InstrumentListening.h"
+#include "InstrumentPlayer.h"
+#include "ListeningFixtures.h"
+#include "Microphones.h"
 #include "MidiMessages.h"
 #include "PulseAudioStream.h"
 #include "PulseServer.h"
@@ -191,6 +195,41 @@ private slots:
         synth.send(noteOn(64));
         QTRY_VERIFY(m_pulse->soundingFrames() > 0);
         QCOMPARE(lostCalls.load(), 1);
+    }
+
+    // The learner's instrument through a PulseAudio record stream from the
+    // server's default source, filled at a sound card's pace.
+    void theRecordStreamHearsTheInstrument()
+    {
+        QVERIFY(m_pulse->hasMicrophone());
+        PulseMicrophone microphone;
+        InstrumentListening listening;
+        HeardAnswers heard;
+        listening.expect({ 69 });
+        QVERIFY(listening.start(microphone, 440.0, [&heard](const HeardAnswer& answer) { heard.add(answer); }));
+        QCOMPARE(microphone.describe(), std::string("PulseAudio: microphone"));
+        fixtures::Renderer renderer;
+        const fixtures::Sound note = renderer.notes(40, { 69 }, fixtures::Noise::Pink, 20);
+        m_pulse->playIntoMicrophone(note.samples, note.onsetFrame);
+        QTRY_COMPARE_WITH_TIMEOUT(heard.count(), std::size_t(1), 5000);
+        QCOMPARE(heard.notes(0), std::vector<int> { 69 });
+        const double ms = double(heard.heardAt(0) - m_pulse->markWrittenAt()) / 1e6;
+        qInfo("note's first sample to the answer through PulseAudio: %.1f ms", ms);
+        QVERIFY2(ms > 0 && ms < 300, qPrintable(QString::number(ms)));
+        QVERIFY(listening.levelDb() > -120.0);
+        listening.stop();
+    }
+
+    // No server to record from: the microphone says so, and nothing runs.
+    void withoutAServerNothingListens()
+    {
+        qputenv("PULSE_SERVER", "unix:/nonexistent/velmora-no-server");
+        PulseMicrophone microphone;
+        InstrumentListening listening;
+        QVERIFY(!listening.start(microphone, 440.0, [](const HeardAnswer&) {}));
+        QVERIFY(!listening.isListening());
+        m_pulse.reset();
+        m_pulse = std::make_unique<PulseServer>(); // for whatever follows
     }
 
     void cleanupTestCase() { m_pulse.reset(); }

@@ -4,7 +4,9 @@
 // that a thread of ours drains at a sound card's pace (a null sink cannot
 // stand in: it hardly asks its clients for audio), and that thread listens
 // as a speaker would: it tells when sound arrived and how much of it.
-// PULSE_SERVER points the test's clients at the daemon.
+// Its only source reads from another FIFO, which a second thread fills at a
+// sound card's pace with what a test plays into the "microphone" (silence
+// otherwise). PULSE_SERVER points the test's clients at the daemon.
 #pragma once
 
 #include <QDir>
@@ -21,6 +23,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -35,6 +38,7 @@ public:
     {
         const QString socket = m_home.path() + "/native";
         const QString fifo = m_home.path() + "/speaker";
+        const QString microphone = m_home.path() + "/microphone";
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("HOME", m_home.path());
         environment.insert("XDG_RUNTIME_DIR", m_home.path());
@@ -46,6 +50,7 @@ public:
         m_server.start("pulseaudio",
             { "-n", "--daemonize=no", "--exit-idle-time=-1", "--disable-shm=yes", "--use-pid-file=no",
                 "--load=module-pipe-sink file=" + fifo + " format=float32le rate=48000 channels=2 sink_name=speaker",
+                "--load=module-pipe-source file=" + microphone + " format=float32le rate=48000 channels=1 source_name=microphone",
                 "--load=module-native-protocol-unix socket=" + socket + " auth-anonymous=1" });
         if (!m_server.waitForStarted(5000))
             return;
@@ -64,6 +69,13 @@ public:
             fcntl(m_fifo, F_SETPIPE_SZ, 8192);
         if (m_running)
             m_speaker = std::thread([this] { play(); });
+        if (m_running) {
+            m_microphoneFifo = ::open(microphone.toLocal8Bit().constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (m_microphoneFifo >= 0) {
+                fcntl(m_microphoneFifo, F_SETPIPE_SZ, 4096);
+                m_microphone = std::thread([this] { record(); });
+            }
+        }
         qputenv("PULSE_SERVER", ("unix:" + socket).toUtf8());
     }
     ~PulseServer()
@@ -71,6 +83,10 @@ public:
         m_stop = true;
         if (m_speaker.joinable())
             m_speaker.join();
+        if (m_microphone.joinable())
+            m_microphone.join();
+        if (m_microphoneFifo >= 0)
+            ::close(m_microphoneFifo);
         if (m_fifo >= 0)
             ::close(m_fifo);
         m_server.terminate();
@@ -100,7 +116,51 @@ public:
     std::int64_t firstSoundAt() const { return m_firstSoundAt.load(); }
     std::uint64_t soundingFrames() const { return m_soundingFrames.load(); }
 
+    // Plays mono samples into the microphone, from the next tick on. Returns
+    // at once; markWrittenAt() tells when sample `mark` went in (now()'s clock).
+    void playIntoMicrophone(std::vector<float> samples, std::size_t mark)
+    {
+        std::lock_guard lock(m_microphoneLock);
+        m_microphoneSamples = std::move(samples);
+        m_microphoneAt = 0;
+        m_mark = mark;
+        m_markWrittenAt = 0;
+    }
+    std::int64_t markWrittenAt() const { return m_markWrittenAt.load(); }
+    bool hasMicrophone() const { return m_microphoneFifo >= 0; }
+
 private:
+    // Puts 2 ms of the microphone's samples (or silence) in every 2 ms.
+    void record()
+    {
+        constexpr long TickNs = 2'000'000;
+        constexpr std::size_t TickFrames = std::size_t(SampleRate) * 2 / 1000;
+        std::vector<float> tick(TickFrames);
+        timespec due {};
+        clock_gettime(CLOCK_MONOTONIC, &due);
+        while (!m_stop) {
+            due.tv_nsec += TickNs;
+            if (due.tv_nsec >= 1'000'000'000) {
+                due.tv_nsec -= 1'000'000'000;
+                ++due.tv_sec;
+            }
+            clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &due, nullptr);
+            std::fill(tick.begin(), tick.end(), 0.0f);
+            bool markIn = false;
+            {
+                std::lock_guard lock(m_microphoneLock);
+                const std::size_t left = m_microphoneSamples.size() - m_microphoneAt;
+                const std::size_t now = std::min(left, TickFrames);
+                std::copy_n(m_microphoneSamples.begin() + static_cast<long>(m_microphoneAt), now, tick.begin());
+                markIn = now > 0 && m_mark >= m_microphoneAt && m_mark < m_microphoneAt + now;
+                m_microphoneAt += now;
+            }
+            // The daemon reads as fast as it can: what does not fit now is dropped, as a card would.
+            if (::write(m_microphoneFifo, tick.data(), tick.size() * sizeof(float)) > 0 && markIn)
+                m_markWrittenAt = PulseServer::now();
+        }
+    }
+
     // Takes 2 ms of audio every 2 ms, as a sound card would; what the sink
     // had not written yet is taken at the next tick (up to 20 ms of it).
     void play()
@@ -144,6 +204,13 @@ private:
     std::atomic<bool> m_stop { false };
     std::atomic<std::int64_t> m_firstSoundAt { 0 };
     std::atomic<std::uint64_t> m_soundingFrames { 0 };
+    int m_microphoneFifo = -1;
+    std::thread m_microphone;
+    std::mutex m_microphoneLock;
+    std::vector<float> m_microphoneSamples;
+    std::size_t m_microphoneAt = 0;
+    std::size_t m_mark = 0;
+    std::atomic<std::int64_t> m_markWrittenAt { 0 };
 };
 
 } // namespace velmora::test
