@@ -4,6 +4,7 @@
 // folder.
 #include "FakeDevices.h"
 #include "FakePorts.h"
+#include "ListeningFixtures.h"
 #include "StandardRandom.h"
 #include "Trainer.h"
 
@@ -30,14 +31,53 @@ struct RecordingView final : TrainerView {
     int resets = 0;
 };
 
+// A microphone the test plays into: what it writes reaches the listening
+// thread as a sound server's would.
+struct MicrophoneLine {
+    SampleRing* ring = nullptr;
+    Microphone::Arrived arrived;
+    bool opens = true;
+    // Writes the samples in, a piece at a time as the thread drains them.
+    void play(const std::vector<float>& samples)
+    {
+        for (std::size_t at = 0; at < samples.size();) {
+            QTRY_VERIFY(ring && ring->available() < 4096);
+            at += ring->write(samples.data() + at, std::min<std::size_t>(4096, samples.size() - at));
+            arrived();
+        }
+        QTRY_VERIFY(ring->available() < 256);
+    }
+};
+
+struct FakeMicrophone final : Microphone {
+    explicit FakeMicrophone(MicrophoneLine& line)
+        : m_line(line)
+    {
+    }
+    bool start(SampleRing& ring, Arrived arrived) override
+    {
+        if (!m_line.opens)
+            return false;
+        m_line.ring = &ring;
+        m_line.arrived = std::move(arrived);
+        return true;
+    }
+    void stop() override { m_line.ring = nullptr; }
+    double sampleRate() const override { return fixtures::SampleRate; }
+    std::string describe() const override { return "test microphone"; }
+    MicrophoneLine& m_line;
+};
+
 struct TrainerRig {
     explicit TrainerRig(SettingsFile* settings = nullptr, ProgressStore* progress = nullptr)
         : random(3)
         , trainer(Trainer::Devices { notes, output, input, time, time, random, dialogs, Language::English, nullptr, settings, progress,
-                      [] { return std::int64_t(1'700'000'000'000); }, [](QPoint) { return true; } },
+                      [] { return std::int64_t(1'700'000'000'000); }, [](QPoint) { return true; },
+                      [this] { return std::make_unique<FakeMicrophone>(microphone); } },
               view)
     {
     }
+    MicrophoneLine microphone;
     NoteTable notes;
     RecordingOutput output;
     FakeInput input;
@@ -53,6 +93,78 @@ struct TrainerRig {
 class TrainerTest : public QObject {
     Q_OBJECT
 private slots:
+    // The learner plays on an instrument: a heard note answers as a key
+    // would, written for the instrument (a B-flat clarinet sounds a tone
+    // below what is written), and questions stay in its range. The
+    // program's own note coming back into the microphone answers nothing.
+    void aNotePlayedOnTheInstrumentAnswersLikeAKey()
+    {
+        fixtures::Renderer renderer;
+        QVERIFY(renderer.ready());
+        TrainerRig rig;
+        rig.trainer.restoreSettings();
+        rig.trainer.openDevices();
+        QSignalSpy listening(&rig.trainer, &Trainer::listeningChanged);
+        rig.trainer.setListenToInstrument(true);
+        QVERIFY(rig.trainer.isListening());
+        QCOMPARE(listening.count(), 1);
+        QCOMPARE(rig.trainer.microphoneDescription(), QString("test microphone"));
+        rig.trainer.setAutoPlay(false);
+        rig.trainer.pressFunctionButton(ModeBasic);
+        rig.trainer.clickFunctionButton(ModeBasic);
+
+        const int asked = rig.notes.find(rig.trainer.session().questionNote())->midiNote;
+        rig.microphone.play(renderer.notes(0, { asked }, fixtures::Noise::White, 20).samples);
+        QTRY_COMPARE(rig.trainer.session().correctCount(), 1);
+        QVERIFY(std::ranges::count(rig.view.keys, std::pair { rig.notes.nameOfMidi(asked), true }) > 0);
+
+        rig.trainer.chooseInstrumentPreset("clarinet");
+        for (int question = 0; question < 4; ++question) {
+            rig.time.advance(AnswerPauseMs);
+            const int written = rig.notes.find(rig.trainer.session().questionNote())->midiNote;
+            rig.microphone.play(renderer.notes(71, { written - 2 }, fixtures::Noise::Pink, 20).samples);
+            QTRY_COMPARE(rig.trainer.session().correctCount(), 2 + question);
+        }
+        for (int question = 0; question < 40; ++question) {
+            rig.time.advance(AnswerPauseMs);
+            const int written = rig.notes.find(rig.trainer.session().questionNote())->midiNote;
+            QVERIFY2(written >= 52 && written <= 91, qPrintable(QString::number(written)));
+            rig.trainer.pressScreenKey(rig.trainer.session().questionNote(), false);
+        }
+
+        // With notes sounded as they are asked, the program's own note comes
+        // back into the microphone: no answer. The learner's, after it, is one.
+        rig.trainer.chooseInstrumentPreset("piano");
+        rig.trainer.setAutoPlay(true);
+        rig.time.advance(AnswerPauseMs);
+        const int answered = rig.trainer.session().correctCount();
+        const int own = rig.notes.find(rig.trainer.session().questionNote())->midiNote;
+        fixtures::Sound echo = renderer.notes(0, { own }, fixtures::Noise::None, 0, 0, 0.02, 1.0);
+        rig.microphone.play(echo.samples);
+        QTest::qWait(50); // what the listener might have said would have arrived
+        QCOMPARE(rig.trainer.session().correctCount(), answered);
+        QVERIFY(rig.trainer.session().questionNote() == rig.notes.nameOfMidi(own));
+        rig.microphone.play(renderer.notes(0, { own }, fixtures::Noise::None, 0).samples);
+        QTRY_COMPARE(rig.trainer.session().correctCount(), answered + 1);
+
+        rig.trainer.setListenToInstrument(false);
+        QVERIFY(!rig.trainer.isListening());
+        QCOMPARE(listening.count(), 2);
+        QVERIFY(!rig.microphone.ring); // the microphone is closed
+    }
+
+    void aMicrophoneThatCannotOpenIsAQuietNotice()
+    {
+        TrainerRig rig;
+        rig.microphone.opens = false;
+        rig.trainer.restoreSettings();
+        rig.trainer.openDevices();
+        rig.trainer.setListenToInstrument(true);
+        QVERIFY(!rig.trainer.isListening());
+        QVERIFY(rig.view.notices.join('\n').contains("No microphone could be opened"));
+        QVERIFY(rig.trainer.settings().listenToInstrument); // kept: tried again when turned on again, or at the next start
+    }
+
     void aSessionIsPlayedFromStartToAnswer()
     {
         TrainerRig rig;
