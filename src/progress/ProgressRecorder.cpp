@@ -35,10 +35,10 @@ template <typename Record> void ProgressRecorder::queue(std::vector<Record>& wai
         m_batch->start(BatchIntervalMs);
 }
 
-void ProgressRecorder::record(const JudgedAnswer& answer)
+void ProgressRecorder::record(const JudgedAnswer& answer, std::string input)
 {
     if (m_recording)
-        queue(m_answers, RecordedAnswer { m_wallClockMs(), answer });
+        queue(m_answers, RecordedAnswer { m_wallClockMs(), answer, std::move(input) });
 }
 
 void ProgressRecorder::recordTest(const FinishedTest& test)

@@ -32,7 +32,7 @@ public:
     // `wallClockMs`: milliseconds since 1970, for the records' times.
     ProgressRecorder(ProgressStore& store, TimerFactory& timers, std::function<std::int64_t()> wallClockMs);
 
-    void record(const JudgedAnswer& answer);
+    void record(const JudgedAnswer& answer, std::string input = {});
     void recordTest(const FinishedTest& test);
     // A studio answer, its time already set.
     void recordStudio(const RecordedStudioAnswer& answer);

@@ -72,6 +72,13 @@ const char* const Migrations[][4] = {
         "CREATE INDEX runs_by_time ON runs (started_at_ms)",
         nullptr,
     },
+    // 4: what answered (keys, a MIDI keyboard, the microphone); "" before it was kept
+    {
+        "ALTER TABLE answers ADD COLUMN input TEXT NOT NULL DEFAULT ''",
+        "ALTER TABLE studio_answers ADD COLUMN input TEXT NOT NULL DEFAULT ''",
+        nullptr,
+        nullptr,
+    },
 };
 
 } // namespace
@@ -206,7 +213,8 @@ bool ProgressStore::write(const std::vector<RecordedAnswer>& answers, const std:
         return false;
     };
     QSqlQuery insert(db);
-    insert.prepare("INSERT INTO answers (at_ms, mode, clef, chord, asked, played, right, response_ms) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+    insert.prepare(
+        "INSERT INTO answers (at_ms, mode, clef, chord, asked, played, right, response_ms, input) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
     QSqlQuery readDay(db);
     readDay.prepare("SELECT answers, right, times FROM note_days WHERE day = ? AND clef = ? AND note = ?");
     QSqlQuery writeDay(db);
@@ -221,6 +229,7 @@ bool ProgressStore::write(const std::vector<RecordedAnswer>& answers, const std:
         insert.addBindValue(QString::fromStdString(answer.played));
         insert.addBindValue(answer.right ? 1 : 0);
         insert.addBindValue(answer.responseMs ? QVariant::fromValue<qint64>(*answer.responseMs) : QVariant());
+        insert.addBindValue(QString::fromStdString(recorded.input));
         if (!insert.exec())
             return fail(insert);
         if (answer.chord)
@@ -266,8 +275,8 @@ bool ProgressStore::write(const std::vector<RecordedAnswer>& answers, const std:
             return fail(insertTest);
     }
     QSqlQuery insertStudio(db);
-    insertStudio.prepare("INSERT INTO studio_answers (at_ms, session_ms, staff, key_fifths, asked, clefs, outside_key, right, response_ms)"
-                         " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    insertStudio.prepare("INSERT INTO studio_answers (at_ms, session_ms, staff, key_fifths, asked, clefs, outside_key, right, response_ms,"
+                         " input) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     for (const RecordedStudioAnswer& answer : studio) {
         insertStudio.addBindValue(QVariant::fromValue<qint64>(answer.atMs));
         insertStudio.addBindValue(QVariant::fromValue<qint64>(answer.sessionMs));
@@ -278,6 +287,7 @@ bool ProgressStore::write(const std::vector<RecordedAnswer>& answers, const std:
         insertStudio.addBindValue(answer.outsideKey ? 1 : 0);
         insertStudio.addBindValue(answer.right ? 1 : 0);
         insertStudio.addBindValue(QVariant::fromValue<qint64>(answer.responseMs));
+        insertStudio.addBindValue(QString::fromStdString(answer.input));
         if (!insertStudio.exec())
             return fail(insertStudio);
     }
@@ -543,12 +553,13 @@ bool ProgressStore::exportCsv(QIODevice& out) const
     static const char* const Modes[] = { "", "basic", "enhanced", "free", "test", "" };
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
     query.setForwardOnly(true);
-    bool written = row({ "record", "time", "mode", "clef", "kind", "asked", "played", "right", "response_ms" });
-    query.exec("SELECT at_ms, mode, clef, chord, asked, played, right, response_ms FROM answers ORDER BY id");
+    bool written = row({ "record", "time", "mode", "clef", "kind", "asked", "played", "right", "response_ms", "input" });
+    query.exec("SELECT at_ms, mode, clef, chord, asked, played, right, response_ms, input FROM answers ORDER BY id");
     while (written && query.next())
         written = row({ "answer", time(query.value(0).toLongLong()), Modes[std::clamp(query.value(1).toInt(), 0, 5)],
             query.value(2).toInt() == 0 ? "treble" : "bass", query.value(3).toInt() ? "chord" : "note", query.value(4).toString(),
-            query.value(5).toString(), query.value(6).toInt() ? "yes" : "no", query.value(7).isNull() ? "" : query.value(7).toString() });
+            query.value(5).toString(), query.value(6).toInt() ? "yes" : "no", query.value(7).isNull() ? "" : query.value(7).toString(),
+            query.value(8).toString() });
     written = written && row({ "record", "start", "length_s", "questions", "right", "score", "grade" });
     query.exec("SELECT started_at_ms, length_s, questions, right, score, grade FROM tests ORDER BY started_at_ms");
     while (written && query.next())

@@ -21,6 +21,7 @@ namespace velmora {
 struct RecordedAnswer {
     std::int64_t atMs = 0; // wall clock, milliseconds since 1970 (UTC)
     JudgedAnswer answer;
+    std::string input; // what answered: "keys" (mouse, computer keyboard), "midi", "microphone"
 };
 
 // An answer in the reading studio: its staff, key and notes as written.
@@ -34,6 +35,7 @@ struct RecordedStudioAnswer {
     bool outsideKey = false; // a note carries a sign the key does not give it
     bool right = false;
     std::int64_t responseMs = 0;
+    std::string input; // as for RecordedAnswer
 };
 
 // A sight-reading run: its settings, what came of it, and each note's time.
@@ -98,7 +100,7 @@ public:
     // ReadOnly: the history can be read but not written (a read-only file or
     // mount); lastError() says why.
     enum class Opened { Fresh, Existing, ReplacedCorrupt, ReadOnly, Unavailable };
-    static constexpr int SchemaVersion = 3;
+    static constexpr int SchemaVersion = 4;
 
     ProgressStore();
     ~ProgressStore();

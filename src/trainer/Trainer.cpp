@@ -6,6 +6,7 @@
 
 #include <QLocale>
 #include <QMetaObject>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <cstdio>
@@ -40,7 +41,8 @@ Trainer::Trainer(Devices devices, TrainerView& view)
     };
     // Whatever the program sounds itself must not be taken for the learner's instrument.
     m_sound.beforeNote = [this] { m_listening.ownSoundStarting(); };
-    m_studio.onRecord = [this](const RecordedStudioAnswer& answer) {
+    m_studio.onRecord = [this](RecordedStudioAnswer answer) {
+        answer.input = m_answerInput;
         if (m_recorder)
             m_recorder->recordStudio(answer);
     };
@@ -60,7 +62,7 @@ Trainer::Trainer(Devices devices, TrainerView& view)
     };
     m_session->onAnswerJudged = [this, log = debugOutput()](const JudgedAnswer& answer) {
         if (m_recorder)
-            m_recorder->record(answer); // queued; written within a second
+            m_recorder->record(answer, m_answerInput); // queued; written within a second
         if (log)
             std::fprintf(stderr, "velmora: judged %s: asked %s, played %s\n", answer.right ? "right" : "wrong", answer.asked.c_str(),
                 answer.played.empty() ? "nothing" : answer.played.c_str());
@@ -404,10 +406,19 @@ void Trainer::updateExpectedNotes()
     m_listening.expect(std::move(written));
 }
 
+void Trainer::handleMidiMessage(const unsigned char* bytes, std::size_t size)
+{
+    m_answerInput = "midi";
+    m_keyboard.handleMidiMessage(bytes, size);
+    m_answerInput = "keys";
+}
+
 void Trainer::hear(const HeardAnswer& heard)
 {
     if (m_closed)
         return;
+    m_answerInput = "microphone";
+    const auto keysAgain = qScopeGuard([this] { m_answerInput = "keys"; });
     const int transposition = instrumentPreset(m_settings.instrumentPreset.toStdString()).transposition;
     if (debugOutput()) {
         std::string notes;

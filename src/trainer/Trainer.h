@@ -121,7 +121,7 @@ public:
     void chooseKeyboard(const QString& port); // "" for the first one found
     void setSoundKeyboardNotes(bool on);
     // One message (or some bytes) of the attached keyboard, on this thread.
-    void handleMidiMessage(const unsigned char* bytes, std::size_t size) { m_keyboard.handleMidiMessage(bytes, size); }
+    void handleMidiMessage(const unsigned char* bytes, std::size_t size);
 
     // Answering on an instrument through the microphone.
     void setListenToInstrument(bool on);
@@ -203,6 +203,7 @@ private:
     InstrumentListening m_listening;
     QString m_microphoneDescription;
     bool m_studioActive = false;
+    std::string m_answerInput = "keys"; // what plays now, for the history: "keys", "midi", "microphone"
 
     LearnerSettings m_settings; // what is chosen now, saved within a second of a change
     std::unique_ptr<Timer> m_settingsSave;

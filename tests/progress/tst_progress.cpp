@@ -7,6 +7,8 @@
 
 #include <QBuffer>
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -143,13 +145,48 @@ private slots:
         QTemporaryDir dir;
         ProgressStore store;
         store.open(dir.filePath("progress.db"));
-        QVERIFY(store.write({ { 0, answer("E4", true) }, { 1000, { ModeTest, Clef::Bass, true, "C3 E3 G3", "C3 D3", false, 2100 } } },
+        QVERIFY(store.write(
+            { { 0, answer("E4", true), "keys" }, { 1000, { ModeTest, Clef::Bass, true, "C3 E3 G3", "C3 D3", false, 2100 }, "microphone" } },
             { { 5000, 60, 2, 1, 50, "Go on!" } }));
         const QStringList lines = csvOf(store).split("\r\n", Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 5);
-        QCOMPARE(lines[0], QString("record,time,mode,clef,kind,asked,played,right,response_ms"));
-        QVERIFY(lines[2].endsWith(",test,bass,chord,C3 E3 G3,C3 D3,no,2100"));
+        QCOMPARE(lines[0], QString("record,time,mode,clef,kind,asked,played,right,response_ms,input"));
+        QVERIFY(lines[2].endsWith(",test,bass,chord,C3 E3 G3,C3 D3,no,2100,microphone"));
         QVERIFY(lines[4].startsWith("test,") && lines[4].endsWith(",60,2,1,50,Go on!"));
+    }
+
+    // A history from before the input was kept: it opens, its answers stay,
+    // and they name no input.
+    void aHistoryFromAnEarlierVersionKeepsItsAnswers()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("progress.db");
+        {
+            QSqlDatabase old = QSqlDatabase::addDatabase("QSQLITE", "earlier");
+            old.setDatabaseName(path);
+            QVERIFY(old.open());
+            QSqlQuery query(old);
+            QVERIFY(query.exec("CREATE TABLE answers (id INTEGER PRIMARY KEY, at_ms INTEGER NOT NULL, mode INTEGER NOT NULL,"
+                               " clef INTEGER NOT NULL, chord INTEGER NOT NULL, asked TEXT NOT NULL, played TEXT NOT NULL,"
+                               " right INTEGER NOT NULL, response_ms INTEGER)"));
+            QVERIFY(query.exec("CREATE TABLE tests (id INTEGER PRIMARY KEY, started_at_ms INTEGER NOT NULL, length_s INTEGER NOT NULL,"
+                               " questions INTEGER NOT NULL, right INTEGER NOT NULL, score INTEGER NOT NULL, grade TEXT NOT NULL)"));
+            QVERIFY(query.exec("CREATE TABLE note_days (day INTEGER NOT NULL, clef INTEGER NOT NULL, note TEXT NOT NULL,"
+                               " answers INTEGER NOT NULL, right INTEGER NOT NULL, times BLOB NOT NULL, PRIMARY KEY (day, clef, note))"
+                               " WITHOUT ROWID"));
+            QVERIFY(query.exec("INSERT INTO answers (at_ms, mode, clef, chord, asked, played, right, response_ms)"
+                               " VALUES (0, 1, 0, 0, 'E4', 'E4', 1, 900)"));
+            QVERIFY(query.exec("PRAGMA user_version = 1"));
+            old.close();
+        }
+        QSqlDatabase::removeDatabase("earlier");
+        ProgressStore store;
+        QVERIFY(store.open(path) != ProgressStore::Opened::ReplacedCorrupt);
+        QVERIFY(store.write({ { 1000, answer("F4", false), "microphone" } }, {}));
+        const QStringList lines = csvOf(store).split("\r\n", Qt::SkipEmptyParts);
+        QVERIFY2(lines.size() >= 3, qPrintable(lines.join('|')));
+        QVERIFY(lines[1].endsWith(",E4,E4,yes,900,"));
+        QVERIFY(lines[2].endsWith(",F4,C4,no,900,microphone"));
     }
 
     void aCorruptFileIsSetAsideAndANewOneStarted_data()
@@ -174,7 +211,7 @@ private slots:
         QCOMPARE(store.open(path), ProgressStore::Opened::ReplacedCorrupt);
         QVERIFY(store.setAside().startsWith(path + ".corrupt-"));
         QVERIFY(QFileInfo::exists(store.setAside()));
-        QVERIFY(store.write({ { 0, answer("E4", true) } }, {}));
+        QVERIFY(store.write({ { 0, answer("E4", true), "keys" } }, {}));
         QCOMPARE(store.integrityCheck(), QString("ok"));
     }
 

@@ -35,8 +35,8 @@ void fillFixture(ProgressStore& store)
             const bool weak = note == "E4" || note == "F5" || note == "A2";
             for (int i = 0; i < 20; ++i) {
                 const bool right = weak ? i % 3 == 0 : i % 10 != 0;
-                answers.push_back(
-                    { now - (i % 25) * DayMs, { ModeBasic, clef, false, note, right ? note : "C4", right, weak ? 3200 : 900 + 20 * i } });
+                answers.push_back({ now - (i % 25) * DayMs,
+                    { ModeBasic, clef, false, note, right ? note : "C4", right, weak ? 3200 : 900 + 20 * i }, "keys" });
             }
         }
     }

@@ -196,8 +196,9 @@ private slots:
         const std::int64_t now = QDateTime::currentMSecsSinceEpoch();
         std::vector<RecordedStudioAnswer> answers;
         for (int i = 0; i < 4; ++i)
-            answers.push_back({ now - 1000 + i, now - 5000, "alto", 2, i < 3 ? "F#4" : "F4", "alto", i == 3, i != 1, 800 + 100 * i });
-        answers.push_back({ now, now, "grand", 0, "C4 E4 G4", "treble treble treble", false, true, 2000 });
+            answers.push_back(
+                { now - 1000 + i, now - 5000, "alto", 2, i < 3 ? "F#4" : "F4", "alto", i == 3, i != 1, 800 + 100 * i, "keys" });
+        answers.push_back({ now, now, "grand", 0, "C4 E4 G4", "treble treble treble", false, true, 2000, "microphone" });
         QVERIFY(store.write({}, {}, answers));
         ProgressWindow window(store, Language::English);
         window.show();
