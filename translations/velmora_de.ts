@@ -72,7 +72,12 @@
 <context>
     <name>velmora::KeyboardDialog</name>
     <message>
-        <location filename="../src/ui/KeyboardDialog.cpp" line="+19"/>
+        <location filename="../src/ui/KeyboardDialog.cpp" line="+25"/>
+        <source>Ways to play</source>
+        <translation>Spielweisen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>MIDI keyboard</source>
         <translation>MIDI-Keyboard</translation>
     </message>
@@ -102,12 +107,73 @@
         <translation>Für ein Keyboard ohne Lautsprecher: das Programm spielt mit, was Sie spielen, mit dem gewählten Instrument</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+12"/>
+        <source>Microphone</source>
+        <translation>Mikrofon</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Listen to my instrument</source>
+        <translation>Mein Instrument &amp;anhören</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Play the note you read on your own instrument: the program hears it and judges it as a key</source>
+        <translation>Spielen Sie die gelesene Note auf Ihrem eigenen Instrument: Das Programm hört sie und bewertet sie wie eine Taste</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Notes are written for this instrument and judged by the pitch it sounds</source>
+        <translation>Noten werden für dieses Instrument notiert und nach seinem klingenden Ton bewertet</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>My &amp;instrument:</source>
+        <translation>Mein &amp;Instrument:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The pitch of A4 your instrument is tuned to</source>
+        <translation>Die Tonhöhe des A4, auf die Ihr Instrument gestimmt ist</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A4 &amp;tuning:</source>
+        <translation>&amp;Stimmton A4:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Hearing from:</source>
+        <translation>Hört über:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Input level:</source>
+        <translation>Eingangspegel:</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <location line="+26"/>
+        <source>Not listening</source>
+        <translation>Hört nicht zu</translation>
+    </message>
+    <message>
+        <location line="-10"/>
+        <source>The microphone is too loud and clips: turn its level down, or move back from it.</source>
+        <translation>Das Mikrofon ist zu laut und übersteuert: Pegel herunterregeln oder etwas Abstand nehmen.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The microphone hears very little: bring it closer, or turn its level up.</source>
+        <translation>Das Mikrofon hört kaum etwas: näher heranrücken oder den Pegel erhöhen.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>The first one found</source>
         <translation>Das erste gefundene</translation>
     </message>
@@ -125,7 +191,7 @@
 <context>
     <name>velmora::MainWindow</name>
     <message>
-        <location filename="../src/ui/MainWindow.cpp" line="+50"/>
+        <location filename="../src/ui/MainWindow.cpp" line="+51"/>
         <source>1Min</source>
         <extracomment>the lengths of a test, in a narrow list: as short as the language allows</extracomment>
         <translation>1 Min.</translation>
@@ -161,7 +227,7 @@
         <translation>2 Std.</translation>
     </message>
     <message>
-        <location line="+133"/>
+        <location line="+129"/>
         <source>%1</source>
         <comment>the home page link: %1 is the address; Chinese says &quot;latest download&quot; before it</comment>
         <translation>%1</translation>
@@ -282,13 +348,18 @@
         <translation>Klang:</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+58"/>
+        <source>Listening to your instrument</source>
+        <translation>Hört Ihr Instrument</translation>
+    </message>
+    <message>
+        <location line="+31"/>
         <source>Velmora V1.0</source>
         <comment>the application&apos;s name; Chinese leaves out the version</comment>
         <translation>Velmora V1.0</translation>
     </message>
     <message>
-        <location line="+156"/>
+        <location line="+158"/>
         <source>MIDI keyboard: %1</source>
         <translation>MIDI-Keyboard: %1</translation>
     </message>
@@ -313,7 +384,7 @@
 <context>
     <name>velmora::NoteStrip</name>
     <message>
-        <location filename="../src/ui/ProgressWindow.cpp" line="+139"/>
+        <location filename="../src/ui/ProgressWindow.cpp" line="+143"/>
         <source>%1: not practised in this period</source>
         <comment>%1 is a note&apos;s name</comment>
         <translation>%1: in diesem Zeitraum nicht geübt</translation>
@@ -403,12 +474,12 @@
     <message>
         <location line="+2"/>
         <location line="+50"/>
-        <location line="+23"/>
+        <location line="+40"/>
         <source>Date</source>
         <translation>Datum</translation>
     </message>
     <message>
-        <location line="-73"/>
+        <location line="-90"/>
         <source>Length</source>
         <translation>Dauer</translation>
     </message>
@@ -440,12 +511,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+63"/>
+        <location line="+80"/>
         <source>Runs</source>
         <translation>Läufe</translation>
     </message>
     <message>
-        <location line="-58"/>
+        <location line="-75"/>
         <source>Export as CSV…</source>
         <translation>Als CSV exportieren…</translation>
     </message>
@@ -500,7 +571,7 @@
         <translation>Antwortzeit (Median)</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+29"/>
         <source>Notes a minute, in runs at 90 % accuracy or more</source>
         <translation>Noten pro Minute in Läufen mit mindestens 90 % Trefferquote</translation>
     </message>
@@ -595,7 +666,7 @@
         <translation>Klaviersystem</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+74"/>
         <source>%1 s</source>
         <comment>a time in seconds</comment>
         <translation>%1 s</translation>
@@ -611,7 +682,7 @@
         <translation>Am schwächsten: </translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+88"/>
         <source>Export</source>
         <translation>Export</translation>
     </message>
@@ -624,12 +695,17 @@
 <context>
     <name>velmora::StudioWindow</name>
     <message>
-        <location filename="../src/ui/StudioWindow.cpp" line="+30"/>
+        <location filename="../src/ui/StudioWindow.cpp" line="+31"/>
         <source>Reading studio</source>
         <translation>Lesestudio</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+14"/>
+        <source>Listening to your instrument</source>
+        <translation>Hört Ihr Instrument</translation>
+    </message>
+    <message>
+        <location line="+37"/>
         <source>Clefs</source>
         <translation>Schlüssel</translation>
     </message>
@@ -669,7 +745,7 @@
         <translation>Die Vorzeichen: gefragt werden Töne dieser Tonart</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>%1 major / %2 minor</source>
         <comment>a key signature: %1 the major key&apos;s tonic, %2 its relative minor&apos;s</comment>
         <translation>%1-Dur / %2-Moll</translation>
@@ -1063,22 +1139,72 @@ Fragen: %3; richtig: %4; falsch: %5</translation>
         <comment>title of the error boxes</comment>
         <translation>Fehler</translation>
     </message>
+    <message>
+        <location filename="../src/practice/InstrumentPresets.cpp" line="+13"/>
+        <source>Piano</source>
+        <translation>Klavier</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Voice</source>
+        <translation>Stimme</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Violin</source>
+        <translation>Violine</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Flute</source>
+        <translation>Querflöte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Guitar</source>
+        <translation>Gitarre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>B♭ clarinet</source>
+        <translation>Klarinette in B</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>B♭ trumpet</source>
+        <translation>Trompete in B</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>E♭ alto saxophone</source>
+        <translation>Altsaxophon in Es</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>F horn</source>
+        <translation>Horn in F</translation>
+    </message>
 </context>
 <context>
     <name>velmora::Trainer</name>
     <message>
-        <location filename="../src/trainer/Trainer.cpp" line="+236"/>
+        <location filename="../src/trainer/Trainer.cpp" line="+250"/>
         <source>%1</source>
         <comment>a soundfont that cannot be played: %1 is the synthesizer&apos;s own words, in English; a translation may say before it that the soundfont cannot be used</comment>
         <translation>Die Klangbibliothek ist nicht nutzbar: %1</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+102"/>
+        <source>No microphone could be opened: the sound server gives no sound input. Answer with the keys.</source>
+        <translation>Es ließ sich kein Mikrofon öffnen: Der Soundserver bietet keinen Toneingang. Antworten Sie mit den Tasten.</translation>
+    </message>
+    <message>
+        <location line="+133"/>
         <source>The sound server stopped; sound comes back by itself when it is running again.</source>
         <translation>Der Sound-Server wurde beendet; der Ton kommt von selbst zurück, sobald er wieder läuft.</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+35"/>
         <source>Your practice history cannot be kept (%1). You can practise as usual; nothing will be recorded.</source>
         <comment>%1 is the database&apos;s own reason, in English</comment>
         <translation>Ihr Übungsverlauf kann nicht geführt werden (%1). Sie können wie gewohnt üben; es wird nichts aufgezeichnet.</translation>

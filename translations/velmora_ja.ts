@@ -72,7 +72,12 @@
 <context>
     <name>velmora::KeyboardDialog</name>
     <message>
-        <location filename="../src/ui/KeyboardDialog.cpp" line="+19"/>
+        <location filename="../src/ui/KeyboardDialog.cpp" line="+25"/>
+        <source>Ways to play</source>
+        <translation>演奏のしかた</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>MIDI keyboard</source>
         <translation>MIDI キーボード</translation>
     </message>
@@ -102,12 +107,73 @@
         <translation>スピーカーのないキーボード向け：弾いた音を選んだ音色でプログラムが鳴らします</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>Close</source>
         <translation>閉じる</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+12"/>
+        <source>Microphone</source>
+        <translation>マイク</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Listen to my instrument</source>
+        <translation>楽器で答える(&amp;L)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Play the note you read on your own instrument: the program hears it and judges it as a key</source>
+        <translation>読んだ音を自分の楽器で弾くと、プログラムが聞き取って鍵盤と同じように判定します</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Notes are written for this instrument and judged by the pitch it sounds</source>
+        <translation>この楽器用に記譜し、実際に鳴る音で判定します</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>My &amp;instrument:</source>
+        <translation>私の楽器(&amp;I)：</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The pitch of A4 your instrument is tuned to</source>
+        <translation>楽器を合わせているA4の高さ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A4 &amp;tuning:</source>
+        <translation>A4 の調律(&amp;T)：</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Hearing from:</source>
+        <translation>聞き取り元：</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Input level:</source>
+        <translation>入力レベル：</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <location line="+26"/>
+        <source>Not listening</source>
+        <translation>聞いていません</translation>
+    </message>
+    <message>
+        <location line="-10"/>
+        <source>The microphone is too loud and clips: turn its level down, or move back from it.</source>
+        <translation>マイクの音が大きすぎて歪んでいます。レベルを下げるか、少し離れてください。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The microphone hears very little: bring it closer, or turn its level up.</source>
+        <translation>マイクにほとんど音が届いていません。近づけるか、レベルを上げてください。</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>The first one found</source>
         <translation>最初に見つかったもの</translation>
     </message>
@@ -125,7 +191,7 @@
 <context>
     <name>velmora::MainWindow</name>
     <message>
-        <location filename="../src/ui/MainWindow.cpp" line="+50"/>
+        <location filename="../src/ui/MainWindow.cpp" line="+51"/>
         <source>1Min</source>
         <extracomment>the lengths of a test, in a narrow list: as short as the language allows</extracomment>
         <translation>1分</translation>
@@ -161,7 +227,7 @@
         <translation>2時間</translation>
     </message>
     <message>
-        <location line="+133"/>
+        <location line="+129"/>
         <source>%1</source>
         <comment>the home page link: %1 is the address; Chinese says &quot;latest download&quot; before it</comment>
         <translation>%1</translation>
@@ -282,13 +348,18 @@
         <translation>音色:</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+58"/>
+        <source>Listening to your instrument</source>
+        <translation>楽器を聞いています</translation>
+    </message>
+    <message>
+        <location line="+31"/>
         <source>Velmora V1.0</source>
         <comment>the application&apos;s name; Chinese leaves out the version</comment>
         <translation>Velmora V1.0</translation>
     </message>
     <message>
-        <location line="+156"/>
+        <location line="+158"/>
         <source>MIDI keyboard: %1</source>
         <translation>MIDI キーボード：%1</translation>
     </message>
@@ -313,7 +384,7 @@
 <context>
     <name>velmora::NoteStrip</name>
     <message>
-        <location filename="../src/ui/ProgressWindow.cpp" line="+139"/>
+        <location filename="../src/ui/ProgressWindow.cpp" line="+143"/>
         <source>%1: not practised in this period</source>
         <comment>%1 is a note&apos;s name</comment>
         <translation>%1：この期間は練習なし</translation>
@@ -403,12 +474,12 @@
     <message>
         <location line="+2"/>
         <location line="+50"/>
-        <location line="+23"/>
+        <location line="+40"/>
         <source>Date</source>
         <translation>日付</translation>
     </message>
     <message>
-        <location line="-73"/>
+        <location line="-90"/>
         <source>Length</source>
         <translation>時間</translation>
     </message>
@@ -440,12 +511,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+63"/>
+        <location line="+80"/>
         <source>Runs</source>
         <translation>初見演奏</translation>
     </message>
     <message>
-        <location line="-58"/>
+        <location line="-75"/>
         <source>Export as CSV…</source>
         <translation>CSV に書き出す…</translation>
     </message>
@@ -500,7 +571,7 @@
         <translation>反応時間の中央値</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+29"/>
         <source>Notes a minute, in runs at 90 % accuracy or more</source>
         <translation>正答率 90% 以上の初見演奏での 1 分あたりの音数</translation>
     </message>
@@ -595,7 +666,7 @@
         <translation>大譜表</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+74"/>
         <source>%1 s</source>
         <comment>a time in seconds</comment>
         <translation>%1 秒</translation>
@@ -611,7 +682,7 @@
         <translation>最も苦手な音：</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+88"/>
         <source>Export</source>
         <translation>書き出し</translation>
     </message>
@@ -624,12 +695,17 @@
 <context>
     <name>velmora::StudioWindow</name>
     <message>
-        <location filename="../src/ui/StudioWindow.cpp" line="+30"/>
+        <location filename="../src/ui/StudioWindow.cpp" line="+31"/>
         <source>Reading studio</source>
         <translation>読譜スタジオ</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+14"/>
+        <source>Listening to your instrument</source>
+        <translation>楽器を聞いています</translation>
+    </message>
+    <message>
+        <location line="+37"/>
         <source>Clefs</source>
         <translation>音部記号</translation>
     </message>
@@ -669,7 +745,7 @@
         <translation>調号：この調の音が出題されます</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>%1 major / %2 minor</source>
         <comment>a key signature: %1 the major key&apos;s tonic, %2 its relative minor&apos;s</comment>
         <translation>%1 長調 / %2 短調</translation>
@@ -1063,22 +1139,72 @@ Total: %3; Correct: %4; Wrong: %5</source>
         <comment>title of the error boxes</comment>
         <translation>エラー</translation>
     </message>
+    <message>
+        <location filename="../src/practice/InstrumentPresets.cpp" line="+13"/>
+        <source>Piano</source>
+        <translation>ピアノ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Voice</source>
+        <translation>声</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Violin</source>
+        <translation>バイオリン</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Flute</source>
+        <translation>フルート</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Guitar</source>
+        <translation>ギター</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>B♭ clarinet</source>
+        <translation>B♭クラリネット</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>B♭ trumpet</source>
+        <translation>B♭トランペット</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>E♭ alto saxophone</source>
+        <translation>E♭アルトサックス</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>F horn</source>
+        <translation>F管ホルン</translation>
+    </message>
 </context>
 <context>
     <name>velmora::Trainer</name>
     <message>
-        <location filename="../src/trainer/Trainer.cpp" line="+236"/>
+        <location filename="../src/trainer/Trainer.cpp" line="+250"/>
         <source>%1</source>
         <comment>a soundfont that cannot be played: %1 is the synthesizer&apos;s own words, in English; a translation may say before it that the soundfont cannot be used</comment>
         <translation>音色ライブラリーを使えません：%1</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+102"/>
+        <source>No microphone could be opened: the sound server gives no sound input. Answer with the keys.</source>
+        <translation>マイクを開けませんでした。サウンドサーバーに音声入力がありません。鍵盤で答えてください。</translation>
+    </message>
+    <message>
+        <location line="+133"/>
         <source>The sound server stopped; sound comes back by itself when it is running again.</source>
         <translation>サウンドサーバーが停止しました。再び動き出すと音は自動で戻ります。</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+35"/>
         <source>Your practice history cannot be kept (%1). You can practise as usual; nothing will be recorded.</source>
         <comment>%1 is the database&apos;s own reason, in English</comment>
         <translation>練習の記録を保存できません（%1）。練習はいつも通りできますが、記録されません。</translation>

@@ -72,7 +72,12 @@
 <context>
     <name>velmora::KeyboardDialog</name>
     <message>
-        <location filename="../src/ui/KeyboardDialog.cpp" line="+19"/>
+        <location filename="../src/ui/KeyboardDialog.cpp" line="+25"/>
+        <source>Ways to play</source>
+        <translation>Formas de tocar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>MIDI keyboard</source>
         <translation>Teclado MIDI</translation>
     </message>
@@ -102,12 +107,73 @@
         <translation>Para um teclado sem alto-falantes: o programa toca o que você toca, com o instrumento escolhido</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>Close</source>
         <translation>Fechar</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+12"/>
+        <source>Microphone</source>
+        <translation>Microfone</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Listen to my instrument</source>
+        <translation>&amp;Ouvir meu instrumento</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Play the note you read on your own instrument: the program hears it and judges it as a key</source>
+        <translation>Toque a nota lida no seu próprio instrumento: o programa a ouve e a julga como uma tecla</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Notes are written for this instrument and judged by the pitch it sounds</source>
+        <translation>As notas são escritas para este instrumento e julgadas pelo som real</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>My &amp;instrument:</source>
+        <translation>Meu &amp;instrumento:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The pitch of A4 your instrument is tuned to</source>
+        <translation>A altura do Lá4 com que seu instrumento está afinado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A4 &amp;tuning:</source>
+        <translation>&amp;Afinação Lá4:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Hearing from:</source>
+        <translation>Ouve por:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Input level:</source>
+        <translation>Nível de entrada:</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <location line="+26"/>
+        <source>Not listening</source>
+        <translation>Não está ouvindo</translation>
+    </message>
+    <message>
+        <location line="-10"/>
+        <source>The microphone is too loud and clips: turn its level down, or move back from it.</source>
+        <translation>O microfone está saturando: abaixe o nível ou afaste-se um pouco.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The microphone hears very little: bring it closer, or turn its level up.</source>
+        <translation>O microfone quase não ouve: aproxime-o ou aumente o nível.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>The first one found</source>
         <translation>O primeiro encontrado</translation>
     </message>
@@ -125,7 +191,7 @@
 <context>
     <name>velmora::MainWindow</name>
     <message>
-        <location filename="../src/ui/MainWindow.cpp" line="+50"/>
+        <location filename="../src/ui/MainWindow.cpp" line="+51"/>
         <source>1Min</source>
         <extracomment>the lengths of a test, in a narrow list: as short as the language allows</extracomment>
         <translation>1 min</translation>
@@ -161,7 +227,7 @@
         <translation>2 h</translation>
     </message>
     <message>
-        <location line="+133"/>
+        <location line="+129"/>
         <source>%1</source>
         <comment>the home page link: %1 is the address; Chinese says &quot;latest download&quot; before it</comment>
         <translation>%1</translation>
@@ -282,13 +348,18 @@
         <translation>Timbre:</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+58"/>
+        <source>Listening to your instrument</source>
+        <translation>Ouvindo seu instrumento</translation>
+    </message>
+    <message>
+        <location line="+31"/>
         <source>Velmora V1.0</source>
         <comment>the application&apos;s name; Chinese leaves out the version</comment>
         <translation>Velmora V1.0</translation>
     </message>
     <message>
-        <location line="+156"/>
+        <location line="+158"/>
         <source>MIDI keyboard: %1</source>
         <translation>Teclado MIDI: %1</translation>
     </message>
@@ -313,7 +384,7 @@
 <context>
     <name>velmora::NoteStrip</name>
     <message>
-        <location filename="../src/ui/ProgressWindow.cpp" line="+139"/>
+        <location filename="../src/ui/ProgressWindow.cpp" line="+143"/>
         <source>%1: not practised in this period</source>
         <comment>%1 is a note&apos;s name</comment>
         <translation>%1: não praticada neste período</translation>
@@ -403,12 +474,12 @@
     <message>
         <location line="+2"/>
         <location line="+50"/>
-        <location line="+23"/>
+        <location line="+40"/>
         <source>Date</source>
         <translation>Data</translation>
     </message>
     <message>
-        <location line="-73"/>
+        <location line="-90"/>
         <source>Length</source>
         <translation>Duração</translation>
     </message>
@@ -440,12 +511,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+63"/>
+        <location line="+80"/>
         <source>Runs</source>
         <translation>Leituras</translation>
     </message>
     <message>
-        <location line="-58"/>
+        <location line="-75"/>
         <source>Export as CSV…</source>
         <translation>Exportar como CSV…</translation>
     </message>
@@ -500,7 +571,7 @@
         <translation>Resposta mediana</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+29"/>
         <source>Notes a minute, in runs at 90 % accuracy or more</source>
         <translation>Notas por minuto em leituras com 90 % de acerto ou mais</translation>
     </message>
@@ -595,7 +666,7 @@
         <translation>sistema de piano</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+74"/>
         <source>%1 s</source>
         <comment>a time in seconds</comment>
         <translation>%1 s</translation>
@@ -611,7 +682,7 @@
         <translation>Mais fracas: </translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+88"/>
         <source>Export</source>
         <translation>Exportar</translation>
     </message>
@@ -624,12 +695,17 @@
 <context>
     <name>velmora::StudioWindow</name>
     <message>
-        <location filename="../src/ui/StudioWindow.cpp" line="+30"/>
+        <location filename="../src/ui/StudioWindow.cpp" line="+31"/>
         <source>Reading studio</source>
         <translation>Estúdio de leitura</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+14"/>
+        <source>Listening to your instrument</source>
+        <translation>Ouvindo seu instrumento</translation>
+    </message>
+    <message>
+        <location line="+37"/>
         <source>Clefs</source>
         <translation>Claves</translation>
     </message>
@@ -669,7 +745,7 @@
         <translation>A armadura: as perguntas são notas deste tom</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>%1 major / %2 minor</source>
         <comment>a key signature: %1 the major key&apos;s tonic, %2 its relative minor&apos;s</comment>
         <translation>%1 maior / %2 menor</translation>
@@ -1063,22 +1139,72 @@ Perguntas: %3; certas: %4; erradas: %5</translation>
         <comment>title of the error boxes</comment>
         <translation>Erro</translation>
     </message>
+    <message>
+        <location filename="../src/practice/InstrumentPresets.cpp" line="+13"/>
+        <source>Piano</source>
+        <translation>Piano</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Voice</source>
+        <translation>Voz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Violin</source>
+        <translation>Violino</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Flute</source>
+        <translation>Flauta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Guitar</source>
+        <translation>Violão</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>B♭ clarinet</source>
+        <translation>Clarinete em si♭</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>B♭ trumpet</source>
+        <translation>Trompete em si♭</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>E♭ alto saxophone</source>
+        <translation>Saxofone alto em mi♭</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>F horn</source>
+        <translation>Trompa em fá</translation>
+    </message>
 </context>
 <context>
     <name>velmora::Trainer</name>
     <message>
-        <location filename="../src/trainer/Trainer.cpp" line="+236"/>
+        <location filename="../src/trainer/Trainer.cpp" line="+250"/>
         <source>%1</source>
         <comment>a soundfont that cannot be played: %1 is the synthesizer&apos;s own words, in English; a translation may say before it that the soundfont cannot be used</comment>
         <translation>O banco de sons não pode ser usado: %1</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+102"/>
+        <source>No microphone could be opened: the sound server gives no sound input. Answer with the keys.</source>
+        <translation>Não foi possível abrir um microfone: o servidor de som não oferece entrada de som. Responda com as teclas.</translation>
+    </message>
+    <message>
+        <location line="+133"/>
         <source>The sound server stopped; sound comes back by itself when it is running again.</source>
         <translation>O servidor de som parou; o som volta sozinho quando ele estiver rodando de novo.</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+35"/>
         <source>Your practice history cannot be kept (%1). You can practise as usual; nothing will be recorded.</source>
         <comment>%1 is the database&apos;s own reason, in English</comment>
         <translation>Não é possível manter seu histórico de prática (%1). Você pode praticar normalmente; nada será registrado.</translation>

@@ -72,7 +72,12 @@
 <context>
     <name>velmora::KeyboardDialog</name>
     <message>
-        <location filename="../src/ui/KeyboardDialog.cpp" line="+19"/>
+        <location filename="../src/ui/KeyboardDialog.cpp" line="+25"/>
+        <source>Ways to play</source>
+        <translation>Способы игры</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>MIDI keyboard</source>
         <translation>MIDI-клавиатура</translation>
     </message>
@@ -102,12 +107,73 @@
         <translation>Для клавиатуры без динамиков: программа играет то же, что и вы, выбранным инструментом</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>Close</source>
         <translation>Закрыть</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+12"/>
+        <source>Microphone</source>
+        <translation>Микрофон</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Listen to my instrument</source>
+        <translation>&amp;Слушать мой инструмент</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Play the note you read on your own instrument: the program hears it and judges it as a key</source>
+        <translation>Сыграйте прочитанную ноту на своём инструменте: программа услышит её и оценит как нажатие клавиши</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Notes are written for this instrument and judged by the pitch it sounds</source>
+        <translation>Ноты пишутся для этого инструмента и оцениваются по реальному звучанию</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>My &amp;instrument:</source>
+        <translation>Мой &amp;инструмент:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The pitch of A4 your instrument is tuned to</source>
+        <translation>Высота ля первой октавы, по которой настроен ваш инструмент</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A4 &amp;tuning:</source>
+        <translation>Камертон &amp;ля:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Hearing from:</source>
+        <translation>Слушает через:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Input level:</source>
+        <translation>Уровень входа:</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <location line="+26"/>
+        <source>Not listening</source>
+        <translation>Не слушает</translation>
+    </message>
+    <message>
+        <location line="-10"/>
+        <source>The microphone is too loud and clips: turn its level down, or move back from it.</source>
+        <translation>Микрофон перегружен: уменьшите уровень или отодвиньтесь от него.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The microphone hears very little: bring it closer, or turn its level up.</source>
+        <translation>Микрофон почти ничего не слышит: поднесите его ближе или увеличьте уровень.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>The first one found</source>
         <translation>Первая найденная</translation>
     </message>
@@ -125,7 +191,7 @@
 <context>
     <name>velmora::MainWindow</name>
     <message>
-        <location filename="../src/ui/MainWindow.cpp" line="+50"/>
+        <location filename="../src/ui/MainWindow.cpp" line="+51"/>
         <source>1Min</source>
         <extracomment>the lengths of a test, in a narrow list: as short as the language allows</extracomment>
         <translation>1 мин</translation>
@@ -161,7 +227,7 @@
         <translation>2 ч</translation>
     </message>
     <message>
-        <location line="+133"/>
+        <location line="+129"/>
         <source>%1</source>
         <comment>the home page link: %1 is the address; Chinese says &quot;latest download&quot; before it</comment>
         <translation>%1</translation>
@@ -282,13 +348,18 @@
         <translation>Тембр:</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+58"/>
+        <source>Listening to your instrument</source>
+        <translation>Слушает ваш инструмент</translation>
+    </message>
+    <message>
+        <location line="+31"/>
         <source>Velmora V1.0</source>
         <comment>the application&apos;s name; Chinese leaves out the version</comment>
         <translation>Velmora V1.0</translation>
     </message>
     <message>
-        <location line="+156"/>
+        <location line="+158"/>
         <source>MIDI keyboard: %1</source>
         <translation>MIDI-клавиатура: %1</translation>
     </message>
@@ -313,7 +384,7 @@
 <context>
     <name>velmora::NoteStrip</name>
     <message>
-        <location filename="../src/ui/ProgressWindow.cpp" line="+139"/>
+        <location filename="../src/ui/ProgressWindow.cpp" line="+143"/>
         <source>%1: not practised in this period</source>
         <comment>%1 is a note&apos;s name</comment>
         <translation>%1: в этот период не было занятий</translation>
@@ -403,12 +474,12 @@
     <message>
         <location line="+2"/>
         <location line="+50"/>
-        <location line="+23"/>
+        <location line="+40"/>
         <source>Date</source>
         <translation>Дата</translation>
     </message>
     <message>
-        <location line="-73"/>
+        <location line="-90"/>
         <source>Length</source>
         <translation>Длительность</translation>
     </message>
@@ -440,12 +511,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+63"/>
+        <location line="+80"/>
         <source>Runs</source>
         <translation>Чтение с листа</translation>
     </message>
     <message>
-        <location line="-58"/>
+        <location line="-75"/>
         <source>Export as CSV…</source>
         <translation>Экспорт в CSV…</translation>
     </message>
@@ -500,7 +571,7 @@
         <translation>Медиана ответа</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+29"/>
         <source>Notes a minute, in runs at 90 % accuracy or more</source>
         <translation>Нот в минуту в прогонах с точностью 90 % и выше</translation>
     </message>
@@ -595,7 +666,7 @@
         <translation>фортепианная система</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+74"/>
         <source>%1 s</source>
         <comment>a time in seconds</comment>
         <translation>%1 с</translation>
@@ -611,7 +682,7 @@
         <translation>Самые слабые: </translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+88"/>
         <source>Export</source>
         <translation>Экспорт</translation>
     </message>
@@ -624,12 +695,17 @@
 <context>
     <name>velmora::StudioWindow</name>
     <message>
-        <location filename="../src/ui/StudioWindow.cpp" line="+30"/>
+        <location filename="../src/ui/StudioWindow.cpp" line="+31"/>
         <source>Reading studio</source>
         <translation>Студия чтения</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+14"/>
+        <source>Listening to your instrument</source>
+        <translation>Слушает ваш инструмент</translation>
+    </message>
+    <message>
+        <location line="+37"/>
         <source>Clefs</source>
         <translation>Ключи</translation>
     </message>
@@ -669,7 +745,7 @@
         <translation>Ключевые знаки: спрашиваются ноты этой тональности</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>%1 major / %2 minor</source>
         <comment>a key signature: %1 the major key&apos;s tonic, %2 its relative minor&apos;s</comment>
         <translation>%1 мажор / %2 минор</translation>
@@ -1063,22 +1139,72 @@ Total: %3; Correct: %4; Wrong: %5</source>
         <comment>title of the error boxes</comment>
         <translation>Ошибка</translation>
     </message>
+    <message>
+        <location filename="../src/practice/InstrumentPresets.cpp" line="+13"/>
+        <source>Piano</source>
+        <translation>Фортепиано</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Voice</source>
+        <translation>Голос</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Violin</source>
+        <translation>Скрипка</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Flute</source>
+        <translation>Флейта</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Guitar</source>
+        <translation>Гитара</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>B♭ clarinet</source>
+        <translation>Кларнет in B</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>B♭ trumpet</source>
+        <translation>Труба in B</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>E♭ alto saxophone</source>
+        <translation>Альт-саксофон in Es</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>F horn</source>
+        <translation>Валторна in F</translation>
+    </message>
 </context>
 <context>
     <name>velmora::Trainer</name>
     <message>
-        <location filename="../src/trainer/Trainer.cpp" line="+236"/>
+        <location filename="../src/trainer/Trainer.cpp" line="+250"/>
         <source>%1</source>
         <comment>a soundfont that cannot be played: %1 is the synthesizer&apos;s own words, in English; a translation may say before it that the soundfont cannot be used</comment>
         <translation>Банк звуков нельзя использовать: %1</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+102"/>
+        <source>No microphone could be opened: the sound server gives no sound input. Answer with the keys.</source>
+        <translation>Не удалось открыть микрофон: звуковой сервер не даёт звукового входа. Отвечайте клавишами.</translation>
+    </message>
+    <message>
+        <location line="+133"/>
         <source>The sound server stopped; sound comes back by itself when it is running again.</source>
         <translation>Звуковой сервер остановился; звук вернётся сам, когда сервер снова заработает.</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+35"/>
         <source>Your practice history cannot be kept (%1). You can practise as usual; nothing will be recorded.</source>
         <comment>%1 is the database&apos;s own reason, in English</comment>
         <translation>Историю занятий вести нельзя (%1). Занимайтесь как обычно; ничего не будет записано.</translation>

@@ -72,7 +72,12 @@
 <context>
     <name>velmora::KeyboardDialog</name>
     <message>
-        <location filename="../src/ui/KeyboardDialog.cpp" line="+19"/>
+        <location filename="../src/ui/KeyboardDialog.cpp" line="+25"/>
+        <source>Ways to play</source>
+        <translation>演奏方式</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>MIDI keyboard</source>
         <translation>MIDI键盘</translation>
     </message>
@@ -102,12 +107,73 @@
         <translation>适用于没有扬声器的键盘：程序用所选音色弹奏您按下的键</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>Close</source>
         <translation>关闭</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+12"/>
+        <source>Microphone</source>
+        <translation>麦克风</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Listen to my instrument</source>
+        <translation>用乐器作答(&amp;L)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Play the note you read on your own instrument: the program hears it and judges it as a key</source>
+        <translation>在自己的乐器上奏出所读的音：程序听到后像按键一样判定</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Notes are written for this instrument and judged by the pitch it sounds</source>
+        <translation>按该乐器记谱，按其实际发音判定</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>My &amp;instrument:</source>
+        <translation>我的乐器(&amp;I)：</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The pitch of A4 your instrument is tuned to</source>
+        <translation>你的乐器所调定的A4音高</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A4 &amp;tuning:</source>
+        <translation>A4 调音(&amp;T)：</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Hearing from:</source>
+        <translation>收音来源：</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Input level:</source>
+        <translation>输入电平：</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <location line="+26"/>
+        <source>Not listening</source>
+        <translation>未在收听</translation>
+    </message>
+    <message>
+        <location line="-10"/>
+        <source>The microphone is too loud and clips: turn its level down, or move back from it.</source>
+        <translation>麦克风音量过大而失真：请调低音量，或离远一些。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The microphone hears very little: bring it closer, or turn its level up.</source>
+        <translation>麦克风几乎听不到声音：请靠近一些，或调高音量。</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>The first one found</source>
         <translation>第一个找到的</translation>
     </message>
@@ -125,7 +191,7 @@
 <context>
     <name>velmora::MainWindow</name>
     <message>
-        <location filename="../src/ui/MainWindow.cpp" line="+50"/>
+        <location filename="../src/ui/MainWindow.cpp" line="+51"/>
         <source>1Min</source>
         <extracomment>the lengths of a test, in a narrow list: as short as the language allows</extracomment>
         <translation>1分钟</translation>
@@ -161,7 +227,7 @@
         <translation>2小时</translation>
     </message>
     <message>
-        <location line="+133"/>
+        <location line="+129"/>
         <source>%1</source>
         <comment>the home page link: %1 is the address; Chinese says &quot;latest download&quot; before it</comment>
         <translation>最新下载: %1</translation>
@@ -282,13 +348,18 @@
         <translation>选择音色: </translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+58"/>
+        <source>Listening to your instrument</source>
+        <translation>正在聆听你的乐器</translation>
+    </message>
+    <message>
+        <location line="+31"/>
         <source>Velmora V1.0</source>
         <comment>the application&apos;s name; Chinese leaves out the version</comment>
         <translation>Velmora</translation>
     </message>
     <message>
-        <location line="+156"/>
+        <location line="+158"/>
         <source>MIDI keyboard: %1</source>
         <translation>MIDI键盘：%1</translation>
     </message>
@@ -313,7 +384,7 @@
 <context>
     <name>velmora::NoteStrip</name>
     <message>
-        <location filename="../src/ui/ProgressWindow.cpp" line="+139"/>
+        <location filename="../src/ui/ProgressWindow.cpp" line="+143"/>
         <source>%1: not practised in this period</source>
         <comment>%1 is a note&apos;s name</comment>
         <translation>%1：这段时间没有练习</translation>
@@ -403,12 +474,12 @@
     <message>
         <location line="+2"/>
         <location line="+50"/>
-        <location line="+23"/>
+        <location line="+40"/>
         <source>Date</source>
         <translation>日期</translation>
     </message>
     <message>
-        <location line="-73"/>
+        <location line="-90"/>
         <source>Length</source>
         <translation>时长</translation>
     </message>
@@ -440,12 +511,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+63"/>
+        <location line="+80"/>
         <source>Runs</source>
         <translation>视奏</translation>
     </message>
     <message>
-        <location line="-58"/>
+        <location line="-75"/>
         <source>Export as CSV…</source>
         <translation>导出为 CSV…</translation>
     </message>
@@ -500,7 +571,7 @@
         <translation>反应时间中位数</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+29"/>
         <source>Notes a minute, in runs at 90 % accuracy or more</source>
         <translation>正确率 90% 以上的视奏中每分钟音数</translation>
     </message>
@@ -595,7 +666,7 @@
         <translation>大谱表</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+74"/>
         <source>%1 s</source>
         <comment>a time in seconds</comment>
         <translation>%1 秒</translation>
@@ -611,7 +682,7 @@
         <translation>最薄弱的音：</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+88"/>
         <source>Export</source>
         <translation>导出</translation>
     </message>
@@ -624,12 +695,17 @@
 <context>
     <name>velmora::StudioWindow</name>
     <message>
-        <location filename="../src/ui/StudioWindow.cpp" line="+30"/>
+        <location filename="../src/ui/StudioWindow.cpp" line="+31"/>
         <source>Reading studio</source>
         <translation>识谱工作室</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+14"/>
+        <source>Listening to your instrument</source>
+        <translation>正在聆听你的乐器</translation>
+    </message>
+    <message>
+        <location line="+37"/>
         <source>Clefs</source>
         <translation>谱号</translation>
     </message>
@@ -669,7 +745,7 @@
         <translation>调号：题目都是这个调的音</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>%1 major / %2 minor</source>
         <comment>a key signature: %1 the major key&apos;s tonic, %2 its relative minor&apos;s</comment>
         <translation>%1 大调 / %2 小调</translation>
@@ -1063,22 +1139,72 @@ Total: %3; Correct: %4; Wrong: %5</source>
         <comment>title of the error boxes</comment>
         <translation>错误</translation>
     </message>
+    <message>
+        <location filename="../src/practice/InstrumentPresets.cpp" line="+13"/>
+        <source>Piano</source>
+        <translation>钢琴</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Voice</source>
+        <translation>人声</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Violin</source>
+        <translation>小提琴</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Flute</source>
+        <translation>长笛</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Guitar</source>
+        <translation>吉他</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>B♭ clarinet</source>
+        <translation>降B调单簧管</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>B♭ trumpet</source>
+        <translation>降B调小号</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>E♭ alto saxophone</source>
+        <translation>降E调中音萨克斯</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>F horn</source>
+        <translation>F调圆号</translation>
+    </message>
 </context>
 <context>
     <name>velmora::Trainer</name>
     <message>
-        <location filename="../src/trainer/Trainer.cpp" line="+236"/>
+        <location filename="../src/trainer/Trainer.cpp" line="+250"/>
         <source>%1</source>
         <comment>a soundfont that cannot be played: %1 is the synthesizer&apos;s own words, in English; a translation may say before it that the soundfont cannot be used</comment>
         <translation>音色库无法使用：%1</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+102"/>
+        <source>No microphone could be opened: the sound server gives no sound input. Answer with the keys.</source>
+        <translation>无法打开麦克风：声音服务器没有提供声音输入。请用键盘作答。</translation>
+    </message>
+    <message>
+        <location line="+133"/>
         <source>The sound server stopped; sound comes back by itself when it is running again.</source>
         <translation>声音服务已停止；它恢复后声音会自动回来。</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+35"/>
         <source>Your practice history cannot be kept (%1). You can practise as usual; nothing will be recorded.</source>
         <comment>%1 is the database&apos;s own reason, in English</comment>
         <translation>无法保存练习记录（%1）。练习照常进行，但不会被记录。</translation>

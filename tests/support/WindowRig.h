@@ -3,6 +3,7 @@
 #pragma once
 
 #include "FakeDevices.h"
+#include "FakeMicrophone.h"
 #include "FakePorts.h"
 #include "MainWindow.h"
 #include "Panels.h"
@@ -23,8 +24,8 @@ struct WindowRig {
         input.openResult = inputResult;
         for (const char* scheme : { "http", "https", "file" })
             QDesktopServices::setUrlHandler(scheme, &urls, "open");
-        window = std::make_unique<MainWindow>(MainWindow::Services {
-            notes, output, input, time, time, random, dialogs, language, programDir, home, false, nullptr, settings });
+        window = std::make_unique<MainWindow>(MainWindow::Services { notes, output, input, time, time, random, dialogs, language,
+            programDir, home, false, nullptr, settings, nullptr, {}, {}, [this] { return std::make_unique<FakeMicrophone>(microphone); } });
         window->show();
     }
     ~WindowRig()
@@ -42,6 +43,7 @@ struct WindowRig {
     static QPoint keySpot(const QWidget* key) { return key->width() == 25 ? QPoint(12, 140) : QPoint(6, 50); }
     void clickKey(const char* note) const { QTest::mouseClick(key(note), Qt::LeftButton, {}, keySpot(key(note))); }
 
+    MicrophoneLine microphone;
     NoteTable notes;
     RecordingOutput output;
     FakeInput input;

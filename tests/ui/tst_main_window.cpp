@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "InstrumentList.h"
+#include "KeyboardDialog.h"
 #include "Magnifier.h"
 #include "WindowRig.h"
 
@@ -10,7 +11,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -46,6 +49,57 @@ private:
 class MainWindowTest : public QObject {
     Q_OBJECT
 private slots:
+    // The ways-to-play dialog's microphone: the option listens (the mark
+    // shows beside the keys), the instrument and the tuning are kept, the
+    // level meter reads the microphone and hints when it is too low or clips.
+    void theMicrophoneIsChosenInTheWaysToPlayDialog()
+    {
+        WindowRig rig;
+        rig.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(rig.window.get()));
+        QTest::keyClick(rig.window.get(), Qt::Key_K, Qt::ControlModifier);
+        KeyboardDialog* dialog = rig.window->keyboardDialog();
+        QVERIFY(dialog && dialog->isVisible());
+        auto* listen = dialog->findChild<QCheckBox*>("cbListenInstrument");
+        auto* mark = rig.find("imgMicrophone");
+        QVERIFY(listen && mark && !mark->isVisible());
+        QCOMPARE(dialog->findChild<QLabel*>("lbMicrophone")->text(), QString("Not listening"));
+
+        listen->click();
+        QVERIFY(rig.window->trainer().isListening());
+        QVERIFY(rig.microphone.ring);
+        QVERIFY(mark->isVisible());
+        QCOMPARE(dialog->findChild<QLabel*>("lbMicrophone")->text(), QString("test microphone"));
+
+        auto* instrument = dialog->findChild<QComboBox*>("cbInstrumentPreset");
+        QCOMPARE(instrument->count(), 9);
+        QTest::keyClick(instrument, Qt::Key_Down); // the list's second row: the voice
+        const QString chosen = rig.window->trainer().settings().instrumentPreset;
+        QCOMPARE(chosen, QString("voice"));
+        auto* tuning = dialog->findChild<QSpinBox*>("sbTuning");
+        QCOMPARE(tuning->minimum(), 415);
+        QCOMPARE(tuning->maximum(), 466);
+        tuning->setValue(442);
+        QCOMPARE(rig.window->trainer().settings().tuningA4, 442);
+
+        auto* hint = dialog->findChild<QLabel*>("lbLevelHint");
+        for (int reading = 0; reading < KeyboardDialog::TooLowReadings - 1; ++reading)
+            dialog->showLevel(-70);
+        QVERIFY(hint->text().isEmpty()); // a quiet moment is no fault
+        dialog->showLevel(-70);
+        QVERIFY(hint->text().contains("hears very little"));
+        dialog->showLevel(-20);
+        QVERIFY(hint->text().isEmpty());
+        dialog->showLevel(-1);
+        QVERIFY(hint->text().contains("clips"));
+        QCOMPARE(dialog->findChild<QProgressBar*>("pbLevel")->value(), -1);
+
+        listen->click();
+        QVERIFY(!rig.window->trainer().isListening());
+        QVERIFY(!mark->isVisible());
+        QVERIFY(!rig.microphone.ring);
+    }
+
     void controlsHaveTheirPlaceAndSize_data()
     {
         QTest::addColumn<QString>("name");

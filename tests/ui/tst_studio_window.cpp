@@ -60,6 +60,36 @@ private slots:
         QVERIFY(!studio->isVisible());
     }
 
+    // Listening to the instrument, the studio shows the microphone beside
+    // its keys, and a chord heard (written for a B-flat clarinet: a tone
+    // below) answers its question while it is the active window.
+    void theInstrumentAnswersInTheStudio()
+    {
+        WindowRig rig;
+        Trainer& trainer = rig.window->trainer();
+        trainer.setListenToInstrument(true);
+        trainer.chooseInstrumentPreset("clarinet");
+        rig.window->showStudio();
+        StudioWindow* studio = rig.window->studioWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(studio));
+        QVERIFY(studio->findChild<QWidget*>("imgMicrophone")->isVisible());
+        trainer.setStudioActive(true);
+        StudioSettings triads;
+        triads.triads = true;
+        trainer.chooseStudioSettings(triads);
+        StudioController& controller = trainer.studio();
+        const std::vector<int> written = keysOf(controller.session().question());
+        QCOMPARE(written.size(), std::size_t(3));
+        HeardAnswer heard;
+        heard.chord = true;
+        for (int note : written)
+            heard.notes.push_back(note - 2);
+        trainer.hear(heard);
+        QCOMPARE(controller.session().rightCount(), 1);
+        trainer.setListenToInstrument(false);
+        QVERIFY(!studio->findChild<QWidget*>("imgMicrophone")->isVisible());
+    }
+
     void theMouseAndTheComputerKeyboardAnswer()
     {
         WindowRig rig;
