@@ -5,8 +5,16 @@
 // nothing. Prints Markdown rows with verdicts against the targets: a note
 // counts only as the exact note (an octave off is wrong); latency runs from
 // the note's first frame in the fixture to the end of the hop that decided it.
+#include "FluidSynthOutput.h"
+#include "InstrumentListening.h"
+#include "InstrumentPlayer.h"
+#include "JackAudioStream.h"
 #include "ListeningFixtures.h"
+#include "Microphones.h"
 #include "NoteListener.h"
+#include "PulseServer.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <chrono>
@@ -56,10 +64,117 @@ double percentile(std::vector<double> values, double share)
 
 const char* verdict(bool met) { return met ? "met" : "not met"; }
 
+void silence(void*, float* left, float* right, std::uint32_t frames)
+{
+    std::fill_n(left, frames, 0.0f);
+    std::fill_n(right, frames, 0.0f);
+}
+
+// Notes played through a real capture path one after another, each after the
+// last has died away: from the note's first sample going in to the answer
+// reaching the listener's caller, and the listening thread's CPU meanwhile.
+struct CaptureFigures {
+    std::vector<double> latencyMs;
+    int notes = 0;
+    int right = 0;
+    double cpuPercent = 0;
+};
+
+template <typename Play, typename PlayedAt>
+CaptureFigures measureCapture(Microphone& microphone, Renderer& renderer, Play play, PlayedAt playedAt)
+{
+    CaptureFigures figures;
+    InstrumentListening listening;
+    test::HeardAnswers heard;
+    if (!listening.start(microphone, 440.0, [&heard](const HeardAnswer& answer) { heard.add(answer); }))
+        return figures;
+    const auto started = std::chrono::steady_clock::now();
+    const double cpuAtStart = listening.threadCpuSeconds();
+    for (int note = 48; note <= 84; note += 2) {
+        const Sound sound = renderer.notes(note % 4 == 0 ? 0 : 40, { note }, Noise::Pink, 20, 0, 0.3, 0.5, unsigned(note));
+        listening.expect({ note });
+        const std::size_t before = heard.count();
+        play(sound);
+        for (int wait = 0; wait < 150 && heard.count() == before; ++wait)
+            QThread::msleep(10);
+        ++figures.notes;
+        if (heard.count() > before && heard.notes(before) == std::vector<int> { note }) {
+            ++figures.right;
+            figures.latencyMs.push_back(double(heard.heardAt(before) - playedAt()) / 1e6);
+        }
+        QThread::msleep(1000); // the note dies away
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    figures.cpuPercent = 100.0 * (listening.threadCpuSeconds() - cpuAtStart) / seconds;
+    listening.stop();
+    return figures;
+}
+
+void printCapture(const char* path, const CaptureFigures& figures)
+{
+    if (figures.notes == 0) {
+        std::printf("| %s: could not listen | — | — | not met |\n", path);
+        return;
+    }
+    const double median = percentile(figures.latencyMs, 0.5);
+    std::printf(
+        "| %s: note's first sample in to the answer, C3 to C6, median (p99) | %.1f ms (%.1f ms), %d of %d heard right | median ≤ 60 ms "
+        "| %s |\n",
+        path, median, percentile(figures.latencyMs, 0.99), figures.right, figures.notes,
+        verdict(median <= 60.0 && figures.right == figures.notes));
+    std::printf("| %s: listening thread's CPU while listening | %.2f %% | < 3 %% | %s |\n", path, figures.cpuPercent,
+        verdict(figures.cpuPercent < 3.0));
+}
+
+// Through JACK (the running server named by JACK_DEFAULT_SERVER) and a
+// private PulseAudio whose pipe source is filled at a sound card's pace.
+int measureCapturePaths()
+{
+    Renderer renderer;
+    std::printf("| Capture path | Figure | Target | Verdict |\n|---|---|---|---|\n");
+    {
+        JackAudioStream stream;
+        if (!stream.open(&silence, nullptr, {})) {
+            std::printf("| JACK: no server | — | — | not met |\n");
+        } else {
+            JackMicrophone microphone(stream);
+            test::InstrumentPlayer player;
+            CaptureFigures figures;
+            // The port exists once listening starts; the player connects then.
+            bool connected = false;
+            figures = measureCapture(
+                microphone, renderer,
+                [&](const Sound& sound) {
+                    if (!connected)
+                        connected = player.connectTo("velmora:microphone");
+                    player.play(sound.samples, sound.onsetFrame);
+                },
+                [&] { return player.markPlayedAt(); });
+            printCapture("JACK (128 frames a period)", figures);
+        }
+    }
+    {
+        test::PulseServer pulse;
+        if (!pulse.isRunning() || !pulse.hasMicrophone()) {
+            std::printf("| PulseAudio: the private daemon did not start | — | — | not met |\n");
+        } else {
+            PulseMicrophone microphone;
+            const CaptureFigures figures = measureCapture(
+                microphone, renderer, [&](const Sound& sound) { pulse.playIntoMicrophone(sound.samples, sound.onsetFrame); },
+                [&] { return pulse.markWrittenAt(); });
+            printCapture("PulseAudio (pipe source)", figures);
+        }
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    QCoreApplication application(argc, argv);
+    if (argc > 1 && std::string(argv[1]) == "--capture")
+        return measureCapturePaths();
     const bool brief = argc > 1 && std::string(argv[1]) == "--brief"; // every third note, for a quick look
     Renderer renderer;
     if (!renderer.ready()) {

@@ -26,7 +26,11 @@ bool InstrumentListening::start(Microphone& microphone, double tuningA4, Heard h
     m_samplesWaiting = false;
     m_ownSoundFrame = 0;
     m_microphone = &microphone;
+    // The thread is woken when a whole hop waits, not at every period of a
+    // server that runs shorter periods than that.
     if (!microphone.start(*m_ring, [this] {
+            if (m_ring->available() < NoteListener::HopFrames)
+                return;
             m_samplesWaiting.store(true, std::memory_order_release);
             m_samplesWaiting.notify_one();
         })) {

@@ -30,7 +30,7 @@ constexpr double NoteTolerance = 0.35;
 // hops after its start before it may be (so that most of the pitch window
 // has the new note in it). Low notes have longer periods and need more.
 constexpr int AgreeingHops = 3;
-constexpr int AgreeingHopsLow = 4;
+constexpr int AgreeingHopsLow = 3;
 constexpr int OtherNoteExtraHops = 7;
 // How periodic a sound must be at the asked pitch for a note below it to be taken for it.
 constexpr double SnapConfidence = 0.9;
@@ -39,7 +39,7 @@ constexpr double AskedConfidence = 0.6;
 // How far (in semitones) a pitch may move while it holds.
 constexpr double SteadySpan = 0.1;
 constexpr int FirstDecisionHops = 4;
-constexpr int FirstDecisionHopsLow = 5;
+constexpr int FirstDecisionHopsLow = 4;
 constexpr int LowNoteBelow = 48; // C3
 
 // The chord check begins once most of its frame has the chord in it (a strum
@@ -247,6 +247,21 @@ bool NoteListener::soundStarted(const float* hop, double levelDb)
     return rising && levelDb > QuietestStartDb && levelDb > m_noiseFloorDb + StartAboveFloorDb;
 }
 
+void NoteListener::trackPitch()
+{
+    // YIN-FFT looks at the last PitchWindow samples, which are all it keeps:
+    // after a rest it is given them again from the history, hop by hop, and
+    // stands exactly where it would had it run all along.
+    const std::size_t hops = m_pitchCurrent ? 1 : PitchWindow / HopFrames;
+    for (std::size_t back = hops; back > 0; --back) {
+        const std::size_t first = m_historyAt + ChordWindow - back * HopFrames;
+        for (std::size_t i = 0; i < HopFrames; ++i)
+            m_aubio->hop->data[i] = m_history[(first + i) % ChordWindow];
+        aubio_pitch_do(m_aubio->pitch, m_aubio->hop, m_aubio->pitchOut);
+    }
+    m_pitchCurrent = true;
+}
+
 double NoteListener::levelOfLast(std::size_t count) const
 {
     double sum = 0;
@@ -371,8 +386,6 @@ std::optional<HeardAnswer> NoteListener::listen(const float* hop)
     // The level over the last 21 ms, longer than a hop: a low note's period
     // (15 ms at C2) would make a single hop's level swing with its waveform.
     m_levelDb = levelOfLast(LevelWindow);
-    std::copy_n(hop, HopFrames, m_aubio->hop->data);
-    aubio_pitch_do(m_aubio->pitch, m_aubio->hop, m_aubio->pitchOut);
 
     // One attack may be announced twice (the level's rise, then the onset
     // detector a few hops later): starts closer together than that are one.
@@ -394,8 +407,11 @@ std::optional<HeardAnswer> NoteListener::listen(const float* hop)
         m_chordChecksPassed = 0;
     }
     m_hopsSinceStart = std::min(m_hopsSinceStart + 1, 1 << 20);
-    if (m_state != State::Hearing)
+    if (m_state != State::Hearing) {
+        m_pitchCurrent = false; // no pitch is needed until the next start
         return std::nullopt;
+    }
+    trackPitch();
 
     m_quietHops = m_levelDb < m_noiseFloorDb + EndAboveFloorDb ? m_quietHops + 1 : 0;
     if (m_quietHops >= EndAfterQuietHops || m_hopsSinceStart > GiveUpHops) {

@@ -73,6 +73,7 @@ private:
     double magnitudeNear(double hz) const;
     double clarityAt(double hz) const;
     double levelOfLast(std::size_t samples) const; // dB below full scale
+    void trackPitch(); // YIN-FFT over the latest hop, caught up after a rest
     double correctOctave(double hz);
     void computeSpectrum();
     // The spectrum's peaks at the first eight multiples of `hz` that are
@@ -103,6 +104,7 @@ private:
     double m_highestPitch = 0;
     int m_quietHops = 0;
     int m_chordChecksPassed = 0;
+    bool m_pitchCurrent = false; // YIN-FFT has seen every hop up to the last
     std::array<double, 16> m_recentLevels; // the last hops' levels, a ring
     std::size_t m_recentAt = 0;
     double m_startRiseDb = 0; // how far the level rose at the last hop

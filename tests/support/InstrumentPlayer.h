@@ -4,6 +4,8 @@
 // chosen sample (the note's first) went out, on the steady clock.
 #pragma once
 
+#include "NoteListener.h"
+
 #include <jack/jack.h>
 
 #include <algorithm>
