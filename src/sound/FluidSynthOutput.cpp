@@ -312,7 +312,7 @@ std::unique_ptr<Microphone> FluidSynthOutput::makeMicrophone()
 {
     if (m_jack)
         return std::make_unique<JackMicrophone>(*m_jack);
-    return std::make_unique<PulseMicrophone>(std::string(), m_config.sampleRate);
+    return std::make_unique<PulseMicrophone>(m_config.sampleRate);
 }
 
 } // namespace velmora

@@ -239,7 +239,7 @@ void JackAudioStream::serverGone(void* self)
         stream->m_onServerGone();
 }
 
-bool JackAudioStream::openMicrophone(SampleRing& ring, std::function<void()> arrived)
+bool JackAudioStream::openMicrophone(SampleRing& ring, std::function<void()> arrived, const std::string& source)
 {
     if (!m_client || m_serverGone)
         return false;
@@ -253,6 +253,10 @@ bool JackAudioStream::openMicrophone(SampleRing& ring, std::function<void()> arr
                 jack_connect(m_client, capture[0], jack_port_name(m_microphonePort));
             jack_free(capture);
         }
+    }
+    if (!source.empty() && microphoneSource() != source) {
+        jack_port_disconnect(m_client, m_microphonePort);
+        jack_connect(m_client, source.c_str(), jack_port_name(m_microphonePort));
     }
     m_microphoneArrived = std::move(arrived);
     m_microphoneRing.store(&ring, std::memory_order_seq_cst);
@@ -277,6 +281,19 @@ std::string JackAudioStream::microphoneSource() const
         return {};
     const std::vector<std::string> sources = connectionsOf(m_microphonePort);
     return sources.empty() ? std::string() : sources.front();
+}
+
+std::vector<std::string> JackAudioStream::captureSources() const
+{
+    std::vector<std::string> names;
+    if (!m_client || m_serverGone)
+        return names;
+    if (const char** capture = jack_get_ports(m_client, nullptr, JACK_DEFAULT_AUDIO_TYPE, JackPortIsPhysical | JackPortIsOutput)) {
+        for (const char** name = capture; *name; ++name)
+            names.emplace_back(*name);
+        jack_free(capture);
+    }
+    return names;
 }
 
 std::vector<std::string> JackAudioStream::portNames() const

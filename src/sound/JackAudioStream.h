@@ -75,10 +75,13 @@ public:
     // first time to the system's first capture port (connections made by
     // hand are kept). While it is open the stream stays in the graph and each
     // period's samples go into `ring`, then `arrived` is called (JACK's thread).
-    bool openMicrophone(SampleRing& ring, std::function<void()> arrived);
+    // A `source` named connects the port to it alone.
+    bool openMicrophone(SampleRing& ring, std::function<void()> arrived, const std::string& source = {});
     void closeMicrophone();
     // What the microphone port is connected to, "" for nothing.
     std::string microphoneSource() const;
+    // The system's capture ports.
+    std::vector<std::string> captureSources() const;
 
 private:
     static int process(jack_nframes_t frames, void* self);

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace velmora {
 
@@ -22,6 +23,14 @@ public:
     virtual double sampleRate() const = 0;
     // What is captured: "JACK: system:capture_1", "PulseAudio: <source>".
     virtual std::string describe() const = 0;
+    // The server's capture sources there are now (JACK's capture ports,
+    // PulseAudio's sources but the monitors of its outputs).
+    virtual std::vector<std::string> sources() const { return {}; }
+    // The source start() connects to; "" for the server's own choice.
+    void chooseSource(std::string source) { m_chosenSource = std::move(source); }
+
+protected:
+    std::string m_chosenSource;
 };
 
 } // namespace velmora

@@ -60,7 +60,9 @@ bool PulseMicrophone::start(SampleRing& ring, Arrived arrived)
         pa_buffer_attr buffer {};
         buffer.maxlength = static_cast<std::uint32_t>(-1);
         buffer.fragsize = 128 * sizeof(float);
-        ready = pa_stream_connect_record(m_stream, m_source.empty() ? nullptr : m_source.c_str(), &buffer, PA_STREAM_ADJUST_LATENCY) == 0;
+        ready = pa_stream_connect_record(
+                    m_stream, m_chosenSource.empty() ? nullptr : m_chosenSource.c_str(), &buffer, PA_STREAM_ADJUST_LATENCY)
+            == 0;
     }
     while (ready) {
         const pa_stream_state_t state = pa_stream_get_state(m_stream);
@@ -104,7 +106,67 @@ void PulseMicrophone::stop()
 
 std::string PulseMicrophone::describe() const
 {
-    return "PulseAudio: " + (m_sourceInUse.empty() ? (m_source.empty() ? std::string("default source") : m_source) : m_sourceInUse);
+    return "PulseAudio: "
+        + (m_sourceInUse.empty() ? (m_chosenSource.empty() ? std::string("default source") : m_chosenSource) : m_sourceInUse);
+}
+
+std::vector<std::string> PulseMicrophone::sources() const
+{
+    // A short visit to the server: connect, ask for its sources, leave.
+    struct Visit {
+        pa_threaded_mainloop* loop = pa_threaded_mainloop_new();
+        pa_context* context = nullptr;
+        std::vector<std::string> names;
+        bool listed = false;
+        ~Visit()
+        {
+            if (loop)
+                pa_threaded_mainloop_stop(loop);
+            if (context) {
+                pa_context_disconnect(context);
+                pa_context_unref(context);
+            }
+            if (loop)
+                pa_threaded_mainloop_free(loop);
+        }
+    } visit;
+    if (!visit.loop)
+        return {};
+    visit.context = pa_context_new(pa_threaded_mainloop_get_api(visit.loop), "Velmora");
+    if (!visit.context || pa_context_connect(visit.context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
+        return {};
+    pa_context_set_state_callback(
+        visit.context, [](pa_context*, void* loop) { pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop*>(loop), 0); },
+        visit.loop);
+    if (pa_threaded_mainloop_start(visit.loop) < 0)
+        return {};
+    pa_threaded_mainloop_lock(visit.loop);
+    for (;;) {
+        const pa_context_state_t state = pa_context_get_state(visit.context);
+        if (state == PA_CONTEXT_READY || !PA_CONTEXT_IS_GOOD(state))
+            break;
+        pa_threaded_mainloop_wait(visit.loop);
+    }
+    if (pa_context_get_state(visit.context) == PA_CONTEXT_READY) {
+        pa_operation* request = pa_context_get_source_info_list(
+            visit.context,
+            [](pa_context*, const pa_source_info* source, int last, void* data) {
+                auto& listing = *static_cast<Visit*>(data);
+                if (last) {
+                    listing.listed = true;
+                    pa_threaded_mainloop_signal(listing.loop, 0);
+                } else if (source && source->monitor_of_sink == PA_INVALID_INDEX) {
+                    listing.names.emplace_back(source->name);
+                }
+            },
+            &visit);
+        while (request && !visit.listed && pa_operation_get_state(request) == PA_OPERATION_RUNNING)
+            pa_threaded_mainloop_wait(visit.loop);
+        if (request)
+            pa_operation_unref(request);
+    }
+    pa_threaded_mainloop_unlock(visit.loop);
+    return visit.names;
 }
 
 void PulseMicrophone::contextChanged(pa_context*, void* self)

@@ -19,10 +19,11 @@ public:
         : m_stream(stream)
     {
     }
-    bool start(SampleRing& ring, Arrived arrived) override { return m_stream.openMicrophone(ring, std::move(arrived)); }
+    bool start(SampleRing& ring, Arrived arrived) override { return m_stream.openMicrophone(ring, std::move(arrived), m_chosenSource); }
     void stop() override { m_stream.closeMicrophone(); }
     double sampleRate() const override { return m_stream.sampleRate(); }
     std::string describe() const override;
+    std::vector<std::string> sources() const override { return m_stream.captureSources(); }
 
 private:
     JackAudioStream& m_stream;
@@ -32,9 +33,8 @@ private:
 // short fragments so that a note is heard within a few milliseconds.
 class PulseMicrophone final : public Microphone {
 public:
-    explicit PulseMicrophone(std::string source = {}, double sampleRate = 48000.0)
-        : m_source(std::move(source))
-        , m_sampleRate(sampleRate)
+    explicit PulseMicrophone(double sampleRate = 48000.0)
+        : m_sampleRate(sampleRate)
     {
     }
     ~PulseMicrophone() override { stop(); }
@@ -45,13 +45,13 @@ public:
     void stop() override;
     double sampleRate() const override { return m_sampleRate; }
     std::string describe() const override;
+    std::vector<std::string> sources() const override;
 
 private:
     static void contextChanged(pa_context* context, void* self);
     static void streamChanged(pa_stream* stream, void* self);
     static void readable(pa_stream* stream, std::size_t bytes, void* self);
 
-    std::string m_source;
     double m_sampleRate;
     std::string m_sourceInUse;
     pa_threaded_mainloop* m_loop = nullptr;

@@ -243,6 +243,7 @@ bool NoteListener::soundStarted(const float* hop, double levelDb)
     m_recentLevels[m_recentAt] = levelDb;
     m_recentAt = (m_recentAt + 1) % RiseHops;
     m_startRiseDb = levelDb - quietestBefore;
+    m_onsetFired = onset;
     const bool rising = m_startRiseDb >= (onset ? OnsetRiseDb : SwellRiseDb);
     return rising && levelDb > QuietestStartDb && levelDb > m_noiseFloorDb + StartAboveFloorDb;
 }
@@ -392,12 +393,22 @@ std::optional<HeardAnswer> NoteListener::listen(const float* hop)
     const bool sameAttack = m_hopsSinceStart < SameAttackHops && m_state != State::Waiting;
     // What answered last may answer again once it has gone quiet, or on a
     // fresh attack well above it: not from a swell inside the same sound.
-    if (m_levelDb < m_noiseFloorDb + RearmAboveFloorDb)
+    // The same holds for the program's own note: until it has gone quiet,
+    // only a fresh attack is the learner's.
+    m_silentHops = m_levelDb < m_noiseFloorDb + RearmAboveFloorDb ? m_silentHops + 1 : 0;
+    if (m_silentHops >= EndAfterQuietHops) {
         m_lastAnswer.clear();
+        m_ownSoundRinging = false;
+    }
     if (soundStarted(hop, m_levelDb) && !sameAttack) {
-        if (m_startRiseDb >= FreshAttackDb && m_hopsSinceStart >= FreshAttackAfterHops)
+        const bool freshAttack = m_onsetFired && m_startRiseDb >= FreshAttackDb && m_hopsSinceStart >= FreshAttackAfterHops;
+        if (freshAttack) {
             m_lastAnswer.clear();
-        const bool ownSound = hopStart + HopFrames >= m_ownSoundFrom && hopStart <= m_ownSoundUntil && m_ownSoundUntil > 0;
+            m_ownSoundRinging = false;
+        }
+        const bool ownSound
+            = m_ownSoundRinging || (hopStart + HopFrames >= m_ownSoundFrom && hopStart <= m_ownSoundUntil && m_ownSoundUntil > 0);
+        m_ownSoundRinging = ownSound;
         m_state = ownSound ? State::Done : State::Hearing;
         m_startFrame = hopStart;
         m_hopsSinceStart = 0;

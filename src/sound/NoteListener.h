@@ -109,6 +109,9 @@ private:
     std::size_t m_recentAt = 0;
     double m_startRiseDb = 0; // how far the level rose at the last hop
     std::vector<int> m_lastAnswer; // what answered last, until it has gone quiet
+    bool m_ownSoundRinging = false; // the program's own note started the sound heard now
+    bool m_onsetFired = false; // at the last hop
+    int m_silentHops = 0;
     std::optional<HeardAnswer> answer(HeardAnswer heard);
 };
 
