@@ -147,6 +147,11 @@
         <translation>&amp;Stimmton A4:</translation>
     </message>
     <message>
+        <location line="+7"/>
+        <source>Sound in&amp;put:</source>
+        <translation>Toneingan&amp;g:</translation>
+    </message>
+    <message>
         <location line="+5"/>
         <source>Hearing from:</source>
         <translation>Hört über:</translation>
@@ -157,13 +162,18 @@
         <translation>Eingangspegel:</translation>
     </message>
     <message>
-        <location line="+36"/>
-        <location line="+26"/>
+        <location line="+37"/>
+        <location line="+41"/>
         <source>Not listening</source>
         <translation>Hört nicht zu</translation>
     </message>
     <message>
-        <location line="-10"/>
+        <location line="-27"/>
+        <source>The sound server&apos;s choice</source>
+        <translation>Wahl des Soundservers</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>The microphone is too loud and clips: turn its level down, or move back from it.</source>
         <translation>Das Mikrofon ist zu laut und übersteuert: Pegel herunterregeln oder etwas Abstand nehmen.</translation>
     </message>
@@ -178,7 +188,8 @@
         <translation>Das erste gefundene</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="-37"/>
+        <location line="+46"/>
         <source>%1 (not plugged in)</source>
         <translation>%1 (nicht angeschlossen)</translation>
     </message>
@@ -353,13 +364,13 @@
         <translation>Hört Ihr Instrument</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <source>Velmora V1.0</source>
         <comment>the application&apos;s name; Chinese leaves out the version</comment>
         <translation>Velmora V1.0</translation>
     </message>
     <message>
-        <location line="+158"/>
+        <location line="+160"/>
         <source>MIDI keyboard: %1</source>
         <translation>MIDI-Keyboard: %1</translation>
     </message>
@@ -1194,7 +1205,7 @@ Fragen: %3; richtig: %4; falsch: %5</translation>
         <translation>Die Klangbibliothek ist nicht nutzbar: %1</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+122"/>
         <source>No microphone could be opened: the sound server gives no sound input. Answer with the keys.</source>
         <translation>Es ließ sich kein Mikrofon öffnen: Der Soundserver bietet keinen Toneingang. Antworten Sie mit den Tasten.</translation>
     </message>

@@ -147,6 +147,11 @@
         <translation>&amp;Afinación La4:</translation>
     </message>
     <message>
+        <location line="+7"/>
+        <source>Sound in&amp;put:</source>
+        <translation>Entrada de soni&amp;do:</translation>
+    </message>
+    <message>
         <location line="+5"/>
         <source>Hearing from:</source>
         <translation>Escucha por:</translation>
@@ -157,13 +162,18 @@
         <translation>Nivel de entrada:</translation>
     </message>
     <message>
-        <location line="+36"/>
-        <location line="+26"/>
+        <location line="+37"/>
+        <location line="+41"/>
         <source>Not listening</source>
         <translation>No escucha</translation>
     </message>
     <message>
-        <location line="-10"/>
+        <location line="-27"/>
+        <source>The sound server&apos;s choice</source>
+        <translation>Elección del servidor de sonido</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>The microphone is too loud and clips: turn its level down, or move back from it.</source>
         <translation>El micrófono satura: baje su nivel o aléjese un poco.</translation>
     </message>
@@ -178,7 +188,8 @@
         <translation>El primero que se encuentre</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="-37"/>
+        <location line="+46"/>
         <source>%1 (not plugged in)</source>
         <translation>%1 (no conectado)</translation>
     </message>
@@ -353,13 +364,13 @@
         <translation>Escuchando su instrumento</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <source>Velmora V1.0</source>
         <comment>the application&apos;s name; Chinese leaves out the version</comment>
         <translation>Velmora V1.0</translation>
     </message>
     <message>
-        <location line="+158"/>
+        <location line="+160"/>
         <source>MIDI keyboard: %1</source>
         <translation>Teclado MIDI: %1</translation>
     </message>
@@ -1194,7 +1205,7 @@ Preguntas: %3; correctas: %4; erróneas: %5</translation>
         <translation>El banco de sonidos no se puede usar: %1</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+122"/>
         <source>No microphone could be opened: the sound server gives no sound input. Answer with the keys.</source>
         <translation>No se pudo abrir ningún micrófono: el servidor de sonido no ofrece entrada de sonido. Responda con las teclas.</translation>
     </message>

@@ -147,6 +147,11 @@
         <translation>&amp;Diapason (la 4) :</translation>
     </message>
     <message>
+        <location line="+7"/>
+        <source>Sound in&amp;put:</source>
+        <translation>&amp;Entrée son :</translation>
+    </message>
+    <message>
         <location line="+5"/>
         <source>Hearing from:</source>
         <translation>Entend par :</translation>
@@ -157,13 +162,18 @@
         <translation>Niveau d’entrée :</translation>
     </message>
     <message>
-        <location line="+36"/>
-        <location line="+26"/>
+        <location line="+37"/>
+        <location line="+41"/>
         <source>Not listening</source>
         <translation>N’écoute pas</translation>
     </message>
     <message>
-        <location line="-10"/>
+        <location line="-27"/>
+        <source>The sound server&apos;s choice</source>
+        <translation>Choix du serveur de son</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>The microphone is too loud and clips: turn its level down, or move back from it.</source>
         <translation>Le microphone sature : baissez son niveau ou éloignez-vous un peu.</translation>
     </message>
@@ -178,7 +188,8 @@
         <translation>Le premier trouvé</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="-37"/>
+        <location line="+46"/>
         <source>%1 (not plugged in)</source>
         <translation>%1 (non branché)</translation>
     </message>
@@ -353,13 +364,13 @@
         <translation>Écoute votre instrument</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <source>Velmora V1.0</source>
         <comment>the application&apos;s name; Chinese leaves out the version</comment>
         <translation>Velmora V1.0</translation>
     </message>
     <message>
-        <location line="+158"/>
+        <location line="+160"/>
         <source>MIDI keyboard: %1</source>
         <translation>Clavier MIDI : %1</translation>
     </message>
@@ -1194,7 +1205,7 @@ Questions : %3 ; justes : %4 ; fausses : %5</translation>
         <translation>La banque de sons est inutilisable : %1</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+122"/>
         <source>No microphone could be opened: the sound server gives no sound input. Answer with the keys.</source>
         <translation>Aucun microphone n’a pu être ouvert : le serveur de son n’offre aucune entrée. Répondez avec les touches.</translation>
     </message>

@@ -147,6 +147,11 @@
         <translation>A4 の調律(&amp;T)：</translation>
     </message>
     <message>
+        <location line="+7"/>
+        <source>Sound in&amp;put:</source>
+        <translation>音声入力(&amp;P)：</translation>
+    </message>
+    <message>
         <location line="+5"/>
         <source>Hearing from:</source>
         <translation>聞き取り元：</translation>
@@ -157,13 +162,18 @@
         <translation>入力レベル：</translation>
     </message>
     <message>
-        <location line="+36"/>
-        <location line="+26"/>
+        <location line="+37"/>
+        <location line="+41"/>
         <source>Not listening</source>
         <translation>聞いていません</translation>
     </message>
     <message>
-        <location line="-10"/>
+        <location line="-27"/>
+        <source>The sound server&apos;s choice</source>
+        <translation>サウンドサーバーにまかせる</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>The microphone is too loud and clips: turn its level down, or move back from it.</source>
         <translation>マイクの音が大きすぎて歪んでいます。レベルを下げるか、少し離れてください。</translation>
     </message>
@@ -178,7 +188,8 @@
         <translation>最初に見つかったもの</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="-37"/>
+        <location line="+46"/>
         <source>%1 (not plugged in)</source>
         <translation>%1（未接続）</translation>
     </message>
@@ -353,13 +364,13 @@
         <translation>楽器を聞いています</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <source>Velmora V1.0</source>
         <comment>the application&apos;s name; Chinese leaves out the version</comment>
         <translation>Velmora V1.0</translation>
     </message>
     <message>
-        <location line="+158"/>
+        <location line="+160"/>
         <source>MIDI keyboard: %1</source>
         <translation>MIDI キーボード：%1</translation>
     </message>
@@ -1194,7 +1205,7 @@ Total: %3; Correct: %4; Wrong: %5</source>
         <translation>音色ライブラリーを使えません：%1</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+122"/>
         <source>No microphone could be opened: the sound server gives no sound input. Answer with the keys.</source>
         <translation>マイクを開けませんでした。サウンドサーバーに音声入力がありません。鍵盤で答えてください。</translation>
     </message>

@@ -147,6 +147,11 @@
         <translation>&amp;Afinação Lá4:</translation>
     </message>
     <message>
+        <location line="+7"/>
+        <source>Sound in&amp;put:</source>
+        <translation>Entrada de so&amp;m:</translation>
+    </message>
+    <message>
         <location line="+5"/>
         <source>Hearing from:</source>
         <translation>Ouve por:</translation>
@@ -157,13 +162,18 @@
         <translation>Nível de entrada:</translation>
     </message>
     <message>
-        <location line="+36"/>
-        <location line="+26"/>
+        <location line="+37"/>
+        <location line="+41"/>
         <source>Not listening</source>
         <translation>Não está ouvindo</translation>
     </message>
     <message>
-        <location line="-10"/>
+        <location line="-27"/>
+        <source>The sound server&apos;s choice</source>
+        <translation>Escolha do servidor de som</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>The microphone is too loud and clips: turn its level down, or move back from it.</source>
         <translation>O microfone está saturando: abaixe o nível ou afaste-se um pouco.</translation>
     </message>
@@ -178,7 +188,8 @@
         <translation>O primeiro encontrado</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="-37"/>
+        <location line="+46"/>
         <source>%1 (not plugged in)</source>
         <translation>%1 (desconectado)</translation>
     </message>
@@ -353,13 +364,13 @@
         <translation>Ouvindo seu instrumento</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <source>Velmora V1.0</source>
         <comment>the application&apos;s name; Chinese leaves out the version</comment>
         <translation>Velmora V1.0</translation>
     </message>
     <message>
-        <location line="+158"/>
+        <location line="+160"/>
         <source>MIDI keyboard: %1</source>
         <translation>Teclado MIDI: %1</translation>
     </message>
@@ -1194,7 +1205,7 @@ Perguntas: %3; certas: %4; erradas: %5</translation>
         <translation>O banco de sons não pode ser usado: %1</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+122"/>
         <source>No microphone could be opened: the sound server gives no sound input. Answer with the keys.</source>
         <translation>Não foi possível abrir um microfone: o servidor de som não oferece entrada de som. Responda com as teclas.</translation>
     </message>

@@ -147,6 +147,11 @@
         <translation>Камертон &amp;ля:</translation>
     </message>
     <message>
+        <location line="+7"/>
+        <source>Sound in&amp;put:</source>
+        <translation>&amp;Вход звука:</translation>
+    </message>
+    <message>
         <location line="+5"/>
         <source>Hearing from:</source>
         <translation>Слушает через:</translation>
@@ -157,13 +162,18 @@
         <translation>Уровень входа:</translation>
     </message>
     <message>
-        <location line="+36"/>
-        <location line="+26"/>
+        <location line="+37"/>
+        <location line="+41"/>
         <source>Not listening</source>
         <translation>Не слушает</translation>
     </message>
     <message>
-        <location line="-10"/>
+        <location line="-27"/>
+        <source>The sound server&apos;s choice</source>
+        <translation>На выбор звукового сервера</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>The microphone is too loud and clips: turn its level down, or move back from it.</source>
         <translation>Микрофон перегружен: уменьшите уровень или отодвиньтесь от него.</translation>
     </message>
@@ -178,7 +188,8 @@
         <translation>Первая найденная</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="-37"/>
+        <location line="+46"/>
         <source>%1 (not plugged in)</source>
         <translation>%1 (не подключена)</translation>
     </message>
@@ -353,13 +364,13 @@
         <translation>Слушает ваш инструмент</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <source>Velmora V1.0</source>
         <comment>the application&apos;s name; Chinese leaves out the version</comment>
         <translation>Velmora V1.0</translation>
     </message>
     <message>
-        <location line="+158"/>
+        <location line="+160"/>
         <source>MIDI keyboard: %1</source>
         <translation>MIDI-клавиатура: %1</translation>
     </message>
@@ -1194,7 +1205,7 @@ Total: %3; Correct: %4; Wrong: %5</source>
         <translation>Банк звуков нельзя использовать: %1</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+122"/>
         <source>No microphone could be opened: the sound server gives no sound input. Answer with the keys.</source>
         <translation>Не удалось открыть микрофон: звуковой сервер не даёт звукового входа. Отвечайте клавишами.</translation>
     </message>

@@ -147,6 +147,11 @@
         <translation>A4 调音(&amp;T)：</translation>
     </message>
     <message>
+        <location line="+7"/>
+        <source>Sound in&amp;put:</source>
+        <translation>声音输入(&amp;P)：</translation>
+    </message>
+    <message>
         <location line="+5"/>
         <source>Hearing from:</source>
         <translation>收音来源：</translation>
@@ -157,13 +162,18 @@
         <translation>输入电平：</translation>
     </message>
     <message>
-        <location line="+36"/>
-        <location line="+26"/>
+        <location line="+37"/>
+        <location line="+41"/>
         <source>Not listening</source>
         <translation>未在收听</translation>
     </message>
     <message>
-        <location line="-10"/>
+        <location line="-27"/>
+        <source>The sound server&apos;s choice</source>
+        <translation>由声音服务器选择</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>The microphone is too loud and clips: turn its level down, or move back from it.</source>
         <translation>麦克风音量过大而失真：请调低音量，或离远一些。</translation>
     </message>
@@ -178,7 +188,8 @@
         <translation>第一个找到的</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="-37"/>
+        <location line="+46"/>
         <source>%1 (not plugged in)</source>
         <translation>%1（未插入）</translation>
     </message>
@@ -353,13 +364,13 @@
         <translation>正在聆听你的乐器</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <source>Velmora V1.0</source>
         <comment>the application&apos;s name; Chinese leaves out the version</comment>
         <translation>Velmora</translation>
     </message>
     <message>
-        <location line="+158"/>
+        <location line="+160"/>
         <source>MIDI keyboard: %1</source>
         <translation>MIDI键盘：%1</translation>
     </message>
@@ -1194,7 +1205,7 @@ Total: %3; Correct: %4; Wrong: %5</source>
         <translation>音色库无法使用：%1</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+122"/>
         <source>No microphone could be opened: the sound server gives no sound input. Answer with the keys.</source>
         <translation>无法打开麦克风：声音服务器没有提供声音输入。请用键盘作答。</translation>
     </message>

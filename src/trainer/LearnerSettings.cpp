@@ -42,7 +42,7 @@ constexpr FlagKey Flags[] = {
 };
 const char* const OtherKeys[] = { "clef", "testSeconds", "instrumentRow", "magnifierX", "magnifierY", "keyboardPort", "studioStaves",
     "studioKey", "studioRangeTreble", "studioRangeBass", "studioRangeAlto", "studioRangeTenor", "studioX", "studioY", "studioWidth",
-    "studioHeight", "runLength", "runLevel", "runPace", "runSpan", "runLines", "instrumentPreset", "tuningA4" };
+    "studioHeight", "runLength", "runLevel", "runPace", "runSpan", "runLines", "instrumentPreset", "tuningA4", "microphoneSource" };
 constexpr int SlowestPace = 10;
 constexpr int FastestPace = 400;
 const char* const StudioRangeKeys[] = { "studioRangeTreble", "studioRangeBass", "studioRangeAlto", "studioRangeTenor" };
@@ -188,6 +188,7 @@ LearnerSettings SettingsFile::load(const std::function<bool(QPoint)>& onSomeScre
     if (const auto row = read.number("instrumentRow", [](int value) { return value >= 0 && value < InstrumentRowCount; }))
         settings.instrumentRow = *row;
     settings.keyboardPort = file.values.value("keyboardPort");
+    settings.microphoneSource = file.values.value("microphoneSource");
     if (file.values.contains("instrumentPreset")) {
         const QString preset = file.values.value("instrumentPreset");
         if (instrumentPreset(preset.toStdString()).id == preset.toStdString())
@@ -260,6 +261,8 @@ bool SettingsFile::save(LearnerSettings settings)
     // A port name is the system's, not ours: one line, whatever it holds.
     if (QString port = settings.keyboardPort.simplified(); !port.isEmpty())
         line("keyboardPort", port);
+    if (QString source = settings.microphoneSource.simplified(); !source.isEmpty())
+        line("microphoneSource", source);
     line("instrumentPreset", settings.instrumentPreset);
     line("tuningA4", QString::number(settings.tuningA4));
     QStringList staves;

@@ -38,6 +38,7 @@ struct LearnerSettings {
     bool listenToInstrument = false; // the learner answers on an instrument, through the microphone
     QString instrumentPreset = QStringLiteral("piano"); // its transposition and range
     int tuningA4 = StandardTuningA4; // Hz
+    QString microphoneSource; // cbMicrophoneSource: "" for the sound server's own choice
     StudioSettings studio; // the reading studio's choices
     bool studioKeyNames = false;
     bool studioPhrases = false; // the studio asks lines of notes to read in order

@@ -335,10 +335,30 @@ void Trainer::setTuningA4(int hz)
     m_listening.setTuning(m_settings.tuningA4);
 }
 
+std::vector<std::string> Trainer::microphoneSources()
+{
+    if (m_microphone)
+        return m_microphone->sources();
+    const auto microphone = m_makeMicrophone && m_devicesOpened ? m_makeMicrophone() : nullptr;
+    return microphone ? microphone->sources() : std::vector<std::string> {};
+}
+
+void Trainer::chooseMicrophoneSource(const QString& source)
+{
+    if (source == m_settings.microphoneSource)
+        return;
+    m_settings.microphoneSource = source;
+    settingsChanged();
+    if (m_listening.isListening())
+        startListening(true); // heard from the new source at once
+}
+
 void Trainer::startListening(bool reportFailure)
 {
     stopListening();
     m_microphone = m_makeMicrophone ? m_makeMicrophone() : nullptr;
+    if (m_microphone)
+        m_microphone->chooseSource(m_settings.microphoneSource.toStdString());
     const bool started = m_microphone && m_listening.start(*m_microphone, m_settings.tuningA4, [this](const HeardAnswer& heard) {
         // The listening thread's word, handled on this one, like a key.
         QMetaObject::invokeMethod(

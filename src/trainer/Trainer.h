@@ -127,6 +127,9 @@ public:
     void setListenToInstrument(bool on);
     void chooseInstrumentPreset(const QString& id);
     void setTuningA4(int hz);
+    // The sound server's capture sources, and the one to listen to ("" for the server's choice).
+    std::vector<std::string> microphoneSources();
+    void chooseMicrophoneSource(const QString& source);
     bool isListening() const { return m_listening.isListening(); }
     double microphoneLevelDb() const { return m_listening.levelDb(); }
     QString microphoneDescription() const { return m_microphoneDescription; }

@@ -82,6 +82,13 @@ void KeyboardDialog::buildMicrophoneBox(QVBoxLayout* layout)
     auto* tuningLabel = new QLabel(translated("A4 &tuning:"), box);
     tuningLabel->setBuddy(m_tuning);
     form->addRow(tuningLabel, m_tuning);
+    m_sources = new QComboBox(box);
+    m_sources->setObjectName("cbMicrophoneSource");
+    m_sources->setMinimumContentsLength(28);
+    m_sources->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    auto* sourceLabel = new QLabel(translated("Sound in&put:"), box);
+    sourceLabel->setBuddy(m_sources);
+    form->addRow(sourceLabel, m_sources);
     m_source = new QLabel(box);
     m_source->setObjectName("lbMicrophone");
     form->addRow(new QLabel(translated("Hearing from:"), box), m_source);
@@ -108,6 +115,7 @@ void KeyboardDialog::buildMicrophoneBox(QVBoxLayout* layout)
         if (!m_filling)
             emit listenToggled(on);
     });
+    connect(m_sources, &QComboBox::activated, this, [this](int row) { emit sourceChosen(m_sources->itemData(row).toString()); });
     connect(m_instrument, &QComboBox::activated, this, [this](int row) { emit instrumentChosen(m_instrument->itemData(row).toString()); });
     connect(m_tuning, &QSpinBox::valueChanged, this, [this](int hz) {
         if (!m_filling)
@@ -135,6 +143,21 @@ void KeyboardDialog::showMicrophone(const QString& source)
     } else if (isVisible()) {
         m_levelTimer->start();
     }
+}
+
+void KeyboardDialog::showSources(const std::vector<std::string>& sources, const QString& chosen)
+{
+    m_sources->clear();
+    m_sources->addItem(translated("The sound server's choice"), QString());
+    bool chosenListed = chosen.isEmpty();
+    for (const std::string& source : sources) {
+        const QString name = QString::fromStdString(source);
+        m_sources->addItem(name, name);
+        chosenListed |= name == chosen;
+    }
+    if (!chosenListed)
+        m_sources->addItem(translated("%1 (not plugged in)").arg(chosen), chosen);
+    m_sources->setCurrentIndex(m_sources->findData(chosen));
 }
 
 void KeyboardDialog::showLevel(double levelDb)

@@ -38,6 +38,8 @@ public:
     // The microphone's choices, and what it listens to ("" when it does not).
     void showInstrument(bool listen, const QString& presetId, int tuningA4);
     void showMicrophone(const QString& source);
+    // The capture sources there are and the one chosen ("" for the server's own choice).
+    void showSources(const std::vector<std::string>& sources, const QString& chosen);
     // Where the input level comes from (dB below full scale), read while the dialog shows.
     void setLevelSource(std::function<double()> level) { m_levelSource = std::move(level); }
     // One reading of the level: the meter, and the hint once it has stayed too low or clipped.
@@ -54,6 +56,7 @@ signals:
     void listenToggled(bool on);
     void instrumentChosen(const QString& presetId);
     void tuningChosen(int hz);
+    void sourceChosen(const QString& source); // "" for the server's own choice
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -70,6 +73,7 @@ private:
     QComboBox* m_instrument = nullptr; // cbInstrumentPreset
     QSpinBox* m_tuning = nullptr; // sbTuning
     QLabel* m_source = nullptr; // lbMicrophone
+    QComboBox* m_sources = nullptr; // cbMicrophoneSource
     QProgressBar* m_level = nullptr; // pbLevel
     QLabel* m_levelHint = nullptr; // lbLevelHint
     QTimer* m_levelTimer = nullptr;

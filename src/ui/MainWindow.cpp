@@ -356,8 +356,10 @@ void MainWindow::buildKeyboard()
     m_microphoneMark->setToolTip(translated("Listening to your instrument"));
     connect(m_trainer.get(), &Trainer::listeningChanged, this, [this](bool listening) {
         m_microphoneMark->setVisible(listening);
-        if (m_keyboardDialog)
+        if (m_keyboardDialog) {
             m_keyboardDialog->showMicrophone(listening ? m_trainer->microphoneDescription() : QString());
+            m_keyboardDialog->showSources(m_trainer->microphoneSources(), m_trainer->settings().microphoneSource);
+        }
     });
 }
 
@@ -467,12 +469,14 @@ void MainWindow::showKeyboardDialog()
         connect(m_keyboardDialog, &KeyboardDialog::listenToggled, m_trainer.get(), &Trainer::setListenToInstrument);
         connect(m_keyboardDialog, &KeyboardDialog::instrumentChosen, m_trainer.get(), &Trainer::chooseInstrumentPreset);
         connect(m_keyboardDialog, &KeyboardDialog::tuningChosen, m_trainer.get(), &Trainer::setTuningA4);
+        connect(m_keyboardDialog, &KeyboardDialog::sourceChosen, m_trainer.get(), &Trainer::chooseMicrophoneSource);
         m_keyboardDialog->setLevelSource([trainer = m_trainer.get()] { return trainer->microphoneLevelDb(); });
     }
     m_keyboardDialog->setSoundKeys(m_trainer->settings().soundKeyboardNotes);
     const LearnerSettings& settings = m_trainer->settings();
     m_keyboardDialog->showInstrument(settings.listenToInstrument, settings.instrumentPreset, settings.tuningA4);
     m_keyboardDialog->showMicrophone(m_trainer->isListening() ? m_trainer->microphoneDescription() : QString());
+    m_keyboardDialog->showSources(m_trainer->microphoneSources(), settings.microphoneSource);
     refreshKeyboardDialog();
     m_keyboardDialog->show();
     m_keyboardDialog->raise();

@@ -220,6 +220,14 @@ private slots:
         player.play(note.samples, note.onsetFrame);
         QTRY_COMPARE_WITH_TIMEOUT(heard.count(), std::size_t(2), 5000);
         QCOMPARE(heard.notes(1), std::vector<int> { 64 });
+
+        // Another capture port chosen: the port is connected to it alone.
+        const std::vector<std::string> sources = microphone->sources();
+        QVERIFY(sources.size() >= 2 && sources[0] == "system:capture_1");
+        listening.stop();
+        microphone->chooseSource(sources[1]);
+        QVERIFY(listening.start(*microphone, 440.0, [&heard](const HeardAnswer& answer) { heard.add(answer); }));
+        QCOMPARE(microphone->describe(), "JACK: " + sources[1]);
         listening.stop();
         QCOMPARE(listening.levelDb(), -120.0);
     }

@@ -203,6 +203,7 @@ private slots:
     {
         QVERIFY(m_pulse->hasMicrophone());
         PulseMicrophone microphone;
+        QCOMPARE(microphone.sources(), std::vector<std::string> { "microphone" }); // the speaker's monitor is no input
         InstrumentListening listening;
         HeardAnswers heard;
         listening.expect({ 69 });

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 namespace velmora::test {
@@ -16,6 +17,8 @@ struct MicrophoneLine {
     SampleRing* ring = nullptr;
     Microphone::Arrived arrived;
     bool opens = true;
+    std::vector<std::string> sources { "capture A", "capture B" };
+    std::string chosen; // the source the last start connected to
     // Writes the samples in, a piece at a time as the thread drains them.
     void play(const std::vector<float>& samples)
     {
@@ -39,11 +42,13 @@ struct FakeMicrophone final : Microphone {
             return false;
         m_line.ring = &ring;
         m_line.arrived = std::move(arrived);
+        m_line.chosen = m_chosenSource;
         return true;
     }
     void stop() override { m_line.ring = nullptr; }
     double sampleRate() const override { return 48000.0; }
     std::string describe() const override { return "test microphone"; }
+    std::vector<std::string> sources() const override { return m_line.sources; }
     MicrophoneLine& m_line;
 };
 

@@ -94,6 +94,17 @@ private slots:
         QVERIFY(hint->text().contains("clips"));
         QCOMPARE(dialog->findChild<QProgressBar*>("pbLevel")->value(), -1);
 
+        // The sound input: the server's choice first, then its sources; a
+        // chosen one is listened to at once and remembered.
+        auto* sources = dialog->findChild<QComboBox*>("cbMicrophoneSource");
+        QCOMPARE(sources->count(), 3);
+        QCOMPARE(sources->itemText(2), QString("capture B"));
+        sources->setFocus();
+        QTest::keyClick(sources, Qt::Key_End);
+        QCOMPARE(rig.window->trainer().settings().microphoneSource, QString("capture B"));
+        QCOMPARE(rig.microphone.chosen, std::string("capture B"));
+        QVERIFY(rig.window->trainer().isListening());
+
         listen->click();
         QVERIFY(!rig.window->trainer().isListening());
         QVERIFY(!mark->isVisible());
