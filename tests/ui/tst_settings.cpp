@@ -46,6 +46,10 @@ LearnerSettings everythingChanged()
     settings.magnifierPosition = QPoint(40, 50);
     settings.soundKeyboardNotes = true;
     settings.keyboardPort = QStringLiteral("Arturia KeyStep 32:MIDI 1 = in 20:0"); // an = in a port name
+    settings.listenToInstrument = true;
+    settings.instrumentPreset = QStringLiteral("alto-saxophone");
+    settings.tuningA4 = 415;
+    settings.microphoneSource = QStringLiteral("alsa_input.usb-Blue_Yeti = 1");
     return settings;
 }
 
@@ -77,6 +81,8 @@ private slots:
         QTest::newRow("magnifier off every screen") << QByteArray("[General]\nclef=bass\nmagnifierX=-9000\nmagnifierY=5\n") << true;
         QTest::newRow("words where numbers go") << QByteArray("[General]\nclef=bass\ninstrumentRow=violin\n") << true;
         QTest::newRow("an unknown clef") << QByteArray("[General]\nclef=alto\n") << false;
+        QTest::newRow("a tuning out of range") << QByteArray("[General]\nclef=bass\ntuningA4=500\n") << true;
+        QTest::newRow("an unknown instrument") << QByteArray("[General]\nclef=bass\ninstrumentPreset=bagpipe\n") << true;
     }
     void aDamagedFileGivesDefaultsForWhatIsDamaged()
     {
