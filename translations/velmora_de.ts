@@ -1199,18 +1199,23 @@ Fragen: %3; richtig: %4; falsch: %5</translation>
 <context>
     <name>velmora::Trainer</name>
     <message>
-        <location filename="../src/trainer/Trainer.cpp" line="+250"/>
+        <location filename="../src/trainer/Trainer.cpp" line="+254"/>
         <source>%1</source>
         <comment>a soundfont that cannot be played: %1 is the synthesizer&apos;s own words, in English; a translation may say before it that the soundfont cannot be used</comment>
         <translation>Die Klangbibliothek ist nicht nutzbar: %1</translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location line="+116"/>
+        <source>The part of Velmora that listens to instruments is missing; reinstall Velmora to answer on an instrument.</source>
+        <translation>Der Teil von Velmora, der Instrumenten zuhört, fehlt; installieren Sie Velmora neu, um auf einem Instrument zu antworten.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>No microphone could be opened: the sound server gives no sound input. Answer with the keys.</source>
         <translation>Es ließ sich kein Mikrofon öffnen: Der Soundserver bietet keinen Toneingang. Antworten Sie mit den Tasten.</translation>
     </message>
     <message>
-        <location line="+133"/>
+        <location line="+134"/>
         <source>The sound server stopped; sound comes back by itself when it is running again.</source>
         <translation>Der Sound-Server wurde beendet; der Ton kommt von selbst zurück, sobald er wieder läuft.</translation>
     </message>

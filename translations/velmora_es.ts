@@ -1199,18 +1199,23 @@ Preguntas: %3; correctas: %4; erróneas: %5</translation>
 <context>
     <name>velmora::Trainer</name>
     <message>
-        <location filename="../src/trainer/Trainer.cpp" line="+250"/>
+        <location filename="../src/trainer/Trainer.cpp" line="+254"/>
         <source>%1</source>
         <comment>a soundfont that cannot be played: %1 is the synthesizer&apos;s own words, in English; a translation may say before it that the soundfont cannot be used</comment>
         <translation>El banco de sonidos no se puede usar: %1</translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location line="+116"/>
+        <source>The part of Velmora that listens to instruments is missing; reinstall Velmora to answer on an instrument.</source>
+        <translation>Falta la parte de Velmora que escucha los instrumentos; reinstale Velmora para responder con un instrumento.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>No microphone could be opened: the sound server gives no sound input. Answer with the keys.</source>
         <translation>No se pudo abrir ningún micrófono: el servidor de sonido no ofrece entrada de sonido. Responda con las teclas.</translation>
     </message>
     <message>
-        <location line="+133"/>
+        <location line="+134"/>
         <source>The sound server stopped; sound comes back by itself when it is running again.</source>
         <translation>El servidor de sonido se detuvo; el sonido volverá solo cuando funcione de nuevo.</translation>
     </message>

@@ -1199,18 +1199,23 @@ Questions : %3 ; justes : %4 ; fausses : %5</translation>
 <context>
     <name>velmora::Trainer</name>
     <message>
-        <location filename="../src/trainer/Trainer.cpp" line="+250"/>
+        <location filename="../src/trainer/Trainer.cpp" line="+254"/>
         <source>%1</source>
         <comment>a soundfont that cannot be played: %1 is the synthesizer&apos;s own words, in English; a translation may say before it that the soundfont cannot be used</comment>
         <translation>La banque de sons est inutilisable : %1</translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location line="+116"/>
+        <source>The part of Velmora that listens to instruments is missing; reinstall Velmora to answer on an instrument.</source>
+        <translation>La partie de Velmora qui écoute les instruments est absente ; réinstallez Velmora pour répondre sur un instrument.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>No microphone could be opened: the sound server gives no sound input. Answer with the keys.</source>
         <translation>Aucun microphone n’a pu être ouvert : le serveur de son n’offre aucune entrée. Répondez avec les touches.</translation>
     </message>
     <message>
-        <location line="+133"/>
+        <location line="+134"/>
         <source>The sound server stopped; sound comes back by itself when it is running again.</source>
         <translation>Le serveur de son s’est arrêté ; le son reviendra tout seul quand il tournera de nouveau.</translation>
     </message>

@@ -1199,18 +1199,23 @@ Perguntas: %3; certas: %4; erradas: %5</translation>
 <context>
     <name>velmora::Trainer</name>
     <message>
-        <location filename="../src/trainer/Trainer.cpp" line="+250"/>
+        <location filename="../src/trainer/Trainer.cpp" line="+254"/>
         <source>%1</source>
         <comment>a soundfont that cannot be played: %1 is the synthesizer&apos;s own words, in English; a translation may say before it that the soundfont cannot be used</comment>
         <translation>O banco de sons não pode ser usado: %1</translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location line="+116"/>
+        <source>The part of Velmora that listens to instruments is missing; reinstall Velmora to answer on an instrument.</source>
+        <translation>Falta a parte do Velmora que ouve instrumentos; reinstale o Velmora para responder num instrumento.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>No microphone could be opened: the sound server gives no sound input. Answer with the keys.</source>
         <translation>Não foi possível abrir um microfone: o servidor de som não oferece entrada de som. Responda com as teclas.</translation>
     </message>
     <message>
-        <location line="+133"/>
+        <location line="+134"/>
         <source>The sound server stopped; sound comes back by itself when it is running again.</source>
         <translation>O servidor de som parou; o som volta sozinho quando ele estiver rodando de novo.</translation>
     </message>

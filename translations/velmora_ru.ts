@@ -1199,18 +1199,23 @@ Total: %3; Correct: %4; Wrong: %5</source>
 <context>
     <name>velmora::Trainer</name>
     <message>
-        <location filename="../src/trainer/Trainer.cpp" line="+250"/>
+        <location filename="../src/trainer/Trainer.cpp" line="+254"/>
         <source>%1</source>
         <comment>a soundfont that cannot be played: %1 is the synthesizer&apos;s own words, in English; a translation may say before it that the soundfont cannot be used</comment>
         <translation>Банк звуков нельзя использовать: %1</translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location line="+116"/>
+        <source>The part of Velmora that listens to instruments is missing; reinstall Velmora to answer on an instrument.</source>
+        <translation>Нет части Velmora, которая слушает инструменты; переустановите Velmora, чтобы отвечать на инструменте.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>No microphone could be opened: the sound server gives no sound input. Answer with the keys.</source>
         <translation>Не удалось открыть микрофон: звуковой сервер не даёт звукового входа. Отвечайте клавишами.</translation>
     </message>
     <message>
-        <location line="+133"/>
+        <location line="+134"/>
         <source>The sound server stopped; sound comes back by itself when it is running again.</source>
         <translation>Звуковой сервер остановился; звук вернётся сам, когда сервер снова заработает.</translation>
     </message>

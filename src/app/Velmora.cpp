@@ -2,6 +2,7 @@
 // Velmora's entry: builds the devices and the window and runs the event loop.
 #include "CommandLine.h"
 #include "FluidSynthOutput.h"
+#include "ListeningModule.h"
 #include "MainWindow.h"
 #include "Microphones.h"
 #include "PortWatcher.h"
@@ -102,7 +103,12 @@ int main(int argc, char* argv[])
             if (auto* synth = dynamic_cast<FluidSynthOutput*>(output.get()))
                 return synth->makeMicrophone();
             return std::make_unique<PulseMicrophone>();
-        } });
+        },
+        // Installed under lib/velmora; in the build, beside the program.
+        listeningModule({ QDir(QCoreApplication::applicationDirPath())
+                              .filePath(QStringLiteral("../" VELMORA_LISTENER_DIR "/libvelmora-listener.so"))
+                              .toStdString(),
+            QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("libvelmora-listener.so")).toStdString() }) });
     dialogs.setOwner(&window);
     startup.stepDone("window built");
     startup.watchFirstPaint(&window);

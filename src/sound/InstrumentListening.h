@@ -5,6 +5,7 @@
 // Nothing runs and nothing is open while it is off.
 #pragma once
 
+#include "Listening.h"
 #include "Microphone.h"
 #include "NoteListener.h"
 #include "SampleRing.h"
@@ -18,29 +19,20 @@
 
 namespace velmora {
 
-class InstrumentListening {
+class InstrumentListening final : public Listening {
 public:
-    // Called on the listening thread with each answer heard.
-    using Heard = std::function<void(const HeardAnswer&)>;
-
     InstrumentListening() = default;
-    ~InstrumentListening() { stop(); }
+    ~InstrumentListening() override { stop(); }
     InstrumentListening(const InstrumentListening&) = delete;
     InstrumentListening& operator=(const InstrumentListening&) = delete;
 
-    // False when the microphone cannot be opened.
-    bool start(Microphone& microphone, double tuningA4, Heard heard);
-    void stop();
-    bool isListening() const { return m_thread.joinable(); }
-
-    // From any thread: what is asked now (concert pitch), the tuning, and
-    // that the program is sounding a note of its own right now.
-    void expect(std::vector<int> notes);
-    void setTuning(double a4Hz);
-    void ownSoundStarting();
-
-    // The microphone's level, dB below full scale (-120 when not listening).
-    double levelDb() const { return m_levelDb.load(std::memory_order_relaxed); }
+    bool start(Microphone& microphone, double tuningA4, Heard heard) override;
+    void stop() override;
+    bool isListening() const override { return m_thread.joinable(); }
+    void expect(std::vector<int> notes) override;
+    void setTuning(double a4Hz) override;
+    void ownSoundStarting() override;
+    double levelDb() const override { return m_levelDb.load(std::memory_order_relaxed); }
     // CPU time the listening thread has used, in seconds.
     double threadCpuSeconds() const;
 

@@ -17,7 +17,7 @@ constexpr unsigned PitchWindow = 2048;
 constexpr unsigned OnsetWindow = 1024;
 constexpr std::size_t LevelWindow = 1024;
 // The chord check looks at a longer frame: 4096 samples (85 ms) give bins
-// of 11.7 Hz, a third of a semitone at C4.
+// of 11.7 Hz, which a peak's frequency is refined between.
 constexpr unsigned ChordWindow = 4096;
 
 // The likeness of a sound to itself one period earlier for a clear note;
@@ -27,10 +27,10 @@ constexpr double ClearConfidence = 0.8;
 constexpr double NoteTolerance = 0.35;
 
 // Hops a single note's pitch must hold before it is taken, and the fewest
-// hops after its start before it may be (so that most of the pitch window
-// has the new note in it). Low notes have longer periods and need more.
+// hops after its start before it may be (so that half the pitch window has
+// the new note in it). A note other than the asked one must hold longer.
 constexpr int AgreeingHops = 3;
-constexpr int AgreeingHopsLow = 3;
+constexpr int FirstDecisionHops = 4;
 constexpr int OtherNoteExtraHops = 7;
 // How periodic a sound must be at the asked pitch for a note below it to be taken for it.
 constexpr double SnapConfidence = 0.9;
@@ -38,9 +38,6 @@ constexpr double SnapConfidence = 0.9;
 constexpr double AskedConfidence = 0.6;
 // How far (in semitones) a pitch may move while it holds.
 constexpr double SteadySpan = 0.1;
-constexpr int FirstDecisionHops = 4;
-constexpr int FirstDecisionHopsLow = 4;
-constexpr int LowNoteBelow = 48; // C3
 
 // The chord check begins once most of its frame has the chord in it (a strum
 // takes a few tens of milliseconds), and is repeated every other hop.
@@ -447,11 +444,9 @@ std::optional<HeardAnswer> NoteListener::listen(const float* hop)
     }
     // What was asked is confirmed quickly; anything else has to hold longer
     // before it is taken as a wrong answer.
-    const bool low = m_candidate >= 0 && m_candidate < LowNoteBelow;
     const bool asked = std::find(m_expected.begin(), m_expected.end(), m_candidate) != m_expected.end();
-    const int agreeingNeeded = (low ? AgreeingHopsLow : AgreeingHops) + (asked ? 0 : OtherNoteExtraHops);
     const bool steadyNote
-        = m_candidate >= 0 && m_agreeing >= agreeingNeeded && m_hopsSinceStart >= (low ? FirstDecisionHopsLow : FirstDecisionHops);
+        = m_candidate >= 0 && m_agreeing >= AgreeingHops + (asked ? 0 : OtherNoteExtraHops) && m_hopsSinceStart >= FirstDecisionHops;
 
     if (m_expected.size() >= 2) {
         // A clear single note outside the chord is a wrong answer.

@@ -8,6 +8,8 @@
 // recorded fixtures and the live capture take the same path.
 #pragma once
 
+#include "Listening.h"
+
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -21,14 +23,6 @@ struct ListenerConfig {
     double tuningA4 = 440.0; // Hz
     int lowestNote = 36; // C2, in MIDI numbers at concert pitch
     int highestNote = 96; // C7
-};
-
-struct HeardAnswer {
-    // The notes heard, at concert pitch: one note, or the asked chord's notes when it sounds.
-    std::vector<int> notes;
-    std::uint64_t startFrame = 0; // where the sound began
-    std::uint64_t decidedFrame = 0; // the last frame the decision looked at
-    bool chord = false;
 };
 
 class NoteListener {

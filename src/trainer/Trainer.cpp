@@ -35,12 +35,16 @@ Trainer::Trainer(Devices devices, TrainerView& view)
     , m_studio(devices.clock, devices.timers, devices.random, m_sound, m_wallClockMs, debugOutput())
 {
     m_makeMicrophone = std::move(devices.microphone);
+    m_makeListening = std::move(devices.listening);
     m_studio.onChanged = [this] {
         updateExpectedNotes();
         emit studioChanged();
     };
     // Whatever the program sounds itself must not be taken for the learner's instrument.
-    m_sound.beforeNote = [this] { m_listening.ownSoundStarting(); };
+    m_sound.beforeNote = [this] {
+        if (m_listening)
+            m_listening->ownSoundStarting();
+    };
     m_studio.onRecord = [this](RecordedStudioAnswer answer) {
         answer.input = m_answerInput;
         if (m_recorder)
@@ -74,8 +78,8 @@ Trainer::Trainer(Devices devices, TrainerView& view)
     m_session->onSessionReset = [this] { m_view.sessionReset(); };
     // Sounded only when the learner asks: most keyboards have a voice of their own.
     m_keyboard.setSoundKey([this](int note, int velocity) {
-        if (m_settings.soundKeyboardNotes && velocity > 0)
-            m_listening.ownSoundStarting();
+        if (m_settings.soundKeyboardNotes && velocity > 0 && m_listening)
+            m_listening->ownSoundStarting();
         if (m_settings.soundKeyboardNotes)
             m_output.send(velocity > 0 ? makeShortMessage(0x90, note, velocity) : makeShortMessage(0x80, note, 0));
     });
@@ -332,7 +336,8 @@ void Trainer::setTuningA4(int hz)
 {
     m_settings.tuningA4 = std::clamp(hz, LowestTuningA4, HighestTuningA4);
     settingsChanged();
-    m_listening.setTuning(m_settings.tuningA4);
+    if (m_listening)
+        m_listening->setTuning(m_settings.tuningA4);
 }
 
 std::vector<std::string> Trainer::microphoneSources()
@@ -349,17 +354,29 @@ void Trainer::chooseMicrophoneSource(const QString& source)
         return;
     m_settings.microphoneSource = source;
     settingsChanged();
-    if (m_listening.isListening())
+    if (isListening())
         startListening(true); // heard from the new source at once
 }
 
 void Trainer::startListening(bool reportFailure)
 {
     stopListening();
+    if (!m_listening) {
+        std::string why = "no listening part";
+        m_listening = m_makeListening ? m_makeListening(why) : nullptr;
+        if (!m_listening) {
+            std::fprintf(stderr, "velmora: cannot listen to an instrument: %s\n", why.c_str());
+            if (reportFailure)
+                m_view.showNotice(translated("The part of Velmora that listens to instruments is missing; reinstall Velmora to answer on "
+                                             "an instrument."));
+            emit listeningChanged(false);
+            return;
+        }
+    }
     m_microphone = m_makeMicrophone ? m_makeMicrophone() : nullptr;
     if (m_microphone)
         m_microphone->chooseSource(m_settings.microphoneSource.toStdString());
-    const bool started = m_microphone && m_listening.start(*m_microphone, m_settings.tuningA4, [this](const HeardAnswer& heard) {
+    const bool started = m_microphone && m_listening->start(*m_microphone, m_settings.tuningA4, [this](const HeardAnswer& heard) {
         // The listening thread's word, handled on this one, like a key.
         QMetaObject::invokeMethod(
             this, [this, heard] { hear(heard); }, Qt::QueuedConnection);
@@ -382,8 +399,9 @@ void Trainer::startListening(bool reportFailure)
 
 void Trainer::stopListening()
 {
-    const bool was = m_listening.isListening();
-    m_listening.stop();
+    const bool was = isListening();
+    if (m_listening)
+        m_listening->stop();
     m_microphone.reset();
     if (was)
         emit listeningChanged(false);
@@ -400,7 +418,7 @@ void Trainer::applyInstrumentRange()
 
 void Trainer::updateExpectedNotes()
 {
-    if (!m_listening.isListening())
+    if (!isListening())
         return;
     std::vector<int> written;
     if (m_studioActive) {
@@ -423,7 +441,7 @@ void Trainer::updateExpectedNotes()
     const int transposition = instrumentPreset(m_settings.instrumentPreset.toStdString()).transposition;
     for (int& note : written)
         note -= transposition; // what sounds
-    m_listening.expect(std::move(written));
+    m_listening->expect(std::move(written));
 }
 
 void Trainer::handleMidiMessage(const unsigned char* bytes, std::size_t size)
@@ -512,7 +530,7 @@ void Trainer::onMidiPortsSettled()
 {
     if (m_closed)
         return;
-    if (m_output.serverLost() && m_output.rejoin() && m_settings.listenToInstrument && !m_listening.isListening())
+    if (m_output.serverLost() && m_output.rejoin() && m_settings.listenToInstrument && !isListening())
         startListening(false); // the synth keeps its instrument; only its stream (and microphone) is new
     if (m_portWatcher && m_portWatcher->serviceLost())
         m_portWatcher->rejoin();

@@ -9,8 +9,8 @@
 #pragma once
 
 #include "AttachedKeyboard.h"
-#include "InstrumentListening.h"
 #include "LearnerSettings.h"
+#include "Listening.h"
 #include "MessageInbox.h"
 #include "Microphone.h"
 #include "MidiInput.h"
@@ -74,6 +74,8 @@ public:
         // The microphone of the sound server the output plays through, made
         // each time listening starts; none (or null): no microphone.
         std::function<std::unique_ptr<Microphone>()> microphone = {};
+        // The part that listens to it, made the first time listening is turned on; none: no listening.
+        ListeningFactory listening = {};
     };
 
     Trainer(Devices devices, TrainerView& view);
@@ -130,8 +132,8 @@ public:
     // The sound server's capture sources, and the one to listen to ("" for the server's choice).
     std::vector<std::string> microphoneSources();
     void chooseMicrophoneSource(const QString& source);
-    bool isListening() const { return m_listening.isListening(); }
-    double microphoneLevelDb() const { return m_listening.levelDb(); }
+    bool isListening() const { return m_listening && m_listening->isListening(); }
+    double microphoneLevelDb() const { return m_listening ? m_listening->levelDb() : -120.0; }
     QString microphoneDescription() const { return m_microphoneDescription; }
     // A note or chord heard (concert pitch), answered as keys would be. Public for tests.
     void hear(const HeardAnswer& heard);
@@ -203,7 +205,8 @@ private:
     std::unique_ptr<ProgressRecorder> m_recorder;
     std::function<std::unique_ptr<Microphone>()> m_makeMicrophone;
     std::unique_ptr<Microphone> m_microphone;
-    InstrumentListening m_listening;
+    ListeningFactory m_makeListening;
+    std::unique_ptr<Listening> m_listening; // made when first needed
     QString m_microphoneDescription;
     bool m_studioActive = false;
     std::string m_answerInput = "keys"; // what plays now, for the history: "keys", "midi", "microphone"

@@ -120,7 +120,7 @@ MainWindow::MainWindow(Services services)
                   return std::ranges::any_of(
                       screens, [corner](const QScreen* screen) { return screen->availableGeometry().contains(corner); });
               },
-              std::move(services.microphone) },
+              std::move(services.microphone), std::move(services.listening) },
           *this))
 {
     m_devicesPending = services.openDevicesAfterFirstFrame;

@@ -70,6 +70,7 @@ public:
         std::function<std::int64_t()> wallClockMs = {}; // milliseconds since 1970, for the records
         // The microphone the learner's instrument is heard through; none: no microphone.
         std::function<std::unique_ptr<Microphone>()> microphone = {};
+        ListeningFactory listening = {}; // what listens to the microphone; none: no listening
     };
 
     explicit MainWindow(Services services);

@@ -5,6 +5,7 @@
 #include "FakeDevices.h"
 #include "FakeMicrophone.h"
 #include "FakePorts.h"
+#include "InstrumentListening.h"
 #include "MainWindow.h"
 #include "Panels.h"
 #include "StandardRandom.h"
@@ -25,7 +26,8 @@ struct WindowRig {
         for (const char* scheme : { "http", "https", "file" })
             QDesktopServices::setUrlHandler(scheme, &urls, "open");
         window = std::make_unique<MainWindow>(MainWindow::Services { notes, output, input, time, time, random, dialogs, language,
-            programDir, home, false, nullptr, settings, nullptr, {}, {}, [this] { return std::make_unique<FakeMicrophone>(microphone); } });
+            programDir, home, false, nullptr, settings, nullptr, {}, {}, [this] { return std::make_unique<FakeMicrophone>(microphone); },
+            [](std::string&) -> std::unique_ptr<Listening> { return std::make_unique<InstrumentListening>(); } });
         window->show();
     }
     ~WindowRig()

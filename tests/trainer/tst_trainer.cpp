@@ -5,6 +5,7 @@
 #include "FakeDevices.h"
 #include "FakeMicrophone.h"
 #include "FakePorts.h"
+#include "InstrumentListening.h"
 #include "ListeningFixtures.h"
 #include "StandardRandom.h"
 #include "Trainer.h"
@@ -37,7 +38,8 @@ struct TrainerRig {
         : random(3)
         , trainer(Trainer::Devices { notes, output, input, time, time, random, dialogs, Language::English, nullptr, settings, progress,
                       [] { return std::int64_t(1'700'000'000'000); }, [](QPoint) { return true; },
-                      [this] { return std::make_unique<FakeMicrophone>(microphone); } },
+                      [this] { return std::make_unique<FakeMicrophone>(microphone); },
+                      [](std::string&) -> std::unique_ptr<Listening> { return std::make_unique<InstrumentListening>(); } },
               view)
     {
     }
@@ -127,6 +129,26 @@ private slots:
         QVERIFY(!rig.trainer.isListening());
         QVERIFY(rig.view.notices.join('\n').contains("No microphone could be opened"));
         QVERIFY(rig.trainer.settings().listenToInstrument); // kept: tried again when turned on again, or at the next start
+
+        // No listening part at all (its module missing): said, and nothing listens.
+        NoteTable notes;
+        RecordingOutput output;
+        FakeInput input;
+        FakeTimeline time;
+        StandardRandom random(1);
+        RecordingDialogs dialogs;
+        RecordingView view;
+        Trainer trainer(Trainer::Devices { notes, output, input, time, time, random, dialogs, Language::English, nullptr, nullptr, nullptr,
+                            {}, {}, [&rig] { return std::make_unique<FakeMicrophone>(rig.microphone); },
+                            [](std::string& why) -> std::unique_ptr<Listening> {
+                                why = "libvelmora-listener.so: cannot open shared object file";
+                                return nullptr;
+                            } },
+            view);
+        trainer.openDevices();
+        trainer.setListenToInstrument(true);
+        QVERIFY(!trainer.isListening());
+        QVERIFY(view.notices.join('\n').contains("listens to instruments is missing"));
     }
 
     void aSessionIsPlayedFromStartToAnswer()
