@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Microphones.h"
 
-#include <pulse/pulseaudio.h>
+#include "PulseContext.h"
 
 namespace velmora {
 
@@ -20,12 +20,7 @@ bool PulseMicrophone::start(SampleRing& ring, Arrived arrived)
     if (!m_loop)
         return false;
     pa_threaded_mainloop_set_name(m_loop, "velmora-capture");
-    pa_proplist* properties = pa_proplist_new();
-    pa_proplist_sets(properties, PA_PROP_APPLICATION_NAME, "Velmora");
-    pa_proplist_sets(properties, PA_PROP_APPLICATION_ID, "org.velmora.Velmora");
-    pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, "music");
-    m_context = pa_context_new_with_proplist(pa_threaded_mainloop_get_api(m_loop), "Velmora", properties);
-    pa_proplist_free(properties);
+    m_context = pulse::newContext(m_loop);
     if (!m_context || pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
         stop();
         return false;
@@ -36,17 +31,7 @@ bool PulseMicrophone::start(SampleRing& ring, Arrived arrived)
         return false;
     }
     pa_threaded_mainloop_lock(m_loop);
-    bool ready = false;
-    for (;;) {
-        const pa_context_state_t state = pa_context_get_state(m_context);
-        if (state == PA_CONTEXT_READY) {
-            ready = true;
-            break;
-        }
-        if (!PA_CONTEXT_IS_GOOD(state))
-            break;
-        pa_threaded_mainloop_wait(m_loop);
-    }
+    bool ready = pulse::waitForContext(m_loop, m_context);
     if (ready) {
         const pa_sample_spec format { PA_SAMPLE_FLOAT32NE, static_cast<std::uint32_t>(m_sampleRate), 1 };
         m_stream = pa_stream_new(m_context, "Velmora microphone", &format, nullptr);
@@ -64,15 +49,7 @@ bool PulseMicrophone::start(SampleRing& ring, Arrived arrived)
                     m_stream, m_chosenSource.empty() ? nullptr : m_chosenSource.c_str(), &buffer, PA_STREAM_ADJUST_LATENCY)
             == 0;
     }
-    while (ready) {
-        const pa_stream_state_t state = pa_stream_get_state(m_stream);
-        if (state == PA_STREAM_READY)
-            break;
-        if (!PA_STREAM_IS_GOOD(state))
-            ready = false;
-        else
-            pa_threaded_mainloop_wait(m_loop);
-    }
+    ready = ready && pulse::waitForStream(m_loop, m_stream);
     if (ready) {
         const char* name = pa_stream_get_device_name(m_stream);
         m_sourceInUse = name ? name : "";
@@ -132,7 +109,7 @@ std::vector<std::string> PulseMicrophone::sources() const
     } visit;
     if (!visit.loop)
         return {};
-    visit.context = pa_context_new(pa_threaded_mainloop_get_api(visit.loop), "Velmora");
+    visit.context = pulse::newContext(visit.loop);
     if (!visit.context || pa_context_connect(visit.context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
         return {};
     pa_context_set_state_callback(
@@ -141,13 +118,7 @@ std::vector<std::string> PulseMicrophone::sources() const
     if (pa_threaded_mainloop_start(visit.loop) < 0)
         return {};
     pa_threaded_mainloop_lock(visit.loop);
-    for (;;) {
-        const pa_context_state_t state = pa_context_get_state(visit.context);
-        if (state == PA_CONTEXT_READY || !PA_CONTEXT_IS_GOOD(state))
-            break;
-        pa_threaded_mainloop_wait(visit.loop);
-    }
-    if (pa_context_get_state(visit.context) == PA_CONTEXT_READY) {
+    if (pulse::waitForContext(visit.loop, visit.context)) {
         pa_operation* request = pa_context_get_source_info_list(
             visit.context,
             [](pa_context*, const pa_source_info* source, int last, void* data) {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PulseAudioStream.h"
 
-#include <pulse/pulseaudio.h>
+#include "PulseContext.h"
 
 namespace velmora {
 
@@ -37,12 +37,7 @@ bool PulseAudioStream::open(Render render, void* context, Config config)
     if (!m_loop)
         return false;
     pa_threaded_mainloop_set_name(m_loop, "velmora-audio"); // the thread that renders, as with JACK
-    pa_proplist* properties = pa_proplist_new();
-    pa_proplist_sets(properties, PA_PROP_APPLICATION_NAME, "Velmora");
-    pa_proplist_sets(properties, PA_PROP_APPLICATION_ID, "org.velmora.Velmora");
-    pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, "music");
-    m_context = pa_context_new_with_proplist(pa_threaded_mainloop_get_api(m_loop), "Velmora", properties);
-    pa_proplist_free(properties);
+    m_context = pulse::newContext(m_loop);
     if (!m_context) {
         close();
         return false;
@@ -77,16 +72,8 @@ bool PulseAudioStream::open(Render render, void* context, Config config)
         m_buffer.resize(std::size_t(config.bufferFrames) * 2 * 4);
         pa_stream_set_state_callback(m_stream, &PulseAudioStream::streamChanged, this);
         pa_stream_set_write_callback(m_stream, &PulseAudioStream::writeRequested, this);
-        ready = pa_stream_connect_playback(m_stream, nullptr, &buffer, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr) == 0;
-        while (ready) {
-            const pa_stream_state_t state = pa_stream_get_state(m_stream);
-            if (state == PA_STREAM_READY)
-                break;
-            if (!PA_STREAM_IS_GOOD(state))
-                ready = false;
-            else
-                pa_threaded_mainloop_wait(m_loop);
-        }
+        ready = pa_stream_connect_playback(m_stream, nullptr, &buffer, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr) == 0
+            && pulse::waitForStream(m_loop, m_stream);
         if (ready)
             if (const pa_buffer_attr* granted = pa_stream_get_buffer_attr(m_stream))
                 m_bufferingMs = 1000.0 * granted->tlength / frameBytes / config.sampleRate;
@@ -101,17 +88,7 @@ bool PulseAudioStream::open(Render render, void* context, Config config)
     return true;
 }
 
-bool PulseAudioStream::waitUntilReady()
-{
-    for (;;) {
-        const pa_context_state_t state = pa_context_get_state(m_context);
-        if (state == PA_CONTEXT_READY)
-            return true;
-        if (!PA_CONTEXT_IS_GOOD(state))
-            return false;
-        pa_threaded_mainloop_wait(m_loop);
-    }
-}
+bool PulseAudioStream::waitUntilReady() { return pulse::waitForContext(m_loop, m_context); }
 
 void PulseAudioStream::close()
 {

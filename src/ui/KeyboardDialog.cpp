@@ -147,17 +147,7 @@ void KeyboardDialog::showMicrophone(const QString& source)
 
 void KeyboardDialog::showSources(const std::vector<std::string>& sources, const QString& chosen)
 {
-    m_sources->clear();
-    m_sources->addItem(translated("The sound server's choice"), QString());
-    bool chosenListed = chosen.isEmpty();
-    for (const std::string& source : sources) {
-        const QString name = QString::fromStdString(source);
-        m_sources->addItem(name, name);
-        chosenListed |= name == chosen;
-    }
-    if (!chosenListed)
-        m_sources->addItem(translated("%1 (not plugged in)").arg(chosen), chosen);
-    m_sources->setCurrentIndex(m_sources->findData(chosen));
+    fillChoices(m_sources, translated("The sound server's choice"), sources, chosen);
 }
 
 void KeyboardDialog::showLevel(double levelDb)
@@ -190,20 +180,25 @@ QString KeyboardDialog::translated(const char* source, const char* comment) cons
     return m_language.translate(staticMetaObject.className(), source, comment);
 }
 
+void KeyboardDialog::fillChoices(QComboBox* list, const QString& automatic, const std::vector<std::string>& names, const QString& chosen)
+{
+    list->clear();
+    list->addItem(automatic, QString());
+    bool chosenListed = chosen.isEmpty();
+    for (const std::string& name : names) {
+        const QString text = QString::fromStdString(name);
+        list->addItem(text, text);
+        chosenListed |= text == chosen;
+    }
+    // A chosen device that is unplugged stays chosen, and says so.
+    if (!chosenListed)
+        list->addItem(translated("%1 (not plugged in)").arg(chosen), chosen);
+    list->setCurrentIndex(list->findData(chosen));
+}
+
 void KeyboardDialog::showPorts(const std::vector<std::string>& ports, const QString& wanted, const QString& connected)
 {
-    m_ports->clear();
-    m_ports->addItem(translated("The first one found"), QString());
-    bool wantedListed = wanted.isEmpty();
-    for (const std::string& port : ports) {
-        const QString name = QString::fromStdString(port);
-        m_ports->addItem(name, name);
-        wantedListed |= name == wanted;
-    }
-    // A chosen keyboard that is unplugged stays chosen, and says so.
-    if (!wantedListed)
-        m_ports->addItem(translated("%1 (not plugged in)").arg(wanted), wanted);
-    m_ports->setCurrentIndex(m_ports->findData(wanted));
+    fillChoices(m_ports, translated("The first one found"), ports, wanted);
     m_connection->setText(connected.isEmpty() ? translated("No keyboard") : connected);
 }
 

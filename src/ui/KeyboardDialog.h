@@ -64,6 +64,8 @@ protected:
 
 private:
     void buildMicrophoneBox(QVBoxLayout* layout);
+    // A list of devices: the automatic choice first, then those there are, and a chosen one that is not.
+    void fillChoices(QComboBox* list, const QString& automatic, const std::vector<std::string>& names, const QString& chosen);
     QString translated(const char* source, const char* comment = nullptr) const;
     Language m_language;
     QComboBox* m_ports = nullptr; // cbKeyboardPort

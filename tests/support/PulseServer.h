@@ -130,6 +130,17 @@ public:
     bool hasMicrophone() const { return m_microphoneFifo >= 0; }
 
 private:
+    // A sound card's clock: every tick at its time, however long the last one took.
+    static void sleepUntilNextTick(timespec& due, long tickNs)
+    {
+        due.tv_nsec += tickNs;
+        if (due.tv_nsec >= 1'000'000'000) {
+            due.tv_nsec -= 1'000'000'000;
+            ++due.tv_sec;
+        }
+        clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &due, nullptr);
+    }
+
     // Puts 2 ms of the microphone's samples (or silence) in every 2 ms.
     void record()
     {
@@ -139,12 +150,7 @@ private:
         timespec due {};
         clock_gettime(CLOCK_MONOTONIC, &due);
         while (!m_stop) {
-            due.tv_nsec += TickNs;
-            if (due.tv_nsec >= 1'000'000'000) {
-                due.tv_nsec -= 1'000'000'000;
-                ++due.tv_sec;
-            }
-            clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &due, nullptr);
+            sleepUntilNextTick(due, TickNs);
             std::fill(tick.begin(), tick.end(), 0.0f);
             bool markIn = false;
             {
@@ -172,12 +178,7 @@ private:
         timespec due {};
         clock_gettime(CLOCK_MONOTONIC, &due);
         while (!m_stop) {
-            due.tv_nsec += TickNs;
-            if (due.tv_nsec >= 1'000'000'000) {
-                due.tv_nsec -= 1'000'000'000;
-                ++due.tv_sec;
-            }
-            clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &due, nullptr);
+            sleepUntilNextTick(due, TickNs);
             owed = std::min(owed + TickBytes, samples.size() * sizeof(float));
             const ssize_t got = ::read(m_fifo, samples.data(), owed);
             if (got <= 0)
