@@ -253,12 +253,10 @@ int main(int argc, char** argv)
 
     // Triads of C major, root position, struck together and strummed.
     int triadsRight = 0, triadsTotal = 0;
-    const int triadRoots[] = { 60, 62, 64, 65, 67, 69, 71 };
     const int scale[] = { 0, 2, 4, 5, 7, 9, 11 };
     auto scaleNote = [&](int degree) { return 60 + 12 * (degree / 7) + scale[degree % 7]; };
     for (const Instrument& instrument : { instruments()[0], instruments()[1] }) {
         for (int degree = 0; degree < 7; ++degree) {
-            (void)triadRoots;
             const std::vector<int> triad { scaleNote(degree), scaleNote(degree + 2), scaleNote(degree + 4) };
             for (int strum : { 0, 25 }) {
                 const Sound sound = renderer.notes(instrument.program, triad, Noise::None, 0, strum);

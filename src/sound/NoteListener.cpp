@@ -214,13 +214,17 @@ double NoteListener::correctOctave(double hz)
 
 void NoteListener::computeSpectrum()
 {
+    // Once a hop, for the octave check and the chord check alike.
+    if (m_spectrumAt == m_frames)
+        return;
+    m_spectrumAt = m_frames;
     // The last ChordWindow samples, oldest first, windowed.
     for (unsigned i = 0; i < ChordWindow; ++i)
         m_aubio->chordFrame->data[i] = m_history[(m_historyAt + i) % ChordWindow] * m_window[i];
     aubio_fft_do(m_aubio->fft, m_aubio->chordFrame, m_aubio->spectrum);
 }
 
-bool NoteListener::soundStarted(const float* hop, double levelDb)
+std::optional<NoteListener::Attack> NoteListener::soundStarted(const float* hop, double levelDb)
 {
     std::copy_n(hop, HopFrames, m_aubio->hop->data);
     aubio_onset_do(m_aubio->onset, m_aubio->hop, m_aubio->onsetOut);
@@ -239,10 +243,11 @@ bool NoteListener::soundStarted(const float* hop, double levelDb)
     const double quietestBefore = *std::min_element(m_recentLevels.begin(), m_recentLevels.end());
     m_recentLevels[m_recentAt] = levelDb;
     m_recentAt = (m_recentAt + 1) % RiseHops;
-    m_startRiseDb = levelDb - quietestBefore;
-    m_onsetFired = onset;
-    const bool rising = m_startRiseDb >= (onset ? OnsetRiseDb : SwellRiseDb);
-    return rising && levelDb > QuietestStartDb && levelDb > m_noiseFloorDb + StartAboveFloorDb;
+    const Attack attack { onset, levelDb - quietestBefore };
+    const bool rising = attack.riseDb >= (onset ? OnsetRiseDb : SwellRiseDb);
+    if (rising && levelDb > QuietestStartDb && levelDb > m_noiseFloorDb + StartAboveFloorDb)
+        return attack;
+    return std::nullopt;
 }
 
 void NoteListener::trackPitch()
@@ -397,8 +402,8 @@ std::optional<HeardAnswer> NoteListener::listen(const float* hop)
         m_lastAnswer.clear();
         m_ownSoundRinging = false;
     }
-    if (soundStarted(hop, m_levelDb) && !sameAttack) {
-        const bool freshAttack = m_onsetFired && m_startRiseDb >= FreshAttackDb && m_hopsSinceStart >= FreshAttackAfterHops;
+    if (const auto attack = soundStarted(hop, m_levelDb); attack && !sameAttack) {
+        const bool freshAttack = attack->onset && attack->riseDb >= FreshAttackDb && m_hopsSinceStart >= FreshAttackAfterHops;
         if (freshAttack) {
             m_lastAnswer.clear();
             m_ownSoundRinging = false;

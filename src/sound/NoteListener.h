@@ -59,7 +59,12 @@ private:
     };
     // The note of a pitch YIN-FFT found, checked and corrected; none when unclear.
     Pitch pitchOf(double hz);
-    bool soundStarted(const float* hop, double levelDb);
+    struct Attack {
+        bool onset = false; // the onset detector fired
+        double riseDb = 0; // over the quietest of the last hops
+    };
+    // A note starting in this hop, and how.
+    std::optional<Attack> soundStarted(const float* hop, double levelDb);
     std::optional<HeardAnswer> judgeChord();
     double noteHz(int note) const;
     // The tempered note nearest `hz` (and the exact pitch), or -1 when it lies between notes or outside the range.
@@ -98,13 +103,12 @@ private:
     double m_highestPitch = 0;
     int m_quietHops = 0;
     int m_chordChecksPassed = 0;
+    std::uint64_t m_spectrumAt = ~std::uint64_t(0); // the hop (by its end frame) the spectrum was computed for
     bool m_pitchCurrent = false; // YIN-FFT has seen every hop up to the last
     std::array<double, 16> m_recentLevels; // the last hops' levels, a ring
     std::size_t m_recentAt = 0;
-    double m_startRiseDb = 0; // how far the level rose at the last hop
     std::vector<int> m_lastAnswer; // what answered last, until it has gone quiet
     bool m_ownSoundRinging = false; // the program's own note started the sound heard now
-    bool m_onsetFired = false; // at the last hop
     int m_silentHops = 0;
     std::optional<HeardAnswer> answer(HeardAnswer heard);
 };

@@ -78,10 +78,11 @@ Trainer::Trainer(Devices devices, TrainerView& view)
     m_session->onSessionReset = [this] { m_view.sessionReset(); };
     // Sounded only when the learner asks: most keyboards have a voice of their own.
     m_keyboard.setSoundKey([this](int note, int velocity) {
-        if (m_settings.soundKeyboardNotes && velocity > 0 && m_listening)
+        if (!m_settings.soundKeyboardNotes)
+            return;
+        if (velocity > 0 && m_listening)
             m_listening->ownSoundStarting();
-        if (m_settings.soundKeyboardNotes)
-            m_output.send(velocity > 0 ? makeShortMessage(0x90, note, velocity) : makeShortMessage(0x80, note, 0));
+        m_output.send(velocity > 0 ? makeShortMessage(0x90, note, velocity) : makeShortMessage(0x80, note, 0));
     });
     m_portsSettle.setSingleShot(true);
     m_rejoinRetry.setSingleShot(true);
@@ -383,14 +384,12 @@ void Trainer::startListening(bool reportFailure)
     });
     if (!started) {
         m_microphone.reset();
-        m_microphoneDescription.clear();
         std::fprintf(stderr, "velmora: no sound input to listen to\n");
         if (reportFailure)
             m_view.showNotice(translated("No microphone could be opened: the sound server gives no sound input. Answer with the keys."));
         emit listeningChanged(false);
         return;
     }
-    m_microphoneDescription = QString::fromStdString(m_microphone->describe());
     if (debugOutput())
         std::fprintf(stderr, "velmora: listening to %s\n", m_microphone->describe().c_str());
     updateExpectedNotes();
@@ -407,9 +406,16 @@ void Trainer::stopListening()
         emit listeningChanged(false);
 }
 
+QString Trainer::microphoneDescription() const
+{
+    return isListening() && m_microphone ? QString::fromStdString(m_microphone->describe()) : QString();
+}
+
+const InstrumentPreset& Trainer::chosenInstrument() const { return instrumentPreset(m_settings.instrumentPreset.toStdString()); }
+
 void Trainer::applyInstrumentRange()
 {
-    const InstrumentPreset& preset = instrumentPreset(m_settings.instrumentPreset.toStdString());
+    const InstrumentPreset& preset = chosenInstrument();
     if (m_settings.listenToInstrument)
         m_session->setWrittenRange(preset.lowestWritten, preset.highestWritten);
     else
@@ -438,7 +444,7 @@ void Trainer::updateExpectedNotes()
             if (const NoteEntry* entry = m_notes.find(name))
                 written.push_back(entry->midiNote);
     }
-    const int transposition = instrumentPreset(m_settings.instrumentPreset.toStdString()).transposition;
+    const int transposition = chosenInstrument().transposition;
     for (int& note : written)
         note -= transposition; // what sounds
     m_listening->expect(std::move(written));
@@ -457,20 +463,26 @@ void Trainer::hear(const HeardAnswer& heard)
         return;
     m_answerInput = "microphone";
     const auto keysAgain = qScopeGuard([this] { m_answerInput = "keys"; });
-    const int transposition = instrumentPreset(m_settings.instrumentPreset.toStdString()).transposition;
+    const int transposition = chosenInstrument().transposition;
     if (debugOutput()) {
         std::string notes;
-        for (int note : heard.notes)
-            notes += (notes.empty() ? "" : " ") + m_notes.nameOfMidi(note + transposition);
+        for (int note : heard.notes) {
+            if (!notes.empty())
+                notes += ' ';
+            notes += m_notes.nameOfMidi(note + transposition);
+        }
         std::fprintf(stderr, "velmora: heard %s%s\n", notes.c_str(), heard.chord ? " (the chord asked)" : "");
     }
+    if (m_studioActive) {
+        // All of a chord's keys down before any comes up, as a keyboard plays it.
+        for (int sounding : heard.notes)
+            m_studio.playFromKeyboard(sounding + transposition, true);
+        for (int sounding : heard.notes)
+            m_studio.playFromKeyboard(sounding + transposition, false);
+        return;
+    }
     for (int sounding : heard.notes) {
-        const int written = sounding + transposition;
-        if (m_studioActive) {
-            m_studio.playFromKeyboard(written, true);
-            continue;
-        }
-        const std::string name = m_notes.nameOfMidi(written);
+        const std::string name = m_notes.nameOfMidi(sounding + transposition);
         if (name.empty())
             continue;
         m_view.showKeyboardKey(name, true);
@@ -478,9 +490,6 @@ void Trainer::hear(const HeardAnswer& heard)
         // A heard note has no key to let go of: its key shows down for a moment.
         QTimer::singleShot(HeardKeyShownMs, this, [this, name] { m_view.showKeyboardKey(name, false); });
     }
-    if (m_studioActive)
-        for (int sounding : heard.notes)
-            m_studio.playFromKeyboard(sounding + transposition, false);
 }
 
 void Trainer::setSoundKeyboardNotes(bool on)

@@ -134,7 +134,7 @@ public:
     void chooseMicrophoneSource(const QString& source);
     bool isListening() const { return m_listening && m_listening->isListening(); }
     double microphoneLevelDb() const { return m_listening ? m_listening->levelDb() : -120.0; }
-    QString microphoneDescription() const { return m_microphoneDescription; }
+    QString microphoneDescription() const; // "" when not listening
     // A note or chord heard (concert pitch), answered as keys would be. Public for tests.
     void hear(const HeardAnswer& heard);
 
@@ -183,6 +183,7 @@ private:
     // What is asked now, at concert pitch, for the listener.
     void updateExpectedNotes();
     void applyInstrumentRange();
+    const InstrumentPreset& chosenInstrument() const;
 
     const NoteTable& m_notes;
     MidiOutput& m_output;
@@ -207,7 +208,6 @@ private:
     std::unique_ptr<Microphone> m_microphone;
     ListeningFactory m_makeListening;
     std::unique_ptr<Listening> m_listening; // made when first needed
-    QString m_microphoneDescription;
     bool m_studioActive = false;
     std::string m_answerInput = "keys"; // what plays now, for the history: "keys", "midi", "microphone"
 

@@ -135,6 +135,7 @@ void KeyboardDialog::showInstrument(bool listen, const QString& presetId, int tu
 void KeyboardDialog::showMicrophone(const QString& source)
 {
     m_source->setText(source.isEmpty() ? translated("Not listening") : source);
+    m_listening = !source.isEmpty();
     m_lowReadings = 0;
     if (source.isEmpty()) {
         m_level->setValue(m_level->minimum());
@@ -165,7 +166,7 @@ void KeyboardDialog::showLevel(double levelDb)
 void KeyboardDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (m_source->text() != translated("Not listening") && !m_source->text().isEmpty())
+    if (m_listening)
         m_levelTimer->start();
 }
 

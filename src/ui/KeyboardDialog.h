@@ -81,6 +81,7 @@ private:
     QTimer* m_levelTimer = nullptr;
     std::function<double()> m_levelSource;
     int m_lowReadings = 0;
+    bool m_listening = false; // the level is read while the dialog shows
     bool m_filling = false;
 };
 

@@ -21,24 +21,23 @@ key_x() {
 }
 last_question() { sed -n 's/^velmora: question: //p' "$work/err.log" | tail -n 1; }
 judgements() { grep -c '^velmora: judged' "$work/err.log" || true; }
-wait_for() { for _ in $(seq 50); do eval "$1" && return 0; sleep 0.1; done; echo "timed out waiting for: $1"; cat "$work/err.log"; exit 1; }
 
 click 840 40 # rbMix
 click 500 28 # Panel67: basic practice
-wait_for '[[ -n $(last_question) ]]'
+wait_for '[[ -n $(last_question) ]]' 50
 read -r -a chord <<<"$(last_question)"
 [[ ${#chord[@]} -eq 3 ]] || { echo "not a chord: ${chord[*]}"; exit 1; }
 for note in "${chord[2]}" "${chord[0]}" "${chord[1]}"; do click "$(key_x "$note")" 320; done
-wait_for '[[ $(judgements) -ge 1 ]]'
+wait_for '[[ $(judgements) -ge 1 ]]' 50
 grep -q "^velmora: judged right: asked ${chord[*]}, played ${chord[2]} ${chord[0]} ${chord[1]}$" "$work/err.log" \
   || { echo "the clicked chord was not judged right"; cat "$work/err.log"; exit 1; }
 
 sleep 0.6 # the pause after an answer
-wait_for '[[ $(last_question) != "${chord[*]}" || $(grep -c "^velmora: question:" "$work/err.log") -ge 2 ]]'
+wait_for '[[ $(last_question) != "${chord[*]}" || $(grep -c "^velmora: question:" "$work/err.log") -ge 2 ]]' 50
 read -r -a chord <<<"$(last_question)"
 click "$(key_x "${chord[0]}")" 320
 click 38 230 # #C2: in no chord of the white keys
-wait_for '[[ $(judgements) -ge 2 ]]'
+wait_for '[[ $(judgements) -ge 2 ]]' 50
 grep -q "^velmora: judged wrong: asked ${chord[*]}, played ${chord[0]} #C2$" "$work/err.log" \
   || { echo "the stray key did not make the chord wrong"; cat "$work/err.log"; exit 1; }
 
@@ -49,13 +48,8 @@ mkfifo "$work/keys"
 desktop_pids+=($!)
 exec 3>"$work/keys"
 echo await-connection >&3
-wait_for 'grep -q "^connected [1-9]" "$work/sender.log"'
+wait_for 'grep -q "^connected [1-9]" "$work/sender.log"' 50
 read -r -a chord <<<"$(last_question)"
-midi() { # MIDI number of a white key
-  local note=$1 letters=CDEFGAB steps=(0 2 4 5 7 9 11)
-  local prefix=${letters%%"${note:0:1}"*}
-  echo $((12 * (${note:1:1} + 1) + steps[${#prefix}]))
-}
 # A JACK server on a busy machine may drop a late client's events: strike again
 # if nothing was judged (keys played twice count once).
 for attempt in 1 2 3; do
@@ -64,7 +58,7 @@ for attempt in 1 2 3; do
   echo "send 144 $(midi "${chord[2]}") 90" >&3
   for _ in $(seq 30); do [[ $(judgements) -ge 3 ]] && break 2; sleep 0.1; done
 done
-wait_for '[[ $(judgements) -ge 3 ]]'
+wait_for '[[ $(judgements) -ge 3 ]]' 50
 grep -q "^velmora: judged right: asked ${chord[*]}," "$work/err.log" \
   || { echo "the chord struck on the keyboard was not judged right"; cat "$work/err.log"; exit 1; }
 exec 3>&-

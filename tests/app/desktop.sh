@@ -57,6 +57,18 @@ start_program() {
   program_pid=$!
   desktop_pids+=($program_pid)
 }
+# Waits until the shell condition $1 holds, for up to $2 tenths of a second
+# (10 s by default); else shows what the program printed and ends the test.
+wait_for() {
+  for _ in $(seq "${2:-100}"); do eval "$1" && return 0; sleep 0.1; done
+  echo "timed out waiting for: $1"; cat "$work/err.log"; exit 1
+}
+# The MIDI number of a white key written as a letter and an octave (A4: 69).
+midi() {
+  local note=$1 letters=CDEFGAB steps=(0 2 4 5 7 9 11)
+  local prefix=${letters%%"${note:0:1}"*}
+  echo $((12 * (${note:1:1} + 1) + steps[${#prefix}]))
+}
 visible_windows() { xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | wc -l; }
 wait_for_windows() {
   for _ in $(seq 100); do [[ $(visible_windows) -ge $1 ]] && return 0; sleep 0.1; done

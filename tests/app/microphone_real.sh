@@ -21,35 +21,29 @@ studioRangeTreble=G4-G5
 CONF
 start_program env -u XDG_CONFIG_HOME VELMORA_DEBUG=1 "$program"
 wait_for_windows 1
-wait_for() { for _ in $(seq 150); do eval "$1" && return 0; sleep 0.1; done; echo "timed out waiting for: $1"; cat "$work/err.log"; exit 1; }
-wait_for 'grep -q "^velmora: listening to JACK: system:capture_1" "$work/err.log"'
+wait_for 'grep -q "^velmora: listening to JACK: system:capture_1" "$work/err.log"' 150
 
 mkfifo "$work/instrument"
 "$player" velmora:microphone 40 <"$work/instrument" >"$work/player.log" 2>&1 &
 desktop_pids+=($!)
 exec 3>"$work/instrument"
 echo connect >&3
-wait_for 'grep -q "^connected" "$work/player.log"'
+wait_for 'grep -q "^connected" "$work/player.log"' 150
 
 main=$(xdotool search --onlyvisible --pid "$program_pid" | head -n 1)
 xdotool windowactivate --sync "$main" key --clearmodifiers ctrl+r
-wait_for 'grep -q "^velmora: studio question: treble C major: " "$work/err.log"'
-wait_for '[[ $(visible_windows) -ge 2 ]]'
+wait_for 'grep -q "^velmora: studio question: treble C major: " "$work/err.log"' 150
+wait_for '[[ $(visible_windows) -ge 2 ]]' 150
 sleep 0.5 # the studio becomes the active window
 asked=$(sed -n 's/^velmora: studio question: treble C major: //p' "$work/err.log" | tail -n 1)
-midi() { # MIDI number of a white key such as A4
-  local note=$1 letters=CDEFGAB steps=(0 2 4 5 7 9 11)
-  local prefix=${letters%%"${note:0:1}"*}
-  echo $((12 * (${note:1:1} + 1) + steps[${#prefix}]))
-}
 note=$(midi "$asked")
 echo "play $((note + 1))" >&3 # a semitone off: wrong
-wait_for 'grep -q "^velmora: studio judged wrong" "$work/err.log"'
-wait_for '[[ $(grep -c "^velmora: studio question: " "$work/err.log") -ge 2 ]]' # the next question
+wait_for 'grep -q "^velmora: studio judged wrong" "$work/err.log"' 150
+wait_for '[[ $(grep -c "^velmora: studio question: " "$work/err.log") -ge 2 ]]' 150 # the next question
 sleep 1.2 # the wrong note dies away
 asked=$(sed -n 's/^velmora: studio question: treble C major: //p' "$work/err.log" | tail -n 1)
 echo "play $(midi "$asked")" >&3
-wait_for 'grep -q "^velmora: studio judged right" "$work/err.log"'
+wait_for 'grep -q "^velmora: studio judged right" "$work/err.log"' 150
 grep "^velmora: heard" "$work/err.log"
 echo quit >&3
 exec 3>&-

@@ -21,7 +21,6 @@ runLines=1
 CONF
 start_program env -u XDG_CONFIG_HOME VELMORA_DEBUG=1 "$program"
 wait_for_windows 1
-wait_for() { for _ in $(seq 100); do eval "$1" && return 0; sleep 0.1; done; echo "timed out waiting for: $1"; cat "$work/err.log"; exit 1; }
 
 mkfifo "$work/keys"
 "$sender" RunKeyboard <"$work/keys" >"$work/sender.log" 2>&1 &
@@ -44,11 +43,6 @@ wait_for '[[ $(visible_windows) -ge 2 ]]'
 sleep 0.5 # the studio becomes the active window
 read -r -a line <<<"$(sed -n 's/^velmora: studio phrase: treble: //p' "$work/err.log" | head -n 1)"
 [[ ${#line[@]} -eq 4 ]] || { echo "not a line of four: ${line[*]}"; cat "$work/err.log"; exit 1; }
-midi() { # MIDI number of a white key such as A3
-  local note=$1 letters=CDEFGAB steps=(0 2 4 5 7 9 11)
-  local prefix=${letters%%"${note:0:1}"*}
-  echo $((12 * (${note:1:1} + 1) + steps[${#prefix}]))
-}
 strike() { echo "send 144 $1 90" >&3; sleep 0.15; echo "send 128 $1 0" >&3; sleep 0.15; }
 first=$(midi "${line[0]}")
 strike $((first == 61 ? 62 : 61)) # a black key: in no line of C major
