@@ -357,15 +357,17 @@ public:
     }
     MidiResult open(Delivery deliver) override
     {
-        return m_input.open([this, deliver = std::move(deliver)](const unsigned char* bytes, std::size_t size) {
+        return m_input.open([this, deliver = std::move(deliver)](const unsigned char* bytes, std::size_t size, std::int64_t playedAtUs) {
             // Preallocated, so that counting costs the driver's thread no allocation.
             if (count < arrived.size())
                 arrived[count++] = size >= 3 ? (bytes[1] | (bytes[2] << 7)) : -1;
-            deliver(bytes, size);
+            deliver(bytes, size, playedAtUs);
         });
     }
     void close() override { m_input.close(); }
     bool isOpen() const override { return m_input.isOpen(); }
+    bool refresh() override { return m_input.refresh(); }
+    bool awaitingDelivery() const override { return m_input.awaitingDelivery(); }
     std::vector<int> arrived = std::vector<int>(1 << 18);
     std::size_t count = 0;
 

@@ -2,13 +2,37 @@
 #include "JackKeyboardInput.h"
 
 #include "Diagnostics.h"
+#include "MidiInput.h"
 
 #include <jack/jack.h>
 #include <jack/midiport.h>
 
 #include <cerrno>
+#include <limits>
 
 namespace velmora {
+
+namespace {
+
+// The offset from JACK's clock to the monotonic clock, read between two looks
+// at the monotonic clock: the closest of a few tries.
+std::int64_t jackToMonotonicOffset()
+{
+    std::int64_t best = 0;
+    std::int64_t narrowest = std::numeric_limits<std::int64_t>::max();
+    for (int i = 0; i < 5; ++i) {
+        const std::int64_t before = monotonicMicroseconds();
+        const auto jack = static_cast<std::int64_t>(jack_get_time());
+        const std::int64_t after = monotonicMicroseconds();
+        if (after - before < narrowest) {
+            narrowest = after - before;
+            best = before + (after - before) / 2 - jack;
+        }
+    }
+    return best;
+}
+
+} // namespace
 
 JackKeyboardInput::JackKeyboardInput(std::string clientName)
     : m_clientName(std::move(clientName))
@@ -29,7 +53,7 @@ bool JackKeyboardInput::open(Delivery deliver)
     m_port = jack_port_register(m_client, "keyboard in", JACK_DEFAULT_MIDI_TYPE, JackPortIsInput, 0);
     jack_set_process_callback(m_client, &JackKeyboardInput::process, this);
     jack_on_shutdown(m_client, &JackKeyboardInput::onShutdown, this);
-    if (!m_port || jack_activate(m_client) != 0) {
+    if (!m_port) {
         close();
         return false;
     }
@@ -43,11 +67,32 @@ void JackKeyboardInput::close()
     // A client whose server is gone is left alone: libjack crashes when asked
     // to close it (seen with jackd2 1.9.21); what it holds is small.
     if (!m_serverLost) {
-        jack_deactivate(m_client);
+        if (m_active)
+            jack_deactivate(m_client);
         jack_client_close(m_client);
     }
     m_client = nullptr;
     m_port = nullptr;
+    m_active = false;
+}
+
+std::string JackKeyboardInput::clientName() const { return m_client ? jack_get_client_name(m_client) : m_clientName; }
+
+bool JackKeyboardInput::join()
+{
+    if (m_active)
+        return true;
+    m_jackToMonotonicUs = jackToMonotonicOffset();
+    m_periodsRun.store(0);
+    m_active = jack_activate(m_client) == 0;
+    return m_active;
+}
+
+void JackKeyboardInput::leave()
+{
+    if (m_active && !m_serverLost)
+        jack_deactivate(m_client);
+    m_active = false;
 }
 
 std::vector<std::string> JackKeyboardInput::sourcePorts() const
@@ -66,32 +111,49 @@ bool JackKeyboardInput::connectTo(const std::string& source)
 {
     if (!m_client || m_serverLost)
         return false;
-    disconnect();
+    if (m_active)
+        jack_port_disconnect(m_client, m_port);
+    // Ports of a client outside the graph cannot be connected.
+    if (!join())
+        return false;
     const int result = jack_connect(m_client, source.c_str(), jack_port_name(m_port));
-    return result == 0 || result == EEXIST;
+    if (result == 0 || result == EEXIST)
+        return true;
+    leave();
+    return false;
 }
 
 void JackKeyboardInput::disconnect()
 {
-    if (m_client && !m_serverLost)
+    if (!m_client || m_serverLost)
+        return;
+    if (m_active)
         jack_port_disconnect(m_client, m_port);
+    leave();
 }
 
 bool JackKeyboardInput::isConnectedTo(const std::string& source) const
 {
-    return m_client && !m_serverLost && jack_port_connected_to(m_port, source.c_str());
+    return m_client && m_active && !m_serverLost && jack_port_connected_to(m_port, source.c_str());
 }
 
 int JackKeyboardInput::process(unsigned frames, void* self)
 {
-    // JACK's real-time thread: hand each event on and return.
+    // JACK's real-time thread: hand each event on and return. An event's time
+    // is the start of this period plus its offset in it.
     auto* input = static_cast<JackKeyboardInput*>(self);
+    input->m_periodsRun.fetch_add(1, std::memory_order_relaxed);
     void* buffer = jack_port_get_buffer(input->m_port, frames);
     const std::uint32_t count = jack_midi_get_event_count(buffer);
+    if (count == 0 || !input->m_deliver)
+        return 0;
+    const jack_nframes_t periodStart = jack_last_frame_time(input->m_client);
     for (std::uint32_t i = 0; i < count; ++i) {
         jack_midi_event_t event;
-        if (jack_midi_event_get(&event, buffer, i) == 0 && event.size > 0 && input->m_deliver)
-            input->m_deliver(event.buffer, event.size);
+        if (jack_midi_event_get(&event, buffer, i) != 0 || event.size == 0)
+            continue;
+        const auto playedAt = static_cast<std::int64_t>(jack_frames_to_time(input->m_client, periodStart + event.time));
+        input->m_deliver(event.buffer, event.size, playedAt + input->m_jackToMonotonicUs);
     }
     return 0;
 }

@@ -12,7 +12,7 @@ MessageInbox::MessageInbox(std::size_t capacity)
 {
 }
 
-bool MessageInbox::push(const unsigned char* bytes, std::size_t size)
+bool MessageInbox::push(const unsigned char* bytes, std::size_t size, std::int64_t playedAtUs)
 {
     // The reader parses a byte stream, so a longer message (a system exclusive
     // one, or several glued together by the driver) travels in slices.
@@ -24,6 +24,7 @@ bool MessageInbox::push(const unsigned char* bytes, std::size_t size)
         Message& slot = m_slots[tail & m_mask];
         slot.size = static_cast<std::uint8_t>(std::min<std::size_t>(size - at, slot.bytes.size()));
         std::copy_n(bytes + at, slot.size, slot.bytes.begin());
+        slot.playedAtUs = playedAtUs;
         at += slot.size;
         m_tail.store(tail + 1, std::memory_order_release);
     }

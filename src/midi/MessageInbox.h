@@ -19,13 +19,14 @@ public:
     struct Message {
         std::uint8_t size = 0; // up to 3 bytes: a short message, or a slice of a longer one
         std::array<unsigned char, 3> bytes {};
+        std::int64_t playedAtUs = 0; // when it was played, on the monotonic clock
     };
 
     // Room for 2^18 messages: minutes of the busiest playing.
     explicit MessageInbox(std::size_t capacity = std::size_t(1) << 18);
 
     // Driver thread. True when the reader is not yet due to drain and must be woken.
-    bool push(const unsigned char* bytes, std::size_t size);
+    bool push(const unsigned char* bytes, std::size_t size, std::int64_t playedAtUs);
 
     // Reader thread: hands up to `limit` waiting messages to
     // handle(const Message&), in order. True when messages are left and the

@@ -6,6 +6,7 @@
 #include <RtMidi.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
@@ -86,7 +87,7 @@ SystemKeyboardInput::~SystemKeyboardInput() { close(); }
 MidiResult SystemKeyboardInput::open(Delivery deliver)
 {
     if (m_deliver)
-        return isOpen() ? MidiOk : connect();
+        return m_connected != Service::None ? MidiOk : connect();
     m_deliver = std::move(deliver);
     if (m_services.allows(MidiService::Alsa)) {
         m_alsa = createPort<RtMidiIn>(RtMidi::LINUX_ALSA);
@@ -98,16 +99,22 @@ MidiResult SystemKeyboardInput::open(Delivery deliver)
             m_alsa->ignoreTypes(false, true, true);
         }
     }
-    if (m_services.allows(MidiService::Jack)) {
-        auto jack = std::make_unique<JackKeyboardInput>(MidiClientName);
-        if (jack->open(m_deliver))
-            m_jack = std::move(jack);
-    }
+    if (m_services.allows(MidiService::Jack))
+        openJack();
     // JACK with no server running is a service with no keyboard yet (as with
     // RtMidi's JACK backend): only a machine offering neither is an error.
     if (!m_alsa && !m_services.allows(MidiService::Jack))
         return MidiNoDevice;
     return connect();
+}
+
+bool SystemKeyboardInput::openJack()
+{
+    auto jack = std::make_unique<JackKeyboardInput>(MidiClientName);
+    if (!jack->open(m_deliver))
+        return false;
+    m_jack = std::move(jack);
+    return true;
 }
 
 std::vector<SystemKeyboardInput::Candidate> SystemKeyboardInput::candidates() const
@@ -141,12 +148,16 @@ MidiResult SystemKeyboardInput::connect()
     if (chosen == found.end())
         return MidiBadDeviceId;
     if (chosen->service == Service::Alsa) {
+        m_alsaTimeline.reset();
         try {
             m_alsa->openPort(chosen->alsaIndex, "keyboard in");
         } catch (const RtMidiError&) {
             return MidiError;
         }
-    } else if (!m_jack->connectTo(chosen->name)) {
+    } else if (m_jack->connectTo(chosen->name)) {
+        m_jackDeliveryConfirmed = false;
+        m_jackJoinedAtUs = monotonicMicroseconds();
+    } else {
         return MidiError;
     }
     m_connected = chosen->service;
@@ -188,13 +199,8 @@ bool SystemKeyboardInput::refresh()
         m_jack->close();
         m_jackLost = true;
     }
-    if (m_jackLost) {
-        auto jack = std::make_unique<JackKeyboardInput>(MidiClientName);
-        if (jack->open(m_deliver)) {
-            m_jack = std::move(jack);
-            m_jackLost = false;
-        }
-    }
+    if (m_jackLost && openJack())
+        m_jackLost = false;
     const bool notWanted = !m_wanted.empty() && m_portName != m_wanted;
     if (m_connected != Service::None && (notWanted || !stillConnected())) {
         disconnect();
@@ -203,6 +209,33 @@ bool SystemKeyboardInput::refresh()
     if (m_connected == Service::None)
         connect();
     return letGo;
+}
+
+void SystemKeyboardInput::checkDelivery()
+{
+    if (!awaitingDelivery())
+        return;
+    if (m_jack->periodsRun() > 0) {
+        m_jackDeliveryConfirmed = true;
+        return;
+    }
+    // A period is a few milliseconds; a whole second without one means the
+    // server no longer wakes this client. It happens when another process's
+    // client of the same name was ended without closing and the server,
+    // cleaning up after it, takes the wake-up of ours along. A client opened
+    // anew gets a wake-up of its own.
+    constexpr std::int64_t PatienceUs = 1'000'000;
+    if (monotonicMicroseconds() - m_jackJoinedAtUs < PatienceUs)
+        return;
+    std::fprintf(stderr, "velmora: MIDI keyboard: JACK did not run our client; it joins again\n");
+    m_connected = Service::None;
+    m_portName.clear();
+    m_jack.reset();
+    if (!openJack()) {
+        m_jackLost = true;
+        return;
+    }
+    connect();
 }
 
 bool SystemKeyboardInput::serviceLost() const { return m_jackLost || (m_jack && m_jack->serverLost()); }
@@ -219,12 +252,12 @@ void SystemKeyboardInput::close()
     m_deliver = nullptr;
 }
 
-void SystemKeyboardInput::onAlsaMessage(double, std::vector<unsigned char>* message, void* self)
+void SystemKeyboardInput::onAlsaMessage(double secondsSincePrevious, std::vector<unsigned char>* message, void* self)
 {
     // The driver's thread: hand the bytes on and return.
     auto* input = static_cast<SystemKeyboardInput*>(self);
     if (message && !message->empty() && input->m_deliver)
-        input->m_deliver(message->data(), message->size());
+        input->m_deliver(message->data(), message->size(), input->m_alsaTimeline.place(secondsSincePrevious, monotonicMicroseconds()));
 }
 
 RtMidiPortOutput::RtMidiPortOutput(std::string portName, MidiServices services)

@@ -5,6 +5,7 @@
 // then JACK, or only the one the program was started with.
 #pragma once
 
+#include "DeltaTimeline.h"
 #include "JackKeyboardInput.h"
 #include "MidiInput.h"
 #include "MidiOutput.h"
@@ -32,9 +33,13 @@ public:
     ~SystemKeyboardInput() override;
     MidiResult open(Delivery deliver) override;
     void close() override;
-    bool isOpen() const override { return m_connected != Service::None; }
+    bool isOpen() const override { return m_connected != Service::None && !awaitingDelivery(); }
     std::string portName() const override { return m_portName; }
     bool refresh() override;
+    bool awaitingDelivery() const override { return m_connected == Service::Jack && !m_jackDeliveryConfirmed; }
+    // A JACK client whose process callback never ran since it joined the
+    // graph (its server lost track of it) is opened again and reconnected.
+    void checkDelivery() override;
     std::vector<std::string> keyboardPorts() const override;
     void setWantedPort(std::string name) override { m_wanted = std::move(name); }
     bool serviceLost() const override;
@@ -51,6 +56,7 @@ private:
     MidiResult connect();
     bool stillConnected() const;
     void disconnect();
+    bool openJack();
     static void onAlsaMessage(double stamp, std::vector<unsigned char>* message, void* self);
 
     MidiServices m_services;
@@ -61,6 +67,9 @@ private:
     std::string m_portName;
     std::string m_wanted;
     bool m_jackLost = false; // its server went away; joined again when back
+    bool m_jackDeliveryConfirmed = false;
+    std::int64_t m_jackJoinedAtUs = 0;
+    DeltaTimeline m_alsaTimeline; // touched only on the ALSA driver's thread, and while it is stopped
 };
 
 // Sends every message to the first output port whose name contains `portName`

@@ -325,9 +325,11 @@ void PracticeSession::soundKey(const std::string& noteName)
         m_ports.sound.noteOn(entry->midiNote);
 }
 
-void PracticeSession::playNote(const std::string& noteName)
+void PracticeSession::playNote(const std::string& noteName, std::optional<std::int64_t> playedAtMs)
 {
     m_answerNote = noteName;
+    // A key played a moment before the question showed (handled after it) took no time to answer.
+    m_answerPlayedAtMs = std::max(playedAtMs.value_or(m_ports.clock.nowMs()), static_cast<std::int64_t>(m_questionAskedAtMs));
     judgeAnswer();
 }
 
@@ -418,7 +420,7 @@ void PracticeSession::finishEnhancedAnswer(const Judgement& judged)
     m_display.markVisible = true;
     std::string mark = "-";
     if (m_display.mark == Mark::Right) {
-        const long long responseMs = m_ports.clock.nowMs() - m_questionAskedAtMs;
+        const long long responseMs = m_answerPlayedAtMs - m_questionAskedAtMs;
         mark = responseMs > m_lastResponseMs ? "↓" : responseMs == m_lastResponseMs ? "NB!" : "↑";
         m_lastResponseMs = responseMs;
     }
@@ -461,7 +463,7 @@ void PracticeSession::reportJudged(bool right, bool timedOut)
             answer.played += m_answerNote;
         else
             answer.played.pop_back();
-        answer.responseMs = m_ports.clock.nowMs() - m_questionAskedAtMs;
+        answer.responseMs = m_answerPlayedAtMs - m_questionAskedAtMs;
     }
     onAnswerJudged(answer);
 }

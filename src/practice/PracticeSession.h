@@ -140,8 +140,9 @@ public:
 
     // A key of the on-screen keyboard: sounded first (silent in enhanced training).
     void soundKey(const std::string& noteName);
-    // Any played key, from the mouse or an attached keyboard.
-    void playNote(const std::string& noteName);
+    // Any played key, from the mouse or an attached keyboard, at the time it
+    // was played on the session's clock (now, when not given).
+    void playNote(const std::string& noteName, std::optional<std::int64_t> playedAtMs = std::nullopt);
     // The keys an attached keyboard holds down, after each change: free
     // practice with chords draws them all at once.
     void showHeldKeys(const std::vector<std::string>& held);
@@ -240,6 +241,7 @@ private:
     int m_lastPrecisionTenths = 0;
     long long m_lastResponseMs = 0;
     long long m_questionAskedAtMs = 0;
+    std::int64_t m_answerPlayedAtMs = 0; // when the key being judged was played
     int m_testSecondsLeft = 0;
     int m_pacingMs = InitialPacingMs;
     // One answer per question: set when a question is asked, cleared when judged.

@@ -134,8 +134,9 @@ Run::Run(const Clock& clock, RunSettings settings, std::function<Phrase()> nextL
 
 bool Run::isHidden(int index) const { return m_settings.readAhead && index >= m_cursor && index - m_cursor <= m_settings.span; }
 
-Run::Verdict Run::press(int midiNote)
+Run::Verdict Run::press(int midiNote, std::optional<std::int64_t> playedAtMs)
 {
+    const std::int64_t atMs = playedAtMs.value_or(m_clock.nowMs());
     if (m_finished || m_line.empty())
         return Verdict::Pending;
     const std::set<int> keys = m_line[static_cast<std::size_t>(m_cursor)].keys();
@@ -143,7 +144,7 @@ Run::Verdict Run::press(int midiNote)
         ++m_misses;
         m_missed.insert(m_cursor);
         if (onNote)
-            onNote(m_lineNumber, m_cursor, false, m_clock.nowMs());
+            onNote(m_lineNumber, m_cursor, false, atMs);
         return Verdict::Wrong;
     }
     m_found.insert(midiNote);
@@ -151,7 +152,7 @@ Run::Verdict Run::press(int midiNote)
         return Verdict::Pending;
     ++m_read;
     if (onNote)
-        onNote(m_lineNumber, m_cursor, true, m_clock.nowMs());
+        onNote(m_lineNumber, m_cursor, true, atMs);
     advance();
     return Verdict::Right;
 }

@@ -70,7 +70,8 @@ public:
 
     // A key going down: the cursor's note (or all of its chord, in any order)
     // moves the cursor on; another key is a miss and the note stays.
-    Verdict press(int midiNote);
+    // `playedAtMs`: when it went down on the run's clock (now, when not given).
+    Verdict press(int midiNote, std::optional<std::int64_t> playedAtMs = std::nullopt);
     // Timed runs: call at least once per note's time; a note whose time has
     // passed is a miss and the cursor moves on by itself.
     void tick();

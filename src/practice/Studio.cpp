@@ -120,7 +120,7 @@ void StudioSession::ask()
     m_askedAtMs = m_clock.nowMs();
 }
 
-StudioSession::Verdict StudioSession::press(int midiNote)
+StudioSession::Verdict StudioSession::press(int midiNote, std::optional<std::int64_t> playedAtMs)
 {
     const std::set<int> keys = m_question.keys();
     const bool wanted = keys.contains(midiNote);
@@ -129,7 +129,8 @@ StudioSession::Verdict StudioSession::press(int midiNote)
         if (m_found.size() < keys.size())
             return Verdict::Pending;
     }
-    const Answer answer { m_question, wanted, m_clock.nowMs() - m_askedAtMs };
+    // A key played a moment before the question showed (handled after it) took no time.
+    const Answer answer { m_question, wanted, std::max<std::int64_t>(0, playedAtMs.value_or(m_clock.nowMs()) - m_askedAtMs) };
     (wanted ? m_right : m_wrong) += 1;
     m_lastResponseMs = answer.responseMs;
     m_lastVerdict = wanted ? Verdict::Right : Verdict::Wrong;

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -82,7 +83,8 @@ public:
 
     // A key going down. A key outside the question makes it wrong at once; the
     // last of its keys makes it right. Either way the next question follows.
-    Verdict press(int midiNote);
+    // `playedAtMs`: when it went down on the session's clock (now, when not given).
+    Verdict press(int midiNote, std::optional<std::int64_t> playedAtMs = std::nullopt);
 
     int rightCount() const { return m_right; }
     int wrongCount() const { return m_wrong; }

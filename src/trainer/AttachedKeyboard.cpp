@@ -3,12 +3,13 @@
 
 namespace velmora {
 
-void AttachedKeyboard::handleMidiMessage(const unsigned char* bytes, std::size_t size)
+void AttachedKeyboard::handleMidiMessage(const unsigned char* bytes, std::size_t size, std::optional<std::int64_t> playedAtMs)
 {
-    m_parser.feed(bytes, size, [this](const unsigned char* message, std::size_t length) { handleWholeMessage(message, length); });
+    m_parser.feed(bytes, size,
+        [this, playedAtMs](const unsigned char* message, std::size_t length) { handleWholeMessage(message, length, playedAtMs); });
 }
 
-void AttachedKeyboard::handleWholeMessage(const unsigned char* bytes, std::size_t size)
+void AttachedKeyboard::handleWholeMessage(const unsigned char* bytes, std::size_t size, std::optional<std::int64_t> playedAtMs)
 {
     const KeyboardEvent event = classifyKeyboardMessage(bytes, size);
     if (event.kind == KeyboardEvent::Kind::None)
@@ -25,13 +26,13 @@ void AttachedKeyboard::handleWholeMessage(const unsigned char* bytes, std::size_
         return;
     const bool down = m_held.setDown(event.note, event.kind == KeyboardEvent::Kind::Down);
     if (m_playElsewhere) {
-        m_playElsewhere(event.note, down);
+        m_playElsewhere(event.note, down, playedAtMs);
         return;
     }
     if (m_showKey)
         m_showKey(name, down);
     if (down)
-        m_session.playNote(name);
+        m_session.playNote(name, playedAtMs);
     if (m_session.mode() == ModeFree && m_session.options().chords)
         m_session.showHeldKeys(heldKeys());
 }

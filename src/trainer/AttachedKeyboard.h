@@ -11,7 +11,9 @@
 #include "PracticeSession.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,15 +33,16 @@ public:
     {
     }
 
-    // Bytes as the keyboard sent them: one message, part of one, or several.
-    void handleMidiMessage(const unsigned char* bytes, std::size_t size);
+    // Bytes as the keyboard sent them: one message, part of one, or several,
+    // played at `playedAtMs` on the practice's clock (now, when not given).
+    void handleMidiMessage(const unsigned char* bytes, std::size_t size, std::optional<std::int64_t> playedAtMs = std::nullopt);
     // Every key the keyboard holds comes up: it was unplugged, or asked for it.
     void releaseAllKeys();
     // With one, the keys played are also sounded (a keyboard without a voice of its own).
     void setSoundKey(SoundKey soundKey) { m_soundKey = std::move(soundKey); }
     // While set, the keys played answer elsewhere (the reading studio) instead
     // of the practice session and the main window's keys.
-    using PlayElsewhere = std::function<void(int midiNote, bool down)>;
+    using PlayElsewhere = std::function<void(int midiNote, bool down, std::optional<std::int64_t> playedAtMs)>;
     void setPlayElsewhere(PlayElsewhere playElsewhere) { m_playElsewhere = std::move(playElsewhere); }
     // The keys held down now, lowest first.
     std::vector<std::string> heldKeys() const;
@@ -50,7 +53,7 @@ public:
     }
 
 private:
-    void handleWholeMessage(const unsigned char* bytes, std::size_t size);
+    void handleWholeMessage(const unsigned char* bytes, std::size_t size, std::optional<std::int64_t> playedAtMs);
     MidiStreamParser m_parser;
     const NoteTable& m_notes;
     KeyStates m_held;

@@ -73,14 +73,14 @@ void StudioController::release(int midiNote)
         onChanged();
 }
 
-void StudioController::playFromKeyboard(int midiNote, bool down)
+void StudioController::playFromKeyboard(int midiNote, bool down, std::optional<std::int64_t> playedAtMs)
 {
     if (!down) {
         release(midiNote);
         return;
     }
     m_held.insert(midiNote);
-    judge(midiNote);
+    judge(midiNote, playedAtMs);
 }
 
 StudioController::~StudioController() = default;
@@ -164,15 +164,15 @@ void StudioController::endRun()
         onChanged();
 }
 
-void StudioController::judge(int midiNote)
+void StudioController::judge(int midiNote, std::optional<std::int64_t> playedAtMs)
 {
     if (m_run) {
-        m_run->press(midiNote);
+        m_run->press(midiNote, playedAtMs);
         keepPace(); // ends the run if that was its last note, and tells the window
         return;
     }
     // With phrases chosen, keys between runs are heard and judge nothing.
-    if (!m_phrases && m_session.press(midiNote) != StudioSession::Verdict::Pending)
+    if (!m_phrases && m_session.press(midiNote, playedAtMs) != StudioSession::Verdict::Pending)
         logQuestion();
     if (onChanged)
         onChanged();

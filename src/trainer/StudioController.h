@@ -35,8 +35,9 @@ public:
     // A key of the screen or of the computer keyboard: heard at once, then judged.
     void press(int midiNote);
     void release(int midiNote);
-    // A key of a MIDI keyboard: judged, and heard only as the keyboard's own option says.
-    void playFromKeyboard(int midiNote, bool down);
+    // A key of a MIDI keyboard: judged, and heard only as the keyboard's own
+    // option says. `playedAtMs`: when it was played, on the studio's clock.
+    void playFromKeyboard(int midiNote, bool down, std::optional<std::int64_t> playedAtMs = std::nullopt);
     const std::set<int>& heldKeys() const { return m_held; }
 
     // A sight-reading run in the studio's key, accidentals and range, on one
@@ -61,7 +62,7 @@ public:
     std::function<void(const RecordedRun&)> onRecordRun;
 
 private:
-    void judge(int midiNote);
+    void judge(int midiNote, std::optional<std::int64_t> playedAtMs = std::nullopt);
     void logQuestion() const;
     void keepPace();
     void endRun();

@@ -16,6 +16,7 @@ namespace velmora {
 
 Trainer::Trainer(Devices devices, TrainerView& view)
     : m_notes(devices.notes)
+    , m_clock(devices.clock)
     , m_output(devices.output)
     , m_input(devices.input)
     , m_timers(devices.timers)
@@ -31,7 +32,12 @@ Trainer::Trainer(Devices devices, TrainerView& view)
     , m_reports(devices.dialogs)
     , m_session(std::make_unique<PracticeSession>(
           PracticePorts { devices.notes, devices.clock, devices.timers, devices.random, m_sound, m_reports }, devices.language))
-    , m_keyboard(devices.notes, *m_session, [this](const std::string& name, bool down) { m_view.showKeyboardKey(name, down); })
+    , m_keyboard(devices.notes, *m_session,
+          [this](const std::string& name, bool down) {
+              if (debugOutput())
+                  std::fprintf(stderr, "velmora: keyboard: %s %s\n", name.c_str(), down ? "down" : "up");
+              m_view.showKeyboardKey(name, down);
+          })
     , m_studio(devices.clock, devices.timers, devices.random, m_sound, m_wallClockMs, debugOutput())
 {
     m_makeMicrophone = std::move(devices.microphone);
@@ -88,6 +94,8 @@ Trainer::Trainer(Devices devices, TrainerView& view)
     m_rejoinRetry.setSingleShot(true);
     connect(&m_portsSettle, &QTimer::timeout, this, &Trainer::onMidiPortsSettled);
     connect(&m_rejoinRetry, &QTimer::timeout, this, &Trainer::onMidiPortsSettled);
+    m_deliveryCheck.setSingleShot(true);
+    connect(&m_deliveryCheck, &QTimer::timeout, this, &Trainer::checkKeyboardDelivery);
     m_settingsSave = m_timers.createTimer(true);
     m_settingsSave->onTimeout = [this] { saveSettings(); };
 }
@@ -116,7 +124,11 @@ void Trainer::setStudioActive(bool active)
     m_studioActive = active;
     updateExpectedNotes();
     if (active)
-        m_keyboard.setPlayElsewhere([this](int note, bool down) { m_studio.playFromKeyboard(note, down); });
+        m_keyboard.setPlayElsewhere([this](int note, bool down, std::optional<std::int64_t> playedAtMs) {
+            if (debugOutput())
+                std::fprintf(stderr, "velmora: keyboard: %s %s (studio)\n", m_notes.nameOfMidi(note).c_str(), down ? "down" : "up");
+            m_studio.playFromKeyboard(note, down, playedAtMs);
+        });
     else
         m_keyboard.setPlayElsewhere(nullptr);
 }
@@ -266,8 +278,8 @@ void Trainer::openDevices()
 
     // The driver's thread only puts the bytes in the inbox and, once per batch,
     // asks this thread to handle what waits there, in order.
-    const MidiResult inputResult = m_input.open([this](const unsigned char* bytes, std::size_t size) {
-        if (m_inbox.push(bytes, size))
+    const MidiResult inputResult = m_input.open([this](const unsigned char* bytes, std::size_t size, std::int64_t playedAtUs) {
+        if (m_inbox.push(bytes, size, playedAtUs))
             QMetaObject::invokeMethod(this, &Trainer::drainKeyboardInbox, Qt::QueuedConnection);
     });
     // A keyboard plugged in later is connected when its port appears; one burst
@@ -281,6 +293,8 @@ void Trainer::openDevices()
     if (inputResult != MidiOk && inputResult != MidiBadDeviceId)
         reportDeviceFailure(MidiDevice::Input, inputResult);
     m_view.showKeyboardConnection(connectedKeyboard());
+    if (m_input.awaitingDelivery())
+        m_deliveryCheck.start(DeliveryCheckMs);
     updateOutputReadiness();
     m_devicesOpened = true;
     if (m_settings.listenToInstrument)
@@ -450,11 +464,20 @@ void Trainer::updateExpectedNotes()
     m_listening->expect(std::move(written));
 }
 
-void Trainer::handleMidiMessage(const unsigned char* bytes, std::size_t size)
+void Trainer::handleMidiMessage(const unsigned char* bytes, std::size_t size, std::optional<std::int64_t> playedAtUs)
 {
     m_answerInput = "midi";
-    m_keyboard.handleMidiMessage(bytes, size);
+    m_keyboard.handleMidiMessage(bytes, size, playedAtUs ? practiceTimeOf(*playedAtUs) : m_clock.nowMs());
     m_answerInput = "keys";
+}
+
+std::int64_t Trainer::practiceTimeOf(std::int64_t playedAtUs) const
+{
+    // The practice's clock is the monotonic clock in milliseconds (SteadyClock).
+    constexpr std::int64_t PlausibleMs = 10000;
+    const std::int64_t now = m_clock.nowMs();
+    const std::int64_t playedAt = playedAtUs / 1000;
+    return playedAt <= now && now - playedAt < PlausibleMs ? playedAt : now;
 }
 
 void Trainer::hear(const HeardAnswer& heard)
@@ -508,7 +531,8 @@ void Trainer::drainKeyboardInbox()
 {
     // A flood is taken a slice at a time, so that painting and timers go on between slices.
     constexpr std::size_t Slice = 256;
-    const bool more = m_inbox.drain([this](const MessageInbox::Message& m) { handleMidiMessage(m.bytes.data(), m.size); }, Slice);
+    const bool more
+        = m_inbox.drain([this](const MessageInbox::Message& m) { handleMidiMessage(m.bytes.data(), m.size, m.playedAtUs); }, Slice);
     if (more)
         QMetaObject::invokeMethod(this, &Trainer::drainKeyboardInbox, Qt::QueuedConnection);
 }
@@ -521,6 +545,20 @@ void Trainer::onMidiPortsChanged()
     // A listing taken inside the notification of a port going away may still
     // show it: the ports are looked at once the change has settled.
     m_portsSettle.start(PortsSettleMs);
+}
+
+void Trainer::checkKeyboardDelivery()
+{
+    if (m_closed)
+        return;
+    m_input.checkDelivery();
+    if (m_input.awaitingDelivery()) {
+        m_deliveryCheck.start(DeliveryCheckMs);
+        return;
+    }
+    m_view.showKeyboardConnection(connectedKeyboard());
+    updateOutputReadiness();
+    emit keyboardPortsChanged();
 }
 
 void Trainer::onSoundServerLost()
@@ -545,10 +583,13 @@ void Trainer::onMidiPortsSettled()
         m_portWatcher->rejoin();
     if (m_input.refresh()) {
         // What the old port sent is handled first; then nothing of it stays down.
-        while (m_inbox.drain([this](const MessageInbox::Message& m) { handleMidiMessage(m.bytes.data(), m.size); }, 4096)) { }
+        while (m_inbox.drain([this](const MessageInbox::Message& m) { handleMidiMessage(m.bytes.data(), m.size, m.playedAtUs); }, 4096)) { }
         m_keyboard.releaseAllKeys();
     }
     m_view.showKeyboardConnection(connectedKeyboard());
+    // A keyboard just connected is shown once its events are known to arrive.
+    if (m_input.awaitingDelivery() && !m_deliveryCheck.isActive())
+        m_deliveryCheck.start(DeliveryCheckMs);
     updateOutputReadiness();
     emit keyboardPortsChanged();
     // A server that went away is asked for again every second until it is back.

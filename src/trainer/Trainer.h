@@ -122,8 +122,9 @@ public:
     const QString& wantedKeyboard() const { return m_settings.keyboardPort; }
     void chooseKeyboard(const QString& port); // "" for the first one found
     void setSoundKeyboardNotes(bool on);
-    // One message (or some bytes) of the attached keyboard, on this thread.
-    void handleMidiMessage(const unsigned char* bytes, std::size_t size);
+    // One message (or some bytes) of the attached keyboard, on this thread,
+    // played at `playedAtUs` on the monotonic clock (now, when not given).
+    void handleMidiMessage(const unsigned char* bytes, std::size_t size, std::optional<std::int64_t> playedAtUs = std::nullopt);
 
     // Answering on an instrument through the microphone.
     void setListenToInstrument(bool on);
@@ -176,6 +177,7 @@ private:
     void onMidiPortsChanged();
     void onMidiPortsSettled();
     void onSoundServerLost();
+    void checkKeyboardDelivery();
     void drainKeyboardInbox();
     void updateOutputReadiness();
     void startListening(bool reportFailure);
@@ -185,7 +187,12 @@ private:
     void applyInstrumentRange();
     const InstrumentPreset& chosenInstrument() const;
 
+    // A keyboard event's time on the practice's clock; an implausible one (not
+    // within the last few seconds) is taken as now.
+    std::int64_t practiceTimeOf(std::int64_t playedAtUs) const;
+
     const NoteTable& m_notes;
+    const Clock& m_clock;
     MidiOutput& m_output;
     MidiInput& m_input;
     TimerFactory& m_timers;
@@ -222,6 +229,8 @@ private:
     std::atomic<bool> m_portsChangePending { false };
     QTimer m_portsSettle; // a burst of port announcements is looked at once, after it
     QTimer m_rejoinRetry; // while a MIDI or sound server is gone
+    QTimer m_deliveryCheck; // until a keyboard just connected is known to deliver
+    static constexpr int DeliveryCheckMs = 50;
 
     QString m_progressTrouble; // told once the devices have been opened
     QString m_pendingNotice; // the same, for a quiet notice

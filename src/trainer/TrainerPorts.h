@@ -8,20 +8,21 @@
 #include "NoteTable.h"
 #include "Ports.h"
 
-#include <QElapsedTimer>
 #include <QString>
 
+#include <chrono>
 #include <functional>
 
 namespace velmora {
 
+// The monotonic clock in milliseconds, on which the keyboard's events are
+// also stamped (see MidiInput), so that their times need no conversion.
 class SteadyClock final : public Clock {
 public:
-    SteadyClock() { m_elapsed.start(); }
-    std::int64_t nowMs() const override { return m_elapsed.elapsed(); }
-
-private:
-    QElapsedTimer m_elapsed;
+    std::int64_t nowMs() const override
+    {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    }
 };
 
 class QtTimerFactory final : public TimerFactory {

@@ -138,7 +138,7 @@ private slots:
     {
         qputenv("JACK_DEFAULT_SERVER", "velmora-no-such-server");
         SystemKeyboardInput input { JackOnly };
-        QCOMPARE(input.open([](const unsigned char*, std::size_t) {}), MidiBadDeviceId); // a quiet start
+        QCOMPARE(input.open([](const unsigned char*, std::size_t, std::int64_t) {}), MidiBadDeviceId); // a quiet start
         QVERIFY(!input.isOpen());
         QVERIFY(!input.refresh());
         qunsetenv("JACK_DEFAULT_SERVER");

@@ -268,14 +268,14 @@ private slots:
         };
         QCOMPARE(items(), (QStringList { "The first one found", "AlphaKeys:keys", "BetaKeys:keys" }));
         QCOMPARE(ports->currentIndex(), 0);
-        QCOMPARE(connected->text(), QString("AlphaKeys:keys"));
+        QTRY_COMPARE(connected->text(), QString("AlphaKeys:keys"));
 
         // Chosen from the keyboard: Down moves to the next row and takes it.
         ports->setFocus();
         QTest::keyClick(ports, Qt::Key_Down);
         QTest::keyClick(ports, Qt::Key_Down);
         QCOMPARE(QString::fromStdString(played.keyboard.portName()), QString("BetaKeys:keys"));
-        QCOMPARE(connected->text(), QString("BetaKeys:keys"));
+        QTRY_COMPARE(connected->text(), QString("BetaKeys:keys")); // once its events are known to arrive
 
         beta.reset(); // the chosen keyboard pulled out: it stays chosen, the other is not taken
         QTRY_COMPARE_WITH_TIMEOUT(
@@ -318,8 +318,8 @@ private slots:
             inbox.drain(
                 [&](const MessageInbox::Message& m) { arrived.emplace_back(m.bytes.begin(), m.bytes.begin() + m.size); }, std::size_t(-1));
         };
-        QCOMPARE(input.open([&](const unsigned char* bytes, std::size_t size) {
-            if (inbox.push(bytes, size))
+        QCOMPARE(input.open([&](const unsigned char* bytes, std::size_t size, std::int64_t playedAtUs) {
+            if (inbox.push(bytes, size, playedAtUs))
                 QMetaObject::invokeMethod(&receiver, drain, Qt::QueuedConnection);
         }),
             int(MidiOk));

@@ -69,11 +69,12 @@ public:
     }
     void close() override { m_deliver = nullptr; }
     bool isOpen() const override { return static_cast<bool>(m_deliver); }
-    // What the driver's thread would do with a message.
-    void deliver(std::vector<unsigned char> bytes)
+    // What the driver's thread would do with a message played at `playedAtUs`
+    // on the monotonic clock (now, when not given).
+    void deliver(std::vector<unsigned char> bytes, std::optional<std::int64_t> playedAtUs = std::nullopt)
     {
         if (m_deliver)
-            m_deliver(bytes.data(), bytes.size());
+            m_deliver(bytes.data(), bytes.size(), playedAtUs.value_or(monotonicMicroseconds()));
     }
     MidiResult openResult = MidiOk;
 
