@@ -6,6 +6,7 @@
 #include "MainWindow.h"
 #include "Microphones.h"
 #include "PortWatcher.h"
+#include "QuitOnSignals.h"
 #include "RtMidiPorts.h"
 #include "StandardRandom.h"
 #include "StartupReport.h"
@@ -112,6 +113,11 @@ int main(int argc, char* argv[])
     dialogs.setOwner(&window);
     startup.stepDone("window built");
     startup.watchFirstPaint(&window);
+    // Ended from outside as by closing its windows: the studio's keeps its run, the main one saves the rest.
+    QuitOnSignals quitOnSignals([] {
+        QApplication::closeAllWindows();
+        QCoreApplication::quit();
+    });
     window.show();
     return application.exec();
 }

@@ -173,6 +173,8 @@ public:
     PracticeMode mode() const { return m_mode; }
     // The note asked, or a chord's notes lowest first, separated by blanks.
     const std::string& questionNote() const { return m_questionNote; }
+    // When the question now open was asked, on the session's clock.
+    std::int64_t questionAskedAtMs() const { return m_questionAskedAtMs; }
     const Chord& questionChord() const { return m_chord; }
     const std::string& answerNote() const { return m_answerNote; }
     int questionCount() const { return m_questionCount; }

@@ -680,6 +680,7 @@ void Trainer::shutDown()
     if (m_closed)
         return;
     m_closed = true;
+    m_studio.stopRun(); // a run under way is kept, however the program ends
     flushHistory();
     if (m_settingsDirty)
         saveSettings();

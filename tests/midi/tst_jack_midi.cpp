@@ -15,6 +15,7 @@
 #include "RtMidiPorts.h"
 #include "StandardRandom.h"
 #include "TestKeyboard.h"
+#include "TrainerPorts.h"
 
 #include <RtMidi.h>
 
@@ -24,7 +25,9 @@
 #include <QProcess>
 #include <QtTest>
 
+#include <cmath>
 #include <mutex>
+#include <optional>
 
 using namespace velmora;
 using namespace velmora::test;
@@ -56,16 +59,18 @@ struct TestSynth {
 };
 
 struct PlayedWindow {
-    explicit PlayedWindow(PortWatcher* watcher = nullptr)
+    // With `realClock`, answers are timed on the monotonic clock, as in the program.
+    explicit PlayedWindow(PortWatcher* watcher = nullptr, bool realClock = false)
         : random(3)
-        , window(MainWindow::Services {
-              notes, output, keyboard, time, time, random, dialogs, Language::English, "/nonexistent/", "", false, watcher })
+        , window(MainWindow::Services { notes, output, keyboard, realClock ? static_cast<const Clock&>(steady) : time, time, random,
+              dialogs, Language::English, "/nonexistent/", "", false, watcher })
     {
     }
     NoteTable notes;
     RecordingOutput output;
     SystemKeyboardInput keyboard { JackOnly };
     FakeTimeline time;
+    SteadyClock steady;
     StandardRandom random;
     RecordingDialogs dialogs;
     MainWindow window;
@@ -303,6 +308,87 @@ private slots:
         QTRY_VERIFY(std::ranges::count(played.output.sent, makeShortMessage(0x80, 62, 0)) == 1);
         QTest::keyClick(dialog, Qt::Key_Escape);
         QVERIFY(!dialog->isVisible());
+    }
+
+    // Legato playing puts a note-off and the next note-on in one period, a
+    // chord all its notes at one frame: each event arrives, in order, with
+    // the time of its own frame.
+    void eventsOfOnePeriodArriveInOrderWithTheirTimes_data()
+    {
+        QTest::addColumn<QByteArray>("period");
+        QTest::newRow("off and on at one frame") << QByteArray("10:144,60,80 50:128,60,0 50:144,62,80");
+        QTest::newRow("off and on a frame apart") << QByteArray("10:144,60,80 50:128,60,0 51:144,62,80");
+        QByteArray many;
+        for (int i = 0; i < 32; ++i)
+            many += QByteArray::number(i * 4) + ":144," + QByteArray::number(48 + i) + ",80 ";
+        QTest::newRow("32 notes in one period") << many.trimmed();
+        QTest::newRow("a chord at one frame") << QByteArray("20:144,60,80 20:144,64,80 20:144,67,80");
+    }
+    void eventsOfOnePeriodArriveInOrderWithTheirTimes()
+    {
+        QFETCH(QByteArray, period);
+        TestKeyboard keys("PeriodKeyboard");
+        QVERIFY(keys.ready);
+        SystemKeyboardInput input { JackOnly };
+        MessageInbox inbox;
+        QCOMPARE(
+            input.open([&](const unsigned char* bytes, std::size_t size, std::int64_t playedAtUs) { inbox.push(bytes, size, playedAtUs); }),
+            int(MidiOk));
+        QVERIFY(keys.awaitConnection());
+        const std::vector<std::int64_t> played = keys.playPeriod(period);
+        const QList<QByteArray> events = period.split(' ');
+        QCOMPARE(played.size(), std::size_t(events.size()));
+        std::vector<MessageInbox::Message> arrived;
+        QTRY_VERIFY((inbox.drain([&](const MessageInbox::Message& m) { arrived.push_back(m); }, 1000), arrived.size() >= played.size()));
+        QCOMPARE(arrived.size(), played.size());
+        for (std::size_t i = 0; i < arrived.size(); ++i) {
+            const QList<QByteArray> bytes = events[qsizetype(i)].split(':')[1].split(',');
+            QCOMPARE(arrived[i].size, std::uint8_t(3));
+            for (int b = 0; b < 3; ++b)
+                QCOMPARE(int(arrived[i].bytes[std::size_t(b)]), bytes[b].toInt());
+            QVERIFY2(std::abs(arrived[i].playedAtUs - played[i]) <= 1000,
+                qPrintable(QString("event %1: %2 us off").arg(i).arg(arrived[i].playedAtUs - played[i])));
+        }
+    }
+
+    // The response time is the key's own time, whenever the window gets to
+    // it: here after a long repaint.
+    void aKeyIsJudgedByTheTimeItWasPlayed_data()
+    {
+        QTest::addColumn<int>("frame");
+        QTest::newRow("first frame") << 0;
+        QTest::newRow("middle") << 64;
+        QTest::newRow("last frame") << 127;
+    }
+    void aKeyIsJudgedByTheTimeItWasPlayed()
+    {
+        QFETCH(int, frame);
+        TestKeyboard keys("TimedKeyboard");
+        QVERIFY(keys.ready);
+        PlayedWindow played(nullptr, true);
+        QVERIFY(keys.awaitConnection());
+        QTest::mouseClick(played.window.findChild<QWidget*>("Panel67"), Qt::LeftButton); // basic practice
+        PracticeSession& session = played.window.session();
+        const std::string asked = session.questionNote();
+        QVERIFY(!asked.empty());
+        std::optional<long long> responseMs;
+        auto judged = session.onAnswerJudged;
+        session.onAnswerJudged = [&](const JudgedAnswer& answer) {
+            responseMs = answer.responseMs;
+            judged(answer);
+        };
+        QTest::qWait(40);
+        const QByteArray note = QByteArray::number(played.notes.find(asked)->midiNote);
+        const std::vector<std::int64_t> times = keys.playPeriod(QByteArray::number(frame) + ":144," + note + ",80");
+        QCOMPARE(times.size(), std::size_t(1));
+        QElapsedTimer busy; // the window repaints for a while before it looks at the key
+        busy.start();
+        while (busy.elapsed() < 150)
+            played.window.repaint();
+        QTRY_VERIFY(responseMs.has_value());
+        const double expected = static_cast<double>(times[0]) / 1000.0 - static_cast<double>(session.questionAskedAtMs());
+        QVERIFY2(std::abs(static_cast<double>(*responseMs) - expected) <= 1.0,
+            qPrintable(QString("judged %1 ms, played %2 ms after the question").arg(*responseMs).arg(expected)));
     }
 
     void aBurstArrivesCompleteAndInOrder()

@@ -6,6 +6,9 @@
 #include <QCoreApplication>
 #include <QProcess>
 
+#include <cstdint>
+#include <vector>
+
 namespace velmora::test {
 
 struct TestKeyboard {
@@ -30,6 +33,25 @@ struct TestKeyboard {
             process.waitForReadyRead(100);
         }
         return false;
+    }
+    // "period F:B1,B2,B3 ...": the messages in one period at their frames;
+    // the times they were played, in microseconds on the monotonic clock.
+    std::vector<std::int64_t> playPeriod(const QByteArray& messages)
+    {
+        send("period " + messages);
+        for (int i = 0; i < 100; ++i) {
+            while (process.canReadLine()) {
+                const QList<QByteArray> words = process.readLine().trimmed().split(' ');
+                if (words.value(0) != "played")
+                    continue;
+                std::vector<std::int64_t> times;
+                for (qsizetype w = 1; w < words.size(); ++w)
+                    times.push_back(words[w].toLongLong());
+                return times;
+            }
+            process.waitForReadyRead(100);
+        }
+        return {};
     }
     void unplug()
     {

@@ -8,6 +8,11 @@
 //                     name, as a USB keyboard pulled out and plugged back in
 //   burst N [P]       N note-ons: note i%128, velocity 1+(i/128)%127, on
 //                     channels 1 and 2 in turn; with P, at most P a millisecond
+//   period F:B1,B2[,B3] ...
+//                     the messages in one period, each at its frame F (in
+//                     order, within the period), once the queue is empty;
+//                     prints "played T ..." with the time each was played,
+//                     in microseconds on the monotonic clock
 //   quit              (or end of input)
 // and prints "done" when a command's messages are all queued. Messages are
 // never dropped: when the port's buffer for a period is full, the rest wait
@@ -16,7 +21,9 @@
 #include <jack/midiport.h>
 #include <jack/ringbuffer.h>
 
+#include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <cstring>
 #include <iostream>
 #include <sstream>
@@ -29,11 +36,28 @@ namespace {
 jack_port_t* port = nullptr;
 jack_ringbuffer_t* queue = nullptr;
 
+// One period's messages at their frames, handed to the process callback.
+struct TimedMessage {
+    jack_nframes_t frame = 0;
+    std::vector<unsigned char> bytes;
+};
+std::vector<TimedMessage> periodMessages;
+std::atomic<int> periodState { 0 }; // 0 idle, 1 waiting for the next period, 2 written
+jack_nframes_t periodStart = 0;
+jack_client_t* activeClient = nullptr;
+
 // Each queued message: one length byte, then the bytes.
 int process(jack_nframes_t frames, void*)
 {
     void* buffer = jack_port_get_buffer(port, frames);
     jack_midi_clear_buffer(buffer);
+    if (periodState.load() == 1 && jack_ringbuffer_read_space(queue) == 0) {
+        periodStart = jack_last_frame_time(activeClient);
+        for (const TimedMessage& message : periodMessages)
+            jack_midi_event_write(buffer, message.frame, message.bytes.data(), message.bytes.size());
+        periodState = 2;
+        return 0;
+    }
     unsigned char length = 0;
     while (jack_ringbuffer_peek(queue, reinterpret_cast<char*>(&length), 1) == 1 && jack_ringbuffer_read_space(queue) >= 1u + length) {
         jack_midi_data_t* event = jack_midi_event_reserve(buffer, 0, length);
@@ -66,6 +90,7 @@ jack_client_t* plugIn(const std::string& name)
         return nullptr;
     port = jack_port_register(client, "keys", JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput, 0);
     jack_set_process_callback(client, process, nullptr);
+    activeClient = client;
     jack_activate(client);
     return client;
 }
@@ -109,6 +134,30 @@ int main(int argc, char* argv[])
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
             std::cout << "connected " << jack_port_connected(port) << std::endl;
+        } else if (command == "period") {
+            periodMessages.clear();
+            std::string event;
+            while (words >> event) {
+                TimedMessage message;
+                message.frame = static_cast<jack_nframes_t>(std::stoul(event.substr(0, event.find(':'))));
+                std::istringstream bytes(event.substr(event.find(':') + 1));
+                std::string value;
+                while (std::getline(bytes, value, ','))
+                    message.bytes.push_back(static_cast<unsigned char>(std::stoi(value)));
+                periodMessages.push_back(message);
+            }
+            periodState = 1;
+            while (periodState.load() != 2)
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+            periodState = 0;
+            // JACK's clock and the monotonic clock, read side by side.
+            const auto monotonic
+                = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
+            const std::int64_t offset = monotonic - static_cast<std::int64_t>(jack_get_time());
+            std::cout << "played";
+            for (const TimedMessage& message : periodMessages)
+                std::cout << ' ' << static_cast<std::int64_t>(jack_frames_to_time(client, periodStart + message.frame)) + offset;
+            std::cout << std::endl;
         } else if (command == "burst") {
             int count = 0;
             int perMs = 0;
