@@ -11,6 +11,7 @@
 #include "JackAudioStream.h"
 #include "JackServer.h"
 #include "MainWindow.h"
+#include "MessageInbox.h"
 #include "Panels.h"
 #include "PulseAudioStream.h"
 #include "PulseServer.h"
@@ -27,13 +28,16 @@
 #include <QFile>
 #include <QProcess>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <thread>
 #include <unistd.h>
@@ -738,6 +742,55 @@ PulseSilence pulseSilence(int notesAfterSilence, int silenceS)
 // A row whose measurement did not run: no figure, and why.
 void noFigure(const char* measure, const char* why) { std::printf("| %s | - | | - | no figure: %s |\n", measure, why); }
 
+// The time a JACK keyboard event is stamped with, against the time of the
+// frame it was written at, as the keyboard's own client reads JACK's clock:
+// events at random frames of a period, through the program's input and inbox.
+Figures eventTimeError(int events)
+{
+    JackServer jack(128);
+    QProcess sender;
+    sender.start(QCoreApplication::applicationDirPath() + "/../tests/midi_sender", { "TimedKeyboard" });
+    if (!jack.isRunning() || !sender.waitForReadyRead(10000))
+        return {};
+    sender.readAll();
+    auto answer = [&sender](const QByteArray& command, const QByteArray& reply) {
+        sender.write(command + "\n");
+        for (int i = 0; i < 100; ++i) {
+            while (sender.canReadLine())
+                if (const QByteArray line = sender.readLine().trimmed(); line.startsWith(reply))
+                    return line;
+            sender.waitForReadyRead(100);
+        }
+        return QByteArray();
+    };
+    SystemKeyboardInput input { JackOnly };
+    MessageInbox inbox;
+    if (input.open([&](const unsigned char* bytes, std::size_t size, std::int64_t playedAtUs) { inbox.push(bytes, size, playedAtUs); })
+            != MidiOk
+        || answer("await-connection", "connected") == "connected 0")
+        return {};
+    std::mt19937 random(11);
+    std::vector<double> errors;
+    for (int i = 0; i < events; ++i) {
+        const QByteArray frame = QByteArray::number(static_cast<int>(random() % 128));
+        const QByteArray played = answer("period " + frame + ":144,60,80", "played ");
+        if (played.isEmpty())
+            continue;
+        const std::int64_t writtenAt = played.mid(7).toLongLong();
+        std::optional<std::int64_t> stamped;
+        for (int wait = 0; wait < 200 && !stamped; ++wait) {
+            inbox.drain([&](const MessageInbox::Message& m) { stamped = m.playedAtUs; }, 16);
+            if (!stamped)
+                QThread::msleep(1);
+        }
+        if (stamped)
+            errors.push_back(std::abs(static_cast<double>(*stamped - writtenAt)));
+        answer("period 0:128,60,0", "played ");
+        inbox.drain([](const MessageInbox::Message&) {}, 16);
+    }
+    return summarise(errors);
+}
+
 int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -767,6 +820,13 @@ int main(int argc, char* argv[])
             cursor.median / 1000, cursor.p99 / 1000, cursor.low / 1000, cursor.high / 1000);
     else
         noFigure("runs: JACK MIDI note-on to the cursor's move on screen", noJack);
+
+    if (const Figures timing = eventTimeError(300); timing.samples > 0)
+        std::printf("| JACK keyboard: event time error, stamped against the frame written | %.0f µs | %.0f µs | %.0f–%.0f µs | %zu events "
+                    "at random frames, period 128 |\n",
+            timing.median, timing.p99, timing.low, timing.high, timing.samples);
+    else
+        noFigure("JACK keyboard: event time error", noJack);
 
     for (int period : { 64, 256 }) {
         const Figures midi = midiToJudgedAnswer(period, 300);

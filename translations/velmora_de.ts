@@ -163,17 +163,16 @@
     </message>
     <message>
         <location line="+37"/>
-        <location line="+41"/>
         <source>Not listening</source>
         <translation>Hört nicht zu</translation>
     </message>
     <message>
-        <location line="-27"/>
+        <location line="+14"/>
         <source>The sound server&apos;s choice</source>
         <translation>Wahl des Soundservers</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+8"/>
         <source>The microphone is too loud and clips: turn its level down, or move back from it.</source>
         <translation>Das Mikrofon ist zu laut und übersteuert: Pegel herunterregeln oder etwas Abstand nehmen.</translation>
     </message>
@@ -183,18 +182,17 @@
         <translation>Das Mikrofon hört kaum etwas: näher heranrücken oder den Pegel erhöhen.</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+41"/>
         <source>The first one found</source>
         <translation>Das erste gefundene</translation>
     </message>
     <message>
-        <location line="-37"/>
-        <location line="+46"/>
+        <location line="-6"/>
         <source>%1 (not plugged in)</source>
         <translation>%1 (nicht angeschlossen)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+7"/>
         <source>No keyboard</source>
         <translation>Kein Keyboard</translation>
     </message>
@@ -1199,28 +1197,34 @@ Fragen: %3; richtig: %4; falsch: %5</translation>
 <context>
     <name>velmora::Trainer</name>
     <message>
-        <location filename="../src/trainer/Trainer.cpp" line="+254"/>
+        <location filename="../src/trainer/Trainer.cpp" line="+262"/>
+        <source>Your choices cannot be saved (%1 cannot be written); they hold until Velmora is closed.</source>
+        <comment>%1 is the path of the settings file</comment>
+        <translation>Ihre Einstellungen können nicht gespeichert werden (%1 lässt sich nicht schreiben); sie gelten, bis Velmora geschlossen wird.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>%1</source>
         <comment>a soundfont that cannot be played: %1 is the synthesizer&apos;s own words, in English; a translation may say before it that the soundfont cannot be used</comment>
         <translation>Die Klangbibliothek ist nicht nutzbar: %1</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+118"/>
         <source>The part of Velmora that listens to instruments is missing; reinstall Velmora to answer on an instrument.</source>
         <translation>Der Teil von Velmora, der Instrumenten zuhört, fehlt; installieren Sie Velmora neu, um auf einem Instrument zu antworten.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+18"/>
         <source>No microphone could be opened: the sound server gives no sound input. Answer with the keys.</source>
         <translation>Es ließ sich kein Mikrofon öffnen: Der Soundserver bietet keinen Toneingang. Antworten Sie mit den Tasten.</translation>
     </message>
     <message>
-        <location line="+134"/>
+        <location line="+167"/>
         <source>The sound server stopped; sound comes back by itself when it is running again.</source>
         <translation>Der Sound-Server wurde beendet; der Ton kommt von selbst zurück, sobald er wieder läuft.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+38"/>
         <source>Your practice history cannot be kept (%1). You can practise as usual; nothing will be recorded.</source>
         <comment>%1 is the database&apos;s own reason, in English</comment>
         <translation>Ihr Übungsverlauf kann nicht geführt werden (%1). Sie können wie gewohnt üben; es wird nichts aufgezeichnet.</translation>

@@ -163,17 +163,16 @@
     </message>
     <message>
         <location line="+37"/>
-        <location line="+41"/>
         <source>Not listening</source>
         <translation>N’écoute pas</translation>
     </message>
     <message>
-        <location line="-27"/>
+        <location line="+14"/>
         <source>The sound server&apos;s choice</source>
         <translation>Choix du serveur de son</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+8"/>
         <source>The microphone is too loud and clips: turn its level down, or move back from it.</source>
         <translation>Le microphone sature : baissez son niveau ou éloignez-vous un peu.</translation>
     </message>
@@ -183,18 +182,17 @@
         <translation>Le microphone n’entend presque rien : rapprochez-le ou montez son niveau.</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+41"/>
         <source>The first one found</source>
         <translation>Le premier trouvé</translation>
     </message>
     <message>
-        <location line="-37"/>
-        <location line="+46"/>
+        <location line="-6"/>
         <source>%1 (not plugged in)</source>
         <translation>%1 (non branché)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+7"/>
         <source>No keyboard</source>
         <translation>Aucun clavier</translation>
     </message>
@@ -1199,28 +1197,34 @@ Questions : %3 ; justes : %4 ; fausses : %5</translation>
 <context>
     <name>velmora::Trainer</name>
     <message>
-        <location filename="../src/trainer/Trainer.cpp" line="+254"/>
+        <location filename="../src/trainer/Trainer.cpp" line="+262"/>
+        <source>Your choices cannot be saved (%1 cannot be written); they hold until Velmora is closed.</source>
+        <comment>%1 is the path of the settings file</comment>
+        <translation>Vos choix ne peuvent pas être enregistrés (%1 ne peut pas être écrit) ; ils restent valables jusqu’à la fermeture de Velmora.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>%1</source>
         <comment>a soundfont that cannot be played: %1 is the synthesizer&apos;s own words, in English; a translation may say before it that the soundfont cannot be used</comment>
         <translation>La banque de sons est inutilisable : %1</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+118"/>
         <source>The part of Velmora that listens to instruments is missing; reinstall Velmora to answer on an instrument.</source>
         <translation>La partie de Velmora qui écoute les instruments est absente ; réinstallez Velmora pour répondre sur un instrument.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+18"/>
         <source>No microphone could be opened: the sound server gives no sound input. Answer with the keys.</source>
         <translation>Aucun microphone n’a pu être ouvert : le serveur de son n’offre aucune entrée. Répondez avec les touches.</translation>
     </message>
     <message>
-        <location line="+134"/>
+        <location line="+167"/>
         <source>The sound server stopped; sound comes back by itself when it is running again.</source>
         <translation>Le serveur de son s’est arrêté ; le son reviendra tout seul quand il tournera de nouveau.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+38"/>
         <source>Your practice history cannot be kept (%1). You can practise as usual; nothing will be recorded.</source>
         <comment>%1 is the database&apos;s own reason, in English</comment>
         <translation>Votre historique ne peut pas être tenu (%1). Vous pouvez vous exercer comme d’habitude ; rien ne sera enregistré.</translation>

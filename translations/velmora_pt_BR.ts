@@ -163,17 +163,16 @@
     </message>
     <message>
         <location line="+37"/>
-        <location line="+41"/>
         <source>Not listening</source>
         <translation>Não está ouvindo</translation>
     </message>
     <message>
-        <location line="-27"/>
+        <location line="+14"/>
         <source>The sound server&apos;s choice</source>
         <translation>Escolha do servidor de som</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+8"/>
         <source>The microphone is too loud and clips: turn its level down, or move back from it.</source>
         <translation>O microfone está saturando: abaixe o nível ou afaste-se um pouco.</translation>
     </message>
@@ -183,18 +182,17 @@
         <translation>O microfone quase não ouve: aproxime-o ou aumente o nível.</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+41"/>
         <source>The first one found</source>
         <translation>O primeiro encontrado</translation>
     </message>
     <message>
-        <location line="-37"/>
-        <location line="+46"/>
+        <location line="-6"/>
         <source>%1 (not plugged in)</source>
         <translation>%1 (desconectado)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+7"/>
         <source>No keyboard</source>
         <translation>Nenhum teclado</translation>
     </message>
@@ -1199,28 +1197,34 @@ Perguntas: %3; certas: %4; erradas: %5</translation>
 <context>
     <name>velmora::Trainer</name>
     <message>
-        <location filename="../src/trainer/Trainer.cpp" line="+254"/>
+        <location filename="../src/trainer/Trainer.cpp" line="+262"/>
+        <source>Your choices cannot be saved (%1 cannot be written); they hold until Velmora is closed.</source>
+        <comment>%1 is the path of the settings file</comment>
+        <translation>Suas escolhas não podem ser salvas (não é possível gravar %1); elas valem até o Velmora ser fechado.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>%1</source>
         <comment>a soundfont that cannot be played: %1 is the synthesizer&apos;s own words, in English; a translation may say before it that the soundfont cannot be used</comment>
         <translation>O banco de sons não pode ser usado: %1</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+118"/>
         <source>The part of Velmora that listens to instruments is missing; reinstall Velmora to answer on an instrument.</source>
         <translation>Falta a parte do Velmora que ouve instrumentos; reinstale o Velmora para responder num instrumento.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+18"/>
         <source>No microphone could be opened: the sound server gives no sound input. Answer with the keys.</source>
         <translation>Não foi possível abrir um microfone: o servidor de som não oferece entrada de som. Responda com as teclas.</translation>
     </message>
     <message>
-        <location line="+134"/>
+        <location line="+167"/>
         <source>The sound server stopped; sound comes back by itself when it is running again.</source>
         <translation>O servidor de som parou; o som volta sozinho quando ele estiver rodando de novo.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+38"/>
         <source>Your practice history cannot be kept (%1). You can practise as usual; nothing will be recorded.</source>
         <comment>%1 is the database&apos;s own reason, in English</comment>
         <translation>Não é possível manter seu histórico de prática (%1). Você pode praticar normalmente; nada será registrado.</translation>

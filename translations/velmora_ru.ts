@@ -163,17 +163,16 @@
     </message>
     <message>
         <location line="+37"/>
-        <location line="+41"/>
         <source>Not listening</source>
         <translation>Не слушает</translation>
     </message>
     <message>
-        <location line="-27"/>
+        <location line="+14"/>
         <source>The sound server&apos;s choice</source>
         <translation>На выбор звукового сервера</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+8"/>
         <source>The microphone is too loud and clips: turn its level down, or move back from it.</source>
         <translation>Микрофон перегружен: уменьшите уровень или отодвиньтесь от него.</translation>
     </message>
@@ -183,18 +182,17 @@
         <translation>Микрофон почти ничего не слышит: поднесите его ближе или увеличьте уровень.</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+41"/>
         <source>The first one found</source>
         <translation>Первая найденная</translation>
     </message>
     <message>
-        <location line="-37"/>
-        <location line="+46"/>
+        <location line="-6"/>
         <source>%1 (not plugged in)</source>
         <translation>%1 (не подключена)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+7"/>
         <source>No keyboard</source>
         <translation>Нет</translation>
     </message>
@@ -1199,28 +1197,34 @@ Total: %3; Correct: %4; Wrong: %5</source>
 <context>
     <name>velmora::Trainer</name>
     <message>
-        <location filename="../src/trainer/Trainer.cpp" line="+254"/>
+        <location filename="../src/trainer/Trainer.cpp" line="+262"/>
+        <source>Your choices cannot be saved (%1 cannot be written); they hold until Velmora is closed.</source>
+        <comment>%1 is the path of the settings file</comment>
+        <translation>Ваши настройки не удаётся сохранить (нельзя записать %1); они действуют, пока Velmora не закрыта.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>%1</source>
         <comment>a soundfont that cannot be played: %1 is the synthesizer&apos;s own words, in English; a translation may say before it that the soundfont cannot be used</comment>
         <translation>Банк звуков нельзя использовать: %1</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+118"/>
         <source>The part of Velmora that listens to instruments is missing; reinstall Velmora to answer on an instrument.</source>
         <translation>Нет части Velmora, которая слушает инструменты; переустановите Velmora, чтобы отвечать на инструменте.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+18"/>
         <source>No microphone could be opened: the sound server gives no sound input. Answer with the keys.</source>
         <translation>Не удалось открыть микрофон: звуковой сервер не даёт звукового входа. Отвечайте клавишами.</translation>
     </message>
     <message>
-        <location line="+134"/>
+        <location line="+167"/>
         <source>The sound server stopped; sound comes back by itself when it is running again.</source>
         <translation>Звуковой сервер остановился; звук вернётся сам, когда сервер снова заработает.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+38"/>
         <source>Your practice history cannot be kept (%1). You can practise as usual; nothing will be recorded.</source>
         <comment>%1 is the database&apos;s own reason, in English</comment>
         <translation>Историю занятий вести нельзя (%1). Занимайтесь как обычно; ничего не будет записано.</translation>

@@ -163,17 +163,16 @@
     </message>
     <message>
         <location line="+37"/>
-        <location line="+41"/>
         <source>Not listening</source>
         <translation>未在收听</translation>
     </message>
     <message>
-        <location line="-27"/>
+        <location line="+14"/>
         <source>The sound server&apos;s choice</source>
         <translation>由声音服务器选择</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+8"/>
         <source>The microphone is too loud and clips: turn its level down, or move back from it.</source>
         <translation>麦克风音量过大而失真：请调低音量，或离远一些。</translation>
     </message>
@@ -183,18 +182,17 @@
         <translation>麦克风几乎听不到声音：请靠近一些，或调高音量。</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+41"/>
         <source>The first one found</source>
         <translation>第一个找到的</translation>
     </message>
     <message>
-        <location line="-37"/>
-        <location line="+46"/>
+        <location line="-6"/>
         <source>%1 (not plugged in)</source>
         <translation>%1（未插入）</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+7"/>
         <source>No keyboard</source>
         <translation>无</translation>
     </message>
@@ -1199,28 +1197,34 @@ Total: %3; Correct: %4; Wrong: %5</source>
 <context>
     <name>velmora::Trainer</name>
     <message>
-        <location filename="../src/trainer/Trainer.cpp" line="+254"/>
+        <location filename="../src/trainer/Trainer.cpp" line="+262"/>
+        <source>Your choices cannot be saved (%1 cannot be written); they hold until Velmora is closed.</source>
+        <comment>%1 is the path of the settings file</comment>
+        <translation>无法保存您的设置（无法写入 %1）；在关闭 Velmora 之前仍然有效。</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>%1</source>
         <comment>a soundfont that cannot be played: %1 is the synthesizer&apos;s own words, in English; a translation may say before it that the soundfont cannot be used</comment>
         <translation>音色库无法使用：%1</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+118"/>
         <source>The part of Velmora that listens to instruments is missing; reinstall Velmora to answer on an instrument.</source>
         <translation>Velmora 中聆听乐器的部分缺失；请重新安装 Velmora 才能用乐器作答。</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+18"/>
         <source>No microphone could be opened: the sound server gives no sound input. Answer with the keys.</source>
         <translation>无法打开麦克风：声音服务器没有提供声音输入。请用键盘作答。</translation>
     </message>
     <message>
-        <location line="+134"/>
+        <location line="+167"/>
         <source>The sound server stopped; sound comes back by itself when it is running again.</source>
         <translation>声音服务已停止；它恢复后声音会自动回来。</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+38"/>
         <source>Your practice history cannot be kept (%1). You can practise as usual; nothing will be recorded.</source>
         <comment>%1 is the database&apos;s own reason, in English</comment>
         <translation>无法保存练习记录（%1）。练习照常进行，但不会被记录。</translation>

@@ -31,7 +31,7 @@ QuitOnSignals::QuitOnSignals(std::function<void()> quit, QObject* parent)
 {
     if (signalPipe[0] >= 0 || ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, signalPipe) != 0)
         return;
-    struct sigaction action {};
+    struct sigaction action { };
     action.sa_handler = &onQuitSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
@@ -50,7 +50,7 @@ QuitOnSignals::~QuitOnSignals()
 {
     if (!m_notifier)
         return;
-    struct sigaction action {};
+    struct sigaction action { };
     action.sa_handler = SIG_DFL;
     for (int signal : QuitSignals)
         sigaction(signal, &action, nullptr);

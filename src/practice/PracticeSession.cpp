@@ -126,6 +126,7 @@ void PracticeSession::askNextQuestion()
     else
         drawNote();
     ++m_questionCount;
+    ++m_questionsAsked;
     m_questionOpen = true;
     m_questionAskedAtMs = m_ports.clock.nowMs();
 }

@@ -173,6 +173,8 @@ public:
     PracticeMode mode() const { return m_mode; }
     // The note asked, or a chord's notes lowest first, separated by blanks.
     const std::string& questionNote() const { return m_questionNote; }
+    // Every question asked so far, one taken back at a clef change included.
+    int questionsAsked() const { return m_questionsAsked; }
     // When the question now open was asked, on the session's clock.
     std::int64_t questionAskedAtMs() const { return m_questionAskedAtMs; }
     const Chord& questionChord() const { return m_chord; }
@@ -243,6 +245,7 @@ private:
     int m_lastPrecisionTenths = 0;
     long long m_lastResponseMs = 0;
     long long m_questionAskedAtMs = 0;
+    int m_questionsAsked = 0;
     std::int64_t m_answerPlayedAtMs = 0; // when the key being judged was played
     int m_testSecondsLeft = 0;
     int m_pacingMs = InitialPacingMs;

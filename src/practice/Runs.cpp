@@ -137,6 +137,8 @@ bool Run::isHidden(int index) const { return m_settings.readAhead && index >= m_
 Run::Verdict Run::press(int midiNote, std::optional<std::int64_t> playedAtMs)
 {
     const std::int64_t atMs = playedAtMs.value_or(m_clock.nowMs());
+    if (playedAtMs && m_advancedAtMs && atMs - *m_advancedAtMs < ChordStrikeMs)
+        return Verdict::Pending;
     if (m_finished || m_line.empty())
         return Verdict::Pending;
     const std::set<int> keys = m_line[static_cast<std::size_t>(m_cursor)].keys();
@@ -151,6 +153,7 @@ Run::Verdict Run::press(int midiNote, std::optional<std::int64_t> playedAtMs)
     if (m_found.size() < keys.size())
         return Verdict::Pending;
     ++m_read;
+    m_advancedAtMs = atMs;
     if (onNote)
         onNote(m_lineNumber, m_cursor, true, atMs);
     advance();

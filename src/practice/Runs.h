@@ -71,6 +71,8 @@ public:
     // A key going down: the cursor's note (or all of its chord, in any order)
     // moves the cursor on; another key is a miss and the note stays.
     // `playedAtMs`: when it went down on the run's clock (now, when not given).
+    // Keys of a keyboard (given their time) struck with the chord that moved
+    // the cursor on (within ChordStrikeMs) belong to that note and are ignored.
     Verdict press(int midiNote, std::optional<std::int64_t> playedAtMs = std::nullopt);
     // Timed runs: call at least once per note's time; a note whose time has
     // passed is a miss and the cursor moves on by itself.
@@ -94,6 +96,7 @@ private:
     int m_cursor = 0;
     std::set<int> m_missed;
     std::set<int> m_found;
+    std::optional<std::int64_t> m_advancedAtMs; // when the key that moved the cursor last went down
     std::int64_t m_startedMs = 0;
     std::int64_t m_stoppedMs = -1;
     std::int64_t m_dueMs = 0;

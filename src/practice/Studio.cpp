@@ -122,6 +122,9 @@ void StudioSession::ask()
 
 StudioSession::Verdict StudioSession::press(int midiNote, std::optional<std::int64_t> playedAtMs)
 {
+    const std::int64_t atMs = playedAtMs.value_or(m_clock.nowMs());
+    if (playedAtMs && m_settledAtMs && atMs - *m_settledAtMs < ChordStrikeMs)
+        return Verdict::Pending;
     const std::set<int> keys = m_question.keys();
     const bool wanted = keys.contains(midiNote);
     if (wanted) {
@@ -130,7 +133,8 @@ StudioSession::Verdict StudioSession::press(int midiNote, std::optional<std::int
             return Verdict::Pending;
     }
     // A key played a moment before the question showed (handled after it) took no time.
-    const Answer answer { m_question, wanted, std::max<std::int64_t>(0, playedAtMs.value_or(m_clock.nowMs()) - m_askedAtMs) };
+    const Answer answer { m_question, wanted, std::max<std::int64_t>(0, atMs - m_askedAtMs) };
+    m_settledAtMs = atMs;
     (wanted ? m_right : m_wrong) += 1;
     m_lastResponseMs = answer.responseMs;
     m_lastVerdict = wanted ? Verdict::Right : Verdict::Wrong;

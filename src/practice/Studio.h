@@ -63,6 +63,10 @@ StaffClef clefOfNote(StudioStaff staff, const WrittenNote& note);
 
 StudioQuestion nextStudioQuestion(const StudioSettings& settings, RandomSource& random);
 
+// The keys of one chord struck by hand go down this close together: a key
+// this soon after the one that settled a question still belongs to it.
+inline constexpr std::int64_t ChordStrikeMs = 50;
+
 class StudioSession {
 public:
     enum class Verdict { Pending, Right, Wrong };
@@ -84,6 +88,9 @@ public:
     // A key going down. A key outside the question makes it wrong at once; the
     // last of its keys makes it right. Either way the next question follows.
     // `playedAtMs`: when it went down on the session's clock (now, when not given).
+    // Keys of a keyboard (given their time) struck with the one that settled
+    // the question before (within ChordStrikeMs) belong to it, not to this
+    // one, and are ignored: one physical chord is one answer.
     Verdict press(int midiNote, std::optional<std::int64_t> playedAtMs = std::nullopt);
 
     int rightCount() const { return m_right; }
@@ -106,6 +113,7 @@ private:
     int m_wrong = 0;
     std::optional<std::int64_t> m_lastResponseMs;
     std::optional<Verdict> m_lastVerdict;
+    std::optional<std::int64_t> m_settledAtMs; // when the key that settled the last question went down
 };
 
 } // namespace velmora

@@ -91,6 +91,7 @@ void StudioController::startRun(const RunSettings& settings)
     m_runStaff
         = staves.empty() ? StudioStaff::Treble : staves[static_cast<std::size_t>(m_random.uniform(static_cast<int>(staves.size()) - 1))];
     m_runRecord = RecordedRun {};
+    m_runKeysPlayed = 0;
     m_runRecord.startedAtMs = m_wallClockMs ? m_wallClockMs() : 0;
     m_runRecord.staff = std::string(staffKey(m_runStaff));
     m_runRecord.keyFifths = m_session.settings().key.fifths;
@@ -158,7 +159,8 @@ void StudioController::endRun()
             result.notesPerMinute);
     m_lastResult = result;
     m_run.reset();
-    if (onRecordRun && result.notesRead + result.misses > 0)
+    // A run nobody played (started and stopped, or left to its pace) is not kept.
+    if (onRecordRun && m_runKeysPlayed > 0)
         onRecordRun(m_runRecord);
     if (onChanged)
         onChanged();
@@ -167,6 +169,7 @@ void StudioController::endRun()
 void StudioController::judge(int midiNote, std::optional<std::int64_t> playedAtMs)
 {
     if (m_run) {
+        ++m_runKeysPlayed;
         m_run->press(midiNote, playedAtMs);
         keepPace(); // ends the run if that was its last note, and tells the window
         return;

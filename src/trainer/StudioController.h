@@ -82,6 +82,7 @@ private:
     RandomSource& m_random;
     std::uint32_t m_seed = 0;
     bool m_phrases = false;
+    int m_runKeysPlayed = 0; // keys played into the run under way
 };
 
 } // namespace velmora

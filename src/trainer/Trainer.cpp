@@ -62,9 +62,11 @@ Trainer::Trainer(Devices devices, TrainerView& view)
     };
     m_session->setDecimalSeparator(QLocale::system().decimalPoint().toStdString());
     m_session->onDisplayChanged = [this, log = debugOutput()] {
-        if (log && m_session->questionCount() != m_questionsSeen) {
-            m_questionsSeen = m_session->questionCount();
-            if (m_questionsSeen > 0)
+        // A question taken back at a clef change is not counted, but the one
+        // asked in its place is a new question all the same.
+        if (log && m_session->questionsAsked() != m_questionsSeen) {
+            m_questionsSeen = m_session->questionsAsked();
+            if (!m_session->questionNote().empty())
                 std::fprintf(stderr, "velmora: question: %s\n", m_session->questionNote().c_str());
         }
         updateExpectedNotes();
@@ -252,7 +254,14 @@ void Trainer::saveSettings()
     if (!m_settingsFile)
         return;
     m_settingsDirty = false;
-    m_settingsFile->save(m_settings);
+    if (m_settingsFile->save(m_settings) || m_settingsNotSavedSaid)
+        return;
+    // Said once: the choices still hold for this session.
+    m_settingsNotSavedSaid = true;
+    std::fprintf(stderr, "velmora: settings: cannot write %s\n", qPrintable(m_settingsFile->path()));
+    m_view.showNotice(translated(
+        "Your choices cannot be saved (%1 cannot be written); they hold until Velmora is closed.", "%1 is the path of the settings file")
+                          .arg(m_settingsFile->path()));
 }
 
 // --- devices -------------------------------------------------------------------

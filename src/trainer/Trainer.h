@@ -237,6 +237,7 @@ private:
     bool m_devicesOpened = false;
     bool m_closed = false;
     int m_questionsSeen = 0; // for the log of questions asked
+    bool m_settingsNotSavedSaid = false;
 };
 
 } // namespace velmora

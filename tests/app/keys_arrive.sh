@@ -26,7 +26,7 @@ CONF
 
 names=(C3 D3 E3 F3 G3 A3)
 launch() { # $1: the start's number; its log in $work/err$1.log
-  env -u VELMORA_MIDI_API -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$work/runtime" HOME="$work" VELMORA_DEBUG=1 \
+  env -u VELMORA_MIDI_API -u QT_QPA_PLATFORM -u XDG_CONFIG_HOME -u XDG_DATA_HOME XDG_RUNTIME_DIR="$work/runtime" HOME="$work" VELMORA_DEBUG=1 \
     "$program" >"$work/out$1.log" 2>"$work/err$1.log" &
   program_pid=$!
   desktop_pids+=($program_pid)
@@ -40,7 +40,13 @@ plug_in() { # $1: the keyboard's client name; commands go to fd 3
   exec 3>"$work/keys"
 }
 unplug() { echo quit >&3; exec 3>&-; wait "$sender_pid" 2>/dev/null || true; }
-fail() { echo "start $start: $1"; cat "$work/err$start.log"; exit 1; }
+seen=0 # keys seen down and up, of six a start
+fail() {
+  echo "keys seen: $seen of $((6 * (starts + 1)))"
+  echo "start $start: $1"
+  cat "$work/err$start.log"
+  exit 1
+}
 # Waits up to $2 tenths of a second for the shell condition $1; its status says whether it came.
 await() { for _ in $(seq "$2"); do eval "$1" && return 0; sleep 0.1; done; eval "$1"; }
 log_has() { grep -q "$1" "$work/err$start.log"; }
@@ -61,6 +67,7 @@ for start in $(seq 0 "$starts"); do
     await "log_has '^velmora: keyboard: ${names[i]} down$'" 30 || fail "${names[i]} never went down"
     echo "send 128 $note 0" >&3
     await "log_has '^velmora: keyboard: ${names[i]} up$'" 30 || fail "${names[i]} never came up"
+    seen=$((seen + 1))
   done
 
   main=$(xdotool search --onlyvisible --pid "$program_pid" | head -n 1)
@@ -85,4 +92,5 @@ for start in $(seq 0 "$starts"); do
     log_has '^velmora: studio run ended: 3 read, 0 missed' || fail "the run under way was not ended at SIGTERM"
   fi
 done
+echo "keys seen: $seen of $((6 * (starts + 1)))"
 echo "$starts starts with the keyboard plugged in after start-up and one before: every key arrived, every run note was judged"

@@ -146,6 +146,24 @@ private slots:
         QCOMPARE(run.cursor(), 1);
     }
 
+    // A keyboard's chord with a stray key struck with it: the stray key is no
+    // miss on the next note; the next note's own key, played later, is read.
+    void aKeyStruckWithAChordIsNoMissOnTheNextNote()
+    {
+        FakeTimeline time;
+        Phrase line = { PhraseItem { triadOfKey(KeySignature {}, 28, 0) }, note(30) }; // C4 E4 G4, then E4
+        Run run(time, {}, [line] { return line; });
+        time.advance(1000);
+        const std::int64_t at = time.nowMs();
+        QCOMPARE(run.press(60, at), Run::Verdict::Pending);
+        QCOMPARE(run.press(64, at + 2), Run::Verdict::Pending);
+        QCOMPARE(run.press(67, at + 4), Run::Verdict::Right);
+        QCOMPARE(run.press(65, at + 9), Run::Verdict::Pending); // F4, struck with the chord
+        QCOMPARE(run.result().misses, 0);
+        QCOMPARE(run.press(65, at + 400), Run::Verdict::Wrong); // played for E4: a miss
+        QCOMPARE(run.press(64, at + 700), Run::Verdict::Right);
+    }
+
     void aTimedRunMovesOnByItselfAndCountsNotesNotPlayedInTime()
     {
         FakeTimeline time;

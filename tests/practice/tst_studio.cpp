@@ -13,6 +13,41 @@ using namespace velmora::test;
 class StudioTest : public QObject {
     Q_OBJECT
 private slots:
+    // One physical chord is one answer: the keys of a keyboard struck with
+    // the key that settled a question answer nothing; keys played later
+    // answer the next question.
+    void theRestOfAChordStruckWithItsAnswerBelongsToNobody()
+    {
+        StandardRandom random(7);
+        FakeTimeline time;
+        StudioSettings settings;
+        settings.triads = true;
+        StudioSession session(time, random);
+        session.setSettings(settings);
+        const std::int64_t askedAt = time.nowMs();
+        time.advance(2000);
+        const std::set<int> chord = session.question().keys();
+        QCOMPARE(chord.size(), std::size_t(3));
+        std::vector<int> struck(chord.begin(), chord.end());
+        struck.insert(struck.begin() + 1, *chord.begin() - 1); // a stray key below the chord, second
+        const std::int64_t at = time.nowMs();
+        QCOMPARE(session.press(struck[0], at), StudioSession::Verdict::Pending);
+        QCOMPARE(session.press(struck[1], at + 1), StudioSession::Verdict::Wrong);
+        QCOMPARE(session.press(struck[2], at + 2), StudioSession::Verdict::Pending);
+        QCOMPARE(session.press(struck[3], at + 20), StudioSession::Verdict::Pending);
+        QCOMPARE(session.wrongCount(), 1);
+        QCOMPARE(session.rightCount(), 0);
+        QVERIFY(session.keysFound().empty()); // nothing kept for the next question
+        QCOMPARE(*session.lastResponseMs(), at + 1 - askedAt);
+
+        time.advance(900);
+        StudioSession::Verdict verdict = StudioSession::Verdict::Pending;
+        for (int key : session.question().keys())
+            verdict = session.press(key, time.nowMs());
+        QCOMPARE(verdict, StudioSession::Verdict::Right);
+        QCOMPARE(*session.lastResponseMs(), 900);
+    }
+
     void everyQuestionIsInsideItsRangeOnItsStaffAndAnsweredByItsKeys()
     {
         StandardRandom random(2026);

@@ -312,6 +312,8 @@ private slots:
         studio->findChild<QSpinBox*>("sbRunPace")->setValue(60);
         studio->findChild<QRadioButton*>("rbStudioPhrases")->click();
         StudioController& controller = rig.window->trainer().studio();
+        std::vector<RecordedRun> kept;
+        controller.onRecordRun = [&kept](const RecordedRun& run) { kept.push_back(run); };
         QVERIFY(controller.run());
         rig.time.advance(3500); // three notes' time, none played
         QCOMPARE(controller.run()->cursor(), 3);
@@ -320,6 +322,25 @@ private slots:
         QVERIFY(!controller.run());
         rig.time.advance(5000);
         QCOMPARE(controller.lastRunResult()->misses, 3);
+        QVERIFY(kept.empty()); // nobody played it: not kept
+    }
+
+    // However the program ends, a run under way is kept: here the main window
+    // closes first, with the studio still open.
+    void aRunUnderWayIsKeptWhenTheMainWindowCloses()
+    {
+        WindowRig rig;
+        rig.window->showStudio();
+        StudioWindow* studio = rig.window->studioWindow();
+        StudioController& controller = rig.window->trainer().studio();
+        std::vector<RecordedRun> kept;
+        controller.onRecordRun = [&kept](const RecordedRun& run) { kept.push_back(run); };
+        studio->findChild<QRadioButton*>("rbStudioPhrases")->click();
+        QVERIFY(controller.run());
+        clickKey(studio->keys(), *controller.run()->line()[0].keys().begin());
+        rig.window->close();
+        QCOMPARE(kept.size(), std::size_t(1));
+        QCOMPARE(kept[0].notes.size(), std::size_t(1));
     }
 
     void runsAreChartedAndListedAndExported()
