@@ -78,8 +78,11 @@ for start in $(seq 0 "$starts"); do
   read -r -a line <<<"$(sed -n 's/^velmora: studio phrase: treble: //p' "$err" | head -n 1)"
   [[ ${#line[@]} -eq 4 ]] || fail "not a line of four: ${line[*]}"
   # The last note is left unplayed: the run is still under way when the program is ended.
+  # Played as a learner plays, a tenth of a second apart: keys within 50 ms of
+  # the one before count as struck with it (a chord), not as the next note.
   for note in "${line[@]:0:3}"; do
     echo "send 144 $(midi "$note") 90" >&3
+    sleep 0.1
     echo "send 128 $(midi "$note") 0" >&3
   done
   await "[[ \$(grep -c '^velmora: studio run: line 1, note [0-9] right' '$err') -ge 3 ]]" 50 || fail "not every key of the run was judged"
