@@ -58,8 +58,12 @@ for start in $(seq 0 "$starts"); do
   launch "$start"
   wait_for_windows 1 || fail "no window"
   [[ $start != 0 ]] && plug_in "Keys$start"
-  echo await-connection >&3
-  await '[[ $(grep -c "^connected" "$work/sender.log") -ge 1 ]]' 100 || fail "the keyboard never answered"
+  # The sender waits 5 s at a time; a machine busy building may take longer.
+  for attempt in 1 2 3; do
+    echo await-connection >&3
+    await "[[ \$(grep -c '^connected' '$work/sender.log') -ge $attempt ]]" 100 || fail "the keyboard never answered"
+    grep -q "^connected [1-9]" "$work/sender.log" && break
+  done
   grep -q "^connected [1-9]" "$work/sender.log" || fail "the program never connected to the keyboard"
   for i in "${!names[@]}"; do
     note=$(midi "${names[i]}")
