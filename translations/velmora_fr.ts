@@ -755,12 +755,6 @@
     </message>
     <message>
         <location line="+6"/>
-        <source>%1 major / %2 minor</source>
-        <comment>a key signature: %1 the major key&apos;s tonic, %2 its relative minor&apos;s</comment>
-        <translation>%1 majeur / %2 mineur</translation>
-    </message>
-    <message>
-        <location line="+5"/>
         <source>&amp;Key:</source>
         <translation>&amp;Tonalité :</translation>
     </message>
@@ -976,7 +970,7 @@
 <context>
     <name>velmora::Texts</name>
     <message>
-        <location filename="../src/practice/Texts.cpp" line="+45"/>
+        <location filename="../src/practice/Texts.cpp" line="+50"/>
         <source>Precision: %1%%2                  History: %3</source>
         <comment>status line of basic practice: %1 the precision, %2 an arrow for its trend, %3 the history of right and wrong; keep the 18 blanks</comment>
         <translation>Réussite : %1%%2                  Historique : %3</translation>
@@ -1090,13 +1084,19 @@ Questions : %3 ; justes : %4 ; fausses : %5</translation>
         <translation>4.Test complet, avec bilan et bulletin à la fin</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>C D E F G A B</source>
         <comment>the names of the notes C D E F G A B as the language&apos;s music schools name them, on the keys and in the progress window: short, a key is 25 pixels wide</comment>
         <translation>Do Ré Mi Fa Sol La Si</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+105"/>
+        <source>%1 major / %2 minor</source>
+        <comment>a key signature: %1 the major key&apos;s tonic, %2 its relative minor&apos;s</comment>
+        <translation>%1 majeur / %2 mineur</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Device ID out of range,please check the cable connecting well.</source>
         <translation>Identifiant de périphérique hors limites, vérifiez le câble.</translation>
     </message>

@@ -755,12 +755,6 @@
     </message>
     <message>
         <location line="+6"/>
-        <source>%1 major / %2 minor</source>
-        <comment>a key signature: %1 the major key&apos;s tonic, %2 its relative minor&apos;s</comment>
-        <translation>%1 maior / %2 menor</translation>
-    </message>
-    <message>
-        <location line="+5"/>
         <source>&amp;Key:</source>
         <translation>&amp;Tom:</translation>
     </message>
@@ -976,7 +970,7 @@
 <context>
     <name>velmora::Texts</name>
     <message>
-        <location filename="../src/practice/Texts.cpp" line="+45"/>
+        <location filename="../src/practice/Texts.cpp" line="+50"/>
         <source>Precision: %1%%2                  History: %3</source>
         <comment>status line of basic practice: %1 the precision, %2 an arrow for its trend, %3 the history of right and wrong; keep the 18 blanks</comment>
         <translation>Acerto: %1%%2                  Histórico: %3</translation>
@@ -1090,13 +1084,19 @@ Perguntas: %3; certas: %4; erradas: %5</translation>
         <translation>4.Teste geral, com avaliação e boletim no final</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>C D E F G A B</source>
         <comment>the names of the notes C D E F G A B as the language&apos;s music schools name them, on the keys and in the progress window: short, a key is 25 pixels wide</comment>
         <translation>Dó Ré Mi Fá Sol Lá Si</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+105"/>
+        <source>%1 major / %2 minor</source>
+        <comment>a key signature: %1 the major key&apos;s tonic, %2 its relative minor&apos;s</comment>
+        <translation>%1 maior / %2 menor</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Device ID out of range,please check the cable connecting well.</source>
         <translation>ID do dispositivo fora do intervalo; verifique o cabo.</translation>
     </message>

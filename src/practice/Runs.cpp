@@ -55,16 +55,17 @@ Phrase makePhrase(const StudioSettings& studio, StudioStaff staff, const RunSett
 {
     std::mt19937 random(seed);
     const auto chance = [&random](int outOf) { return std::uniform_int_distribution<int>(0, outOf - 1)(random) == 0; };
-    NoteRange range = studio.rangeOf(staff);
-    if (range.lowest > range.highest)
-        std::swap(range.lowest, range.highest);
+    const NoteRange range = playableRange(studio.rangeOf(staff), studio.key);
     const int length = std::clamp(run.length, ShortestLine, LongestLine);
     const int widest = widestStep(run.level);
 
     const auto noteAt = [&](int step) {
         WrittenNote note = noteOfKey(studio.key, step);
-        if (studio.accidentals && chance(5))
-            note = outsideTheKey(studio.key, note, 1).value_or(outsideTheKey(studio.key, note, -1).value_or(note));
+        if (studio.accidentals && chance(5)) {
+            const WrittenNote altered = outsideTheKey(studio.key, note, 1).value_or(outsideTheKey(studio.key, note, -1).value_or(note));
+            if (isPlayable(altered))
+                note = altered;
+        }
         return PhraseItem { { note } };
     };
     const auto triadAt = [&](int step) -> std::optional<PhraseItem> {
@@ -83,17 +84,24 @@ Phrase makePhrase(const StudioSettings& studio, StudioStaff staff, const RunSett
 
     // Near the middle, then step by step, never out of the range and never
     // repeating a run of five: where every step would, another path is tried.
+    // A range too narrow for that (two or three keys, or a walk that keeps
+    // meeting dead ends) gets the length asked all the same, repeats allowed
+    // once half the tries are spent. A range of one key repeats it.
     const int middle = (range.lowest + range.highest) / 2;
     Phrase line;
     std::vector<int> steps;
     int step = std::clamp(middle + std::uniform_int_distribution<int>(-1, 1)(random), range.lowest, range.highest);
     line.push_back(noteAt(step));
     steps.push_back(step);
-    for (int tries = 0; static_cast<int>(line.size()) < length && tries < 20000; ++tries) {
+    constexpr int Tries = 20000;
+    for (int tries = 0; static_cast<int>(line.size()) < length && tries < Tries; ++tries) {
+        const bool avoidRepeats = tries < Tries / 2;
         std::vector<int> moves;
         for (int move = -widest; move <= widest; ++move)
             if (move != 0 && step + move >= range.lowest && step + move <= range.highest)
                 moves.push_back(move);
+        if (moves.empty())
+            moves.push_back(0);
         std::shuffle(moves.begin(), moves.end(), random);
         bool placed = false;
         for (int move : moves) {
@@ -103,7 +111,7 @@ Phrase makePhrase(const StudioSettings& studio, StudioStaff staff, const RunSett
             if (!item)
                 item = noteAt(step + move);
             line.push_back(*item);
-            if (!repeatsItself(line)) {
+            if (!avoidRepeats || !repeatsItself(line)) {
                 step += move;
                 steps.push_back(step);
                 placed = true;

@@ -63,15 +63,32 @@ StaffClef clefOfNote(StudioStaff staff, const WrittenNote& note)
     return note.step() >= MiddleC ? StaffClef::Treble : StaffClef::Bass;
 }
 
+NoteRange playableRange(NoteRange range, KeySignature key)
+{
+    if (range.lowest > range.highest)
+        std::swap(range.lowest, range.highest);
+    const auto playableAt = [key](int step) { return isPlayable(noteOfKey(key, step)); };
+    NoteRange playable = range;
+    while (playable.lowest <= playable.highest && !playableAt(playable.lowest))
+        ++playable.lowest;
+    while (playable.highest >= playable.lowest && !playableAt(playable.highest))
+        --playable.highest;
+    if (playable.lowest <= playable.highest)
+        return playable;
+    // All of it below or above the keys: their nearest end.
+    int step = range.highest < 5 * 7 ? 2 * 7 : 7 * 7; // C2, or C7
+    while (!playableAt(step))
+        step += step < 5 * 7 ? 1 : -1;
+    return { step, step };
+}
+
 StudioQuestion nextStudioQuestion(const StudioSettings& settings, RandomSource& random)
 {
     StudioQuestion question;
     question.key = settings.key;
     if (!settings.staves.empty())
         question.staff = settings.staves[static_cast<std::size_t>(random.uniform(static_cast<int>(settings.staves.size()) - 1))];
-    NoteRange range = settings.rangeOf(question.staff);
-    if (range.lowest > range.highest)
-        std::swap(range.lowest, range.highest);
+    const NoteRange range = playableRange(settings.rangeOf(question.staff), settings.key);
 
     if (settings.triads) {
         // Every root and inversion whose three notes lie inside the range.
@@ -91,9 +108,9 @@ StudioQuestion nextStudioQuestion(const StudioSettings& settings, RandomSource& 
     WrittenNote note = noteOfKey(settings.key, range.lowest + random.uniform(range.highest - range.lowest));
     if (settings.accidentals && random.uniform(2) == 0) {
         const int first = random.uniform(1) == 0 ? 1 : -1;
-        if (const auto raised = outsideTheKey(settings.key, note, first))
+        if (const auto raised = outsideTheKey(settings.key, note, first); raised && isPlayable(*raised))
             note = *raised;
-        else if (const auto other = outsideTheKey(settings.key, note, -first))
+        else if (const auto other = outsideTheKey(settings.key, note, -first); other && isPlayable(*other))
             note = *other;
     }
     question.notes = { note };

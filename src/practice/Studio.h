@@ -63,6 +63,16 @@ StaffClef clefOfNote(StudioStaff staff, const WrittenNote& note);
 
 StudioQuestion nextStudioQuestion(const StudioSettings& settings, RandomSource& random);
 
+// The keys every learner has at hand: the on-screen piano and the computer
+// keyboard reach C2 to C7, so nothing outside them is asked (C flat 2 in C
+// flat major is the key B1, which they do not have).
+inline constexpr int LowestPlayableKey = 36; // C2
+inline constexpr int HighestPlayableKey = 96; // C7
+inline bool isPlayable(const WrittenNote& note) { return note.midi() >= LowestPlayableKey && note.midi() <= HighestPlayableKey; }
+// `range` narrowed to the steps whose notes in `key` are playable; a range
+// with none gives the playable step nearest to it.
+NoteRange playableRange(NoteRange range, KeySignature key);
+
 // The keys of one chord struck by hand go down this close together: a key
 // this soon after the one that settled a question still belongs to it.
 inline constexpr std::int64_t ChordStrikeMs = 50;

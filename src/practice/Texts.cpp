@@ -1,8 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Texts.h"
 
+#include "Notation.h"
+
 #include <QString>
 #include <QtGlobal>
+
+#include <array>
+#include <cstdlib>
 
 namespace velmora {
 
@@ -147,20 +152,121 @@ std::string modeDescription(const Language& language, int button)
     }
 }
 
+namespace {
+
+constexpr std::string_view Letters = "CDEFGAB";
+
+QStringList noteNames(const Language& language)
+{
+    return language
+        .translate("velmora::Texts", "C D E F G A B",
+            "the names of the notes C D E F G A B as the language's music schools name them, on the keys "
+            "and in the progress window: short, a key is 25 pixels wide")
+        .split(' ', Qt::SkipEmptyParts);
+}
+
+// German: H for B, sharps with -is, flats with -es (B, Es and As shortened).
+std::string germanPitch(int letter, int alter)
+{
+    static constexpr std::array<std::string_view, 7> Names { "C", "D", "E", "F", "G", "A", "H" };
+    if (alter == -1 && letter == 6)
+        return "B";
+    if (alter == -1 && (letter == 2 || letter == 5))
+        return std::string(Names[static_cast<std::size_t>(letter)]) + "s";
+    std::string name(Names[static_cast<std::size_t>(letter)]);
+    for (int i = 0; i < std::abs(alter); ++i)
+        name += alter > 0 ? "is" : "es";
+    return name;
+}
+
+std::string signs(int alter)
+{
+    std::string text;
+    for (int i = 0; i < std::abs(alter); ++i)
+        text += alter > 0 ? "♯" : "♭";
+    return text;
+}
+
+std::string lowerFirst(std::string text)
+{
+    QString name = QString::fromStdString(text);
+    if (!name.isEmpty())
+        name[0] = name[0].toLower();
+    return name.toStdString();
+}
+
+std::string upperFirst(std::string text)
+{
+    QString name = QString::fromStdString(text);
+    if (!name.isEmpty())
+        name[0] = name[0].toUpper();
+    return name.toStdString();
+}
+
+// A tonic in the words of the language's key names; `minor` as minor keys are written.
+std::string tonicName(const Language& language, int letter, int alter, bool minor)
+{
+    const QString& code = language.code();
+    if (code == QLatin1String("de")) {
+        const std::string name = germanPitch(letter, alter);
+        return minor ? lowerFirst(name) : name;
+    }
+    if (code == QLatin1String("ja")) {
+        static constexpr std::array<std::string_view, 7> Iroha { "ハ", "ニ", "ホ", "ヘ", "ト", "イ", "ロ" };
+        return std::string(alter > 0 ? "嬰" : alter < 0 ? "変" : "") + std::string(Iroha[static_cast<std::size_t>(letter)]);
+    }
+    const std::string letterName(1, Letters[static_cast<std::size_t>(letter)]);
+    if (code == QLatin1String("zh_CN"))
+        return std::string(alter > 0 ? "升" : alter < 0 ? "降" : "") + (minor ? lowerFirst(letterName) : letterName);
+    const QStringList names = noteNames(language);
+    const std::string syllable = names.size() == 7 ? names[letter].toStdString() : letterName;
+    struct Words {
+        const char* code;
+        const char* sharp;
+        const char* flat;
+    };
+    static constexpr std::array<Words, 4> Spoken { Words { "fr", " dièse", " bémol" }, Words { "es", " sostenido", " bemol" },
+        Words { "pt_BR", " sustenido", " bemol" }, Words { "ru", "-диез", "-бемоль" } };
+    for (const Words& words : Spoken)
+        if (code == QLatin1String(words.code)) {
+            std::string name = lowerFirst(syllable);
+            if (alter != 0)
+                name += alter > 0 ? words.sharp : words.flat;
+            return name;
+        }
+    return syllable + signs(alter);
+}
+
+} // namespace
+
 std::string noteNameIn(const Language& language, std::string_view note)
 {
-    static constexpr std::string_view Letters = "CDEFGAB";
     const std::size_t letterAt = note.starts_with('#') ? 1 : 0;
     const std::size_t letter = letterAt < note.size() ? Letters.find(note[letterAt]) : std::string_view::npos;
-    const QStringList names = language
-                                  .translate("velmora::Texts", "C D E F G A B",
-                                      "the names of the notes C D E F G A B as the language's music schools name them, on the keys "
-                                      "and in the progress window: short, a key is 25 pixels wide")
-                                  .split(' ', Qt::SkipEmptyParts);
+    const QStringList names = noteNames(language);
     if (letter == std::string_view::npos || names.size() != 7)
         return std::string(note);
-    return std::string(note.substr(0, letterAt)) + names[static_cast<qsizetype>(letter)].toStdString()
-        + std::string(note.substr(letterAt + 1));
+    // The signs written after the letter, as a spelled note has them.
+    std::size_t end = letterAt + 1;
+    int alter = 0;
+    for (; letterAt == 0 && end < note.size() && (note[end] == '#' || note[end] == 'b'); ++end)
+        alter += note[end] == '#' ? 1 : -1;
+    const std::string octave(note.substr(end));
+    if (language.code() == QLatin1String("de") && alter != 0)
+        return germanPitch(static_cast<int>(letter), alter) + octave;
+    return std::string(note.substr(0, letterAt)) + names[static_cast<qsizetype>(letter)].toStdString() + signs(alter) + octave;
+}
+
+std::string keyNameIn(const Language& language, int fifths)
+{
+    const KeySignature key { fifths };
+    const WrittenNote major = key.majorTonic();
+    const WrittenNote minor = key.minorTonic();
+    const std::string majorName = tonicName(language, major.letter, major.alter, false);
+    const std::string minorName = tonicName(language, minor.letter, minor.alter, true);
+    return language.translate("velmora::Texts", "%1 major / %2 minor", "a key signature: %1 the major key's tonic, %2 its relative minor's")
+        .arg(QString::fromStdString(upperFirst(majorName)), QString::fromStdString(minorName))
+        .toStdString();
 }
 
 std::string reasonText(const Language& language, MidiDevice device, int resultCode)

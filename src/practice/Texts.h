@@ -29,9 +29,16 @@ std::string scoreReportText(const Language&, int score, int asked, int correct);
 
 std::string modeDescription(const Language&, int button);
 
-// A note's name as the language writes it, sign and octave kept: "B3" is
-// "H3" in German and "Si3" in French, "#F4" is "#Fa4".
+// A note's name as the language writes it, octave kept: "B3" is "H3" in
+// German and "Si3" in French; a sign after the letter as its books write it,
+// "F#4" is "Fis4" in German and "Fa♯4" in French; a sign before it (the main
+// window's "#F4") kept as it stands.
 std::string noteNameIn(const Language&, std::string_view note);
+
+// A key signature named by its major key and relative minor, as the
+// language's books name keys: "B♭ major / G minor", "B-Dur / g-Moll",
+// "Si bémol majeur / sol mineur", "変ロ長調 / ト短調", "降B大调 / g小调".
+std::string keyNameIn(const Language&, int fifths);
 
 enum class MidiDevice { Output, Input };
 // The reason for a failed open, by its result code; the output knows fewer codes.

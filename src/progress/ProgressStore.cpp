@@ -566,25 +566,25 @@ bool ProgressStore::exportCsv(QIODevice& out) const
         written = row({ "test", time(query.value(0).toLongLong()), query.value(1).toString(), query.value(2).toString(),
             query.value(3).toString(), query.value(4).toString(), query.value(5).toString() });
     // The runs' sections only where there are runs: an export without them reads as it always did.
-    query.exec("SELECT started_at_ms, staff, key_fifths, level, timed, pace, read_ahead, span, notes, misses, duration_ms FROM runs"
-               " ORDER BY started_at_ms");
+    // A run is named by its id: two runs may start within one second.
+    query.exec("SELECT id, started_at_ms, staff, key_fifths, level, timed, pace, read_ahead, span, lines, notes, misses, duration_ms"
+               " FROM runs ORDER BY started_at_ms, id");
     bool runsHeaded = false;
     while (written && query.next()) {
         if (!std::exchange(runsHeaded, true))
-            written = row({ "record", "start", "staff", "key_fifths", "level", "timed", "pace", "read_ahead", "span", "notes", "misses",
-                "duration_ms" });
+            written = row({ "record", "run", "start", "staff", "key_fifths", "level", "timed", "pace", "read_ahead", "span", "lines",
+                "notes", "misses", "duration_ms" });
         written = written
-            && row(
-                { "run", time(query.value(0).toLongLong()), query.value(1).toString(), query.value(2).toString(), query.value(3).toString(),
-                    query.value(4).toInt() ? "yes" : "no", query.value(5).toString(), query.value(6).toInt() ? "yes" : "no",
-                    query.value(7).toString(), query.value(8).toString(), query.value(9).toString(), query.value(10).toString() });
+            && row({ "run", query.value(0).toString(), time(query.value(1).toLongLong()), query.value(2).toString(),
+                query.value(3).toString(), query.value(4).toString(), query.value(5).toInt() ? "yes" : "no", query.value(6).toString(),
+                query.value(7).toInt() ? "yes" : "no", query.value(8).toString(), query.value(9).toString(), query.value(10).toString(),
+                query.value(11).toString(), query.value(12).toString() });
     }
     if (runsHeaded)
-        written = written && row({ "record", "run_start", "line", "index", "right", "at_ms" });
-    query.exec("SELECT runs.started_at_ms, run_notes.line, run_notes.idx, run_notes.right, run_notes.at_ms FROM run_notes"
-               " JOIN runs ON runs.id = run_notes.run ORDER BY runs.started_at_ms, run_notes.rowid");
+        written = written && row({ "record", "run", "line", "index", "right", "at_ms" });
+    query.exec("SELECT run, line, idx, right, at_ms FROM run_notes ORDER BY run, rowid");
     while (written && query.next())
-        written = row({ "run_note", time(query.value(0).toLongLong()), query.value(1).toString(), query.value(2).toString(),
+        written = row({ "run_note", query.value(0).toString(), query.value(1).toString(), query.value(2).toString(),
             query.value(3).toInt() ? "yes" : "no", query.value(4).toString() });
     return written;
 }

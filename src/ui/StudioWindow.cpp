@@ -98,14 +98,9 @@ QWidget* StudioWindow::buildSettings()
     m_key->setObjectName("cbStudioKey");
     m_key->setToolTip(translated("The key signature: the questions are notes of this key"));
     for (int fifths = LowestFifths; fifths <= HighestFifths; ++fifths) {
-        const KeySignature key { fifths };
-        const auto tonic = [this](const WrittenNote& note) { return QString::fromStdString(noteNameIn(m_language, note.pitchName())); };
         const QString signs
             = fifths == 0 ? QString() : QStringLiteral(" (%1%2)").arg(std::abs(fifths)).arg(QChar(fifths > 0 ? u'♯' : u'♭'));
-        m_key->addItem(translated("%1 major / %2 minor", "a key signature: %1 the major key's tonic, %2 its relative minor's")
-                           .arg(tonic(key.majorTonic()), tonic(key.minorTonic()))
-                + signs,
-            fifths);
+        m_key->addItem(QString::fromStdString(keyNameIn(m_language, fifths)) + signs, fifths);
     }
     auto* keyLabel = new QLabel(translated("&Key:"), panel);
     keyLabel->setBuddy(m_key);

@@ -54,7 +54,7 @@ private slots:
                         RunSettings run;
                         run.level = level;
                         run.length = length;
-                        const NoteRange range = studio.rangeOf(staff);
+                        const NoteRange range = playableRange(studio.rangeOf(staff), studio.key);
                         const Phrase line = makePhrase(studio, staff, run, seed);
                         const QByteArray what = QByteArray(staffKey(staff).data()) + " key " + QByteArray::number(fifths) + " length "
                             + QByteArray::number(length) + " seed " + QByteArray::number(seed);
@@ -64,8 +64,10 @@ private slots:
                         QVERIFY2(std::abs(line.front().notes.front().step() - middle) <= 1, what);
                         for (std::size_t i = 0; i < line.size(); ++i) {
                             triads += line[i].notes.size() == 3;
-                            for (const WrittenNote& written : line[i].notes)
+                            for (const WrittenNote& written : line[i].notes) {
                                 QVERIFY2(written.step() >= range.lowest && written.step() <= range.highest, what);
+                                QVERIFY2(isPlayable(written), what);
+                            }
                             if (i > 0) {
                                 const int move = std::abs(line[i].notes.front().step() - line[i - 1].notes.front().step());
                                 QVERIFY2(move >= 1 && move <= widest, what);
@@ -79,6 +81,36 @@ private slots:
                         }
                     }
         QCOMPARE(triads > 0, level == RunLevel::WithTriads);
+    }
+
+    // Ranges of one to four keys, and the widest ranges at the ends of the
+    // keyboard: the length asked, every note in the range and playable.
+    void everyRangeGivesTheLengthAsked()
+    {
+        for (RunLevel level : { RunLevel::Steps, RunLevel::Skips, RunLevel::Octaves, RunLevel::WithTriads })
+            for (int width = 0; width < 4; ++width)
+                for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+                    StudioSettings studio;
+                    studio.key = KeySignature { static_cast<int>(seed % 15) - 7 };
+                    studio.ranges[0] = NoteRange { 30, 30 + width }; // from E4
+                    RunSettings run;
+                    run.level = level;
+                    run.length = LongestLine;
+                    const Phrase line = makePhrase(studio, StudioStaff::Treble, run, seed);
+                    const QByteArray what = "width " + QByteArray::number(width + 1) + " seed " + QByteArray::number(seed);
+                    QVERIFY2(static_cast<int>(line.size()) == LongestLine, what);
+                    for (const PhraseItem& item : line)
+                        for (const WrittenNote& note : item.notes)
+                            QVERIFY2(note.step() >= 30 && note.step() <= 30 + width, what);
+                }
+        // C flat 2 in C flat major is the key B1, below the keyboard: never written.
+        StudioSettings low;
+        low.key = KeySignature { -7 };
+        low.ranges[1] = widestRange(StaffClef::Bass);
+        for (std::uint32_t seed = 1; seed <= 40; ++seed)
+            for (const PhraseItem& item : makePhrase(low, StudioStaff::Bass, RunSettings {}, seed))
+                for (const WrittenNote& note : item.notes)
+                    QVERIFY2(isPlayable(note), qPrintable(QString::fromStdString(note.name())));
     }
 
     void differentSeedsGiveDifferentLines()

@@ -70,7 +70,7 @@ private slots:
                             settings.accidentals = accidentals;
                             settings.triads = triads;
                             settings.ranges = ranges;
-                            const NoteRange range = settings.rangeOf(staff);
+                            const NoteRange range = playableRange(settings.rangeOf(staff), settings.key);
                             StudioSession session(time, random);
                             session.setSettings(settings);
                             for (int i = 0; i < 20; ++i, ++asked) {
@@ -80,6 +80,7 @@ private slots:
                                 QVERIFY2(question.notes.size() == (triads && range.highest - range.lowest >= 4 ? 3u : 1u), what);
                                 for (const WrittenNote& note : question.notes) {
                                     QVERIFY2(note.step() >= range.lowest && note.step() <= range.highest, what);
+                                    QVERIFY2(isPlayable(note), what); // on the keys every learner has
                                     const StaffClef clef = clefOfNote(staff, note);
                                     const NoteRange drawable = widestRange(clef);
                                     QVERIFY2(note.step() >= drawable.lowest && note.step() <= drawable.highest, what);

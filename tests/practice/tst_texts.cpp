@@ -235,6 +235,48 @@ private slots:
         QTest::newRow("no note: left alone") << "fr"
                                              << "X1"
                                              << "X1";
+        QTest::newRow("German sharp") << "de"
+                                      << "F#4"
+                                      << "Fis4";
+        QTest::newRow("German B flat") << "de"
+                                       << "Bb3"
+                                       << "B3";
+        QTest::newRow("German E flat") << "de"
+                                       << "Eb5"
+                                       << "Es5";
+        QTest::newRow("French flat after the syllable") << "fr"
+                                                        << "Bb4"
+                                                        << "Si♭4";
+        QTest::newRow("English sign") << "en"
+                                      << "C#4"
+                                      << "C♯4";
+    }
+
+    void keysAreNamedAsEachLanguagesBooksNameThem_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("fifths");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("en") << "en" << -2 << "B♭ major / G minor";
+        QTest::newRow("de flats") << "de" << -2 << "B-Dur / g-Moll";
+        QTest::newRow("de sharps") << "de" << 6 << "Fis-Dur / dis-Moll";
+        QTest::newRow("de seven flats") << "de" << -7 << "Ces-Dur / as-Moll";
+        QTest::newRow("de E flat") << "de" << -3 << "Es-Dur / c-Moll";
+        QTest::newRow("fr") << "fr" << -2 << "Si bémol majeur / sol mineur";
+        QTest::newRow("es") << "es" << 6 << "Fa sostenido mayor / re sostenido menor";
+        QTest::newRow("pt_BR") << "pt_BR" << -2 << "Si bemol maior / sol menor";
+        QTest::newRow("ru") << "ru" << -2 << "Си-бемоль мажор / соль минор";
+        QTest::newRow("ja flats") << "ja" << -2 << "変ロ長調 / ト短調";
+        QTest::newRow("ja sharps") << "ja" << 6 << "嬰ヘ長調 / 嬰ニ短調";
+        QTest::newRow("zh_CN") << "zh_CN" << -2 << "降B大调 / g小调";
+        QTest::newRow("zh_CN C") << "zh_CN" << 0 << "C大调 / a小调";
+    }
+    void keysAreNamedAsEachLanguagesBooksNameThem()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, fifths);
+        QFETCH(QString, name);
+        QCOMPARE(q(keyNameIn(Language(language), fifths)), name);
     }
     void notesAreNamedAsEachLanguageNamesThem()
     {

@@ -197,7 +197,7 @@ private slots:
         WindowRig again(Language::English, "/nonexistent/", "", MidiOk, MidiOk, &file);
         again.window->showStudio();
         QCOMPARE(again.window->studioWindow()->findChild<QComboBox*>("cbStudioKey")->currentData().toInt(), -3);
-        QCOMPARE(again.window->studioWindow()->findChild<QComboBox*>("cbStudioKey")->currentText(), QString("Eb major / C minor (3♭)"));
+        QCOMPARE(again.window->studioWindow()->findChild<QComboBox*>("cbStudioKey")->currentText(), QString("E♭ major / C minor (3♭)"));
         QCOMPARE(again.window->trainer().studio().session().question().staff, StudioStaff::Alto);
     }
 
@@ -236,7 +236,7 @@ private slots:
         QVERIFY(alto && !alto->isHidden());
         QVERIFY(window.findChild<NoteStrip*>("studioNotes_bass")->isHidden()); // not practised
         QCOMPARE(alto->describe(alto->summaries()[0]), QString("F4: 1 of 1 right (100%), median response 1.1 s"));
-        QCOMPARE(alto->describe(alto->summaries()[1]), QString("F#4: 2 of 3 right (67%), median response 0.9 s"));
+        QCOMPARE(alto->describe(alto->summaries()[1]), QString("F♯4: 2 of 3 right (67%), median response 0.9 s"));
         auto* sessions = window.findChild<QTableWidget*>("studioSessionTable");
         QCOMPARE(sessions->rowCount(), 2);
         QCOMPARE(sessions->item(1, 1)->text(), QString("4")); // the older session: four answers
@@ -374,6 +374,10 @@ private slots:
         const QString text = QString::fromUtf8(csv.data());
         QCOMPARE(text.count("\r\nrun,"), qsizetype(3));
         QCOMPARE(text.count("\r\nrun_note,"), qsizetype(6));
+        QVERIFY(text.contains("\r\nrecord,run,start,staff,key_fifths,level,timed,pace,read_ahead,span,lines,notes,misses,duration_ms\r\n"));
+        // Two runs started in the same millisecond (fast and careless) are told apart by their ids.
+        for (int run = 1; run <= 3; ++run)
+            QCOMPARE(text.count(QString("\r\nrun_note,%1,").arg(run)), qsizetype(2));
     }
 
     void theStaffIsDrawnAtAnySize()
