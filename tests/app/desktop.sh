@@ -18,15 +18,22 @@ trap cleanup EXIT
 # Named after the script, the same at every run: a server that goes without
 # leaving JACK's registry of servers (eight places) gives its place back to
 # the next server of its name, never to one of another.
-export JACK_DEFAULT_SERVER="velmora-desktop-$(basename "$0" .sh)" JACK_NO_START_SERVER=1
+# Another run of the same script (a second checkout) may hold the name: a server
+# that answers is only ours while our jackd still runs, else the next name is tried.
+export JACK_NO_START_SERVER=1
 # Realtime scheduling where the system allows it, as on a desktop: a client late
 # for a period loses that period's MIDI events.
 started=no
-for mode in -R -r; do
-  jackd -n "$JACK_DEFAULT_SERVER" "$mode" -d dummy -r 48000 -p 128 >"$work/jackd.log" 2>&1 &
-  jackd_pid=$!
-  if jack_wait -s "$JACK_DEFAULT_SERVER" -w -t 10 >/dev/null 2>&1; then started=yes; desktop_pids+=($jackd_pid); break; fi
-  kill "$jackd_pid" 2>/dev/null || true; wait "$jackd_pid" 2>/dev/null || true
+for slot in "" -1 -2; do
+  export JACK_DEFAULT_SERVER="velmora-desktop-$(basename "$0" .sh)$slot"
+  for mode in -R -r; do
+    jackd -n "$JACK_DEFAULT_SERVER" "$mode" -d dummy -r 48000 -p 128 >>"$work/jackd.log" 2>&1 &
+    jackd_pid=$!
+    if jack_wait -s "$JACK_DEFAULT_SERVER" -w -t 10 >/dev/null 2>&1 && sleep 0.2 && kill -0 "$jackd_pid" 2>/dev/null; then
+      started=yes; desktop_pids+=($jackd_pid); break 2
+    fi
+    kill "$jackd_pid" 2>/dev/null || true; wait "$jackd_pid" 2>/dev/null || true
+  done
 done
 [[ $started == yes ]] || { echo "the JACK server did not start:"; cat "$work/jackd.log"; exit 1; }
 

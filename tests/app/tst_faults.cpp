@@ -51,7 +51,7 @@ private slots:
     void theAudioServerVanishingLeavesAQuietWorkingProgram()
     {
         auto jack = std::make_unique<JackServer>();
-        QVERIFY(jack->isRunning());
+        QVERIFY2(jack->isRunning(), qPrintable("the JACK server did not start: " + jack->output()));
         FluidSynthConfig config;
         config.drivers = { "jack" };
         FluidSynthOutput synth(config);
@@ -72,10 +72,24 @@ private slots:
         QVERIFY(!synth.isOpen());
     }
 
+    // A server of our name run by someone else (another run of this test) is
+    // never taken for ours: the next name is used.
+    void aServerOfTheSameNameIsNotTakenForOurs()
+    {
+        JackServer first;
+        QVERIFY2(first.isRunning(), qPrintable("the JACK server did not start: " + first.output()));
+        {
+            JackServer second;
+            QVERIFY2(second.isRunning(), qPrintable("the second JACK server did not start: " + second.output()));
+            QVERIFY(second.name() != first.name());
+        }
+        qputenv("JACK_DEFAULT_SERVER", first.name().toUtf8());
+    }
+
     void theKeyboardVanishingLosesNoAnswer()
     {
         JackServer jack;
-        QVERIFY(jack.isRunning());
+        QVERIFY2(jack.isRunning(), qPrintable("the JACK server did not start: " + jack.output()));
         auto keyboard = std::make_unique<TestKeyboard>("VanishingKeyboard");
         QVERIFY(keyboard->ready);
         RecordingOutput output;
@@ -99,7 +113,7 @@ private slots:
     void theJackServerStoppingUnderBothDevices()
     {
         auto jack = std::make_unique<JackServer>();
-        QVERIFY(jack->isRunning());
+        QVERIFY2(jack->isRunning(), qPrintable("the JACK server did not start: " + jack->output()));
         TestKeyboard keyboard("DoomedKeyboard");
         QVERIFY(keyboard.ready);
         FluidSynthConfig config;

@@ -235,7 +235,7 @@ private slots:
         QTest::qWait(1500); // nothing there to join: still waiting, quietly
 
         m_jack = std::make_unique<JackServer>();
-        QVERIFY(m_jack->isRunning());
+        QVERIFY2(m_jack->isRunning(), qPrintable("the JACK server did not start again: " + m_jack->output()));
         QTRY_VERIFY_WITH_TIMEOUT(!synth.serverLost(), 5000);
         QVERIFY(synth.jackStream() && !synth.jackStream()->hasLostServer());
         QCOMPARE(synth.jackStream()->portNames().size(), std::size_t(2));

@@ -23,20 +23,30 @@ public:
     // scheduling where the system does not allow it. Without it a client that
     // is late for a period loses that period's MIDI events.
     explicit JackServer(int periodFrames = 128, bool realtime = true)
+    {
         // Named after the test program, the same at every run: a server killed
         // with SIGKILL leaves its entry in JACK's registry of servers (eight
         // places), and only a server of the same name takes the place back.
-        : m_name(QStringLiteral("velmora-test-%1").arg(QFileInfo(QCoreApplication::applicationFilePath()).fileName()))
-    {
-        qputenv("JACK_DEFAULT_SERVER", m_name.toUtf8());
+        // Another run of the same test (a second checkout, a bench) may hold
+        // the name: a server that answers is only ours while our jackd still
+        // runs, else the next of a few names is tried.
+        const QString program = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
         qputenv("JACK_NO_START_SERVER", "1");
         m_server.setProcessChannelMode(QProcess::MergedChannels);
-        for (int attempt = 0; attempt < 2 && !m_running; ++attempt) {
-            stop();
-            const bool rt = realtime && attempt == 0;
-            m_server.start("jackd", { "-n", m_name, rt ? "-R" : "-r", "-d", "dummy", "-r", "48000", "-p", QString::number(periodFrames) });
-            if (m_server.waitForStarted(5000))
-                m_running = serverAnswers();
+        for (int slot = 0; slot < 3 && !m_running; ++slot) {
+            m_name
+                = slot == 0 ? QStringLiteral("velmora-test-%1").arg(program) : QStringLiteral("velmora-test-%1-%2").arg(program).arg(slot);
+            qputenv("JACK_DEFAULT_SERVER", m_name.toUtf8());
+            for (int attempt = 0; attempt < 2 && !m_running; ++attempt) {
+                stop();
+                const bool rt = realtime && attempt == 0;
+                m_server.start(
+                    "jackd", { "-n", m_name, rt ? "-R" : "-r", "-d", "dummy", "-r", "48000", "-p", QString::number(periodFrames) });
+                if (m_server.waitForStarted(5000))
+                    m_running = serverAnswers() && !m_server.waitForFinished(200); // still ours a moment later
+                if (!m_running)
+                    m_failure += QStringLiteral("jackd -n %1: %2\n").arg(m_name, QString::fromLocal8Bit(m_server.readAll()).trimmed());
+            }
         }
     }
     ~JackServer() { stop(); }
@@ -58,7 +68,8 @@ public:
         m_running = false;
     }
     bool isRunning() const { return m_running; }
-    QString output() { return QString::fromLocal8Bit(m_server.readAll()); }
+    const QString& name() const { return m_name; }
+    QString output() { return m_failure + QString::fromLocal8Bit(m_server.readAll()); }
 
 private:
     bool serverAnswers() const
@@ -70,6 +81,7 @@ private:
     }
 
     QString m_name;
+    QString m_failure; // what each server that did not start said
     QProcess m_server;
     bool m_running = false;
 };
