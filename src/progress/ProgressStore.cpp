@@ -13,7 +13,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <map>
+#include <string_view>
 
 namespace velmora {
 
@@ -81,6 +83,44 @@ const char* const Migrations[][4] = {
     },
 };
 
+// Each table as the newest schema has it: its columns, and what makes it anew.
+struct TableShape {
+    const char* name;
+    std::vector<const char*> columns;
+    std::vector<const char*> create;
+    std::vector<const char*> indexes;
+};
+
+const std::vector<TableShape>& tableShapes()
+{
+    static const std::vector<TableShape> shapes {
+        { "answers", { "id", "at_ms", "mode", "clef", "chord", "asked", "played", "right", "response_ms", "input" },
+            { Migrations[0][0], Migrations[3][0] }, { "answers_by_note" } },
+        { "tests", { "id", "started_at_ms", "length_s", "questions", "right", "score", "grade" }, { Migrations[0][1] }, {} },
+        { "note_days", { "day", "clef", "note", "answers", "right", "times" }, { Migrations[0][2] }, {} },
+        { "studio_answers",
+            { "id", "at_ms", "session_ms", "staff", "key_fifths", "asked", "clefs", "outside_key", "right", "response_ms", "input" },
+            { Migrations[1][0], Migrations[3][1] }, { "studio_answers_by_time" } },
+        { "runs",
+            { "id", "started_at_ms", "staff", "key_fifths", "level", "timed", "pace", "read_ahead", "span", "lines", "notes", "misses",
+                "duration_ms" },
+            { Migrations[2][0] }, { "runs_by_time" } },
+        { "run_notes", { "run", "line", "idx", "right", "at_ms" }, { Migrations[2][1] }, {} },
+    };
+    return shapes;
+}
+
+// The statement that makes an index, from the migrations.
+const char* indexStatement(std::string_view index)
+{
+    for (const auto& migration : Migrations)
+        for (const char* statement : migration)
+            if (statement && std::string_view(statement).find(index) != std::string_view::npos
+                && std::string_view(statement).starts_with("CREATE INDEX"))
+                return statement;
+    return nullptr;
+}
+
 } // namespace
 
 QString csvField(const QString& text)
@@ -122,6 +162,7 @@ ProgressStore::Opened ProgressStore::open(const QString& path)
     close();
     m_path = path;
     m_setAside.clear();
+    m_damagedTables.clear();
     const bool existed = QFileInfo::exists(path);
     QDir().mkpath(QFileInfo(path).absolutePath());
     for (int attempt = 0; attempt < 2; ++attempt) {
@@ -131,6 +172,7 @@ ProgressStore::Opened ProgressStore::open(const QString& path)
             if (!db.open())
                 m_lastError = db.lastError().text();
             else if (createOrMigrate()) {
+                setAsideDamagedTables();
                 if (!canWrite())
                     return Opened::ReadOnly;
                 return !existed ? Opened::Fresh : m_setAside.isEmpty() ? Opened::Existing : Opened::ReplacedCorrupt;
@@ -161,6 +203,46 @@ bool ProgressStore::canWrite()
         m_lastError = query.lastError().text();
     query.exec(QStringLiteral("ROLLBACK"));
     return written;
+}
+
+void ProgressStore::setAsideDamagedTables()
+{
+    // A table that lacks a column of its schema (a file edited by hand, a
+    // failed copy) would stop every write: it is kept under another name for
+    // whoever wants to look at it, and a new one takes its place. The other
+    // tables are left as they are.
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    QSqlQuery query(db);
+    const QString stamp = QDateTime::currentDateTime().toString("yyyyMMddHHmmss");
+    for (const TableShape& table : tableShapes()) {
+        QStringList present;
+        query.exec(QStringLiteral("PRAGMA table_info(%1)").arg(QLatin1String(table.name)));
+        while (query.next())
+            present << query.value(1).toString();
+        const bool whole
+            = std::ranges::all_of(table.columns, [&present](const char* column) { return present.contains(QLatin1String(column)); });
+        if (whole)
+            continue;
+        const QString aside = QStringLiteral("%1_damaged_%2").arg(QLatin1String(table.name), stamp);
+        db.transaction();
+        bool done = true;
+        for (const char* index : table.indexes)
+            done = done && query.exec(QStringLiteral("DROP INDEX IF EXISTS %1").arg(QLatin1String(index)));
+        if (!present.isEmpty())
+            done = done && query.exec(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(QLatin1String(table.name), aside));
+        for (const char* statement : table.create)
+            done = done && query.exec(QString::fromUtf8(statement));
+        for (const char* index : table.indexes)
+            if (const char* statement = indexStatement(index))
+                done = done && query.exec(QString::fromUtf8(statement));
+        if (done && db.commit()) {
+            std::fprintf(stderr, "velmora: practice history: the table %s was damaged; it is kept as %s and a new one is used\n",
+                table.name, qPrintable(aside));
+            m_damagedTables << aside;
+        } else {
+            db.rollback();
+        }
+    }
 }
 
 bool ProgressStore::createOrMigrate()
@@ -402,6 +484,10 @@ std::vector<RecordedRun> ProgressStore::runs(std::optional<std::int64_t> sinceMs
         run.notesRead = query.value(9).toInt();
         run.misses = query.value(10).toInt();
         run.durationMs = query.value(11).toLongLong();
+        // A row no run can have written (a damaged file) is left out, not drawn as nonsense.
+        constexpr int MostNotes = 1'000'000;
+        if (run.notesRead < 0 || run.misses < 0 || run.notesRead > MostNotes || run.misses > MostNotes || run.durationMs <= 0)
+            continue;
         result.push_back(run);
     }
     return result;

@@ -8,7 +8,9 @@
 #include "PracticeSession.h"
 
 #include <QString>
+#include <QStringList>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -61,7 +63,8 @@ struct RecordedRun {
     std::vector<Note> notes;
 
     double accuracy() const { return notesRead + misses > 0 ? static_cast<double>(notesRead) / (notesRead + misses) : 0; }
-    double notesPerMinute() const { return durationMs > 0 ? notesRead * 60000.0 / static_cast<double>(durationMs) : 0; }
+    // Kept below what any hand plays, so that nothing drawn from it overflows.
+    double notesPerMinute() const { return durationMs > 0 ? std::min(notesRead * 60000.0 / static_cast<double>(durationMs), 10000.0) : 0; }
 };
 
 // A studio session's line in the history.
@@ -101,6 +104,8 @@ public:
     // mount); lastError() says why.
     enum class Opened { Fresh, Existing, ReplacedCorrupt, ReadOnly, Unavailable };
     static constexpr int SchemaVersion = 4;
+    // Tables found damaged at the last open, as they were set aside (a new one took each one's place).
+    const QStringList& damagedTables() const { return m_damagedTables; }
 
     ProgressStore();
     ~ProgressStore();
@@ -145,11 +150,13 @@ public:
 
 private:
     bool createOrMigrate();
+    void setAsideDamagedTables();
     // Tries a write and takes it back: a read-only file opens without complaint.
     bool canWrite();
     QString m_connection;
     QString m_path;
     QString m_setAside;
+    QStringList m_damagedTables;
     QString m_lastError;
 };
 

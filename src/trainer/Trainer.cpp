@@ -623,6 +623,11 @@ void Trainer::startRecording(ProgressStore::Opened opened)
         reportProgressTrouble(translated("The practice history was damaged. It was set aside as %1, and a new one has been started.",
             "%1 is the path of the damaged file")
                                   .arg(m_progressStore->setAside()));
+    // A damaged table is said the same way; the rest of the history is kept.
+    for (const QString& aside : m_progressStore->damagedTables())
+        reportProgressTrouble(translated("The practice history was damaged. It was set aside as %1, and a new one has been started.",
+            "%1 is the path of the damaged file")
+                                  .arg(QStringLiteral("%1 (%2)").arg(m_progressStore->path(), aside)));
     m_recorder = std::make_unique<ProgressRecorder>(*m_progressStore, m_timers, m_wallClockMs);
     m_recorder->onWritten = [this] { updateQuestionWeights(); };
     // A history that cannot be written blocks nothing: a quiet word in the

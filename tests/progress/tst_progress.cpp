@@ -215,6 +215,48 @@ private slots:
         QCOMPARE(store.integrityCheck(), QString("ok"));
     }
 
+    // A runs table that lacks its columns (the schema claims 3 or later) is
+    // set aside; answers and runs are written again; rows no run can have
+    // written are left out.
+    void aDamagedTableIsSetAsideAndTheOthersKept()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("progress.db");
+        {
+            ProgressStore store;
+            QCOMPARE(store.open(path), ProgressStore::Opened::Fresh);
+            QVERIFY(store.write({ { 0, answer("E4", true), "keys" } }, {}));
+        }
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "damage");
+            db.setDatabaseName(path);
+            QVERIFY(db.open());
+            QSqlQuery query(db);
+            QVERIFY(query.exec("DROP INDEX runs_by_time"));
+            QVERIFY(query.exec("DROP TABLE runs"));
+            QVERIFY(query.exec("CREATE TABLE runs (id INTEGER PRIMARY KEY, started_at_ms INTEGER)"));
+            QVERIFY(query.exec("INSERT INTO runs VALUES (1, 5)"));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase("damage");
+
+        ProgressStore store;
+        QCOMPARE(store.open(path), ProgressStore::Opened::Existing);
+        QCOMPARE(store.damagedTables().size(), qsizetype(1));
+        QVERIFY(store.damagedTables()[0].startsWith("runs_damaged_"));
+        RecordedRun run { 1'800'000'000'000, "treble", 0, 0, false, 0, false, 1, 1, 4, 0, 8000, { { 1, 0, true, 900 } } };
+        RecordedRun impossible = run;
+        impossible.startedAtMs += 1;
+        impossible.notesRead = -2147483647;
+        QVERIFY(store.write({ { 0, answer("F4", false), "keys" } }, {}, {}, { run, impossible }));
+        QCOMPARE(store.runs(std::nullopt).size(), std::size_t(1)); // the impossible one is not drawn
+        QCOMPARE(store.runs(std::nullopt)[0].notesPerMinute(), 30.0);
+        QCOMPARE(store.integrityCheck(), QString("ok"));
+        ProgressStore again;
+        QCOMPARE(again.open(path), ProgressStore::Opened::Existing);
+        QVERIFY(again.damagedTables().isEmpty()); // mended once, for good
+    }
+
     void noPlaceToWriteMeansNoRecordingAndOneMessage()
     {
         QTemporaryDir dir;
