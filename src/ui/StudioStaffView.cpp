@@ -5,6 +5,8 @@
 #include <QSvgRenderer>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 
 namespace velmora {
 
@@ -15,6 +17,22 @@ namespace {
 constexpr double PictureSpace = 8.0;
 constexpr int StaffGap = 8; // half-spaces between the grand staff's two staves
 constexpr int Margin = 3; // half-spaces above and below what may be drawn
+// Across, in half-spaces: a head is 4 wide; a sign's centre stands 1.6 before
+// its head and each further column of signs 2.4 before that, a sign reaching
+// 1.25 either side of its centre; the key signature's first sign stands 11.5
+// from the left, the next ones 2.4 apart.
+constexpr double HeadWide = 4.0;
+constexpr double SignNearest = 1.6;
+constexpr double SignStep = 2.4;
+constexpr double SignHalfWidth = 1.25;
+constexpr double KeySignatureStart = 11.5;
+constexpr double Gap = 1.0; // between a head and whatever stands before the next one
+
+// What a column needs before its head: its signs, or the cursor's band.
+double roomBefore(int signColumns)
+{
+    return signColumns == 0 ? 0.8 : SignNearest + SignStep * (signColumns - 1) + SignHalfWidth;
+}
 const QColor FoundHead(0, 140, 0);
 const QColor MissedHead(210, 30, 30);
 
@@ -24,6 +42,8 @@ struct StudioStaffView::Layout {
     double halfSpace = 4;
     double left = 0;
     int wide = 44; // half-spaces across: clef, seven signs, the notes
+    std::vector<double> heads; // each column's head, half-spaces from the left
+    double keySignatureEnd = 0; // half-spaces from the left
     // The bottom line's y of each staff drawn: one, or the treble then the bass.
     std::vector<std::pair<StaffClef, double>> staves;
     double yOf(StaffClef clef, int step) const
@@ -55,8 +75,41 @@ void StudioStaffView::show(const StudioQuestion& question, const std::set<int>& 
     m_question = question;
     m_found = found;
     m_room = room;
-    m_columns = { Column { question.notes } };
+    m_columns = { Column { question.notes, false, false, false, {}, {}, 0 } };
+    placeSigns();
     update();
+}
+
+void StudioStaffView::placeSigns()
+{
+    std::map<int, int> alterAt; // step -> the alteration last written there in the line
+    for (Column& column : m_columns) {
+        column.signs.clear();
+        column.signColumns.clear();
+        column.signColumnCount = 0;
+        std::vector<std::pair<int, int>> placed; // (column, step) of each sign, top first
+        for (auto note = column.notes.rbegin(); note != column.notes.rend(); ++note) {
+            Accidental sign = accidentalOf(m_question.key, *note);
+            if (sign == Accidental::None && m_columns.size() > 1) {
+                const auto earlier = alterAt.find(note->step());
+                if (earlier != alterAt.end() && earlier->second != note->alter)
+                    sign = note->alter > 0 ? Accidental::Sharp : note->alter < 0 ? Accidental::Flat : Accidental::Natural;
+            }
+            int signColumn = -1;
+            if (sign != Accidental::None) {
+                // A new column where one would touch another: within a sixth.
+                signColumn = 0;
+                while (std::ranges::any_of(placed, [&](const auto& p) { return p.first == signColumn && std::abs(p.second - note->step()) < 6; }))
+                    ++signColumn;
+                placed.emplace_back(signColumn, note->step());
+                column.signColumnCount = std::max(column.signColumnCount, signColumn + 1);
+            }
+            column.signs.insert(column.signs.begin(), sign);
+            column.signColumns.insert(column.signColumns.begin(), signColumn);
+        }
+        for (const WrittenNote& note : column.notes)
+            alterAt[note.step()] = note.alter;
+    }
 }
 
 void StudioStaffView::showLine(const Run& run, StudioStaff staff, KeySignature key, NoteRange room)
@@ -67,8 +120,9 @@ void StudioStaffView::showLine(const Run& run, StudioStaff staff, KeySignature k
     m_columns.clear();
     for (std::size_t i = 0; i < run.line().size(); ++i) {
         const int index = static_cast<int>(i);
-        m_columns.push_back({ run.line()[i].notes, index == run.cursor(), run.isMissed(index), run.isHidden(index) });
+        m_columns.push_back({ run.line()[i].notes, index == run.cursor(), run.isMissed(index), run.isHidden(index), {}, {}, 0 });
     }
+    placeSigns();
     update();
 }
 
@@ -82,9 +136,22 @@ StudioStaffView::Layout StudioStaffView::layout() const
     const int above = std::max(m_room.highest - bottomLineStep(top), 8) + Margin;
     const int below = std::min(m_room.lowest - bottomLineStep(bottom), 0) - Margin;
     const int tall = above - below + (grand ? 8 + StaffGap : 0);
-    // Clef and seven signs take 24 half-spaces; one question 20 more, a line 5 for each of its places.
-    result.wide = m_columns.size() <= 1 ? 44 : 26 + 5 * static_cast<int>(m_columns.size());
-    result.halfSpace = std::clamp(std::min(height() / static_cast<double>(tall), width() / static_cast<double>(result.wide)), 2.0, 40.0);
+    // The clef, then the key signature, then each column after what it needs
+    // before its head: a sign, or the cursor's band. One question stands a
+    // little right of the middle of what is left.
+    const int signs = std::abs(m_question.key.fifths);
+    result.keySignatureEnd = signs > 0 ? KeySignatureStart + SignStep * (signs - 1) + SignHalfWidth : 10.0;
+    double x = result.keySignatureEnd + Gap;
+    for (const Column& column : m_columns) {
+        x += roomBefore(column.signColumnCount);
+        if (m_columns.size() == 1)
+            x = std::max(x, 32.0);
+        result.heads.push_back(x);
+        x += HeadWide + Gap;
+    }
+    result.wide = std::max(m_columns.size() <= 1 ? 44 : 0, static_cast<int>(std::ceil(x)) + 5);
+    // Small rather than cut off: a whole line always shows.
+    result.halfSpace = std::clamp(std::min(height() / static_cast<double>(tall), width() / static_cast<double>(result.wide)), 1.0, 40.0);
     result.left = std::max(0.0, (width() - result.wide * result.halfSpace) / 2);
     const double topBottomLine = (height() - tall * result.halfSpace) / 2 + above * result.halfSpace;
     result.staves.emplace_back(top, topBottomLine);
@@ -141,10 +208,10 @@ void StudioStaffView::paintBackground(QPainter& painter, const Layout& at) const
             break;
         }
         const Accidental sign = m_question.key.fifths > 0 ? Accidental::Sharp : Accidental::Flat;
-        double x = clefX + 30 * unit + 2 * h;
+        double x = at.left + KeySignatureStart * h;
         for (int place : keySignaturePositions(clef, m_question.key)) {
             drawSign(painter, sign, x, bottom - place * h, unit);
-            x += 2.4 * h;
+            x += SignStep * h;
         }
     }
     if (at.staves.size() == 2) { // the brace's plain form: one line joining the staves on the left
@@ -180,18 +247,15 @@ void StudioStaffView::paintEvent(QPaintEvent*)
     painter.setFont(sharpFont);
     const auto drawSign = [&](Accidental sign, double x, double y) { this->drawSign(painter, sign, x, y, unit); };
 
-    // One column: a little right of the middle of what is left; a line:
-    // its places spread evenly from after the key signature to the end.
-    const double firstX = at.left + (m_columns.size() == 1 ? 32 : 24) * h;
-    const double lastX = at.left + (at.wide - 6) * h;
-    const double headWidth = 16 * unit;
+    const double headWidth = HeadWide * h;
     m_headCentres.clear();
     m_signColumns.clear();
+    m_headBoxes.clear();
+    m_signBoxes.clear();
+    m_keySignatureEnd = at.left + at.keySignatureEnd * h;
     for (std::size_t c = 0; c < m_columns.size(); ++c) {
         const Column& column = m_columns[c];
-        const double headX = m_columns.size() == 1
-            ? firstX
-            : firstX + (lastX - firstX) * static_cast<double>(c) / static_cast<double>(m_columns.size() - 1);
+        const double headX = at.left + at.heads[c] * h;
         if (column.cursor && m_columns.size() > 1) {
             // The cursor: a pale band behind the note to play, from staff to staff.
             const double top = at.staves.front().second - 12 * h;
@@ -200,9 +264,8 @@ void StudioStaffView::paintEvent(QPaintEvent*)
         }
         if (column.hidden)
             continue;
-        // Signs in columns leftwards, top first, a new column where one would touch another.
-        std::vector<std::pair<int, double>> signColumns; // (column, y) of each sign placed
-        for (auto note = column.notes.rbegin(); note != column.notes.rend(); ++note) {
+        for (std::size_t n = column.notes.size(); n-- > 0;) {
+            const WrittenNote* note = &column.notes[n];
             const StaffClef clef = clefOfNote(m_question.staff, *note);
             const double y = at.yOf(clef, note->step());
             const int place = note->step() - bottomLineStep(clef);
@@ -223,16 +286,15 @@ void StudioStaffView::paintEvent(QPaintEvent*)
                 m_head->render(&painter, head);
             }
             m_headCentres.push_back(head.center());
-            const Accidental sign = accidentalOf(m_question.key, *note);
+            m_headBoxes.push_back(head);
+            const Accidental sign = column.signs[n];
             if (sign == Accidental::None)
                 continue;
-            int signColumn = 0;
-            while (std::ranges::any_of(
-                signColumns, [&](const auto& placed) { return placed.first == signColumn && std::abs(placed.second - y) < 5.5 * h; }))
-                ++signColumn;
-            signColumns.emplace_back(signColumn, y);
+            const int signColumn = column.signColumns[n];
             m_signColumns.push_back(signColumn);
-            drawSign(sign, headX - (1.6 + 2.4 * signColumn) * h, y);
+            const double signX = headX - (SignNearest + SignStep * signColumn) * h;
+            m_signBoxes.emplace_back(signX - SignHalfWidth * h, y - 2 * h, 2 * SignHalfWidth * h, 4 * h);
+            drawSign(sign, signX, y);
         }
     }
 }

@@ -39,6 +39,11 @@ public:
     const std::vector<QPointF>& headCentres() const { return m_headCentres; }
     // The column of each sign drawn before a head (0 nearest the heads), top first.
     const std::vector<int>& signColumns() const { return m_signColumns; }
+    // Where the key signature's last sign ends, and the box of every head
+    // and of every sign before one, as last drawn (for tests of the layout).
+    double keySignatureEnd() const { return m_keySignatureEnd; }
+    const std::vector<QRectF>& headBoxes() const { return m_headBoxes; }
+    const std::vector<QRectF>& signBoxes() const { return m_signBoxes; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -66,7 +71,13 @@ private:
         bool cursor = false;
         bool missed = false;
         bool hidden = false;
+        std::vector<Accidental> signs; // one a note, lowest first: what is written before its head
+        std::vector<int> signColumns; // the column each sign stands in, 0 nearest the head
+        int signColumnCount = 0;
     };
+    // Signs and their columns for every column; in a line, a note back in the
+    // key after the same note altered earlier in it carries its sign again.
+    void placeSigns();
     std::vector<Column> m_columns;
     StudioQuestion m_question;
     std::set<int> m_found;
@@ -74,6 +85,9 @@ private:
     std::unique_ptr<QSvgRenderer> m_treble, m_bass, m_cClef, m_head, m_flat, m_natural;
     std::vector<QPointF> m_headCentres;
     std::vector<int> m_signColumns;
+    double m_keySignatureEnd = 0;
+    std::vector<QRectF> m_headBoxes;
+    std::vector<QRectF> m_signBoxes;
 };
 
 } // namespace velmora

@@ -4,6 +4,7 @@
 // MIDI keyboard, its choices remembered, drawn at any size.
 #include "PianoStrip.h"
 #include "ProgressWindow.h"
+#include "StandardRandom.h"
 #include "StudioStaffView.h"
 #include "StudioWindow.h"
 #include "WindowRig.h"
@@ -20,6 +21,8 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <optional>
 
 using namespace velmora;
 using namespace velmora::test;
@@ -241,6 +244,66 @@ private slots:
         QCOMPARE(sessions->rowCount(), 2);
         QCOMPARE(sessions->item(1, 1)->text(), QString("4")); // the older session: four answers
         QCOMPARE(sessions->item(1, 2)->text(), QString("3"));
+    }
+
+    // In every key, clef, staff and kind of question, at two sizes: the key
+    // signature ends before any head, sign or cursor; no sign touches a head;
+    // the last head is inside the view.
+    void nothingStandsOverTheKeySignatureOrAHead()
+    {
+        FakeTimeline time;
+        StandardRandom random(9);
+        for (QSize size : { QSize(520, 260), QSize(240, 120) })
+            for (int fifths = LowestFifths; fifths <= HighestFifths; ++fifths)
+                for (StudioStaff staffKind : AllStudioStaves)
+                    for (int kind = 0; kind < 3; ++kind) {
+                        StudioSettings settings;
+                        settings.staves = { staffKind };
+                        settings.key = KeySignature { fifths };
+                        settings.accidentals = true;
+                        settings.triads = kind == 1;
+                        StudioStaffView staff;
+                        staff.resize(size);
+                        const NoteRange room = widestRange(StaffClef::Treble);
+                        std::optional<Run> run;
+                        if (kind == 2) {
+                            RunSettings line;
+                            line.length = LongestLine;
+                            run.emplace(
+                                time, line, [&] { return makePhrase(settings, staffKind, line, static_cast<std::uint32_t>(fifths + 20)); });
+                            staff.showLine(*run, staffKind, settings.key, room);
+                        } else {
+                            staff.show(nextStudioQuestion(settings, random), {}, room);
+                        }
+                        staff.grab();
+                        const QByteArray what = QByteArray(staffKey(staffKind).data()) + " fifths " + QByteArray::number(fifths) + " kind "
+                            + QByteArray::number(kind) + " width " + QByteArray::number(size.width());
+                        QVERIFY2(!staff.headBoxes().empty(), what);
+                        for (const QRectF& head : staff.headBoxes()) {
+                            QVERIFY2(head.left() > staff.keySignatureEnd(), what);
+                            QVERIFY2(head.right() <= size.width(), what);
+                        }
+                        for (const QRectF& sign : staff.signBoxes()) {
+                            QVERIFY2(sign.left() > staff.keySignatureEnd(), what);
+                            for (const QRectF& head : staff.headBoxes())
+                                QVERIFY2(!sign.intersects(head), what);
+                        }
+                    }
+    }
+
+    // A line has no bar lines: a sign holds to its end, so a note back in the
+    // key after the same note altered carries its sign again.
+    void aNoteBackInTheKeyAfterAnAlteredOneCarriesItsSign()
+    {
+        FakeTimeline time;
+        const Phrase line { PhraseItem { { { 4, 1, 4 } } }, PhraseItem { { { 2, 0, 4 } } }, PhraseItem { { { 4, 0, 4 } } } }; // G#4 E4 G4
+        Run run(time, {}, [&] { return line; });
+        StudioStaffView staff;
+        staff.resize(520, 260);
+        staff.showLine(run, StudioStaff::Treble, KeySignature { 0 }, widestRange(StaffClef::Treble));
+        staff.grab();
+        QCOMPARE(staff.signBoxes().size(), std::size_t(2)); // the sharp, and the natural on the second G
+        QVERIFY(staff.signBoxes()[1].center().x() > staff.headBoxes()[1].center().x());
     }
 
     void signsInAChordStandInColumnsWhereTheyWouldTouch()
