@@ -47,6 +47,12 @@ constexpr int ChordFirstCheckHops = 12;
 constexpr double ChordNoteShare = 0.12;
 // How far above the spectrum's median a partial stands (noise's peaks do not).
 constexpr double PeakOverFloor = 20.0;
+// A harmonic counts as there at this share of the strongest of the first eight (-20 dB).
+constexpr double PresentHarmonic = 0.1;
+// A note's fifth harmonic is not far below both its neighbours; a pair a fifth apart leaves it at this share or less.
+constexpr double LoneHarmonicShare = 0.45;
+// The odd harmonics of a note an octave below must reach this share of its even ones for it to be that note.
+constexpr double OddHarmonicsShare = 0.15;
 // The octave, twelfth and double octave: where a note's strongest harmonics lie.
 constexpr int HarmonicIntervals[] = { 12, 19, 24 };
 
@@ -154,9 +160,14 @@ NoteListener::Pitch NoteListener::pitchOf(double hz)
         return {};
     double clarity = clarityAt(hz);
     // YIN-FFT now and then answers an octave too high for a moment.
+    // A sound periodic at its pitch is periodic at twice its period too, so
+    // the octave below is taken only where the spectrum shows its odd
+    // harmonics: else a note an octave above the asked one would be taken
+    // for it.
     if (clarity < ClearConfidence && hz / 2 >= noteHz(m_config.lowestNote - 2)) {
         const double lower = clarityAt(hz / 2);
-        if (lower > clarity) {
+        computeSpectrum();
+        if (lower > clarity && harmonics(hz / 2, 2, true) >= OddHarmonicsShare * harmonics(hz / 2, 2, false)) {
             hz /= 2;
             clarity = lower;
         }
@@ -168,9 +179,16 @@ NoteListener::Pitch NoteListener::pitchOf(double hz)
         // voices, the asked note may be less clear and still plainly there.
         if (asked < 0 || clarity < AskedConfidence || nearestNote(hz, &exact) != asked)
             return {};
+        // ...if it is there: a note of its own (not two notes' shared pitch
+        // below them), with its odd harmonics (not a note an octave above it).
+        computeSpectrum();
+        if (!isOneNote(hz) || harmonics(hz, 2, true) < OddHarmonicsShare * harmonics(hz, 2, false))
+            return {};
         return { asked, exact };
     }
     hz = correctOctave(hz);
+    if (!isOneNote(hz))
+        return {};
     int note = nearestNote(hz, &exact);
     if (note < 0)
         return {};
@@ -181,8 +199,11 @@ NoteListener::Pitch NoteListener::pitchOf(double hz)
     if (asked >= 0 && note != asked) {
         const double askedHz = noteHz(asked);
         const int below = asked - note;
-        if (((below == 12 || below == 19 || below == 24) && clarityAt(askedHz) >= SnapConfidence)
-            || (below == -12 && harmonics(askedHz, 2, true) > 0.5 * harmonics(askedHz, 2, false)))
+        // Either way the asked note must be one note of its own: two notes
+        // a fifth apart show the odd harmonics of the octave below them too.
+        if ((((below == 12 || below == 19 || below == 24) && clarityAt(askedHz) >= SnapConfidence)
+                || (below == -12 && harmonics(askedHz, 2, true) > 0.5 * harmonics(askedHz, 2, false)))
+            && isOneNote(askedHz))
             return { asked, exact + below };
     }
     return { note, exact };
@@ -197,6 +218,31 @@ double NoteListener::harmonics(double hz, int every, bool others) const
     return sum;
 }
 
+bool NoteListener::isOneNote(double hz) const
+{
+    // Two notes a fifth apart are the second and third harmonics of a note
+    // an octave below the lower one, a third apart the fourth and fifth of
+    // one two octaves below: as periodic as a note, but not one. A note
+    // (even one with a weak fundamental, a choir's or low strings') has
+    // harmonics at the places such a pair leaves empty or weak: the
+    // fundamental, or the second or third, and a fifth harmonic about as
+    // strong as the ones beside it.
+    std::array<double, 8> magnitude {};
+    for (std::size_t multiple = 1; multiple <= magnitude.size(); ++multiple)
+        magnitude[multiple - 1] = magnitudeNear(static_cast<double>(multiple) * hz);
+    const double strongest = *std::max_element(magnitude.begin(), magnitude.end());
+    const auto at = [&](int multiple) { return magnitude[static_cast<std::size_t>(multiple - 1)]; };
+    const auto present = [&](int multiple) { return at(multiple) >= PresentHarmonic * strongest; };
+    if (present(1))
+        return true;
+    if (!present(2) && !present(3))
+        return false; // a third's pair: the fourth and fifth harmonics alone
+    if (!present(5) && !present(7))
+        return false;
+    // A fifth's pair leaves the fifth harmonic to the slopes of its neighbours'.
+    return at(5) >= LoneHarmonicShare * std::max(at(4), at(6));
+}
+
 double NoteListener::correctOctave(double hz)
 {
     // YIN-FFT may take a note for one an octave or a twelfth below (two or
@@ -208,6 +254,16 @@ double NoteListener::correctOctave(double hz)
     for (int factor : { 4, 3, 2 }) {
         if (hz * factor <= highest && harmonics(hz, factor, true) < 0.15 * harmonics(hz, factor, false))
             return hz * factor;
+    }
+    // A peak at the octave below a note (a guitar body's resonance) makes
+    // it look like that note, but no third, fifth or seventh harmonic of
+    // the lower note comes with it.
+    if (hz * 2 <= highest) {
+        double oddAbove = 0, even = 0;
+        for (int multiple = 2; multiple <= 8; ++multiple)
+            (multiple % 2 == 0 ? even : oddAbove) += magnitudeNear(multiple * hz);
+        if (oddAbove < OddHarmonicsShare * 0.5 * even)
+            return hz * 2;
     }
     return hz;
 }

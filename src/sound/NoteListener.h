@@ -74,6 +74,8 @@ private:
     double levelOfLast(std::size_t samples) const; // dB below full scale
     void trackPitch(); // YIN-FFT over the latest hop, caught up after a rest
     double correctOctave(double hz);
+    // Whether a pitch is one note's, not the shared pitch below two notes sounding together.
+    bool isOneNote(double hz) const;
     void computeSpectrum();
     // The spectrum's peaks at the first eight multiples of `hz` that are
     // multiples of `every` (or, with `others`, that are not).

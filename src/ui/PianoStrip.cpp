@@ -69,6 +69,21 @@ void PianoStrip::setHeldKeys(const std::set<int>& keys)
     update();
 }
 
+QFont PianoStrip::keyNameFont() const
+{
+    QFont small = font();
+    const int pixels = std::max(8, static_cast<int>(whiteWidth() * 0.45));
+    small.setPixelSize(pixels);
+    int widest = 0;
+    const QFontMetrics metrics(small);
+    for (const auto& [key, name] : m_names)
+        widest = std::max(widest, metrics.horizontalAdvance(name));
+    const int room = static_cast<int>(whiteWidth()) - 2;
+    if (widest > room && room > 0)
+        small.setPixelSize(std::max(5, pixels * room / widest));
+    return small;
+}
+
 void PianoStrip::setKeyNames(std::function<QString(int)> nameOf)
 {
     // Named once here, not at every paint.
@@ -98,9 +113,7 @@ void PianoStrip::paintEvent(QPaintEvent*)
         painter.drawLine(area.bottomLeft(), area.bottomRight());
         painter.drawLine(area.topRight(), area.bottomRight());
     };
-    QFont small = font();
-    small.setPixelSize(std::max(8, static_cast<int>(whiteWidth() * 0.45)));
-    painter.setFont(small);
+    painter.setFont(keyNameFont());
     const int lowestLettered = m_letters.empty() ? -1 : m_letters.begin()->first;
     for (int pass = 0; pass < 2; ++pass)
         for (int key = LowestKey; key <= HighestKey; ++key) {

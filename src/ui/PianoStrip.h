@@ -4,6 +4,7 @@
 // down lowered and grey. The reading studio plays on it.
 #pragma once
 
+#include <QFont>
 #include <QWidget>
 
 #include <functional>
@@ -30,6 +31,9 @@ public:
     // The key under a point, if any: black keys lie over the white ones.
     std::optional<int> keyAt(QPoint point) const;
     QRect keyRect(int midiNote) const;
+    // The font of the names on the keys: small enough for the widest one
+    // ("соль2", "ファ2") to fit inside its key.
+    QFont keyNameFont() const;
 
     QSize sizeHint() const override { return { 720, 120 }; }
     QSize minimumSizeHint() const override { return { 360, 60 }; }

@@ -29,10 +29,7 @@ constexpr double KeySignatureStart = 11.5;
 constexpr double Gap = 1.0; // between a head and whatever stands before the next one
 
 // What a column needs before its head: its signs, or the cursor's band.
-double roomBefore(int signColumns)
-{
-    return signColumns == 0 ? 0.8 : SignNearest + SignStep * (signColumns - 1) + SignHalfWidth;
-}
+double roomBefore(int signColumns) { return signColumns == 0 ? 0.8 : SignNearest + SignStep * (signColumns - 1) + SignHalfWidth; }
 const QColor FoundHead(0, 140, 0);
 const QColor MissedHead(210, 30, 30);
 
@@ -99,7 +96,8 @@ void StudioStaffView::placeSigns()
             if (sign != Accidental::None) {
                 // A new column where one would touch another: within a sixth.
                 signColumn = 0;
-                while (std::ranges::any_of(placed, [&](const auto& p) { return p.first == signColumn && std::abs(p.second - note->step()) < 6; }))
+                while (std::ranges::any_of(
+                    placed, [&](const auto& p) { return p.first == signColumn && std::abs(p.second - note->step()) < 6; }))
                     ++signColumn;
                 placed.emplace_back(signColumn, note->step());
                 column.signColumnCount = std::max(column.signColumnCount, signColumn + 1);

@@ -104,6 +104,42 @@ private slots:
         QVERIFY2(ms > 0 && ms < 250, qPrintable(QString::number(ms)));
     }
 
+    // Two notes a fifth or a third apart share a pitch below both that is
+    // not played: no such note is heard, asked or not.
+    void twoNotesTogetherMakeNoNoteBelowThem_data()
+    {
+        QTest::addColumn<int>("program");
+        QTest::addColumn<std::vector<int>>("dyad");
+        QTest::addColumn<int>("phantom");
+        QTest::newRow("piano C4+G4") << 0 << std::vector<int> { 60, 67 } << 48;
+        QTest::newRow("violin C4+G4") << 40 << std::vector<int> { 60, 67 } << 48;
+        QTest::newRow("piano C4+E4") << 0 << std::vector<int> { 60, 64 } << 36;
+        QTest::newRow("piano G3+D4") << 0 << std::vector<int> { 55, 62 } << 43;
+    }
+    void twoNotesTogetherMakeNoNoteBelowThem()
+    {
+        QFETCH(int, program);
+        QFETCH(std::vector<int>, dyad);
+        QFETCH(int, phantom);
+        const Sound sound = renderer().notes(program, dyad);
+        for (const std::vector<int>& asked : { std::vector<int> { phantom }, std::vector<int> { 72 } }) {
+            const Heard heard = listenTo(sound.samples, asked);
+            for (const HeardAnswer& answer : heard.answers)
+                QVERIFY2(std::ranges::find(answer.notes, phantom) == answer.notes.end(), qPrintable(describe(heard)));
+        }
+    }
+
+    // A guitar an octave above the asked note is an octave wrong, whatever was asked.
+    void anOctaveAboveTheAskedNoteIsNotTheAskedNote()
+    {
+        for (int note = 64; note <= 71; ++note) {
+            const Sound sound = renderer().notes(24, { note });
+            const Heard heard = listenTo(sound.samples, { note - 12 });
+            for (const HeardAnswer& answer : heard.answers)
+                QVERIFY2(answer.notes != std::vector<int> { note - 12 }, qPrintable(QString::number(note) + ": " + describe(heard)));
+        }
+    }
+
     void triadsSoundAsTheChordAsked_data()
     {
         QTest::addColumn<int>("program");

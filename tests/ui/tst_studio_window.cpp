@@ -7,6 +7,7 @@
 #include "StandardRandom.h"
 #include "StudioStaffView.h"
 #include "StudioWindow.h"
+#include "Texts.h"
 #include "WindowRig.h"
 
 #include <QBuffer>
@@ -304,6 +305,27 @@ private slots:
         staff.grab();
         QCOMPARE(staff.signBoxes().size(), std::size_t(2)); // the sharp, and the natural on the second G
         QVERIFY(staff.signBoxes()[1].center().x() > staff.headBoxes()[1].center().x());
+    }
+
+    // The names on the keys fit their keys whole in every language, at the
+    // studio's first size and larger: "соль2" and "ファ2" lose no letter or digit.
+    void keyNamesFitTheirKeys()
+    {
+        for (const char* code : { "en", "de", "fr", "es", "pt_BR", "ru", "ja", "zh_CN" })
+            for (QSize size : { QSize(660, 110), QSize(1000, 160) }) {
+                const Language language { QString::fromLatin1(code) };
+                PianoStrip strip;
+                strip.resize(size);
+                strip.setKeyNames(
+                    [&](int note) { return QString::fromStdString(noteNameIn(language, spell(note, KeySignature {}).name())); });
+                const QFontMetrics metrics(strip.keyNameFont());
+                for (int key = PianoStrip::LowestKey; key <= PianoStrip::HighestKey; ++key) {
+                    if (spell(key, KeySignature {}).alter != 0)
+                        continue; // black keys carry no name
+                    const QString name = QString::fromStdString(noteNameIn(language, spell(key, KeySignature {}).name()));
+                    QVERIFY2(metrics.horizontalAdvance(name) <= strip.keyRect(key).width() - 2, qPrintable(QString(code) + " " + name));
+                }
+            }
     }
 
     void signsInAChordStandInColumnsWhereTheyWouldTouch()
