@@ -70,6 +70,729 @@
     </message>
 </context>
 <context>
+    <name>velmora::Instruments</name>
+    <message>
+        <location filename="../src/ui/InstrumentNames.cpp" line="+16"/>
+        <source>Acoustic Grand Piano</source>
+        <translation>Konzertflügel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bright Acoustic Piano</source>
+        <translation>Heller Flügel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Electric Grand Piano</source>
+        <translation>Elektrischer Flügel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Honky-tonk Piano</source>
+        <translation>Honky-Tonk-Klavier</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rhodes Piano</source>
+        <translation>Rhodes-Piano</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Chorused Piano</source>
+        <translation>E-Piano mit Chorus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Harpsichord</source>
+        <translation>Cembalo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clavichord</source>
+        <translation>Clavichord</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Celesta</source>
+        <translation>Celesta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Glockenspiel</source>
+        <translation>Glockenspiel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Music box</source>
+        <translation>Spieluhr</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vibraphone</source>
+        <translation>Vibraphon</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Marimba</source>
+        <translation>Marimba</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Xylophone</source>
+        <translation>Xylophon</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tubular Bells</source>
+        <translation>Röhrenglocken</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dulcimer</source>
+        <translation>Hackbrett</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hammond Organ</source>
+        <translation>Hammondorgel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Percussive Organ</source>
+        <translation>Perkussive Orgel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rock Organ</source>
+        <translation>Rockorgel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Church Organ</source>
+        <translation>Kirchenorgel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reed Organ</source>
+        <translation>Harmonium</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Accordian</source>
+        <translation>Akkordeon</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Harmonica</source>
+        <translation>Mundharmonika</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tango Accordian</source>
+        <translation>Bandoneon</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Acoustic Guitar (nylon)</source>
+        <translation>Konzertgitarre (Nylon)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Acoustic Guitar (steel)</source>
+        <translation>Westerngitarre (Stahl)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Electric Guitar (jazz)</source>
+        <translation>E-Gitarre (Jazz)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Electric Guitar (clean)</source>
+        <translation>E-Gitarre (clean)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Electric Guitar (muted)</source>
+        <translation>E-Gitarre (gedämpft)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Overdriven Guitar</source>
+        <translation>Übersteuerte Gitarre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Distortion Guitar</source>
+        <translation>Verzerrte Gitarre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Guitar Harmonics</source>
+        <translation>Gitarren-Flageolett</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Acoustic Bass</source>
+        <translation>Kontrabass (akustisch)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Electric Bass(finger)</source>
+        <translation>E-Bass (Finger)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Electric Bass (pick)</source>
+        <translation>E-Bass (Plektrum)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fretless Bass</source>
+        <translation>Bundloser Bass</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Slap Bass 1</source>
+        <translation>Slap-Bass 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Slap Bass 2</source>
+        <translation>Slap-Bass 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Synth Bass 1</source>
+        <translation>Synth-Bass 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Synth Bass 2</source>
+        <translation>Synth-Bass 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Violin</source>
+        <translation>Violine</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Viola</source>
+        <translation>Viola</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cello</source>
+        <translation>Violoncello</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Contrabass</source>
+        <translation>Kontrabass</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tremolo Strings</source>
+        <translation>Streicher-Tremolo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pizzicato Strings</source>
+        <translation>Streicher-Pizzicato</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Orchestral Harp</source>
+        <translation>Harfe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Timpani</source>
+        <translation>Pauken</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>String Ensemble 1</source>
+        <translation>Streicherensemble 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>String Ensemble 2</source>
+        <translation>Streicherensemble 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Synth Strings 1</source>
+        <translation>Synth-Streicher 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Synth Strings 2</source>
+        <translation>Synth-Streicher 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choir Aahs</source>
+        <translation>Chor „Aah“</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Voice Oohs</source>
+        <translation>Stimme „Ooh“</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Synth Voice</source>
+        <translation>Synth-Stimme</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Orchestra Hit</source>
+        <translation>Orchesterschlag</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Trumpet</source>
+        <translation>Trompete</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Trombone</source>
+        <translation>Posaune</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tuba</source>
+        <translation>Tuba</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Muted Trumpet</source>
+        <translation>Gedämpfte Trompete</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>French Horn</source>
+        <translation>Horn</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brass Section</source>
+        <translation>Blechbläsersatz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Synth Brass 1</source>
+        <translation>Synth-Blech 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Synth Brass 2</source>
+        <translation>Synth-Blech 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Soprano Sax</source>
+        <translation>Sopransaxophon</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alto Sax</source>
+        <translation>Altsaxophon</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tenor Sax</source>
+        <translation>Tenorsaxophon</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Baritone Sax</source>
+        <translation>Baritonsaxophon</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Oboe</source>
+        <translation>Oboe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>English Horn</source>
+        <translation>Englischhorn</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bassoon</source>
+        <translation>Fagott</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clarinet</source>
+        <translation>Klarinette</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Piccolo</source>
+        <translation>Piccoloflöte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Flute</source>
+        <translation>Querflöte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recorder</source>
+        <translation>Blockflöte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pan Flute</source>
+        <translation>Panflöte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bottle Blow</source>
+        <translation>Flaschenblasen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shakuhachi</source>
+        <translation>Shakuhachi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Whistle</source>
+        <translation>Pfeifen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ocarina</source>
+        <translation>Okarina</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lead 1 (square)</source>
+        <translation>Lead 1 (Rechteck)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lead 2 (sawtooth)</source>
+        <translation>Lead 2 (Sägezahn)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lead 3 (caliope lead)</source>
+        <translation>Lead 3 (Kalliope)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lead 4 (chiff lead)</source>
+        <translation>Lead 4 (Chiff)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lead 5 (charang)</source>
+        <translation>Lead 5 (Charang)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lead 6 (voice)</source>
+        <translation>Lead 6 (Stimme)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lead 7 (fifths)</source>
+        <translation>Lead 7 (Quinten)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lead 8 (bass+lead)</source>
+        <translation>Lead 8 (Bass und Lead)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pad 1 (new age)</source>
+        <translation>Pad 1 (New Age)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pad 2 (warm)</source>
+        <translation>Pad 2 (warm)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pad 3 (polysynth)</source>
+        <translation>Pad 3 (Polysynth)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pad 4 (choir)</source>
+        <translation>Pad 4 (Chor)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pad 5 (bowed)</source>
+        <translation>Pad 5 (gestrichen)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pad 6 (metallic)</source>
+        <translation>Pad 6 (metallisch)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pad 7 (halo)</source>
+        <translation>Pad 7 (Halo)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pad 8 (sweep)</source>
+        <translation>Pad 8 (Sweep)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FX 1 (rain)</source>
+        <translation>Effekt 1 (Regen)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FX 2 (soundtrack)</source>
+        <translation>Effekt 2 (Soundtrack)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FX 3 (crystal)</source>
+        <translation>Effekt 3 (Kristall)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FX 4 (atmosphere)</source>
+        <translation>Effekt 4 (Atmosphäre)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FX 5 (brightness)</source>
+        <translation>Effekt 5 (Helligkeit)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FX 6 (goblins)</source>
+        <translation>Effekt 6 (Kobolde)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FX 7 (echoes)</source>
+        <translation>Effekt 7 (Echos)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FX 8 (sci-fi)</source>
+        <translation>Effekt 8 (Science-Fiction)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sitar</source>
+        <translation>Sitar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Banjo</source>
+        <translation>Banjo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shamisen</source>
+        <translation>Shamisen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Koto</source>
+        <translation>Koto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kalimba</source>
+        <translation>Kalimba</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bagpipe</source>
+        <translation>Dudelsack</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fiddle</source>
+        <translation>Fiedel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shanai</source>
+        <translation>Shehnai</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tinkle Bell</source>
+        <translation>Glöckchen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Agogo</source>
+        <translation>Agogo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Steel Drums</source>
+        <translation>Steeldrums</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Woodblock</source>
+        <translation>Holzblock</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Taiko Drum</source>
+        <translation>Taiko-Trommel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Melodic Tom</source>
+        <translation>Melodische Tom</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Synth Drum</source>
+        <translation>Synth-Trommel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reverse Cymbal</source>
+        <translation>Rückwärts-Becken</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Guitar Fret Noise</source>
+        <translation>Bundgeräusch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Breath Noise</source>
+        <translation>Atemgeräusch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Seashore</source>
+        <translation>Meeresrauschen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bird Tweet</source>
+        <translation>Vogelgezwitscher</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Telephone Ring</source>
+        <translation>Telefonklingeln</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Helicopter</source>
+        <translation>Hubschrauber</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Applause</source>
+        <translation>Applaus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gunshot</source>
+        <translation>Schuss</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Piano</source>
+        <translation>Klavier</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Chromatic Percussion</source>
+        <translation>Chromatisches Schlagwerk</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Organ</source>
+        <translation>Orgel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Guitar</source>
+        <translation>Gitarre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bass</source>
+        <translation>Bass</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Strings</source>
+        <translation>Streicher</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ensemble</source>
+        <translation>Ensemble</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brass</source>
+        <translation>Blechbläser</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reed</source>
+        <translation>Rohrblatt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pipe</source>
+        <translation>Flöten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Synth Lead</source>
+        <translation>Synth-Lead</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Synth Pad</source>
+        <translation>Synth-Fläche</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Synth Effects</source>
+        <translation>Synth-Effekte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ethnic</source>
+        <translation>Weltmusik</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Percussive</source>
+        <translation>Schlagwerk</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sound Effects</source>
+        <translation>Geräusche</translation>
+    </message>
+</context>
+<context>
     <name>velmora::KeyboardDialog</name>
     <message>
         <location filename="../src/ui/KeyboardDialog.cpp" line="+25"/>
@@ -200,7 +923,7 @@
 <context>
     <name>velmora::MainWindow</name>
     <message>
-        <location filename="../src/ui/MainWindow.cpp" line="+51"/>
+        <location filename="../src/ui/MainWindow.cpp" line="+52"/>
         <source>1Min</source>
         <extracomment>the lengths of a test, in a narrow list: as short as the language allows</extracomment>
         <translation>1 Min.</translation>
@@ -357,7 +1080,7 @@
         <translation>Klang:</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+63"/>
         <source>Listening to your instrument</source>
         <translation>Hört Ihr Instrument</translation>
     </message>
@@ -1231,6 +1954,7 @@ Fragen: %3; richtig: %4; falsch: %5</translation>
     </message>
     <message>
         <location line="+6"/>
+        <location line="+5"/>
         <source>The practice history was damaged. It was set aside as %1, and a new one has been started.</source>
         <comment>%1 is the path of the damaged file</comment>
         <translation>Der Übungsverlauf war beschädigt. Er wurde als %1 beiseitegelegt, und ein neuer wurde begonnen.</translation>

@@ -70,6 +70,729 @@
     </message>
 </context>
 <context>
+    <name>velmora::Instruments</name>
+    <message>
+        <location filename="../src/ui/InstrumentNames.cpp" line="+16"/>
+        <source>Acoustic Grand Piano</source>
+        <translation>Piano à queue</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bright Acoustic Piano</source>
+        <translation>Piano brillant</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Electric Grand Piano</source>
+        <translation>Piano électrique à queue</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Honky-tonk Piano</source>
+        <translation>Piano bastringue</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rhodes Piano</source>
+        <translation>Piano Rhodes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Chorused Piano</source>
+        <translation>Piano électrique avec chorus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Harpsichord</source>
+        <translation>Clavecin</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clavichord</source>
+        <translation>Clavicorde</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Celesta</source>
+        <translation>Célesta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Glockenspiel</source>
+        <translation>Glockenspiel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Music box</source>
+        <translation>Boîte à musique</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vibraphone</source>
+        <translation>Vibraphone</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Marimba</source>
+        <translation>Marimba</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Xylophone</source>
+        <translation>Xylophone</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tubular Bells</source>
+        <translation>Cloches tubulaires</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dulcimer</source>
+        <translation>Tympanon</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hammond Organ</source>
+        <translation>Orgue Hammond</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Percussive Organ</source>
+        <translation>Orgue percussif</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rock Organ</source>
+        <translation>Orgue rock</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Church Organ</source>
+        <translation>Orgue d’église</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reed Organ</source>
+        <translation>Harmonium</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Accordian</source>
+        <translation>Accordéon</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Harmonica</source>
+        <translation>Harmonica</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tango Accordian</source>
+        <translation>Bandonéon</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Acoustic Guitar (nylon)</source>
+        <translation>Guitare classique (nylon)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Acoustic Guitar (steel)</source>
+        <translation>Guitare folk (acier)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Electric Guitar (jazz)</source>
+        <translation>Guitare électrique (jazz)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Electric Guitar (clean)</source>
+        <translation>Guitare électrique (claire)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Electric Guitar (muted)</source>
+        <translation>Guitare électrique (étouffée)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Overdriven Guitar</source>
+        <translation>Guitare saturée</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Distortion Guitar</source>
+        <translation>Guitare distorsion</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Guitar Harmonics</source>
+        <translation>Harmoniques de guitare</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Acoustic Bass</source>
+        <translation>Contrebasse acoustique</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Electric Bass(finger)</source>
+        <translation>Basse électrique (doigts)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Electric Bass (pick)</source>
+        <translation>Basse électrique (médiator)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fretless Bass</source>
+        <translation>Basse fretless</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Slap Bass 1</source>
+        <translation>Basse slap 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Slap Bass 2</source>
+        <translation>Basse slap 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Synth Bass 1</source>
+        <translation>Basse synthé 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Synth Bass 2</source>
+        <translation>Basse synthé 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Violin</source>
+        <translation>Violon</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Viola</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cello</source>
+        <translation>Violoncelle</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Contrabass</source>
+        <translation>Contrebasse</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tremolo Strings</source>
+        <translation>Cordes en trémolo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pizzicato Strings</source>
+        <translation>Cordes en pizzicato</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Orchestral Harp</source>
+        <translation>Harpe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Timpani</source>
+        <translation>Timbales</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>String Ensemble 1</source>
+        <translation>Ensemble de cordes 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>String Ensemble 2</source>
+        <translation>Ensemble de cordes 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Synth Strings 1</source>
+        <translation>Cordes synthé 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Synth Strings 2</source>
+        <translation>Cordes synthé 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choir Aahs</source>
+        <translation>Chœur « aah »</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Voice Oohs</source>
+        <translation>Voix « ooh »</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Synth Voice</source>
+        <translation>Voix synthé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Orchestra Hit</source>
+        <translation>Coup d’orchestre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Trumpet</source>
+        <translation>Trompette</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Trombone</source>
+        <translation>Trombone</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tuba</source>
+        <translation>Tuba</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Muted Trumpet</source>
+        <translation>Trompette en sourdine</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>French Horn</source>
+        <translation>Cor</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brass Section</source>
+        <translation>Section de cuivres</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Synth Brass 1</source>
+        <translation>Cuivres synthé 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Synth Brass 2</source>
+        <translation>Cuivres synthé 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Soprano Sax</source>
+        <translation>Saxophone soprano</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alto Sax</source>
+        <translation>Saxophone alto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tenor Sax</source>
+        <translation>Saxophone ténor</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Baritone Sax</source>
+        <translation>Saxophone baryton</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Oboe</source>
+        <translation>Hautbois</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>English Horn</source>
+        <translation>Cor anglais</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bassoon</source>
+        <translation>Basson</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clarinet</source>
+        <translation>Clarinette</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Piccolo</source>
+        <translation>Piccolo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Flute</source>
+        <translation>Flûte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recorder</source>
+        <translation>Flûte à bec</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pan Flute</source>
+        <translation>Flûte de Pan</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bottle Blow</source>
+        <translation>Bouteille soufflée</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shakuhachi</source>
+        <translation>Shakuhachi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Whistle</source>
+        <translation>Sifflet</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ocarina</source>
+        <translation>Ocarina</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lead 1 (square)</source>
+        <translation>Lead 1 (carré)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lead 2 (sawtooth)</source>
+        <translation>Lead 2 (dent de scie)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lead 3 (caliope lead)</source>
+        <translation>Lead 3 (calliope)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lead 4 (chiff lead)</source>
+        <translation>Lead 4 (chiff)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lead 5 (charang)</source>
+        <translation>Lead 5 (charang)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lead 6 (voice)</source>
+        <translation>Lead 6 (voix)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lead 7 (fifths)</source>
+        <translation>Lead 7 (quintes)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lead 8 (bass+lead)</source>
+        <translation>Lead 8 (basse et lead)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pad 1 (new age)</source>
+        <translation>Nappe 1 (new age)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pad 2 (warm)</source>
+        <translation>Nappe 2 (chaude)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pad 3 (polysynth)</source>
+        <translation>Nappe 3 (polysynthé)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pad 4 (choir)</source>
+        <translation>Nappe 4 (chœur)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pad 5 (bowed)</source>
+        <translation>Nappe 5 (archet)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pad 6 (metallic)</source>
+        <translation>Nappe 6 (métallique)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pad 7 (halo)</source>
+        <translation>Nappe 7 (halo)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pad 8 (sweep)</source>
+        <translation>Nappe 8 (balayage)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FX 1 (rain)</source>
+        <translation>Effet 1 (pluie)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FX 2 (soundtrack)</source>
+        <translation>Effet 2 (bande sonore)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FX 3 (crystal)</source>
+        <translation>Effet 3 (cristal)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FX 4 (atmosphere)</source>
+        <translation>Effet 4 (atmosphère)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FX 5 (brightness)</source>
+        <translation>Effet 5 (brillance)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FX 6 (goblins)</source>
+        <translation>Effet 6 (gobelins)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FX 7 (echoes)</source>
+        <translation>Effet 7 (échos)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FX 8 (sci-fi)</source>
+        <translation>Effet 8 (science-fiction)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sitar</source>
+        <translation>Sitar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Banjo</source>
+        <translation>Banjo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shamisen</source>
+        <translation>Shamisen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Koto</source>
+        <translation>Koto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kalimba</source>
+        <translation>Kalimba</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bagpipe</source>
+        <translation>Cornemuse</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fiddle</source>
+        <translation>Violon folk</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shanai</source>
+        <translation>Shehnai</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tinkle Bell</source>
+        <translation>Clochette</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Agogo</source>
+        <translation>Agogo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Steel Drums</source>
+        <translation>Steel-drums</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Woodblock</source>
+        <translation>Wood-block</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Taiko Drum</source>
+        <translation>Tambour taiko</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Melodic Tom</source>
+        <translation>Tom mélodique</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Synth Drum</source>
+        <translation>Batterie synthé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reverse Cymbal</source>
+        <translation>Cymbale inversée</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Guitar Fret Noise</source>
+        <translation>Bruit de frettes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Breath Noise</source>
+        <translation>Bruit de souffle</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Seashore</source>
+        <translation>Bord de mer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bird Tweet</source>
+        <translation>Chant d’oiseau</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Telephone Ring</source>
+        <translation>Sonnerie de téléphone</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Helicopter</source>
+        <translation>Hélicoptère</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Applause</source>
+        <translation>Applaudissements</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gunshot</source>
+        <translation>Coup de feu</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Piano</source>
+        <translation>Pianos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Chromatic Percussion</source>
+        <translation>Percussions chromatiques</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Organ</source>
+        <translation>Orgues</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Guitar</source>
+        <translation>Guitares</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bass</source>
+        <translation>Basses</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Strings</source>
+        <translation>Cordes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ensemble</source>
+        <translation>Ensembles</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brass</source>
+        <translation>Cuivres</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reed</source>
+        <translation>Anches</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pipe</source>
+        <translation>Flûtes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Synth Lead</source>
+        <translation>Leads synthé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Synth Pad</source>
+        <translation>Nappes synthé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Synth Effects</source>
+        <translation>Effets synthé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ethnic</source>
+        <translation>Instruments du monde</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Percussive</source>
+        <translation>Percussions</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sound Effects</source>
+        <translation>Effets sonores</translation>
+    </message>
+</context>
+<context>
     <name>velmora::KeyboardDialog</name>
     <message>
         <location filename="../src/ui/KeyboardDialog.cpp" line="+25"/>
@@ -200,7 +923,7 @@
 <context>
     <name>velmora::MainWindow</name>
     <message>
-        <location filename="../src/ui/MainWindow.cpp" line="+51"/>
+        <location filename="../src/ui/MainWindow.cpp" line="+52"/>
         <source>1Min</source>
         <extracomment>the lengths of a test, in a narrow list: as short as the language allows</extracomment>
         <translation>1 min</translation>
@@ -357,7 +1080,7 @@
         <translation>Timbre :</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+63"/>
         <source>Listening to your instrument</source>
         <translation>Écoute votre instrument</translation>
     </message>
@@ -1231,6 +1954,7 @@ Questions : %3 ; justes : %4 ; fausses : %5</translation>
     </message>
     <message>
         <location line="+6"/>
+        <location line="+5"/>
         <source>The practice history was damaged. It was set aside as %1, and a new one has been started.</source>
         <comment>%1 is the path of the damaged file</comment>
         <translation>L’historique était endommagé. Il a été mis de côté sous %1, et un nouveau a été commencé.</translation>

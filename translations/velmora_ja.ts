@@ -70,6 +70,729 @@
     </message>
 </context>
 <context>
+    <name>velmora::Instruments</name>
+    <message>
+        <location filename="../src/ui/InstrumentNames.cpp" line="+16"/>
+        <source>Acoustic Grand Piano</source>
+        <translation>グランドピアノ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bright Acoustic Piano</source>
+        <translation>ブライトピアノ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Electric Grand Piano</source>
+        <translation>エレクトリックグランドピアノ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Honky-tonk Piano</source>
+        <translation>ホンキートンクピアノ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rhodes Piano</source>
+        <translation>ローズピアノ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Chorused Piano</source>
+        <translation>コーラスエレピ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Harpsichord</source>
+        <translation>チェンバロ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clavichord</source>
+        <translation>クラビコード</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Celesta</source>
+        <translation>チェレスタ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Glockenspiel</source>
+        <translation>グロッケンシュピール</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Music box</source>
+        <translation>オルゴール</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vibraphone</source>
+        <translation>ビブラフォン</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Marimba</source>
+        <translation>マリンバ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Xylophone</source>
+        <translation>シロフォン</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tubular Bells</source>
+        <translation>チューブラーベル</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dulcimer</source>
+        <translation>ダルシマー</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hammond Organ</source>
+        <translation>ハモンドオルガン</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Percussive Organ</source>
+        <translation>パーカッシブオルガン</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rock Organ</source>
+        <translation>ロックオルガン</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Church Organ</source>
+        <translation>パイプオルガン</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reed Organ</source>
+        <translation>リードオルガン</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Accordian</source>
+        <translation>アコーディオン</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Harmonica</source>
+        <translation>ハーモニカ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tango Accordian</source>
+        <translation>バンドネオン</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Acoustic Guitar (nylon)</source>
+        <translation>ナイロン弦ギター</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Acoustic Guitar (steel)</source>
+        <translation>スチール弦ギター</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Electric Guitar (jazz)</source>
+        <translation>ジャズギター</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Electric Guitar (clean)</source>
+        <translation>クリーンギター</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Electric Guitar (muted)</source>
+        <translation>ミュートギター</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Overdriven Guitar</source>
+        <translation>オーバードライブギター</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Distortion Guitar</source>
+        <translation>ディストーションギター</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Guitar Harmonics</source>
+        <translation>ギターハーモニクス</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Acoustic Bass</source>
+        <translation>アコースティックベース</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Electric Bass(finger)</source>
+        <translation>フィンガーベース</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Electric Bass (pick)</source>
+        <translation>ピックベース</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fretless Bass</source>
+        <translation>フレットレスベース</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Slap Bass 1</source>
+        <translation>スラップベース 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Slap Bass 2</source>
+        <translation>スラップベース 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Synth Bass 1</source>
+        <translation>シンセベース 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Synth Bass 2</source>
+        <translation>シンセベース 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Violin</source>
+        <translation>バイオリン</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Viola</source>
+        <translation>ビオラ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cello</source>
+        <translation>チェロ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Contrabass</source>
+        <translation>コントラバス</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tremolo Strings</source>
+        <translation>トレモロストリングス</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pizzicato Strings</source>
+        <translation>ピチカートストリングス</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Orchestral Harp</source>
+        <translation>ハープ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Timpani</source>
+        <translation>ティンパニ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>String Ensemble 1</source>
+        <translation>ストリングス 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>String Ensemble 2</source>
+        <translation>ストリングス 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Synth Strings 1</source>
+        <translation>シンセストリングス 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Synth Strings 2</source>
+        <translation>シンセストリングス 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choir Aahs</source>
+        <translation>コーラス「アー」</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Voice Oohs</source>
+        <translation>ボイス「ウー」</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Synth Voice</source>
+        <translation>シンセボイス</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Orchestra Hit</source>
+        <translation>オーケストラヒット</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Trumpet</source>
+        <translation>トランペット</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Trombone</source>
+        <translation>トロンボーン</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tuba</source>
+        <translation>チューバ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Muted Trumpet</source>
+        <translation>ミュートトランペット</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>French Horn</source>
+        <translation>ホルン</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brass Section</source>
+        <translation>ブラスセクション</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Synth Brass 1</source>
+        <translation>シンセブラス 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Synth Brass 2</source>
+        <translation>シンセブラス 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Soprano Sax</source>
+        <translation>ソプラノサックス</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alto Sax</source>
+        <translation>アルトサックス</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tenor Sax</source>
+        <translation>テナーサックス</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Baritone Sax</source>
+        <translation>バリトンサックス</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Oboe</source>
+        <translation>オーボエ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>English Horn</source>
+        <translation>イングリッシュホルン</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bassoon</source>
+        <translation>ファゴット</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clarinet</source>
+        <translation>クラリネット</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Piccolo</source>
+        <translation>ピッコロ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Flute</source>
+        <translation>フルート</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recorder</source>
+        <translation>リコーダー</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pan Flute</source>
+        <translation>パンフルート</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bottle Blow</source>
+        <translation>ボトルブロウ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shakuhachi</source>
+        <translation>尺八</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Whistle</source>
+        <translation>口笛</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ocarina</source>
+        <translation>オカリナ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lead 1 (square)</source>
+        <translation>リード 1（矩形波）</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lead 2 (sawtooth)</source>
+        <translation>リード 2（ノコギリ波）</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lead 3 (caliope lead)</source>
+        <translation>リード 3（カリオペ）</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lead 4 (chiff lead)</source>
+        <translation>リード 4（チフ）</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lead 5 (charang)</source>
+        <translation>リード 5（チャラング）</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lead 6 (voice)</source>
+        <translation>リード 6（ボイス）</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lead 7 (fifths)</source>
+        <translation>リード 7（5度）</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lead 8 (bass+lead)</source>
+        <translation>リード 8（ベース＋リード）</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pad 1 (new age)</source>
+        <translation>パッド 1（ニューエイジ）</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pad 2 (warm)</source>
+        <translation>パッド 2（ウォーム）</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pad 3 (polysynth)</source>
+        <translation>パッド 3（ポリシンセ）</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pad 4 (choir)</source>
+        <translation>パッド 4（クワイア）</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pad 5 (bowed)</source>
+        <translation>パッド 5（ボウ）</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pad 6 (metallic)</source>
+        <translation>パッド 6（メタリック）</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pad 7 (halo)</source>
+        <translation>パッド 7（ハロー）</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pad 8 (sweep)</source>
+        <translation>パッド 8（スウィープ）</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FX 1 (rain)</source>
+        <translation>効果 1（雨）</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FX 2 (soundtrack)</source>
+        <translation>効果 2（サウンドトラック）</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FX 3 (crystal)</source>
+        <translation>効果 3（クリスタル）</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FX 4 (atmosphere)</source>
+        <translation>効果 4（アトモスフィア）</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FX 5 (brightness)</source>
+        <translation>効果 5（ブライトネス）</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FX 6 (goblins)</source>
+        <translation>効果 6（ゴブリン）</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FX 7 (echoes)</source>
+        <translation>効果 7（エコー）</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FX 8 (sci-fi)</source>
+        <translation>効果 8（SF）</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sitar</source>
+        <translation>シタール</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Banjo</source>
+        <translation>バンジョー</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shamisen</source>
+        <translation>三味線</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Koto</source>
+        <translation>琴</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kalimba</source>
+        <translation>カリンバ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bagpipe</source>
+        <translation>バグパイプ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fiddle</source>
+        <translation>フィドル</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shanai</source>
+        <translation>シャハナイ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tinkle Bell</source>
+        <translation>ティンクルベル</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Agogo</source>
+        <translation>アゴゴ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Steel Drums</source>
+        <translation>スチールドラム</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Woodblock</source>
+        <translation>ウッドブロック</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Taiko Drum</source>
+        <translation>太鼓</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Melodic Tom</source>
+        <translation>メロディックタム</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Synth Drum</source>
+        <translation>シンセドラム</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reverse Cymbal</source>
+        <translation>リバースシンバル</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Guitar Fret Noise</source>
+        <translation>フレットノイズ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Breath Noise</source>
+        <translation>ブレスノイズ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Seashore</source>
+        <translation>波の音</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bird Tweet</source>
+        <translation>鳥のさえずり</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Telephone Ring</source>
+        <translation>電話のベル</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Helicopter</source>
+        <translation>ヘリコプター</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Applause</source>
+        <translation>拍手</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gunshot</source>
+        <translation>銃声</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Piano</source>
+        <translation>ピアノ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Chromatic Percussion</source>
+        <translation>旋律打楽器</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Organ</source>
+        <translation>オルガン</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Guitar</source>
+        <translation>ギター</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bass</source>
+        <translation>ベース</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Strings</source>
+        <translation>弦楽器</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ensemble</source>
+        <translation>アンサンブル</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brass</source>
+        <translation>金管楽器</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reed</source>
+        <translation>リード楽器</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pipe</source>
+        <translation>笛</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Synth Lead</source>
+        <translation>シンセリード</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Synth Pad</source>
+        <translation>シンセパッド</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Synth Effects</source>
+        <translation>シンセ効果</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ethnic</source>
+        <translation>民族楽器</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Percussive</source>
+        <translation>打楽器</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sound Effects</source>
+        <translation>効果音</translation>
+    </message>
+</context>
+<context>
     <name>velmora::KeyboardDialog</name>
     <message>
         <location filename="../src/ui/KeyboardDialog.cpp" line="+25"/>
@@ -200,7 +923,7 @@
 <context>
     <name>velmora::MainWindow</name>
     <message>
-        <location filename="../src/ui/MainWindow.cpp" line="+51"/>
+        <location filename="../src/ui/MainWindow.cpp" line="+52"/>
         <source>1Min</source>
         <extracomment>the lengths of a test, in a narrow list: as short as the language allows</extracomment>
         <translation>1分</translation>
@@ -357,7 +1080,7 @@
         <translation>音色:</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+63"/>
         <source>Listening to your instrument</source>
         <translation>楽器を聞いています</translation>
     </message>
@@ -1231,6 +1954,7 @@ Total: %3; Correct: %4; Wrong: %5</source>
     </message>
     <message>
         <location line="+6"/>
+        <location line="+5"/>
         <source>The practice history was damaged. It was set aside as %1, and a new one has been started.</source>
         <comment>%1 is the path of the damaged file</comment>
         <translation>練習の記録が壊れていました。%1 として別に保存し、新しい記録を始めました。</translation>

@@ -70,6 +70,729 @@
     </message>
 </context>
 <context>
+    <name>velmora::Instruments</name>
+    <message>
+        <location filename="../src/ui/InstrumentNames.cpp" line="+16"/>
+        <source>Acoustic Grand Piano</source>
+        <translation>Piano de cauda</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bright Acoustic Piano</source>
+        <translation>Piano brilhante</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Electric Grand Piano</source>
+        <translation>Piano elétrico de cauda</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Honky-tonk Piano</source>
+        <translation>Piano de bar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rhodes Piano</source>
+        <translation>Piano Rhodes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Chorused Piano</source>
+        <translation>Piano elétrico com chorus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Harpsichord</source>
+        <translation>Cravo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clavichord</source>
+        <translation>Clavicórdio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Celesta</source>
+        <translation>Celesta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Glockenspiel</source>
+        <translation>Glockenspiel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Music box</source>
+        <translation>Caixinha de música</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vibraphone</source>
+        <translation>Vibrafone</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Marimba</source>
+        <translation>Marimba</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Xylophone</source>
+        <translation>Xilofone</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tubular Bells</source>
+        <translation>Sinos tubulares</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dulcimer</source>
+        <translation>Saltério</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hammond Organ</source>
+        <translation>Órgão Hammond</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Percussive Organ</source>
+        <translation>Órgão percussivo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rock Organ</source>
+        <translation>Órgão de rock</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Church Organ</source>
+        <translation>Órgão de igreja</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reed Organ</source>
+        <translation>Harmônio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Accordian</source>
+        <translation>Acordeão</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Harmonica</source>
+        <translation>Gaita de boca</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tango Accordian</source>
+        <translation>Bandoneón</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Acoustic Guitar (nylon)</source>
+        <translation>Violão (náilon)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Acoustic Guitar (steel)</source>
+        <translation>Violão (aço)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Electric Guitar (jazz)</source>
+        <translation>Guitarra elétrica (jazz)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Electric Guitar (clean)</source>
+        <translation>Guitarra elétrica (limpa)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Electric Guitar (muted)</source>
+        <translation>Guitarra elétrica (abafada)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Overdriven Guitar</source>
+        <translation>Guitarra saturada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Distortion Guitar</source>
+        <translation>Guitarra com distorção</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Guitar Harmonics</source>
+        <translation>Harmônicos de guitarra</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Acoustic Bass</source>
+        <translation>Baixo acústico</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Electric Bass(finger)</source>
+        <translation>Baixo elétrico (dedos)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Electric Bass (pick)</source>
+        <translation>Baixo elétrico (palheta)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fretless Bass</source>
+        <translation>Baixo fretless</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Slap Bass 1</source>
+        <translation>Baixo slap 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Slap Bass 2</source>
+        <translation>Baixo slap 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Synth Bass 1</source>
+        <translation>Baixo sintetizado 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Synth Bass 2</source>
+        <translation>Baixo sintetizado 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Violin</source>
+        <translation>Violino</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Viola</source>
+        <translation>Viola</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cello</source>
+        <translation>Violoncelo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Contrabass</source>
+        <translation>Contrabaixo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tremolo Strings</source>
+        <translation>Cordas em trêmulo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pizzicato Strings</source>
+        <translation>Cordas em pizzicato</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Orchestral Harp</source>
+        <translation>Harpa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Timpani</source>
+        <translation>Tímpanos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>String Ensemble 1</source>
+        <translation>Conjunto de cordas 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>String Ensemble 2</source>
+        <translation>Conjunto de cordas 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Synth Strings 1</source>
+        <translation>Cordas sintetizadas 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Synth Strings 2</source>
+        <translation>Cordas sintetizadas 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choir Aahs</source>
+        <translation>Coro “aah”</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Voice Oohs</source>
+        <translation>Voz “ooh”</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Synth Voice</source>
+        <translation>Voz sintetizada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Orchestra Hit</source>
+        <translation>Ataque de orquestra</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Trumpet</source>
+        <translation>Trompete</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Trombone</source>
+        <translation>Trombone</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tuba</source>
+        <translation>Tuba</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Muted Trumpet</source>
+        <translation>Trompete com surdina</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>French Horn</source>
+        <translation>Trompa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brass Section</source>
+        <translation>Naipe de metais</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Synth Brass 1</source>
+        <translation>Metais sintetizados 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Synth Brass 2</source>
+        <translation>Metais sintetizados 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Soprano Sax</source>
+        <translation>Saxofone soprano</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alto Sax</source>
+        <translation>Saxofone alto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tenor Sax</source>
+        <translation>Saxofone tenor</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Baritone Sax</source>
+        <translation>Saxofone barítono</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Oboe</source>
+        <translation>Oboé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>English Horn</source>
+        <translation>Corne-inglês</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bassoon</source>
+        <translation>Fagote</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clarinet</source>
+        <translation>Clarinete</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Piccolo</source>
+        <translation>Flautim</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Flute</source>
+        <translation>Flauta transversal</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recorder</source>
+        <translation>Flauta doce</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pan Flute</source>
+        <translation>Flauta de Pã</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bottle Blow</source>
+        <translation>Garrafa soprada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shakuhachi</source>
+        <translation>Shakuhachi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Whistle</source>
+        <translation>Assobio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ocarina</source>
+        <translation>Ocarina</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lead 1 (square)</source>
+        <translation>Solo 1 (quadrada)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lead 2 (sawtooth)</source>
+        <translation>Solo 2 (dente de serra)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lead 3 (caliope lead)</source>
+        <translation>Solo 3 (calíope)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lead 4 (chiff lead)</source>
+        <translation>Solo 4 (chiff)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lead 5 (charang)</source>
+        <translation>Solo 5 (charang)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lead 6 (voice)</source>
+        <translation>Solo 6 (voz)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lead 7 (fifths)</source>
+        <translation>Solo 7 (quintas)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lead 8 (bass+lead)</source>
+        <translation>Solo 8 (baixo e solo)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pad 1 (new age)</source>
+        <translation>Fundo 1 (new age)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pad 2 (warm)</source>
+        <translation>Fundo 2 (quente)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pad 3 (polysynth)</source>
+        <translation>Fundo 3 (polissintetizador)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pad 4 (choir)</source>
+        <translation>Fundo 4 (coro)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pad 5 (bowed)</source>
+        <translation>Fundo 5 (arco)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pad 6 (metallic)</source>
+        <translation>Fundo 6 (metálico)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pad 7 (halo)</source>
+        <translation>Fundo 7 (halo)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pad 8 (sweep)</source>
+        <translation>Fundo 8 (varredura)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FX 1 (rain)</source>
+        <translation>Efeito 1 (chuva)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FX 2 (soundtrack)</source>
+        <translation>Efeito 2 (trilha sonora)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FX 3 (crystal)</source>
+        <translation>Efeito 3 (cristal)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FX 4 (atmosphere)</source>
+        <translation>Efeito 4 (atmosfera)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FX 5 (brightness)</source>
+        <translation>Efeito 5 (brilho)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FX 6 (goblins)</source>
+        <translation>Efeito 6 (duendes)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FX 7 (echoes)</source>
+        <translation>Efeito 7 (ecos)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FX 8 (sci-fi)</source>
+        <translation>Efeito 8 (ficção científica)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sitar</source>
+        <translation>Cítara</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Banjo</source>
+        <translation>Banjo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shamisen</source>
+        <translation>Shamisen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Koto</source>
+        <translation>Koto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kalimba</source>
+        <translation>Kalimba</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bagpipe</source>
+        <translation>Gaita de foles</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fiddle</source>
+        <translation>Rabeca</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shanai</source>
+        <translation>Shehnai</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tinkle Bell</source>
+        <translation>Sininho</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Agogo</source>
+        <translation>Agogô</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Steel Drums</source>
+        <translation>Steel drums</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Woodblock</source>
+        <translation>Bloco de madeira</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Taiko Drum</source>
+        <translation>Tambor taiko</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Melodic Tom</source>
+        <translation>Tom melódico</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Synth Drum</source>
+        <translation>Tambor sintetizado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reverse Cymbal</source>
+        <translation>Prato invertido</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Guitar Fret Noise</source>
+        <translation>Ruído de trastes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Breath Noise</source>
+        <translation>Ruído de respiração</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Seashore</source>
+        <translation>Beira-mar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bird Tweet</source>
+        <translation>Canto de pássaro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Telephone Ring</source>
+        <translation>Toque de telefone</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Helicopter</source>
+        <translation>Helicóptero</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Applause</source>
+        <translation>Aplausos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gunshot</source>
+        <translation>Tiro</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Piano</source>
+        <translation>Pianos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Chromatic Percussion</source>
+        <translation>Percussão cromática</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Organ</source>
+        <translation>Órgãos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Guitar</source>
+        <translation>Guitarras e violões</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bass</source>
+        <translation>Baixos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Strings</source>
+        <translation>Cordas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ensemble</source>
+        <translation>Conjuntos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brass</source>
+        <translation>Metais</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reed</source>
+        <translation>Palhetas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pipe</source>
+        <translation>Flautas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Synth Lead</source>
+        <translation>Solos sintetizados</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Synth Pad</source>
+        <translation>Fundos sintetizados</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Synth Effects</source>
+        <translation>Efeitos sintetizados</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ethnic</source>
+        <translation>Instrumentos do mundo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Percussive</source>
+        <translation>Percussão</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sound Effects</source>
+        <translation>Efeitos sonoros</translation>
+    </message>
+</context>
+<context>
     <name>velmora::KeyboardDialog</name>
     <message>
         <location filename="../src/ui/KeyboardDialog.cpp" line="+25"/>
@@ -200,7 +923,7 @@
 <context>
     <name>velmora::MainWindow</name>
     <message>
-        <location filename="../src/ui/MainWindow.cpp" line="+51"/>
+        <location filename="../src/ui/MainWindow.cpp" line="+52"/>
         <source>1Min</source>
         <extracomment>the lengths of a test, in a narrow list: as short as the language allows</extracomment>
         <translation>1 min</translation>
@@ -357,7 +1080,7 @@
         <translation>Timbre:</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+63"/>
         <source>Listening to your instrument</source>
         <translation>Ouvindo seu instrumento</translation>
     </message>
@@ -1231,6 +1954,7 @@ Perguntas: %3; certas: %4; erradas: %5</translation>
     </message>
     <message>
         <location line="+6"/>
+        <location line="+5"/>
         <source>The practice history was damaged. It was set aside as %1, and a new one has been started.</source>
         <comment>%1 is the path of the damaged file</comment>
         <translation>O histórico de prática estava danificado. Ele foi guardado como %1 e um novo foi iniciado.</translation>

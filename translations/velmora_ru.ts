@@ -70,6 +70,729 @@
     </message>
 </context>
 <context>
+    <name>velmora::Instruments</name>
+    <message>
+        <location filename="../src/ui/InstrumentNames.cpp" line="+16"/>
+        <source>Acoustic Grand Piano</source>
+        <translation>Концертный рояль</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bright Acoustic Piano</source>
+        <translation>Яркое фортепиано</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Electric Grand Piano</source>
+        <translation>Электрический рояль</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Honky-tonk Piano</source>
+        <translation>Расстроенное пианино</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rhodes Piano</source>
+        <translation>Пиано Rhodes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Chorused Piano</source>
+        <translation>Электропиано с хорусом</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Harpsichord</source>
+        <translation>Клавесин</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clavichord</source>
+        <translation>Клавикорд</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Celesta</source>
+        <translation>Челеста</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Glockenspiel</source>
+        <translation>Колокольчики</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Music box</source>
+        <translation>Музыкальная шкатулка</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vibraphone</source>
+        <translation>Вибрафон</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Marimba</source>
+        <translation>Маримба</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Xylophone</source>
+        <translation>Ксилофон</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tubular Bells</source>
+        <translation>Трубчатые колокола</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dulcimer</source>
+        <translation>Цимбалы</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hammond Organ</source>
+        <translation>Орган Хаммонда</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Percussive Organ</source>
+        <translation>Ударный орган</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rock Organ</source>
+        <translation>Рок-орган</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Church Organ</source>
+        <translation>Церковный орган</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reed Organ</source>
+        <translation>Фисгармония</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Accordian</source>
+        <translation>Аккордеон</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Harmonica</source>
+        <translation>Губная гармоника</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tango Accordian</source>
+        <translation>Бандонеон</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Acoustic Guitar (nylon)</source>
+        <translation>Классическая гитара (нейлон)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Acoustic Guitar (steel)</source>
+        <translation>Акустическая гитара (сталь)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Electric Guitar (jazz)</source>
+        <translation>Электрогитара (джаз)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Electric Guitar (clean)</source>
+        <translation>Электрогитара (чистый звук)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Electric Guitar (muted)</source>
+        <translation>Электрогитара (приглушённая)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Overdriven Guitar</source>
+        <translation>Гитара с перегрузом</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Distortion Guitar</source>
+        <translation>Гитара с дисторшном</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Guitar Harmonics</source>
+        <translation>Гитарные флажолеты</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Acoustic Bass</source>
+        <translation>Акустический бас</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Electric Bass(finger)</source>
+        <translation>Бас-гитара (пальцы)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Electric Bass (pick)</source>
+        <translation>Бас-гитара (медиатор)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fretless Bass</source>
+        <translation>Безладовый бас</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Slap Bass 1</source>
+        <translation>Слэп-бас 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Slap Bass 2</source>
+        <translation>Слэп-бас 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Synth Bass 1</source>
+        <translation>Синтезаторный бас 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Synth Bass 2</source>
+        <translation>Синтезаторный бас 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Violin</source>
+        <translation>Скрипка</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Viola</source>
+        <translation>Альт</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cello</source>
+        <translation>Виолончель</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Contrabass</source>
+        <translation>Контрабас</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tremolo Strings</source>
+        <translation>Струнные тремоло</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pizzicato Strings</source>
+        <translation>Струнные пиццикато</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Orchestral Harp</source>
+        <translation>Арфа</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Timpani</source>
+        <translation>Литавры</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>String Ensemble 1</source>
+        <translation>Струнный ансамбль 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>String Ensemble 2</source>
+        <translation>Струнный ансамбль 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Synth Strings 1</source>
+        <translation>Синтезаторные струнные 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Synth Strings 2</source>
+        <translation>Синтезаторные струнные 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choir Aahs</source>
+        <translation>Хор «а»</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Voice Oohs</source>
+        <translation>Голос «у»</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Synth Voice</source>
+        <translation>Синтезаторный голос</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Orchestra Hit</source>
+        <translation>Удар оркестра</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Trumpet</source>
+        <translation>Труба</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Trombone</source>
+        <translation>Тромбон</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tuba</source>
+        <translation>Туба</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Muted Trumpet</source>
+        <translation>Труба с сурдиной</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>French Horn</source>
+        <translation>Валторна</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brass Section</source>
+        <translation>Медная группа</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Synth Brass 1</source>
+        <translation>Синтезаторная медь 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Synth Brass 2</source>
+        <translation>Синтезаторная медь 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Soprano Sax</source>
+        <translation>Сопрано-саксофон</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alto Sax</source>
+        <translation>Альт-саксофон</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tenor Sax</source>
+        <translation>Тенор-саксофон</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Baritone Sax</source>
+        <translation>Баритон-саксофон</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Oboe</source>
+        <translation>Гобой</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>English Horn</source>
+        <translation>Английский рожок</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bassoon</source>
+        <translation>Фагот</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clarinet</source>
+        <translation>Кларнет</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Piccolo</source>
+        <translation>Флейта-пикколо</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Flute</source>
+        <translation>Флейта</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recorder</source>
+        <translation>Блокфлейта</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pan Flute</source>
+        <translation>Флейта Пана</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bottle Blow</source>
+        <translation>Звук бутылки</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shakuhachi</source>
+        <translation>Сякухати</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Whistle</source>
+        <translation>Свист</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ocarina</source>
+        <translation>Окарина</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lead 1 (square)</source>
+        <translation>Соло 1 (меандр)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lead 2 (sawtooth)</source>
+        <translation>Соло 2 (пила)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lead 3 (caliope lead)</source>
+        <translation>Соло 3 (каллиопа)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lead 4 (chiff lead)</source>
+        <translation>Соло 4 (чифф)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lead 5 (charang)</source>
+        <translation>Соло 5 (чаранг)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lead 6 (voice)</source>
+        <translation>Соло 6 (голос)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lead 7 (fifths)</source>
+        <translation>Соло 7 (квинты)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lead 8 (bass+lead)</source>
+        <translation>Соло 8 (бас и соло)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pad 1 (new age)</source>
+        <translation>Пэд 1 (нью-эйдж)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pad 2 (warm)</source>
+        <translation>Пэд 2 (тёплый)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pad 3 (polysynth)</source>
+        <translation>Пэд 3 (полисинтезатор)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pad 4 (choir)</source>
+        <translation>Пэд 4 (хор)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pad 5 (bowed)</source>
+        <translation>Пэд 5 (смычковый)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pad 6 (metallic)</source>
+        <translation>Пэд 6 (металлический)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pad 7 (halo)</source>
+        <translation>Пэд 7 (ореол)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pad 8 (sweep)</source>
+        <translation>Пэд 8 (развёртка)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FX 1 (rain)</source>
+        <translation>Эффект 1 (дождь)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FX 2 (soundtrack)</source>
+        <translation>Эффект 2 (саундтрек)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FX 3 (crystal)</source>
+        <translation>Эффект 3 (кристалл)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FX 4 (atmosphere)</source>
+        <translation>Эффект 4 (атмосфера)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FX 5 (brightness)</source>
+        <translation>Эффект 5 (яркость)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FX 6 (goblins)</source>
+        <translation>Эффект 6 (гоблины)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FX 7 (echoes)</source>
+        <translation>Эффект 7 (эхо)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FX 8 (sci-fi)</source>
+        <translation>Эффект 8 (фантастика)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sitar</source>
+        <translation>Ситар</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Banjo</source>
+        <translation>Банджо</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shamisen</source>
+        <translation>Сямисэн</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Koto</source>
+        <translation>Кото</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kalimba</source>
+        <translation>Калимба</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bagpipe</source>
+        <translation>Волынка</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fiddle</source>
+        <translation>Народная скрипка</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shanai</source>
+        <translation>Шехнай</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tinkle Bell</source>
+        <translation>Колокольчик</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Agogo</source>
+        <translation>Агого</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Steel Drums</source>
+        <translation>Стил-драм</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Woodblock</source>
+        <translation>Деревянная коробочка</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Taiko Drum</source>
+        <translation>Барабан тайко</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Melodic Tom</source>
+        <translation>Мелодический том</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Synth Drum</source>
+        <translation>Синтезаторный барабан</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reverse Cymbal</source>
+        <translation>Обратная тарелка</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Guitar Fret Noise</source>
+        <translation>Шум ладов</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Breath Noise</source>
+        <translation>Шум дыхания</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Seashore</source>
+        <translation>Морской прибой</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bird Tweet</source>
+        <translation>Пение птиц</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Telephone Ring</source>
+        <translation>Телефонный звонок</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Helicopter</source>
+        <translation>Вертолёт</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Applause</source>
+        <translation>Аплодисменты</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gunshot</source>
+        <translation>Выстрел</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Piano</source>
+        <translation>Фортепиано</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Chromatic Percussion</source>
+        <translation>Хроматические ударные</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Organ</source>
+        <translation>Органы</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Guitar</source>
+        <translation>Гитары</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bass</source>
+        <translation>Басы</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Strings</source>
+        <translation>Струнные</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ensemble</source>
+        <translation>Ансамбли</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brass</source>
+        <translation>Медные духовые</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reed</source>
+        <translation>Язычковые</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pipe</source>
+        <translation>Флейты</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Synth Lead</source>
+        <translation>Синтезаторное соло</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Synth Pad</source>
+        <translation>Синтезаторные пэды</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Synth Effects</source>
+        <translation>Синтезаторные эффекты</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ethnic</source>
+        <translation>Народные инструменты</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Percussive</source>
+        <translation>Ударные</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sound Effects</source>
+        <translation>Звуковые эффекты</translation>
+    </message>
+</context>
+<context>
     <name>velmora::KeyboardDialog</name>
     <message>
         <location filename="../src/ui/KeyboardDialog.cpp" line="+25"/>
@@ -200,7 +923,7 @@
 <context>
     <name>velmora::MainWindow</name>
     <message>
-        <location filename="../src/ui/MainWindow.cpp" line="+51"/>
+        <location filename="../src/ui/MainWindow.cpp" line="+52"/>
         <source>1Min</source>
         <extracomment>the lengths of a test, in a narrow list: as short as the language allows</extracomment>
         <translation>1 мин</translation>
@@ -357,7 +1080,7 @@
         <translation>Тембр:</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+63"/>
         <source>Listening to your instrument</source>
         <translation>Слушает ваш инструмент</translation>
     </message>
@@ -1231,6 +1954,7 @@ Total: %3; Correct: %4; Wrong: %5</source>
     </message>
     <message>
         <location line="+6"/>
+        <location line="+5"/>
         <source>The practice history was damaged. It was set aside as %1, and a new one has been started.</source>
         <comment>%1 is the path of the damaged file</comment>
         <translation>История занятий была повреждена. Она сохранена как %1, начата новая.</translation>

@@ -3,6 +3,7 @@
 
 #include "Diagnostics.h"
 #include "HelpLinks.h"
+#include "InstrumentNames.h"
 #include "InstrumentList.h"
 #include "KeyboardDialog.h"
 #include "Magnifier.h"
@@ -298,8 +299,13 @@ void MainWindow::buildOptions()
     place(new QLabel(translated("Select a tone:", "label of the instrument list; Chinese ends it with a blank"), group), "Label11", 16, 115,
         55, 13);
     m_instrumentList = place(new QComboBox(group), "cbYS", 88, 111, 201, 22);
-    for (const std::string& row : instrumentRows())
-        m_instrumentList->addItem(QString::fromStdString(row));
+    // English and Chinese keep the list's own rows (English and Chinese names
+    // side by side); every other language names the programs in its words.
+    if (m_language.isChinese() || m_language.code() == QLatin1String("en"))
+        for (const std::string& row : instrumentRows())
+            m_instrumentList->addItem(QString::fromStdString(row));
+    else
+        m_instrumentList->addItems(instrumentRowsIn(m_language));
     keepHeadersUnselectable(m_instrumentList);
     m_instrumentList->setMaxVisibleItems(20);
     makeFlatList(m_testLength);

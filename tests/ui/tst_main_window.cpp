@@ -627,6 +627,36 @@ private slots:
         QVERIFY(!rig.session().options().autoPlay);
     }
 
+    // English and Chinese keep the list's own rows; every other language
+    // names programs and families in its words, row for row the same programs.
+    void theInstrumentListSpeaksEachLanguage()
+    {
+        const std::vector<std::string>& own = instrumentRows();
+        for (const char* code : { "en", "zh_CN", "de", "es", "fr", "ja", "pt_BR", "ru" }) {
+            WindowRig rig { Language(QString::fromLatin1(code)) };
+            auto* list = rig.find<QComboBox>("cbYS");
+            QCOMPARE(list->count(), qsizetype(own.size()));
+            const bool designs = QLatin1String(code) == QLatin1String("en") || QLatin1String(code) == QLatin1String("zh_CN");
+            for (int row = 0; row < list->count(); ++row) {
+                const std::string text = list->itemText(row).toStdString();
+                QCOMPARE(programOfRow(text), programOfRow(own[std::size_t(row)]));
+                if (designs)
+                    QCOMPARE(shortenBlanks(text), shortenBlanks(own[std::size_t(row)]));
+                else if (programOfRow(text)) {
+                    // The learner's own words, never the Chinese names (Japanese has kanji of its own).
+                    QVERIFY(shortenBlanks(text) != shortenBlanks(own[std::size_t(row)]));
+                    const QString name = list->itemText(row);
+                    if (QLatin1String(code) != QLatin1String("ja"))
+                        QVERIFY2(std::ranges::none_of(name, [](QChar c) { return c.unicode() >= 0x3000 && c.unicode() < 0xA000; }),
+                            qPrintable(name));
+                }
+            }
+        }
+        WindowRig german { Language(QStringLiteral("de")) };
+        QCOMPARE(german.find<QComboBox>("cbYS")->itemText(2), QString("0 Konzertflügel"));
+        QCOMPARE(german.find<QComboBox>("cbYS")->itemText(0), QString("Klavier"));
+    }
+
     void theInstrumentListSendsProgramChanges()
     {
         WindowRig rig;
