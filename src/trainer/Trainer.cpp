@@ -257,8 +257,7 @@ void Trainer::saveSettings()
     if (m_settingsFile->save(m_settings) || m_settingsNotSavedSaid)
         return;
     // Said once: the choices still hold for this session.
-    m_settingsNotSavedSaid = true;
-    std::fprintf(stderr, "velmora: settings: cannot write %s\n", qPrintable(m_settingsFile->path()));
+    m_settingsNotSavedSaid = true; // the notice goes to the terminal too
     m_view.showNotice(translated(
         "Your choices cannot be saved (%1 cannot be written); they hold until Velmora is closed.", "%1 is the path of the settings file")
                           .arg(m_settingsFile->path()));

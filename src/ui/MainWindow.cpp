@@ -3,8 +3,8 @@
 
 #include "Diagnostics.h"
 #include "HelpLinks.h"
-#include "InstrumentNames.h"
 #include "InstrumentList.h"
+#include "InstrumentNames.h"
 #include "KeyboardDialog.h"
 #include "Magnifier.h"
 #include "MicrophoneMark.h"

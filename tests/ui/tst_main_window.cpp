@@ -15,7 +15,11 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QtTest>
+
+#include <cstdio>
+#include <unistd.h>
 
 using namespace velmora;
 using namespace velmora::test;
@@ -655,6 +659,30 @@ private slots:
         WindowRig german { Language(QStringLiteral("de")) };
         QCOMPARE(german.find<QComboBox>("cbYS")->itemText(2), QString("0 Konzertflügel"));
         QCOMPARE(german.find<QComboBox>("cbYS")->itemText(0), QString("Klavier"));
+    }
+
+    // The debug log says every question, the one asked again in the new clef
+    // when the clef changes under an open question too.
+    void everyQuestionIsLogged()
+    {
+        QTemporaryFile log;
+        QVERIFY(log.open());
+        qputenv("VELMORA_DEBUG", "1");
+        std::fflush(stderr);
+        const int terminal = dup(2);
+        dup2(log.handle(), 2);
+        {
+            WindowRig rig;
+            rig.click("Panel67"); // basic practice: a question in the treble clef
+            rig.click("rbLow"); // the bass clef: it is asked again there
+            std::fflush(stderr);
+        }
+        dup2(terminal, 2);
+        ::close(terminal);
+        qunsetenv("VELMORA_DEBUG");
+        log.seek(0);
+        const QByteArray text = log.readAll();
+        QCOMPARE(text.count("velmora: question: "), qsizetype(2));
     }
 
     void theInstrumentListSendsProgramChanges()

@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -187,6 +188,25 @@ private slots:
         QCOMPARE(file.load(anywhere).instrumentRow, 100);
         rig.time.advance(10000);
         QCOMPARE(file.writes(), 2); // nothing changed, nothing written
+    }
+
+    // A folder that cannot be written (here a file stands where it should
+    // be): the choices hold for the session and the learner is told once.
+    void settingsThatCannotBeWrittenAreSaidOnce()
+    {
+        QTemporaryDir dir;
+        writeFile(dir.filePath("not-a-folder"), "");
+        SettingsFile file(dir.filePath("not-a-folder/velmora.conf"));
+        WindowRig rig(Language::English, "/nonexistent/", "", MidiOk, MidiOk, &file);
+        auto* status = rig.find<QLabel>("st");
+        rig.click("rbLow");
+        rig.time.advance(1000);
+        QVERIFY2(status->text().contains("cannot be saved"), qPrintable(status->text()));
+        status->clear();
+        rig.click("rbHigh");
+        rig.time.advance(1000);
+        QVERIFY(status->text().isEmpty()); // said once
+        QVERIFY(rig.session().options().clef == Clef::Treble); // the choice holds
     }
 
     void aDamagedFileIsRewrittenWholeAtStart()
