@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 
 namespace velmora {
 
@@ -227,7 +228,8 @@ void SystemKeyboardInput::checkDelivery()
     constexpr std::int64_t PatienceUs = 1'000'000;
     if (monotonicMicroseconds() - m_jackJoinedAtUs < PatienceUs)
         return;
-    std::fprintf(stderr, "velmora: MIDI keyboard: JACK did not run our client; it joins again\n");
+    if (!std::exchange(m_rejoinSaid, true)) // once: a server that never runs it would say so every second
+        std::fprintf(stderr, "velmora: MIDI keyboard: JACK did not run our client; it joins again\n");
     m_connected = Service::None;
     m_portName.clear();
     m_jack.reset();

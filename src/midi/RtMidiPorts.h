@@ -68,6 +68,7 @@ private:
     std::string m_wanted;
     bool m_jackLost = false; // its server went away; joined again when back
     bool m_jackDeliveryConfirmed = false;
+    bool m_rejoinSaid = false;
     std::int64_t m_jackJoinedAtUs = 0;
     DeltaTimeline m_alsaTimeline; // touched only on the ALSA driver's thread, and while it is stopped
 };
