@@ -53,6 +53,8 @@ constexpr double PresentHarmonic = 0.1;
 constexpr double LoneHarmonicShare = 0.45;
 // The odd harmonics of a note an octave below must reach this share of its even ones for it to be that note.
 constexpr double OddHarmonicsShare = 0.15;
+// Without the fundamental: the third, fifth and seventh harmonics against the even ones.
+constexpr double LoneFundamentalOddShare = OddHarmonicsShare / 2;
 // The octave, twelfth and double octave: where a note's strongest harmonics lie.
 constexpr int HarmonicIntervals[] = { 12, 19, 24 };
 
@@ -258,13 +260,8 @@ double NoteListener::correctOctave(double hz)
     // A peak at the octave below a note (a guitar body's resonance) makes
     // it look like that note, but no third, fifth or seventh harmonic of
     // the lower note comes with it.
-    if (hz * 2 <= highest) {
-        double oddAbove = 0, even = 0;
-        for (int multiple = 2; multiple <= 8; ++multiple)
-            (multiple % 2 == 0 ? even : oddAbove) += magnitudeNear(multiple * hz);
-        if (oddAbove < OddHarmonicsShare * 0.5 * even)
-            return hz * 2;
-    }
+    if (hz * 2 <= highest && harmonics(hz, 2, true) - magnitudeNear(hz) < LoneFundamentalOddShare * harmonics(hz, 2, false))
+        return hz * 2;
     return hz;
 }
 

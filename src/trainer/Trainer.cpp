@@ -34,8 +34,7 @@ Trainer::Trainer(Devices devices, TrainerView& view)
           PracticePorts { devices.notes, devices.clock, devices.timers, devices.random, m_sound, m_reports }, devices.language))
     , m_keyboard(devices.notes, *m_session,
           [this](const std::string& name, bool down) {
-              if (debugOutput())
-                  std::fprintf(stderr, "velmora: keyboard: %s %s\n", name.c_str(), down ? "down" : "up");
+              logKey(name, down, "");
               m_view.showKeyboardKey(name, down);
           })
     , m_studio(devices.clock, devices.timers, devices.random, m_sound, m_wallClockMs, debugOutput())
@@ -127,8 +126,7 @@ void Trainer::setStudioActive(bool active)
     updateExpectedNotes();
     if (active)
         m_keyboard.setPlayElsewhere([this](int note, bool down, std::optional<std::int64_t> playedAtMs) {
-            if (debugOutput())
-                std::fprintf(stderr, "velmora: keyboard: %s %s (studio)\n", m_notes.nameOfMidi(note).c_str(), down ? "down" : "up");
+            logKey(m_notes.nameOfMidi(note), down, " (studio)");
             m_studio.playFromKeyboard(note, down, playedAtMs);
         });
     else
@@ -477,6 +475,12 @@ void Trainer::handleMidiMessage(const unsigned char* bytes, std::size_t size, st
     m_answerInput = "midi";
     m_keyboard.handleMidiMessage(bytes, size, playedAtUs ? practiceTimeOf(*playedAtUs) : m_clock.nowMs());
     m_answerInput = "keys";
+}
+
+void Trainer::logKey(const std::string& name, bool down, const char* where) const
+{
+    if (m_debugLog)
+        std::fprintf(stderr, "velmora: keyboard: %s %s%s\n", name.c_str(), down ? "down" : "up", where);
 }
 
 std::int64_t Trainer::practiceTimeOf(std::int64_t playedAtUs) const

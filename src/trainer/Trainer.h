@@ -9,6 +9,7 @@
 #pragma once
 
 #include "AttachedKeyboard.h"
+#include "Diagnostics.h"
 #include "LearnerSettings.h"
 #include "Listening.h"
 #include "MessageInbox.h"
@@ -190,7 +191,10 @@ private:
     // A keyboard event's time on the practice's clock; an implausible one (not
     // within the last few seconds) is taken as now.
     std::int64_t practiceTimeOf(std::int64_t playedAtUs) const;
+    // With VELMORA_DEBUG, each key of an attached keyboard on the terminal.
+    void logKey(const std::string& name, bool down, const char* where) const;
 
+    const bool m_debugLog = debugOutput(); // read once, not at every key
     const NoteTable& m_notes;
     const Clock& m_clock;
     MidiOutput& m_output;
