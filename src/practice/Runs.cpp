@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Runs.h"
 
+#include "Rhythm.h"
+
 #include <algorithm>
+#include <array>
 #include <random>
 
 namespace velmora {
@@ -53,11 +56,15 @@ std::set<int> PhraseItem::keys() const
 
 Phrase makePhrase(const StudioSettings& studio, StudioStaff staff, const RunSettings& run, std::uint32_t seed)
 {
+    return makePitchWalk(studio, staff, run.level, std::clamp(run.length, ShortestLine, LongestLine), seed);
+}
+
+Phrase makePitchWalk(const StudioSettings& studio, StudioStaff staff, RunLevel level, int length, std::uint32_t seed)
+{
     std::mt19937 random(seed);
     const auto chance = [&random](int outOf) { return std::uniform_int_distribution<int>(0, outOf - 1)(random) == 0; };
     const NoteRange range = playableRange(studio.rangeOf(staff), studio.key);
-    const int length = std::clamp(run.length, ShortestLine, LongestLine);
-    const int widest = widestStep(run.level);
+    const int widest = widestStep(level);
 
     const auto noteAt = [&](int step) {
         WrittenNote note = noteOfKey(studio.key, step);
@@ -106,7 +113,7 @@ Phrase makePhrase(const StudioSettings& studio, StudioStaff staff, const RunSett
         bool placed = false;
         for (int move : moves) {
             std::optional<PhraseItem> item;
-            if (run.level == RunLevel::WithTriads && chance(4))
+            if (level == RunLevel::WithTriads && chance(4))
                 item = triadAt(step + move);
             if (!item)
                 item = noteAt(step + move);
@@ -230,6 +237,67 @@ Run::Result Run::result() const
     if (m_settings.readAhead && tried > 0 && result.accuracy >= 0.9)
         result.spanKept = m_settings.span;
     return result;
+}
+
+Music makeRhythmicLine(const StudioSettings& studio, StudioStaff staff, const RunSettings& run, std::uint32_t seed)
+{
+    const std::vector<RhythmBar> rhythm = makeRhythm(run.rhythmLevel, run.meter, std::clamp(run.bars, FewestBars, MostBars), seed);
+    Music music;
+    const std::vector<TimeSignature> meters = metersOfLevel(run.rhythmLevel);
+    music.time = std::ranges::find(meters, run.meter) != meters.end() ? run.meter : meters.front();
+    music.key = studio.key;
+    const bool grand = staff == StudioStaff::Grand;
+    music.clefs = grand ? std::vector { StaffClef::Treble, StaffClef::Bass } : std::vector { static_cast<StaffClef>(staff) };
+
+    int sounding = 0; // notes struck: not rests, not held by a tie
+    bool held = false;
+    for (const RhythmBar& bar : rhythm)
+        for (const Beat& beat : bar) {
+            if (!beat.rest && !held)
+                ++sounding;
+            held = beat.tiedToNext;
+        }
+    const Phrase pitches = makePitchWalk(studio, staff, run.level, std::max(1, sounding), seed ^ 0x9e3779b9u);
+
+    std::size_t next = 0;
+    std::vector<WrittenNote> last;
+    held = false;
+    for (const RhythmBar& bar : rhythm) {
+        Measure measure;
+        measure.voices.resize(grand ? 2 : 1);
+        measure.voices[0].staff = 0;
+        if (grand)
+            measure.voices[1].staff = 1;
+        for (const Beat& beat : bar) {
+            std::vector<WrittenNote> notes;
+            if (!beat.rest)
+                notes = held ? last : pitches[std::min(next++, pitches.size() - 1)].notes;
+            held = beat.tiedToNext;
+            last = notes;
+            if (!grand) {
+                measure.voices[0].events.push_back({ notes, beat.duration, beat.tiedToNext, false });
+                continue;
+            }
+            // Middle C and up on the treble staff, below it on the bass staff.
+            std::array<std::vector<WrittenNote>, 2> split;
+            for (const WrittenNote& note : notes)
+                split[clefOfNote(staff, note) == StaffClef::Treble ? 0 : 1].push_back(note);
+            for (std::size_t s = 0; s < 2; ++s) {
+                const bool silent = !notes.empty() && split[s].empty();
+                measure.voices[s].events.push_back({ split[s], beat.duration, beat.tiedToNext && !split[s].empty(), silent || (notes.empty() && s == 1) });
+            }
+        }
+        music.measures.push_back(std::move(measure));
+    }
+    return music;
+}
+
+Phrase phraseOf(const Music& music)
+{
+    Phrase phrase;
+    for (const Onset& onset : onsetsOf(music))
+        phrase.push_back({ onset.notes });
+    return phrase;
 }
 
 } // namespace velmora

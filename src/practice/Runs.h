@@ -6,6 +6,7 @@
 // pace is kept by calling tick().
 #pragma once
 
+#include "Music.h"
 #include "Studio.h"
 
 #include <cstdint>
@@ -26,6 +27,12 @@ struct RunSettings {
     bool readAhead = false;
     int span = 0; // with read-ahead, how many notes beyond the cursor hide too: 0 to 3
     int lines = 0; // a run ends after this many lines; 0: when the learner stops it
+    // With rhythm, a line is a page of bars in a meter, written with the note
+    // values, rests and ties of the rhythm level.
+    bool rhythm = false;
+    int rhythmLevel = 1; // 1 to 8
+    TimeSignature meter;
+    int bars = 8; // to a page, 1 to 32
     bool operator==(const RunSettings&) const = default;
 };
 inline constexpr int ShortestLine = 4;
@@ -44,6 +51,18 @@ using Phrase = std::vector<PhraseItem>;
 // the range and repeats no run of more than four notes. The same seed gives
 // the same line.
 Phrase makePhrase(const StudioSettings& studio, StudioStaff staff, const RunSettings& run, std::uint32_t seed);
+// The same walk of any length.
+Phrase makePitchWalk(const StudioSettings& studio, StudioStaff staff, RunLevel level, int length, std::uint32_t seed);
+
+inline constexpr int FewestBars = 1;
+inline constexpr int MostBars = 32;
+// A page of music with rhythm: the rhythm level's bars in the run's meter
+// (the level's first meter when it does not have that one), their notes the
+// same walk as a line's; on the grand staff each note stands on its own
+// staff, the other holding the time silently. The same seed gives the same page.
+Music makeRhythmicLine(const StudioSettings& studio, StudioStaff staff, const RunSettings& run, std::uint32_t seed);
+// What a page asks to be played, in order: each onset's notes.
+Phrase phraseOf(const Music& music);
 
 class Run {
 public:

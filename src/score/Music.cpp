@@ -1,0 +1,116 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Music.h"
+
+#include <algorithm>
+#include <map>
+
+namespace velmora {
+
+Fraction Duration::length() const
+{
+    Fraction base(1, std::int64_t { 1 } << static_cast<int>(value));
+    Fraction length = base;
+    for (int dot = 1; dot <= dots; ++dot)
+        length += Fraction(1, std::int64_t { 1 } << dot) * base;
+    return triplet ? length * Fraction(2, 3) : length;
+}
+
+std::vector<Fraction> TimeSignature::beatLengths() const
+{
+    if (isCompound())
+        return std::vector<Fraction>(static_cast<std::size_t>(beats / 3), Fraction(3, 8));
+    if (beatType == 8 && beats == 3) // felt in one
+        return { Fraction(3, 8) };
+    if (beatType == 8 && beats == 7)
+        return { Fraction(1, 4), Fraction(1, 4), Fraction(3, 8) };
+    if (beatType == 8 && beats == 5)
+        return { Fraction(3, 8), Fraction(1, 4) };
+    return std::vector<Fraction>(static_cast<std::size_t>(beats), Fraction(1, beatType));
+}
+
+std::vector<Fraction> TimeSignature::beamGroups() const
+{
+    if (beatType == 4 && beats == 4)
+        return { Fraction(1, 2), Fraction(1, 2) };
+    if ((beatType == 4 && (beats == 2 || beats == 3)) || (beatType == 8 && beats == 3))
+        return { barLength() };
+    return beatLengths();
+}
+
+std::string TimeSignature::text() const { return std::to_string(beats) + "/" + std::to_string(beatType); }
+
+std::vector<Onset> onsetsOf(const Music& music)
+{
+    std::vector<Onset> onsets;
+    // Notes a tie carries on: (staff, step, alter) held from the previous event.
+    std::map<int, std::vector<WrittenNote>> heldByVoice;
+    for (std::size_t m = 0; m < music.measures.size(); ++m) {
+        std::map<Fraction, Onset> atOffset;
+        const Measure& measure = music.measures[m];
+        for (std::size_t v = 0; v < measure.voices.size(); ++v) {
+            const Voice& voice = measure.voices[v];
+            std::vector<WrittenNote>& held = heldByVoice[static_cast<int>(v)];
+            Fraction offset;
+            for (std::size_t e = 0; e < voice.events.size(); ++e) {
+                const Event& event = voice.events[e];
+                std::vector<WrittenNote> struck;
+                for (const WrittenNote& note : event.notes)
+                    if (std::ranges::find(held, note) == held.end())
+                        struck.push_back(note);
+                held = event.tiedToNext ? event.notes : std::vector<WrittenNote> {};
+                if (!struck.empty()) {
+                    Onset& onset = atOffset[offset];
+                    onset.measure = static_cast<int>(m);
+                    onset.offset = offset;
+                    onset.notes.insert(onset.notes.end(), struck.begin(), struck.end());
+                    onset.events.emplace_back(static_cast<int>(v), static_cast<int>(e));
+                }
+                offset += event.duration.length();
+            }
+        }
+        for (auto& [offset, onset] : atOffset) {
+            std::ranges::sort(onset.notes, [](const WrittenNote& a, const WrittenNote& b) { return a.midi() < b.midi(); });
+            onsets.push_back(std::move(onset));
+        }
+    }
+    return onsets;
+}
+
+namespace {
+
+std::string describeDuration(const Duration& duration)
+{
+    static constexpr const char* Letters[] = { "w", "h", "q", "e", "s", "t" };
+    std::string text = Letters[static_cast<int>(duration.value)];
+    text.append(static_cast<std::size_t>(duration.dots), '.');
+    if (duration.triplet)
+        text += "3";
+    return text;
+}
+
+} // namespace
+
+std::string describeMeasure(const Music& music, int measure)
+{
+    std::string text = music.time.text() + " |";
+    const Measure& bar = music.measures.at(static_cast<std::size_t>(measure));
+    for (std::size_t v = 0; v < bar.voices.size(); ++v) {
+        if (v > 0)
+            text += " /";
+        for (const Event& event : bar.voices[v].events) {
+            text += " ";
+            if (event.isRest()) {
+                text += "r";
+            } else {
+                for (std::size_t n = 0; n < event.notes.size(); ++n)
+                    text += (n ? "+" : "") + event.notes[n].name();
+            }
+            text += describeDuration(event.duration);
+            if (event.tiedToNext)
+                text += "~";
+        }
+    }
+    return text + " |";
+}
+
+} // namespace velmora

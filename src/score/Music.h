@@ -1,0 +1,128 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Music with rhythm: exact durations, meters, and measures of one or two
+// staves holding up to two voices each. Plain data, no widgets: the rhythm
+// generator writes it, the engraver lays it out and a run plays its onsets.
+#pragma once
+
+#include "Notation.h"
+
+#include <compare>
+#include <cstdint>
+#include <numeric>
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+// A length or a place in time, in whole notes, always in lowest terms.
+class Fraction {
+public:
+    constexpr Fraction(std::int64_t numerator = 0, std::int64_t denominator = 1)
+        : m_num(numerator)
+        , m_den(denominator)
+    {
+        if (m_den < 0) {
+            m_num = -m_num;
+            m_den = -m_den;
+        }
+        const std::int64_t divisor = std::gcd(m_num, m_den);
+        if (divisor > 1) {
+            m_num /= divisor;
+            m_den /= divisor;
+        }
+    }
+    constexpr std::int64_t numerator() const { return m_num; }
+    constexpr std::int64_t denominator() const { return m_den; }
+    constexpr double toDouble() const { return static_cast<double>(m_num) / static_cast<double>(m_den); }
+    friend constexpr Fraction operator+(Fraction a, Fraction b) { return { a.m_num * b.m_den + b.m_num * a.m_den, a.m_den * b.m_den }; }
+    friend constexpr Fraction operator-(Fraction a, Fraction b) { return { a.m_num * b.m_den - b.m_num * a.m_den, a.m_den * b.m_den }; }
+    friend constexpr Fraction operator*(Fraction a, Fraction b) { return { a.m_num * b.m_num, a.m_den * b.m_den }; }
+    friend constexpr Fraction operator/(Fraction a, Fraction b) { return { a.m_num * b.m_den, a.m_den * b.m_num }; }
+    Fraction& operator+=(Fraction other) { return *this = *this + other; }
+    friend constexpr bool operator==(Fraction a, Fraction b) { return a.m_num == b.m_num && a.m_den == b.m_den; }
+    friend constexpr std::strong_ordering operator<=>(Fraction a, Fraction b) { return a.m_num * b.m_den <=> b.m_num * a.m_den; }
+
+private:
+    std::int64_t m_num;
+    std::int64_t m_den;
+};
+
+// Whole to 32nd; the number is the flags or beams a value has, plus two.
+enum class NoteValue { Whole, Half, Quarter, Eighth, Sixteenth, ThirtySecond };
+
+struct Duration {
+    NoteValue value = NoteValue::Quarter;
+    int dots = 0; // 0 to 2
+    bool triplet = false; // three in the time of two
+    Fraction length() const;
+    // Beams or flags: 1 for an eighth, 3 for a 32nd, 0 for a quarter or longer.
+    int beams() const { return std::max(0, static_cast<int>(value) - 2); }
+    bool operator==(const Duration&) const = default;
+};
+
+// A meter and the groups its beats are felt in, as beams join them.
+struct TimeSignature {
+    int beats = 4;
+    int beatType = 4;
+    Fraction barLength() const { return { beats, beatType }; }
+    // 6/8, 9/8 and 12/8 are counted in dotted quarters.
+    bool isCompound() const { return beatType == 8 && beats % 3 == 0 && beats > 3; }
+    // The lengths of the beats counted, in order: four quarters in 4/4, two
+    // dotted quarters in 6/8, 2+2+3 eighths in 7/8.
+    std::vector<Fraction> beatLengths() const;
+    // The spans beams may join notes within: a beat, except that 4/4 joins
+    // eighths in halves of the bar (never across its middle) and 2/4, 3/4
+    // and 3/8 join a whole bar of eighths.
+    std::vector<Fraction> beamGroups() const;
+    std::string text() const; // "4/4"
+    bool operator==(const TimeSignature&) const = default;
+};
+
+// A note, a chord or a rest. A spacer rest holds time on a staff that has
+// nothing to play and is not drawn.
+struct Event {
+    std::vector<WrittenNote> notes; // lowest first; empty for a rest
+    Duration duration;
+    bool tiedToNext = false; // every note held into the next event's same note
+    bool spacer = false;
+    bool isRest() const { return notes.empty(); }
+    bool operator==(const Event&) const = default;
+};
+
+// One voice on one staff through a measure; its events fill the measure.
+struct Voice {
+    int staff = 0; // 0 the top staff
+    std::vector<Event> events;
+    bool operator==(const Voice&) const = default;
+};
+
+struct Measure {
+    std::vector<Voice> voices;
+    bool operator==(const Measure&) const = default;
+};
+
+struct Music {
+    std::vector<StaffClef> clefs { StaffClef::Treble }; // one staff, or treble and bass
+    KeySignature key;
+    TimeSignature time;
+    std::vector<Measure> measures;
+    bool operator==(const Music&) const = default;
+};
+
+// A moment at which keys go down: the notes of every event starting there,
+// less those a tie holds over from before.
+struct Onset {
+    int measure = 0;
+    Fraction offset; // from the start of its measure
+    std::vector<WrittenNote> notes; // lowest first
+    // The events sounding from here: (voice, event) in the measure.
+    std::vector<std::pair<int, int>> events;
+};
+std::vector<Onset> onsetsOf(const Music& music);
+
+// "4/4 | C4q D4q E4h |": the measure as plain text, for the log. Values are
+// w h q e s t, a dot per dot, "3" after a triplet's value, "~" after a tie;
+// rests are "r", chords join their notes with "+", voices are split by " / ".
+std::string describeMeasure(const Music& music, int measure);
+
+} // namespace velmora

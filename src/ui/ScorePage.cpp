@@ -1,0 +1,119 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ScorePage.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace velmora {
+
+namespace {
+
+constexpr int MostSystems = 4;
+constexpr double MarginSpaces = 2.0; // left, right and above, in staff spaces
+const QColor FoundHead(0, 140, 0);
+const QColor MissedHead(210, 30, 30);
+const QColor CursorBand(200, 220, 255);
+
+} // namespace
+
+ScorePage::ScorePage(std::shared_ptr<const MusicFont> font, QWidget* parent)
+    : QWidget(parent)
+    , m_font(std::move(font))
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+void ScorePage::showMusic(
+    const Music& music, int cursor, const std::set<int>& missed, const std::set<int>& found, const std::function<bool(int)>& hidden)
+{
+    if (!(music == m_music) || !m_laidOut) {
+        m_music = music;
+        m_onsets = onsetsOf(m_music);
+        m_laidOut = false;
+    }
+    m_cursor = cursor;
+    m_missed = missed;
+    m_found = found;
+    m_hidden = hidden;
+    if (!m_laidOut)
+        layOut();
+    // The page that holds the cursor's system.
+    if (m_cursor >= 0 && m_cursor < static_cast<int>(m_engraving.onsets.size()))
+        m_firstSystem = m_engraving.onsets[static_cast<std::size_t>(m_cursor)].system / m_systemsShown * m_systemsShown;
+    update();
+}
+
+void ScorePage::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    m_laidOut = false;
+    layOut();
+    if (m_cursor >= 0 && m_cursor < static_cast<int>(m_engraving.onsets.size()))
+        m_firstSystem = m_engraving.onsets[static_cast<std::size_t>(m_cursor)].system / m_systemsShown * m_systemsShown;
+}
+
+// A staff space from the height, so that two systems always fit and the
+// music is neither tiny in a tall window nor huge in a wide one.
+void ScorePage::layOut()
+{
+    m_laidOut = true;
+    if (m_music.measures.empty() || width() <= 0 || height() <= 0) {
+        m_engraving = {};
+        return;
+    }
+    const bool grand = m_music.clefs.size() > 1;
+    m_space = std::clamp(height() / (grand ? 48.0 : 30.0), 4.0, 14.0);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        m_engraving = engrave(m_music, width() / m_space - 2 * MarginSpaces);
+        double tallest = 0;
+        for (const SystemPlace& system : m_engraving.systems)
+            tallest = std::max(tallest, system.bottom - system.top);
+        const double room = height() / m_space - MarginSpaces;
+        if (2 * tallest <= room || attempt == 1) {
+            m_systemsShown = std::clamp(static_cast<int>(room / std::max(1.0, tallest)), 1, MostSystems);
+            return;
+        }
+        m_space = std::max(3.0, m_space * room / (2 * tallest) * 0.98);
+    }
+}
+
+void ScorePage::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    const auto& systems = m_engraving.systems;
+    if (systems.empty() || m_firstSystem >= static_cast<int>(systems.size()))
+        return;
+    const int last = std::min<int>(m_firstSystem + m_systemsShown, static_cast<int>(systems.size())) - 1;
+    const double top = systems[static_cast<std::size_t>(m_firstSystem)].top;
+    const double bottom = systems[static_cast<std::size_t>(last)].bottom;
+    const QPointF origin(MarginSpaces * m_space, MarginSpaces * m_space / 2);
+    if (m_cursor >= 0 && m_cursor < static_cast<int>(m_engraving.onsets.size())) {
+        // The cursor: a pale band behind the onset to play, across its system.
+        const OnsetPlace& place = m_engraving.onsets[static_cast<std::size_t>(m_cursor)];
+        const SystemPlace& system = systems[static_cast<std::size_t>(place.system)];
+        if (place.system >= m_firstSystem && place.system <= last) {
+            const double y1 = system.staffTops.front() - 2.5, y2 = system.staffTops.back() + 6.5;
+            painter.fillRect(QRectF(origin.x() + (place.x - 0.6) * m_space, origin.y() + (y1 - top) * m_space,
+                                 (place.width + 1.2) * m_space, (y2 - y1) * m_space),
+                CursorBand);
+        }
+    }
+    const auto lookOf = [this](int onset) {
+        OnsetLook look;
+        if (m_hidden && m_hidden(onset))
+            look.hidden = true;
+        else if (m_missed.contains(onset))
+            look.colour = MissedHead;
+        else if (onset == m_cursor && !m_found.empty() && onset < static_cast<int>(m_onsets.size())
+            && std::ranges::all_of(m_onsets[static_cast<std::size_t>(onset)].notes, [this](const WrittenNote& n) { return m_found.contains(n.midi()); }))
+            look.colour = FoundHead;
+        return look;
+    };
+    paintEngraving(painter, m_engraving, *m_font, origin, m_space, top, bottom + 0.01, lookOf);
+}
+
+} // namespace velmora

@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A page of music with rhythm: the music engraved across the view's width in
+// systems, as many as fit its height (two to four at any usual size), with
+// the page holding the cursor shown; the next page follows once the last
+// note of the page's last system is played.
+#pragma once
+
+#include "Engraving.h"
+#include "MusicFont.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <set>
+
+namespace velmora {
+
+class ScorePage : public QWidget {
+    Q_OBJECT
+public:
+    explicit ScorePage(std::shared_ptr<const MusicFont> font, QWidget* parent = nullptr);
+
+    // The music, the onset to play next (-1: none), missed onsets drawn red,
+    // the keys of the cursor's chord found so far, and onsets hidden for read-ahead.
+    void showMusic(const Music& music, int cursor, const std::set<int>& missed, const std::set<int>& found,
+        const std::function<bool(int onset)>& hidden = {});
+
+    QSize sizeHint() const override { return { 720, 320 }; }
+    QSize minimumSizeHint() const override { return { 240, 120 }; }
+
+    // As last laid out, for tests: the engraving, the staff space in pixels
+    // and the systems on the page shown.
+    const Engraving& engraving() const { return m_engraving; }
+    double space() const { return m_space; }
+    int firstSystemShown() const { return m_firstSystem; }
+    int systemsShown() const { return m_systemsShown; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void layOut();
+    std::shared_ptr<const MusicFont> m_font;
+    Music m_music;
+    int m_cursor = -1;
+    std::set<int> m_missed;
+    std::set<int> m_found;
+    std::function<bool(int)> m_hidden;
+    std::vector<Onset> m_onsets;
+    Engraving m_engraving;
+    double m_space = 8;
+    int m_firstSystem = 0;
+    int m_systemsShown = 1;
+    bool m_laidOut = false;
+};
+
+} // namespace velmora
