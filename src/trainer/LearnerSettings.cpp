@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "LearnerSettings.h"
 
+#include "Rhythm.h"
+
 #include "PracticeSession.h"
 
 #include <QDir>
@@ -38,11 +40,12 @@ constexpr FlagKey Flags[] = {
     { "studioPhrases", [](LearnerSettings& s) -> bool& { return s.studioPhrases; } },
     { "runTimed", [](LearnerSettings& s) -> bool& { return s.studioRun.timed; } },
     { "runReadAhead", [](LearnerSettings& s) -> bool& { return s.studioRun.readAhead; } },
+    { "runRhythm", [](LearnerSettings& s) -> bool& { return s.studioRun.rhythm; } },
     { "listenToInstrument", [](LearnerSettings& s) -> bool& { return s.listenToInstrument; } },
 };
 const char* const OtherKeys[] = { "clef", "testSeconds", "instrumentRow", "magnifierX", "magnifierY", "keyboardPort", "studioStaves",
     "studioKey", "studioRangeTreble", "studioRangeBass", "studioRangeAlto", "studioRangeTenor", "studioX", "studioY", "studioWidth",
-    "studioHeight", "runLength", "runLevel", "runPace", "runSpan", "runLines", "instrumentPreset", "tuningA4", "microphoneSource" };
+    "studioHeight", "runLength", "runLevel", "runPace", "runSpan", "runLines", "runRhythmLevel", "runMeter", "runBars", "instrumentPreset", "tuningA4", "microphoneSource" };
 constexpr int SlowestPace = 10;
 constexpr int FastestPace = 400;
 const char* const StudioRangeKeys[] = { "studioRangeTreble", "studioRangeBass", "studioRangeAlto", "studioRangeTenor" };
@@ -221,6 +224,19 @@ LearnerSettings SettingsFile::load(const std::function<bool(QPoint)>& onSomeScre
         run.span = *span;
     if (const auto lines = read.number("runLines", [](int value) { return value >= 0 && value <= 99; }))
         run.lines = *lines;
+    if (const auto level = read.number("runRhythmLevel", [](int value) { return value >= LowestRhythmLevel && value <= HighestRhythmLevel; }))
+        run.rhythmLevel = *level;
+    if (const auto bars = read.number("runBars", [](int value) { return value >= FewestBars && value <= MostBars; }))
+        run.bars = *bars;
+    if (file.values.contains("runMeter")) {
+        // "6/8": one of the meters the rhythm levels write.
+        const QStringList parts = file.values.value("runMeter").split('/');
+        const TimeSignature meter { parts.value(0).toInt(), parts.value(1).toInt() };
+        if (parts.size() == 2 && std::ranges::count(metersOfLevel(HighestRhythmLevel), meter) > 0)
+            run.meter = meter;
+        else
+            read.damaged = true;
+    }
     for (StaffClef clef : AllStaffClefs) {
         const char* key = StudioRangeKeys[static_cast<std::size_t>(clef)];
         if (!file.values.contains(key))
@@ -275,6 +291,9 @@ bool SettingsFile::save(LearnerSettings settings)
     line("runPace", QString::number(settings.studioRun.notesPerMinute));
     line("runSpan", QString::number(settings.studioRun.span));
     line("runLines", QString::number(settings.studioRun.lines));
+    line("runRhythmLevel", QString::number(settings.studioRun.rhythmLevel));
+    line("runMeter", QString::fromStdString(settings.studioRun.meter.text()));
+    line("runBars", QString::number(settings.studioRun.bars));
     for (StaffClef clef : AllStaffClefs)
         line(StudioRangeKeys[static_cast<std::size_t>(clef)], textOfRange(settings.studio.rangeOf(clef)));
     if (settings.studioGeometry) {

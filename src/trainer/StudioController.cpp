@@ -102,8 +102,12 @@ void StudioController::startRun(const RunSettings& settings)
     m_runRecord.span = settings.span;
     m_lastResult.reset();
     const std::int64_t startedMs = m_runStartedMs = m_clock.nowMs();
+    m_runMusic.reset();
     m_run = std::make_unique<Run>(m_clock, settings, [this, settings] {
-        const Phrase line = makePhrase(m_session.settings(), m_runStaff, settings, m_seed++);
+        const std::uint32_t seed = m_seed++;
+        if (settings.rhythm)
+            m_runMusic = makeRhythmicLine(m_session.settings(), m_runStaff, settings, seed);
+        const Phrase line = m_runMusic ? phraseOf(*m_runMusic) : makePhrase(m_session.settings(), m_runStaff, settings, seed);
         if (m_log) {
             std::string notes;
             for (const PhraseItem& item : line) {
@@ -112,6 +116,8 @@ void StudioController::startRun(const RunSettings& settings)
                     notes += (i ? "+" : "") + item.notes[i].name();
             }
             std::fprintf(stderr, "velmora: studio phrase: %s: %s\n", std::string(staffKey(m_runStaff)).c_str(), notes.c_str());
+            for (std::size_t m = 0; m_runMusic && m < m_runMusic->measures.size(); ++m)
+                std::fprintf(stderr, "velmora: studio measure %zu: %s\n", m + 1, describeMeasure(*m_runMusic, static_cast<int>(m)).c_str());
         }
         return line;
     });

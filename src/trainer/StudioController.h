@@ -45,6 +45,8 @@ public:
     void startRun(const RunSettings& settings);
     void stopRun();
     const Run* run() const { return m_run.get(); }
+    // With rhythm, the page of music the run is on (its onsets are the run's line).
+    const Music* runMusic() const { return m_run && m_runMusic ? &*m_runMusic : nullptr; }
     StudioStaff runStaff() const { return m_runStaff; }
     // The last run's result, once it has ended.
     const std::optional<Run::Result>& lastRunResult() const { return m_lastResult; }
@@ -75,6 +77,7 @@ private:
     bool m_log;
     std::unique_ptr<Timer> m_pace;
     std::unique_ptr<Run> m_run;
+    std::optional<Music> m_runMusic;
     StudioStaff m_runStaff = StudioStaff::Treble;
     RecordedRun m_runRecord;
     std::int64_t m_runStartedMs = 0;

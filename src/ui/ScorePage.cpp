@@ -55,8 +55,8 @@ void ScorePage::resizeEvent(QResizeEvent* event)
         m_firstSystem = m_engraving.onsets[static_cast<std::size_t>(m_cursor)].system / m_systemsShown * m_systemsShown;
 }
 
-// A staff space from the height, so that two systems always fit and the
-// music is neither tiny in a tall window nor huge in a wide one.
+// A staff space from the size, so that two systems always fit and a system
+// holds a few bars, the music neither tiny in a tall window nor huge in a wide one.
 void ScorePage::layOut()
 {
     m_laidOut = true;
@@ -65,7 +65,8 @@ void ScorePage::layOut()
         return;
     }
     const bool grand = m_music.clefs.size() > 1;
-    m_space = std::clamp(height() / (grand ? 48.0 : 30.0), 4.0, 14.0);
+    // About 75 spaces across: three or four bars to a system.
+    m_space = std::clamp(std::min(height() / (grand ? 48.0 : 34.0), width() / 75.0), 4.0, 12.0);
     for (int attempt = 0; attempt < 2; ++attempt) {
         m_engraving = engrave(m_music, width() / m_space - 2 * MarginSpaces);
         double tallest = 0;

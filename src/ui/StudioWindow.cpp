@@ -2,7 +2,10 @@
 #include "StudioWindow.h"
 
 #include "MicrophoneMark.h"
+#include "MusicFont.h"
 #include "PianoStrip.h"
+#include "Rhythm.h"
+#include "ScorePage.h"
 #include "StudioStaffView.h"
 #include "Texts.h"
 #include "Trainer.h"
@@ -35,6 +38,10 @@ StudioWindow::StudioWindow(Trainer& trainer, const Language& language)
 
     m_staff = new StudioStaffView(this);
     m_staff->setObjectName("studioStaff");
+    m_musicFont = std::make_shared<MusicFont>();
+    m_score = new ScorePage(m_musicFont, this);
+    m_score->setObjectName("studioScore");
+    m_score->hide();
     m_keys = new PianoStrip(this);
     m_keys->setObjectName("studioKeys");
     m_keys->setFocusPolicy(Qt::NoFocus);
@@ -50,6 +57,7 @@ StudioWindow::StudioWindow(Trainer& trainer, const Language& language)
     statusRow->addWidget(m_microphoneMark);
     auto* reading = new QVBoxLayout;
     reading->addWidget(m_staff, 3);
+    reading->addWidget(m_score, 3);
     reading->addLayout(statusRow);
     reading->addWidget(m_keys, 1);
     auto* whole = new QHBoxLayout(this);
@@ -216,14 +224,40 @@ QWidget* StudioWindow::buildRunOptions(QWidget* parent)
     m_runLines->setRange(0, 99);
     m_runLines->setSpecialValueText(translated("until stopped"));
     form->addRow(translated("Lines:"), m_runLines);
+    m_rhythm = new QCheckBox(translated("R&hythm"), m_runOptions);
+    m_rhythm->setObjectName("cbRunRhythm");
+    m_rhythm->setToolTip(translated("Bars in a meter, with note values, rests and ties; the level says which"));
+    m_rhythmLevel = new QComboBox(m_runOptions);
+    m_rhythmLevel->setObjectName("cbRunRhythmLevel");
+    const char* rhythmLevels[] = { QT_TRANSLATE_NOOP("velmora::StudioWindow", "whole, half and quarter notes"),
+        QT_TRANSLATE_NOOP("velmora::StudioWindow", "quarter rests, 2/4 and 3/4"), QT_TRANSLATE_NOOP("velmora::StudioWindow", "dotted halves and ties"),
+        QT_TRANSLATE_NOOP("velmora::StudioWindow", "paired eighths"), QT_TRANSLATE_NOOP("velmora::StudioWindow", "eighths and dotted quarters"),
+        QT_TRANSLATE_NOOP("velmora::StudioWindow", "3/8, 6/8, 9/8 and 12/8"), QT_TRANSLATE_NOOP("velmora::StudioWindow", "sixteenths and dotted eighths"),
+        QT_TRANSLATE_NOOP("velmora::StudioWindow", "triplets, syncopation, 5/4 and 7/8") };
+    for (int level = LowestRhythmLevel; level <= HighestRhythmLevel; ++level)
+        m_rhythmLevel->addItem(QStringLiteral("%1: %2").arg(level).arg(translated(rhythmLevels[level - 1])), level);
+    m_rhythmLevel->setToolTip(translated("Each level adds these to the levels before it"));
+    form->addRow(m_rhythm, m_rhythmLevel);
+    m_meter = new QComboBox(m_runOptions);
+    m_meter->setObjectName("cbRunMeter");
+    m_bars = new QSpinBox(m_runOptions);
+    m_bars->setObjectName("sbRunBars");
+    m_bars->setRange(FewestBars, MostBars);
+    m_bars->setToolTip(translated("Bars to a page"));
+    auto* meterRow = new QHBoxLayout;
+    meterRow->addWidget(m_meter);
+    meterRow->addWidget(new QLabel(translated("Bars:"), m_runOptions));
+    meterRow->addWidget(m_bars);
+    form->addRow(translated("Meter:"), meterRow);
     m_startStop = new QPushButton(m_runOptions);
     m_startStop->setObjectName("btStudioRun");
     connect(m_startStop, &QPushButton::clicked, this, &StudioWindow::startOrStopRun);
     form->addRow(m_startStop);
-    for (QSpinBox* box : { m_runLength, m_runPace, m_span, m_runLines })
+    for (QSpinBox* box : { m_runLength, m_runPace, m_span, m_runLines, m_bars })
         connect(box, &QSpinBox::valueChanged, this, &StudioWindow::takeRunChoices);
-    connect(m_runLevel, &QComboBox::currentIndexChanged, this, &StudioWindow::takeRunChoices);
-    for (QCheckBox* box : { m_runTimed, m_readAhead })
+    for (QComboBox* box : { m_runLevel, m_rhythmLevel, m_meter })
+        connect(box, &QComboBox::currentIndexChanged, this, &StudioWindow::takeRunChoices);
+    for (QCheckBox* box : { m_runTimed, m_readAhead, m_rhythm })
         connect(box, &QCheckBox::toggled, this, &StudioWindow::takeRunChoices);
     return m_runOptions;
 }
@@ -240,6 +274,14 @@ void StudioWindow::takeRunChoices()
     run.readAhead = m_readAhead->isChecked();
     run.span = m_span->value();
     run.lines = m_runLines->value();
+    run.rhythm = m_rhythm->isChecked();
+    run.rhythmLevel = m_rhythmLevel->currentData().toInt();
+    // A meter the level does not write gives way to its first.
+    const QStringList meter = m_meter->currentText().split('/');
+    run.meter = TimeSignature { meter.value(0).toInt(), meter.value(1).toInt() };
+    if (std::ranges::count(metersOfLevel(run.rhythmLevel), run.meter) == 0)
+        run.meter = metersOfLevel(run.rhythmLevel).front();
+    run.bars = m_bars->value();
     const bool phrases = m_phrases->isChecked();
     const bool begins = phrases && !m_trainer.settings().studioPhrases;
     m_trainer.chooseStudioRun(phrases, run);
@@ -282,6 +324,13 @@ QString StudioWindow::runStatus() const
     return translated("Press Start, then play the notes in order.");
 }
 
+QString StudioWindow::musicFontNotice() const
+{
+    if (!m_trainer.settings().studioRun.rhythm || m_musicFont->isLoaded())
+        return {};
+    return QStringLiteral("   ") + translated("The music font is missing (Debian package lilypond-fonts): notes are drawn plainly.");
+}
+
 void StudioWindow::showChoices()
 {
     m_showing = true;
@@ -306,10 +355,26 @@ void StudioWindow::showChoices()
     m_span->setValue(run.span);
     m_span->setEnabled(run.readAhead);
     m_runLines->setValue(run.lines);
+    m_rhythm->setChecked(run.rhythm);
+    m_rhythmLevel->setCurrentIndex(m_rhythmLevel->findData(run.rhythmLevel));
+    m_rhythmLevel->setEnabled(run.rhythm);
+    showMeters(run.rhythmLevel, run.meter);
+    m_meter->setEnabled(run.rhythm);
+    m_bars->setValue(run.bars);
+    m_bars->setEnabled(run.rhythm);
+    m_runLength->setEnabled(!run.rhythm);
     m_runOptions->setVisible(m_trainer.settings().studioPhrases);
     m_keyNames->setChecked(m_trainer.settings().studioKeyNames);
     m_shown = settings;
     m_showing = false;
+}
+
+void StudioWindow::showMeters(int level, TimeSignature chosen)
+{
+    m_meter->clear();
+    for (const TimeSignature& meter : metersOfLevel(level))
+        m_meter->addItem(QString::fromStdString(meter.text()));
+    m_meter->setCurrentIndex(std::max(0, m_meter->findText(QString::fromStdString(chosen.text()))));
 }
 
 void StudioWindow::takeChoices()
@@ -362,14 +427,25 @@ void StudioWindow::refresh()
     if (m_trainer.settings().studioPhrases) {
         const Run* run = studio.run();
         m_startStop->setText(run ? translated("&Stop") : translated("&Start"));
-        if (run)
+        const Music* music = studio.runMusic();
+        m_score->setVisible(music != nullptr);
+        m_staff->setVisible(music == nullptr);
+        if (music) {
+            std::set<int> missed;
+            for (int i = 0; i < static_cast<int>(run->line().size()); ++i)
+                if (run->isMissed(i))
+                    missed.insert(i);
+            m_score->showMusic(*music, run->cursor(), missed, run->keysFound(), [run](int onset) { return run->isHidden(onset); });
+        } else if (run)
             m_staff->showLine(*run, studio.runStaff(), session.settings().key, session.settings().rangeOf(studio.runStaff()));
         else
             m_staff->show(
                 StudioQuestion { studio.runStaff(), session.settings().key, {} }, {}, session.settings().rangeOf(studio.runStaff()));
-        m_status->setText(runStatus());
+        m_status->setText(runStatus() + musicFontNotice());
         return;
     }
+    m_score->hide();
+    m_staff->setVisible(true);
     m_staff->show(session.question(), session.keysFound(), session.settings().rangeOf(session.question().staff));
     const QString last
         = session.lastResponseMs() ? QString::number(static_cast<double>(*session.lastResponseMs()) / 1000.0, 'f', 2) : QStringLiteral("–");

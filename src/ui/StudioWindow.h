@@ -6,11 +6,13 @@
 
 #include "ComputerKeyboard.h"
 #include "Language.h"
+#include "Music.h"
 #include "Studio.h"
 
 #include <QWidget>
 
 #include <array>
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -22,7 +24,9 @@ class QSpinBox;
 
 namespace velmora {
 
+class MusicFont;
 class PianoStrip;
+class ScorePage;
 class StudioStaffView;
 class Trainer;
 
@@ -32,6 +36,7 @@ public:
     StudioWindow(Trainer& trainer, const Language& language);
 
     StudioStaffView* staff() const { return m_staff; }
+    ScorePage* score() const { return m_score; }
     PianoStrip* keys() const { return m_keys; }
     // Shows the session as it stands: question, found keys, held keys, counts.
     void refresh();
@@ -57,6 +62,8 @@ private:
     Language m_language;
     ComputerKeyboard m_typing;
     StudioStaffView* m_staff = nullptr;
+    std::shared_ptr<const MusicFont> m_musicFont;
+    ScorePage* m_score = nullptr; // studioScore: a run's page with rhythm
     PianoStrip* m_keys = nullptr;
     QLabel* m_status = nullptr;
     QWidget* m_microphoneMark = nullptr; // imgMicrophone
@@ -75,11 +82,17 @@ private:
     QCheckBox* m_readAhead = nullptr;
     QSpinBox* m_span = nullptr;
     QSpinBox* m_runLines = nullptr;
+    QCheckBox* m_rhythm = nullptr;
+    QComboBox* m_rhythmLevel = nullptr;
+    QComboBox* m_meter = nullptr;
+    QSpinBox* m_bars = nullptr;
+    void showMeters(int level, TimeSignature chosen);
     QPushButton* m_startStop = nullptr;
     QWidget* buildRunOptions(QWidget* parent);
     void takeRunChoices();
     void startOrStopRun();
     QString runStatus() const;
+    QString musicFontNotice() const;
     QCheckBox* m_keyNames = nullptr;
     bool m_showing = false; // the controls are being set from the settings
     StudioSettings m_shown; // what the controls show

@@ -4,6 +4,7 @@
 // MIDI keyboard, its choices remembered, drawn at any size.
 #include "PianoStrip.h"
 #include "ProgressWindow.h"
+#include "ScorePage.h"
 #include "StandardRandom.h"
 #include "StudioStaffView.h"
 #include "StudioWindow.h"
@@ -386,6 +387,61 @@ private slots:
         // Between runs, keys are heard and judge nothing.
         clickKey(studio->keys(), 60);
         QCOMPARE(controller.session().rightCount() + controller.session().wrongCount(), 0);
+    }
+
+    // With rhythm, a run is a page of bars in systems: played note by note in
+    // wait-for-me mode (pitch judged), tied notes not played again, the
+    // systems shown a page at a time and the next page once the last is played.
+    void aRunWithRhythmIsPlayedPageByPage()
+    {
+        WindowRig rig;
+        rig.window->showStudio();
+        StudioWindow* studio = rig.window->studioWindow();
+        studio->resize(980, 460);
+        QVERIFY(QTest::qWaitForWindowExposed(studio));
+        StudioController& controller = rig.window->trainer().studio();
+        controller.setRunSeed(7);
+        studio->findChild<QSpinBox*>("sbRunLines")->setValue(2);
+        studio->findChild<QCheckBox*>("cbRunRhythm")->click();
+        auto* level = studio->findChild<QComboBox*>("cbRunRhythmLevel");
+        level->setCurrentIndex(level->findData(8));
+        auto* meter = studio->findChild<QComboBox*>("cbRunMeter");
+        QCOMPARE(meter->count(), 9);
+        meter->setCurrentIndex(meter->findText("6/8"));
+        studio->findChild<QSpinBox*>("sbRunBars")->setValue(24);
+        QVERIFY(!studio->findChild<QSpinBox*>("sbRunLength")->isEnabled());
+        studio->findChild<QRadioButton*>("rbStudioPhrases")->click();
+        QVERIFY(controller.run() && controller.runMusic());
+        QCOMPARE(rig.window->trainer().settings().studioRun.meter, (TimeSignature { 6, 8 }));
+        QCOMPARE(controller.runMusic()->measures.size(), std::size_t(24));
+        QVERIFY(studio->score()->isVisible() && !studio->staff()->isVisible());
+        studio->grab();
+        const int systems = static_cast<int>(studio->score()->engraving().systems.size());
+        QVERIFY2(studio->score()->systemsShown() >= 2 && studio->score()->systemsShown() <= 4, QByteArray::number(studio->score()->systemsShown()));
+        QVERIFY(systems > studio->score()->systemsShown()); // 24 bars take more than one page here
+        QDir().mkpath("renders");
+        QVERIFY(studio->grab().save("renders/studio-rhythm.png")); // to look at: the page, the cursor
+        // Played through: the page turns as the cursor passes the page's last system.
+        const Music first = *controller.runMusic();
+        const Phrase line = controller.run()->line();
+        std::set<int> pagesSeen;
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            pagesSeen.insert(studio->score()->firstSystemShown());
+            const OnsetPlace& place = studio->score()->engraving().onsets[i];
+            QVERIFY(place.system >= studio->score()->firstSystemShown()
+                && place.system < studio->score()->firstSystemShown() + studio->score()->systemsShown());
+            for (int key : line[i].keys())
+                clickKey(studio->keys(), key);
+        }
+        QVERIFY(pagesSeen.size() >= 2);
+        QCOMPARE(controller.run()->lineNumber(), 2);
+        QVERIFY(!(*controller.runMusic() == first));
+        QCOMPARE(studio->score()->firstSystemShown(), 0);
+        // A wrong key counts a miss and the note stays.
+        const int next = *controller.run()->line()[0].keys().begin();
+        clickKey(studio->keys(), next == 60 ? 61 : 60);
+        QVERIFY(controller.run()->isMissed(0));
+        QCOMPARE(controller.run()->cursor(), 0);
     }
 
     void aTimedRunMovesOnByItself()
