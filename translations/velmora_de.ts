@@ -1427,17 +1427,17 @@
 <context>
     <name>velmora::StudioWindow</name>
     <message>
-        <location filename="../src/ui/StudioWindow.cpp" line="+31"/>
+        <location filename="../src/ui/StudioWindow.cpp" line="+34"/>
         <source>Reading studio</source>
         <translation>Lesestudio</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+18"/>
         <source>Listening to your instrument</source>
         <translation>Hört Ihr Instrument</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>Clefs</source>
         <translation>Schlüssel</translation>
     </message>
@@ -1649,7 +1649,77 @@
         <translation>Zeilen:</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+1"/>
+        <source>Rh&amp;ythm</source>
+        <translation>Rh&amp;ythmus</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Bars in a meter, with note values, rests and ties; the level says which</source>
+        <translation>Takte in einer Taktart, mit Notenwerten, Pausen und Haltebögen; die Stufe sagt, welche</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>whole, half and quarter notes</source>
+        <translation>ganze, halbe und Viertelnoten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>quarter rests, 2/4 and 3/4</source>
+        <translation>Viertelpausen, 2/4 und 3/4</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>dotted halves and ties</source>
+        <translation>punktierte Halbe und Haltebögen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>paired eighths</source>
+        <translation>Achtelpaare</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>eighths and dotted quarters</source>
+        <translation>Achtel und punktierte Viertel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>3/8, 6/8, 9/8 and 12/8</source>
+        <translation>3/8, 6/8, 9/8 und 12/8</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>sixteenths and dotted eighths</source>
+        <translation>Sechzehntel und punktierte Achtel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>triplets, syncopation, 5/4 and 7/8</source>
+        <translation>Triolen, Synkopen, 5/4 und 7/8</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Each level adds these to the levels before it</source>
+        <translation>Jede Stufe fügt dies zu den Stufen davor hinzu</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Bars to a page</source>
+        <translation>Takte pro Seite</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Bars:</source>
+        <translation>Takte:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Meter:</source>
+        <translation>Taktart:</translation>
+    </message>
+    <message>
+        <location line="+59"/>
         <source>Line %1, note %2 of %3   Read: %4   Missed: %5</source>
         <translation>Zeile %1, Note %2 von %3   Gelesen: %4   Fehler: %5</translation>
     </message>
@@ -1664,7 +1734,12 @@
         <translation>Auf Start drücken, dann die Noten der Reihe nach spielen.</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+7"/>
+        <source>The music font is missing (Debian package lilypond-fonts): notes are drawn plainly.</source>
+        <translation>Die Notenschrift fehlt (Debian-Paket lilypond-fonts): Noten werden einfach gezeichnet.</translation>
+    </message>
+    <message>
+        <location line="+98"/>
         <source>&amp;Stop</source>
         <translation>&amp;Stopp</translation>
     </message>
@@ -1674,7 +1749,7 @@
         <translation>&amp;Start</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+25"/>
         <source>right</source>
         <translation>richtig</translation>
     </message>
@@ -1920,7 +1995,7 @@ Fragen: %3; richtig: %4; falsch: %5</translation>
 <context>
     <name>velmora::Trainer</name>
     <message>
-        <location filename="../src/trainer/Trainer.cpp" line="+262"/>
+        <location filename="../src/trainer/Trainer.cpp" line="+259"/>
         <source>Your choices cannot be saved (%1 cannot be written); they hold until Velmora is closed.</source>
         <comment>%1 is the path of the settings file</comment>
         <translation>Ihre Einstellungen können nicht gespeichert werden (%1 lässt sich nicht schreiben); sie gelten, bis Velmora geschlossen wird.</translation>
@@ -1942,7 +2017,7 @@ Fragen: %3; richtig: %4; falsch: %5</translation>
         <translation>Es ließ sich kein Mikrofon öffnen: Der Soundserver bietet keinen Toneingang. Antworten Sie mit den Tasten.</translation>
     </message>
     <message>
-        <location line="+167"/>
+        <location line="+173"/>
         <source>The sound server stopped; sound comes back by itself when it is running again.</source>
         <translation>Der Sound-Server wurde beendet; der Ton kommt von selbst zurück, sobald er wieder läuft.</translation>
     </message>

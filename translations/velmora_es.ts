@@ -1427,17 +1427,17 @@
 <context>
     <name>velmora::StudioWindow</name>
     <message>
-        <location filename="../src/ui/StudioWindow.cpp" line="+31"/>
+        <location filename="../src/ui/StudioWindow.cpp" line="+34"/>
         <source>Reading studio</source>
         <translation>Estudio de lectura</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+18"/>
         <source>Listening to your instrument</source>
         <translation>Escuchando su instrumento</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>Clefs</source>
         <translation>Claves</translation>
     </message>
@@ -1649,7 +1649,77 @@
         <translation>Líneas:</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+1"/>
+        <source>Rh&amp;ythm</source>
+        <translation>&amp;Ritmo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Bars in a meter, with note values, rests and ties; the level says which</source>
+        <translation>Compases de una métrica, con figuras, silencios y ligaduras; el nivel dice cuáles</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>whole, half and quarter notes</source>
+        <translation>redondas, blancas y negras</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>quarter rests, 2/4 and 3/4</source>
+        <translation>silencios de negra, 2/4 y 3/4</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>dotted halves and ties</source>
+        <translation>blancas con puntillo y ligaduras</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>paired eighths</source>
+        <translation>corcheas en pares</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>eighths and dotted quarters</source>
+        <translation>corcheas y negras con puntillo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>3/8, 6/8, 9/8 and 12/8</source>
+        <translation>3/8, 6/8, 9/8 y 12/8</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>sixteenths and dotted eighths</source>
+        <translation>semicorcheas y corcheas con puntillo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>triplets, syncopation, 5/4 and 7/8</source>
+        <translation>tresillos, síncopas, 5/4 y 7/8</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Each level adds these to the levels before it</source>
+        <translation>Cada nivel añade esto a los niveles anteriores</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Bars to a page</source>
+        <translation>Compases por página</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Bars:</source>
+        <translation>Compases:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Meter:</source>
+        <translation>Compás:</translation>
+    </message>
+    <message>
+        <location line="+59"/>
         <source>Line %1, note %2 of %3   Read: %4   Missed: %5</source>
         <translation>Línea %1, nota %2 de %3   Leídas: %4   Fallos: %5</translation>
     </message>
@@ -1664,7 +1734,12 @@
         <translation>Pulsa Empezar y toca las notas en orden.</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+7"/>
+        <source>The music font is missing (Debian package lilypond-fonts): notes are drawn plainly.</source>
+        <translation>Falta la fuente musical (paquete de Debian lilypond-fonts): las notas se dibujan de forma sencilla.</translation>
+    </message>
+    <message>
+        <location line="+98"/>
         <source>&amp;Stop</source>
         <translation>&amp;Detener</translation>
     </message>
@@ -1674,7 +1749,7 @@
         <translation>&amp;Empezar</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+25"/>
         <source>right</source>
         <translation>correcta</translation>
     </message>
@@ -1920,7 +1995,7 @@ Preguntas: %3; correctas: %4; erróneas: %5</translation>
 <context>
     <name>velmora::Trainer</name>
     <message>
-        <location filename="../src/trainer/Trainer.cpp" line="+262"/>
+        <location filename="../src/trainer/Trainer.cpp" line="+259"/>
         <source>Your choices cannot be saved (%1 cannot be written); they hold until Velmora is closed.</source>
         <comment>%1 is the path of the settings file</comment>
         <translation>Sus opciones no se pueden guardar (no se puede escribir %1); se mantienen hasta que cierre Velmora.</translation>
@@ -1942,7 +2017,7 @@ Preguntas: %3; correctas: %4; erróneas: %5</translation>
         <translation>No se pudo abrir ningún micrófono: el servidor de sonido no ofrece entrada de sonido. Responda con las teclas.</translation>
     </message>
     <message>
-        <location line="+167"/>
+        <location line="+173"/>
         <source>The sound server stopped; sound comes back by itself when it is running again.</source>
         <translation>El servidor de sonido se detuvo; el sonido volverá solo cuando funcione de nuevo.</translation>
     </message>

@@ -1427,17 +1427,17 @@
 <context>
     <name>velmora::StudioWindow</name>
     <message>
-        <location filename="../src/ui/StudioWindow.cpp" line="+31"/>
+        <location filename="../src/ui/StudioWindow.cpp" line="+34"/>
         <source>Reading studio</source>
         <translation>Studio de lecture</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+18"/>
         <source>Listening to your instrument</source>
         <translation>Écoute votre instrument</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>Clefs</source>
         <translation>Clés</translation>
     </message>
@@ -1649,7 +1649,77 @@
         <translation>Lignes :</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+1"/>
+        <source>Rh&amp;ythm</source>
+        <translation>R&amp;ythme</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Bars in a meter, with note values, rests and ties; the level says which</source>
+        <translation>Des mesures dans une métrique, avec valeurs de notes, silences et liaisons ; le niveau dit lesquelles</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>whole, half and quarter notes</source>
+        <translation>rondes, blanches et noires</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>quarter rests, 2/4 and 3/4</source>
+        <translation>soupirs, 2/4 et 3/4</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>dotted halves and ties</source>
+        <translation>blanches pointées et liaisons</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>paired eighths</source>
+        <translation>croches par deux</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>eighths and dotted quarters</source>
+        <translation>croches et noires pointées</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>3/8, 6/8, 9/8 and 12/8</source>
+        <translation>3/8, 6/8, 9/8 et 12/8</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>sixteenths and dotted eighths</source>
+        <translation>doubles croches et croches pointées</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>triplets, syncopation, 5/4 and 7/8</source>
+        <translation>triolets, syncopes, 5/4 et 7/8</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Each level adds these to the levels before it</source>
+        <translation>Chaque niveau ajoute ceci aux niveaux précédents</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Bars to a page</source>
+        <translation>Mesures par page</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Bars:</source>
+        <translation>Mesures :</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Meter:</source>
+        <translation>Métrique :</translation>
+    </message>
+    <message>
+        <location line="+59"/>
         <source>Line %1, note %2 of %3   Read: %4   Missed: %5</source>
         <translation>Ligne %1, note %2 sur %3   Lues : %4   Fautes : %5</translation>
     </message>
@@ -1664,7 +1734,12 @@
         <translation>Appuyez sur Démarrer, puis jouez les notes dans l’ordre.</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+7"/>
+        <source>The music font is missing (Debian package lilypond-fonts): notes are drawn plainly.</source>
+        <translation>La police musicale manque (paquet Debian lilypond-fonts) : les notes sont dessinées simplement.</translation>
+    </message>
+    <message>
+        <location line="+98"/>
         <source>&amp;Stop</source>
         <translation>Arr&amp;êter</translation>
     </message>
@@ -1674,7 +1749,7 @@
         <translation>&amp;Démarrer</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+25"/>
         <source>right</source>
         <translation>juste</translation>
     </message>
@@ -1920,7 +1995,7 @@ Questions : %3 ; justes : %4 ; fausses : %5</translation>
 <context>
     <name>velmora::Trainer</name>
     <message>
-        <location filename="../src/trainer/Trainer.cpp" line="+262"/>
+        <location filename="../src/trainer/Trainer.cpp" line="+259"/>
         <source>Your choices cannot be saved (%1 cannot be written); they hold until Velmora is closed.</source>
         <comment>%1 is the path of the settings file</comment>
         <translation>Vos choix ne peuvent pas être enregistrés (%1 ne peut pas être écrit) ; ils restent valables jusqu’à la fermeture de Velmora.</translation>
@@ -1942,7 +2017,7 @@ Questions : %3 ; justes : %4 ; fausses : %5</translation>
         <translation>Aucun microphone n’a pu être ouvert : le serveur de son n’offre aucune entrée. Répondez avec les touches.</translation>
     </message>
     <message>
-        <location line="+167"/>
+        <location line="+173"/>
         <source>The sound server stopped; sound comes back by itself when it is running again.</source>
         <translation>Le serveur de son s’est arrêté ; le son reviendra tout seul quand il tournera de nouveau.</translation>
     </message>

@@ -1427,17 +1427,17 @@
 <context>
     <name>velmora::StudioWindow</name>
     <message>
-        <location filename="../src/ui/StudioWindow.cpp" line="+31"/>
+        <location filename="../src/ui/StudioWindow.cpp" line="+34"/>
         <source>Reading studio</source>
         <translation>読譜スタジオ</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+18"/>
         <source>Listening to your instrument</source>
         <translation>楽器を聞いています</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>Clefs</source>
         <translation>音部記号</translation>
     </message>
@@ -1649,7 +1649,77 @@
         <translation>行数：</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+1"/>
+        <source>Rh&amp;ythm</source>
+        <translation>リズム(&amp;Y)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Bars in a meter, with note values, rests and ties; the level says which</source>
+        <translation>拍子に沿った小節で、音価・休符・タイを使います。レベルで内容が決まります</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>whole, half and quarter notes</source>
+        <translation>全音符・2分音符・4分音符</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>quarter rests, 2/4 and 3/4</source>
+        <translation>4分休符、2/4と3/4</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>dotted halves and ties</source>
+        <translation>付点2分音符とタイ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>paired eighths</source>
+        <translation>2つ組の8分音符</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>eighths and dotted quarters</source>
+        <translation>8分音符と付点4分音符</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>3/8, 6/8, 9/8 and 12/8</source>
+        <translation>3/8、6/8、9/8、12/8</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>sixteenths and dotted eighths</source>
+        <translation>16分音符と付点8分音符</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>triplets, syncopation, 5/4 and 7/8</source>
+        <translation>3連符、シンコペーション、5/4と7/8</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Each level adds these to the levels before it</source>
+        <translation>各レベルは前のレベルにこれを加えます</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Bars to a page</source>
+        <translation>1ページの小節数</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Bars:</source>
+        <translation>小節：</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Meter:</source>
+        <translation>拍子：</translation>
+    </message>
+    <message>
+        <location line="+59"/>
         <source>Line %1, note %2 of %3   Read: %4   Missed: %5</source>
         <translation>%1 行目 %2/%3 音目   正解：%4   ミス：%5</translation>
     </message>
@@ -1664,7 +1734,12 @@
         <translation>「開始」を押してから、音符を順に弾いてください。</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+7"/>
+        <source>The music font is missing (Debian package lilypond-fonts): notes are drawn plainly.</source>
+        <translation>楽譜フォントがありません（Debian パッケージ lilypond-fonts）。音符を簡易表示します。</translation>
+    </message>
+    <message>
+        <location line="+98"/>
         <source>&amp;Stop</source>
         <translation>停止(&amp;S)</translation>
     </message>
@@ -1674,7 +1749,7 @@
         <translation>開始(&amp;S)</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+25"/>
         <source>right</source>
         <translation>正解</translation>
     </message>
@@ -1920,7 +1995,7 @@ Total: %3; Correct: %4; Wrong: %5</source>
 <context>
     <name>velmora::Trainer</name>
     <message>
-        <location filename="../src/trainer/Trainer.cpp" line="+262"/>
+        <location filename="../src/trainer/Trainer.cpp" line="+259"/>
         <source>Your choices cannot be saved (%1 cannot be written); they hold until Velmora is closed.</source>
         <comment>%1 is the path of the settings file</comment>
         <translation>設定を保存できません（%1 に書き込めません）。Velmora を閉じるまでは有効です。</translation>
@@ -1942,7 +2017,7 @@ Total: %3; Correct: %4; Wrong: %5</source>
         <translation>マイクを開けませんでした。サウンドサーバーに音声入力がありません。鍵盤で答えてください。</translation>
     </message>
     <message>
-        <location line="+167"/>
+        <location line="+173"/>
         <source>The sound server stopped; sound comes back by itself when it is running again.</source>
         <translation>サウンドサーバーが停止しました。再び動き出すと音は自動で戻ります。</translation>
     </message>

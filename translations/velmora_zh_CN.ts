@@ -1427,17 +1427,17 @@
 <context>
     <name>velmora::StudioWindow</name>
     <message>
-        <location filename="../src/ui/StudioWindow.cpp" line="+31"/>
+        <location filename="../src/ui/StudioWindow.cpp" line="+34"/>
         <source>Reading studio</source>
         <translation>识谱工作室</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+18"/>
         <source>Listening to your instrument</source>
         <translation>正在聆听你的乐器</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>Clefs</source>
         <translation>谱号</translation>
     </message>
@@ -1649,7 +1649,77 @@
         <translation>行数：</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+1"/>
+        <source>Rh&amp;ythm</source>
+        <translation>节奏(&amp;Y)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Bars in a meter, with note values, rests and ties; the level says which</source>
+        <translation>按拍号分小节，含音符时值、休止符和连音线；级别决定用哪些</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>whole, half and quarter notes</source>
+        <translation>全音符、二分和四分音符</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>quarter rests, 2/4 and 3/4</source>
+        <translation>四分休止符、2/4 和 3/4</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>dotted halves and ties</source>
+        <translation>附点二分音符和连音线</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>paired eighths</source>
+        <translation>成对的八分音符</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>eighths and dotted quarters</source>
+        <translation>八分音符和附点四分音符</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>3/8, 6/8, 9/8 and 12/8</source>
+        <translation>3/8、6/8、9/8 和 12/8</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>sixteenths and dotted eighths</source>
+        <translation>十六分音符和附点八分音符</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>triplets, syncopation, 5/4 and 7/8</source>
+        <translation>三连音、切分音、5/4 和 7/8</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Each level adds these to the levels before it</source>
+        <translation>每一级在前面各级之上加入这些</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Bars to a page</source>
+        <translation>每页小节数</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Bars:</source>
+        <translation>小节：</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Meter:</source>
+        <translation>拍号：</translation>
+    </message>
+    <message>
+        <location line="+59"/>
         <source>Line %1, note %2 of %3   Read: %4   Missed: %5</source>
         <translation>第 %1 行，第 %2/%3 个音   读对：%4   失误：%5</translation>
     </message>
@@ -1664,7 +1734,12 @@
         <translation>按“开始”，然后按顺序弹奏。</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+7"/>
+        <source>The music font is missing (Debian package lilypond-fonts): notes are drawn plainly.</source>
+        <translation>缺少乐谱字体（Debian 软件包 lilypond-fonts）：音符以简化方式绘制。</translation>
+    </message>
+    <message>
+        <location line="+98"/>
         <source>&amp;Stop</source>
         <translation>停止(&amp;S)</translation>
     </message>
@@ -1674,7 +1749,7 @@
         <translation>开始(&amp;S)</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+25"/>
         <source>right</source>
         <translation>正确</translation>
     </message>
@@ -1920,7 +1995,7 @@ Total: %3; Correct: %4; Wrong: %5</source>
 <context>
     <name>velmora::Trainer</name>
     <message>
-        <location filename="../src/trainer/Trainer.cpp" line="+262"/>
+        <location filename="../src/trainer/Trainer.cpp" line="+259"/>
         <source>Your choices cannot be saved (%1 cannot be written); they hold until Velmora is closed.</source>
         <comment>%1 is the path of the settings file</comment>
         <translation>无法保存您的设置（无法写入 %1）；在关闭 Velmora 之前仍然有效。</translation>
@@ -1942,7 +2017,7 @@ Total: %3; Correct: %4; Wrong: %5</source>
         <translation>无法打开麦克风：声音服务器没有提供声音输入。请用键盘作答。</translation>
     </message>
     <message>
-        <location line="+167"/>
+        <location line="+173"/>
         <source>The sound server stopped; sound comes back by itself when it is running again.</source>
         <translation>声音服务已停止；它恢复后声音会自动回来。</translation>
     </message>

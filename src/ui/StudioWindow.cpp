@@ -224,7 +224,7 @@ QWidget* StudioWindow::buildRunOptions(QWidget* parent)
     m_runLines->setRange(0, 99);
     m_runLines->setSpecialValueText(translated("until stopped"));
     form->addRow(translated("Lines:"), m_runLines);
-    m_rhythm = new QCheckBox(translated("R&hythm"), m_runOptions);
+    m_rhythm = new QCheckBox(translated("Rh&ythm"), m_runOptions);
     m_rhythm->setObjectName("cbRunRhythm");
     m_rhythm->setToolTip(translated("Bars in a meter, with note values, rests and ties; the level says which"));
     m_rhythmLevel = new QComboBox(m_runOptions);
