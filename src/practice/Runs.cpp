@@ -59,7 +59,8 @@ Phrase makePhrase(const StudioSettings& studio, StudioStaff staff, const RunSett
     return makePitchWalk(studio, staff, run.level, std::clamp(run.length, ShortestLine, LongestLine), seed);
 }
 
-Phrase makePitchWalk(const StudioSettings& studio, StudioStaff staff, RunLevel level, int length, std::uint32_t seed)
+Phrase makePitchWalk(
+    const StudioSettings& studio, StudioStaff staff, RunLevel level, int length, std::uint32_t seed, std::optional<int> from)
 {
     std::mt19937 random(seed);
     const auto chance = [&random](int outOf) { return std::uniform_int_distribution<int>(0, outOf - 1)(random) == 0; };
@@ -97,7 +98,7 @@ Phrase makePitchWalk(const StudioSettings& studio, StudioStaff staff, RunLevel l
     const int middle = (range.lowest + range.highest) / 2;
     Phrase line;
     std::vector<int> steps;
-    int step = std::clamp(middle + std::uniform_int_distribution<int>(-1, 1)(random), range.lowest, range.highest);
+    int step = std::clamp(from.value_or(middle + std::uniform_int_distribution<int>(-1, 1)(random)), range.lowest, range.highest);
     line.push_back(noteAt(step));
     steps.push_back(step);
     constexpr int Tries = 20000;
@@ -257,7 +258,17 @@ Music makeRhythmicLine(const StudioSettings& studio, StudioStaff staff, const Ru
                 ++sounding;
             held = beat.tiedToNext;
         }
-    const Phrase pitches = makePitchWalk(studio, staff, run.level, std::max(1, sounding), seed ^ 0x9e3779b9u);
+    // The walk in lines of at most LongestLine notes, each going on from the
+    // last: a long page keeps the walk's rules without searching all of it for repeats.
+    Phrase pitches;
+    for (std::uint32_t part = 0; static_cast<int>(pitches.size()) < std::max(1, sounding); ++part) {
+        const int wanted = std::min(LongestLine, std::max(1, sounding) - static_cast<int>(pitches.size()));
+        std::optional<int> from;
+        if (!pitches.empty())
+            from = pitches.back().notes.front().step();
+        Phrase walk = makePitchWalk(studio, staff, run.level, wanted + (from ? 1 : 0), (seed ^ 0x9e3779b9u) + part * 7919u, from);
+        pitches.insert(pitches.end(), walk.begin() + (from ? 1 : 0), walk.end());
+    }
 
     std::size_t next = 0;
     std::vector<WrittenNote> last;
@@ -284,7 +295,8 @@ Music makeRhythmicLine(const StudioSettings& studio, StudioStaff staff, const Ru
                 split[clefOfNote(staff, note) == StaffClef::Treble ? 0 : 1].push_back(note);
             for (std::size_t s = 0; s < 2; ++s) {
                 const bool silent = !notes.empty() && split[s].empty();
-                measure.voices[s].events.push_back({ split[s], beat.duration, beat.tiedToNext && !split[s].empty(), silent || (notes.empty() && s == 1) });
+                measure.voices[s].events.push_back(
+                    { split[s], beat.duration, beat.tiedToNext && !split[s].empty(), silent || (notes.empty() && s == 1) });
             }
         }
         music.measures.push_back(std::move(measure));

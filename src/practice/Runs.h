@@ -51,8 +51,9 @@ using Phrase = std::vector<PhraseItem>;
 // the range and repeats no run of more than four notes. The same seed gives
 // the same line.
 Phrase makePhrase(const StudioSettings& studio, StudioStaff staff, const RunSettings& run, std::uint32_t seed);
-// The same walk of any length.
-Phrase makePitchWalk(const StudioSettings& studio, StudioStaff staff, RunLevel level, int length, std::uint32_t seed);
+// The same walk of any length, starting near the middle of the range or on the step `from`.
+Phrase makePitchWalk(const StudioSettings& studio, StudioStaff staff, RunLevel level, int length, std::uint32_t seed,
+    std::optional<int> from = std::nullopt);
 
 inline constexpr int FewestBars = 1;
 inline constexpr int MostBars = 32;

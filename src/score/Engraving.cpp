@@ -43,8 +43,8 @@ Symbol headOf(NoteValue value)
 
 Symbol restOf(NoteValue value)
 {
-    static constexpr std::array Rests = { Symbol::WholeRest, Symbol::HalfRest, Symbol::QuarterRest, Symbol::EighthRest, Symbol::SixteenthRest,
-        Symbol::ThirtySecondRest };
+    static constexpr std::array Rests
+        = { Symbol::WholeRest, Symbol::HalfRest, Symbol::QuarterRest, Symbol::EighthRest, Symbol::SixteenthRest, Symbol::ThirtySecondRest };
     return Rests[static_cast<std::size_t>(value)];
 }
 
@@ -54,7 +54,10 @@ Symbol flagOf(int beams, bool up)
     return static_cast<Symbol>(static_cast<int>(up ? Symbol::FlagUp8 : Symbol::FlagDown8) + index);
 }
 
-Symbol signSymbol(Accidental sign) { return sign == Accidental::Sharp ? Symbol::Sharp : sign == Accidental::Flat ? Symbol::Flat : Symbol::Natural; }
+Symbol signSymbol(Accidental sign)
+{
+    return sign == Accidental::Sharp ? Symbol::Sharp : sign == Accidental::Flat ? Symbol::Flat : Symbol::Natural;
+}
 
 // One event of the music with what its layout needs.
 struct Placed {
@@ -188,7 +191,10 @@ private:
     void drawTuplets(int measure);
     double prefixWidth(bool first) const;
     double stemTip(const Placed& placed, double staffTop) const;
-    StaffClef clefOf(int staff) const { return m_music.clefs[static_cast<std::size_t>(std::min<int>(staff, int(m_music.clefs.size()) - 1))]; }
+    StaffClef clefOf(int staff) const
+    {
+        return m_music.clefs[static_cast<std::size_t>(std::min<int>(staff, int(m_music.clefs.size()) - 1))];
+    }
     double staffTop(int staff) const { return m_staffTops[static_cast<std::size_t>(staff)]; }
     Column& columnAt(int measure, Fraction offset)
     {
@@ -202,6 +208,7 @@ private:
     double m_width;
     Engraving m_out;
     std::vector<Placed> m_events;
+    std::vector<std::vector<int>> m_inMeasure; // the events of each measure
     std::vector<std::vector<int>> m_beamGroups; // events beamed together
     std::vector<bool> m_beamUp;
     std::vector<MeasureLayout> m_columns;
@@ -216,6 +223,7 @@ void Engraver::placeEvents()
         for (const auto& [voice, event] : onsets[i].events)
             onsetOf[{ onsets[i].measure, voice, event }] = static_cast<int>(i);
     m_out.onsets.resize(onsets.size());
+    m_inMeasure.resize(m_music.measures.size());
     std::map<int, int> lastOfVoice; // voice index -> its last event placed
     for (std::size_t m = 0; m < m_music.measures.size(); ++m) {
         const Measure& measure = m_music.measures[m];
@@ -235,7 +243,8 @@ void Engraver::placeEvents()
                 placed.event = &voice.events[e];
                 placed.offset = offset;
                 placed.sharesStaff = voicesOnStaff[voice.staff] > 1;
-                if (const auto found = onsetOf.find({ static_cast<int>(m), static_cast<int>(v), static_cast<int>(e) }); found != onsetOf.end())
+                if (const auto found = onsetOf.find({ static_cast<int>(m), static_cast<int>(v), static_cast<int>(e) });
+                    found != onsetOf.end())
                     placed.onset = found->second;
                 placed.held.assign(placed.event->notes.size(), false);
                 const auto last = lastOfVoice.find(static_cast<int>(v));
@@ -247,6 +256,7 @@ void Engraver::placeEvents()
                             placed.held[n] = std::ranges::find(before.event->notes, placed.event->notes[n]) != before.event->notes.end();
                 }
                 lastOfVoice[static_cast<int>(v)] = static_cast<int>(m_events.size());
+                m_inMeasure[m].push_back(static_cast<int>(m_events.size()));
                 m_events.push_back(std::move(placed));
                 offset += voice.events[e].duration.length();
             }
@@ -262,8 +272,8 @@ void Engraver::placeSigns()
     for (std::size_t m = 0; m < m_music.measures.size(); ++m)
         for (int staff = 0; staff < static_cast<int>(m_music.clefs.size()); ++staff) {
             std::vector<Placed*> inTime;
-            for (Placed& placed : m_events)
-                if (placed.measure == static_cast<int>(m) && placed.staff == staff)
+            for (int index : m_inMeasure[m])
+                if (Placed& placed = m_events[static_cast<std::size_t>(index)]; placed.staff == staff)
                     inTime.push_back(&placed);
             std::ranges::stable_sort(inTime, [](const Placed* a, const Placed* b) { return a->offset < b->offset; });
             std::map<int, int> alterAt; // step -> what holds there now
@@ -282,7 +292,8 @@ void Engraver::placeSigns()
                         continue;
                     placed->signs[n] = note.alter > 0 ? Accidental::Sharp : note.alter < 0 ? Accidental::Flat : Accidental::Natural;
                     int column = 0;
-                    while (std::ranges::any_of(taken, [&](const auto& t) { return t.first == column && std::abs(t.second - note.step()) < 6; }))
+                    while (std::ranges::any_of(
+                        taken, [&](const auto& t) { return t.first == column && std::abs(t.second - note.step()) < 6; }))
                         ++column;
                     taken.emplace_back(column, note.step());
                     placed->signColumn[n] = column;
@@ -400,8 +411,8 @@ void Engraver::measureColumns()
     m_columns.resize(m_music.measures.size());
     for (std::size_t m = 0; m < m_music.measures.size(); ++m) {
         std::set<Fraction> offsets;
-        for (const Placed& placed : m_events)
-            if (placed.measure == static_cast<int>(m) && !placed.event->spacer)
+        for (int index : m_inMeasure[m])
+            if (const Placed& placed = m_events[static_cast<std::size_t>(index)]; !placed.event->spacer)
                 offsets.insert(placed.offset);
         if (offsets.empty())
             offsets.insert(Fraction(0));
@@ -632,8 +643,9 @@ void Engraver::drawSystem(std::size_t system, int first, int last, double stretc
             x += column.room(stretch);
         }
         const double end = x;
-        for (const Placed& placed : m_events) {
-            if (placed.measure != m || placed.event->spacer)
+        for (int index : m_inMeasure[static_cast<std::size_t>(m)]) {
+            const Placed& placed = m_events[static_cast<std::size_t>(index)];
+            if (placed.event->spacer)
                 continue;
             const double top = staffTop(placed.staff);
             const Event& event = *placed.event;
@@ -675,8 +687,11 @@ void Engraver::drawSystem(std::size_t system, int first, int last, double stretc
     }
     // Ties: to the next head, or to the system's end and again from the next one's start.
     const double systemStart = prefixWidth(first == 0);
-    for (const Placed& placed : m_events) {
-        const bool here = placed.measure >= first && placed.measure <= last;
+    std::vector<int> drawn;
+    for (int m = first; m <= last; ++m)
+        drawn.insert(drawn.end(), m_inMeasure[static_cast<std::size_t>(m)].begin(), m_inMeasure[static_cast<std::size_t>(m)].end());
+    for (int index : drawn) {
+        const Placed& placed = m_events[static_cast<std::size_t>(index)];
         if (placed.event->spacer || placed.event->isRest())
             continue;
         const double top = staffTop(placed.staff);
@@ -686,7 +701,7 @@ void Engraver::drawSystem(std::size_t system, int first, int last, double stretc
             const double y = yOf(top, staffPosition(clef, notes[n]));
             const bool above = notes.size() > 1 ? (n + 1 == notes.size() && n > 0) : !placed.stemUp;
             const double bow = above ? -0.35 : 0.35;
-            if (here && placed.event->tiedToNext && placed.next >= 0) {
+            if (placed.event->tiedToNext && placed.next >= 0) {
                 const Placed& next = m_events[static_cast<std::size_t>(placed.next)];
                 const double fromX = columnAt(placed.measure, placed.offset).x + headWidth(*placed.event) + 0.15;
                 if (next.measure <= last)
@@ -728,8 +743,8 @@ void Engraver::drawEvent(const Placed& placed, double x, double top)
         m_out.symbols.push_back({ head, headX, yOf(top, position), 1.0, onset });
         if (placed.signs[n] != Accidental::None) {
             const Symbol sign = signSymbol(placed.signs[n]);
-            m_out.symbols.push_back(
-                { sign, std::min(x, headX) - SignGap - boxOf(sign).right - placed.signColumn[n] * SignAdvance, yOf(top, position), 1.0, onset });
+            m_out.symbols.push_back({ sign, std::min(x, headX) - SignGap - boxOf(sign).right - placed.signColumn[n] * SignAdvance,
+                yOf(top, position), 1.0, onset });
         }
     }
     // Ledger lines above and below the staff, as far as the outermost heads.
@@ -841,9 +856,10 @@ void Engraver::drawBeams(int group, double top)
 // A triplet's "3" stands on the side of its stems, over the beam or the heads.
 void Engraver::drawTuplets(int measure)
 {
-    for (std::size_t i = 0; i < m_events.size(); ++i) {
+    for (int index : m_inMeasure[static_cast<std::size_t>(measure)]) {
+        const auto i = static_cast<std::size_t>(index);
         const Placed& first = m_events[i];
-        if (first.measure != measure || !first.event->duration.triplet)
+        if (!first.event->duration.triplet)
             continue;
         if (i > 0 && m_events[i - 1].measure == measure && m_events[i - 1].voice == first.voice
             && m_events[i - 1].event->duration.triplet) {

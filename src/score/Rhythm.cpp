@@ -2,6 +2,7 @@
 #include "Rhythm.h"
 
 #include <algorithm>
+#include <map>
 #include <random>
 #include <span>
 #include <sstream>
@@ -107,6 +108,16 @@ bool fitsAt(const RhythmBar& cell, const TimeSignature& time, Fraction start)
     return true;
 }
 
+// The tables' cells, read once.
+const RhythmBar& cellOf(const char* text)
+{
+    static std::map<const char*, RhythmBar> parsed;
+    auto found = parsed.find(text);
+    if (found == parsed.end())
+        found = parsed.emplace(text, parseCell(text)).first;
+    return found->second;
+}
+
 struct Candidate {
     RhythmBar cell;
     int beatsSpanned;
@@ -152,7 +163,7 @@ std::vector<RhythmBar> makeRhythm(int level, TimeSignature time, int bars, std::
         for (const CellEntry& entry : table) {
             if (entry.level > level)
                 continue;
-            RhythmBar cell = parseCell(entry.text);
+            const RhythmBar& cell = cellOf(entry.text);
             // Triplets belong to quarter beats; 7/8's beats are eighths' pairs.
             if (time.beatType == 8 && std::ranges::any_of(cell, [](const Beat& b) { return b.duration.triplet; }))
                 continue;
@@ -162,7 +173,7 @@ std::vector<RhythmBar> makeRhythm(int level, TimeSignature time, int bars, std::
         for (const LongEntry& entry : LongCells) {
             if (entry.level > level || entry.compound != time.isCompound())
                 continue;
-            RhythmBar cell = parseCell(entry.text);
+            const RhythmBar& cell = cellOf(entry.text);
             // The beats it spans, all of this meter's beats being equal here.
             const Fraction length = lengthOf(cell);
             const Fraction spans = length / beatLength;
@@ -185,8 +196,8 @@ std::vector<RhythmBar> makeRhythm(int level, TimeSignature time, int bars, std::
         for (std::size_t beat = 0; beat < beatLengths.size();) {
             std::vector<Candidate> found = candidatesAt(beat, start, lastBar);
             if (found.empty()) // never with the tables above; a beat's note keeps the bar whole all the same
-                found.push_back({ { Beat { beatLengths[beat] == Fraction(3, 8) ? Duration { NoteValue::Quarter, 1, false } : Duration {} } },
-                    1, 1 });
+                found.push_back(
+                    { { Beat { beatLengths[beat] == Fraction(3, 8) ? Duration { NoteValue::Quarter, 1, false } : Duration {} } }, 1, 1 });
             std::vector<int> weights;
             for (const Candidate& candidate : found)
                 weights.push_back(candidate.weight);

@@ -54,11 +54,15 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(Music, music);
+        QVERIFY2(MusicFont().isLoaded(), "the music font (lilypond-fonts) is not installed");
         for (double scale : { 1.0, 2.0 }) {
-            const QImage page = paintPage(music, QSize(700, 260), 8, scale);
+            const QImage page = paintPage(music, QSize(700, 260), 8, scale).convertToFormat(QImage::Format_ARGB32);
             const QString file = QStringLiteral("%1-x%2.png").arg(name).arg(scale);
             QDir().mkpath(QStringLiteral("renders"));
-            page.save(QStringLiteral("renders/") + file);
+            QVERIFY(page.save(QStringLiteral("renders/") + file));
+            const QString reference = QStringLiteral(VELMORA_SOURCE_DIR "/tests/ui/renders/") + file;
+            QVERIFY2(QImage(reference).convertToFormat(QImage::Format_ARGB32) == page,
+                qPrintable(QString("renders/%1 differs from %2").arg(file, reference)));
         }
     }
 };
