@@ -45,7 +45,8 @@ constexpr FlagKey Flags[] = {
 };
 const char* const OtherKeys[] = { "clef", "testSeconds", "instrumentRow", "magnifierX", "magnifierY", "keyboardPort", "studioStaves",
     "studioKey", "studioRangeTreble", "studioRangeBass", "studioRangeAlto", "studioRangeTenor", "studioX", "studioY", "studioWidth",
-    "studioHeight", "runLength", "runLevel", "runPace", "runSpan", "runLines", "runRhythmLevel", "runMeter", "runBars", "instrumentPreset", "tuningA4", "microphoneSource" };
+    "studioHeight", "runLength", "runLevel", "runPace", "runSpan", "runLines", "runRhythmLevel", "runMeter", "runBars", "instrumentPreset",
+    "tuningA4", "microphoneSource" };
 constexpr int SlowestPace = 10;
 constexpr int FastestPace = 400;
 const char* const StudioRangeKeys[] = { "studioRangeTreble", "studioRangeBass", "studioRangeAlto", "studioRangeTenor" };
@@ -224,7 +225,8 @@ LearnerSettings SettingsFile::load(const std::function<bool(QPoint)>& onSomeScre
         run.span = *span;
     if (const auto lines = read.number("runLines", [](int value) { return value >= 0 && value <= 99; }))
         run.lines = *lines;
-    if (const auto level = read.number("runRhythmLevel", [](int value) { return value >= LowestRhythmLevel && value <= HighestRhythmLevel; }))
+    if (const auto level
+        = read.number("runRhythmLevel", [](int value) { return value >= LowestRhythmLevel && value <= HighestRhythmLevel; }))
         run.rhythmLevel = *level;
     if (const auto bars = read.number("runBars", [](int value) { return value >= FewestBars && value <= MostBars; }))
         run.bars = *bars;

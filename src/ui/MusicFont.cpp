@@ -88,7 +88,8 @@ QPainterPath bracePath(double x, double top, double bottom, double space)
     QPainterPath path(QPointF(x, top));
     path.cubicTo(QPointF(x - w * 1.6, top + (middle - top) * 0.2), QPointF(x + w * 0.2, middle - space * 1.2), QPointF(x - w, middle));
     path.cubicTo(QPointF(x + w * 0.2, middle + space * 1.2), QPointF(x - w * 1.6, bottom - (bottom - middle) * 0.2), QPointF(x, bottom));
-    path.cubicTo(QPointF(x - w * 0.9, bottom - (bottom - middle) * 0.2), QPointF(x - w * 0.3, middle + space * 1.2), QPointF(x - w * 1.15, middle));
+    path.cubicTo(
+        QPointF(x - w * 0.9, bottom - (bottom - middle) * 0.2), QPointF(x - w * 0.3, middle + space * 1.2), QPointF(x - w * 1.15, middle));
     path.cubicTo(QPointF(x - w * 0.3, middle - space * 1.2), QPointF(x - w * 0.9, top + (middle - top) * 0.2), QPointF(x, top));
     return path;
 }
@@ -168,8 +169,8 @@ void paintEngraving(QPainter& painter, const Engraving& engraving, const MusicFo
         if (!visible(beam.y1, beam.y2))
             continue;
         const double half = beam.thickness / 2;
-        const QPointF points[] = { at(beam.x1, beam.y1 - half), at(beam.x2, beam.y2 - half), at(beam.x2, beam.y2 + half),
-            at(beam.x1, beam.y1 + half) };
+        const QPointF points[]
+            = { at(beam.x1, beam.y1 - half), at(beam.x2, beam.y2 - half), at(beam.x2, beam.y2 + half), at(beam.x1, beam.y1 + half) };
         painter.drawPolygon(points, 4);
     }
     for (const PlacedTie& tie : engraving.ties)

@@ -110,7 +110,8 @@ void ScorePage::paintEvent(QPaintEvent*)
         else if (m_missed.contains(onset))
             look.colour = MissedHead;
         else if (onset == m_cursor && !m_found.empty() && onset < static_cast<int>(m_onsets.size())
-            && std::ranges::all_of(m_onsets[static_cast<std::size_t>(onset)].notes, [this](const WrittenNote& n) { return m_found.contains(n.midi()); }))
+            && std::ranges::all_of(
+                m_onsets[static_cast<std::size_t>(onset)].notes, [this](const WrittenNote& n) { return m_found.contains(n.midi()); }))
             look.colour = FoundHead;
         return look;
     };

@@ -230,9 +230,11 @@ QWidget* StudioWindow::buildRunOptions(QWidget* parent)
     m_rhythmLevel = new QComboBox(m_runOptions);
     m_rhythmLevel->setObjectName("cbRunRhythmLevel");
     const char* rhythmLevels[] = { QT_TRANSLATE_NOOP("velmora::StudioWindow", "whole, half and quarter notes"),
-        QT_TRANSLATE_NOOP("velmora::StudioWindow", "quarter rests, 2/4 and 3/4"), QT_TRANSLATE_NOOP("velmora::StudioWindow", "dotted halves and ties"),
-        QT_TRANSLATE_NOOP("velmora::StudioWindow", "paired eighths"), QT_TRANSLATE_NOOP("velmora::StudioWindow", "eighths and dotted quarters"),
-        QT_TRANSLATE_NOOP("velmora::StudioWindow", "3/8, 6/8, 9/8 and 12/8"), QT_TRANSLATE_NOOP("velmora::StudioWindow", "sixteenths and dotted eighths"),
+        QT_TRANSLATE_NOOP("velmora::StudioWindow", "quarter rests, 2/4 and 3/4"),
+        QT_TRANSLATE_NOOP("velmora::StudioWindow", "dotted halves and ties"), QT_TRANSLATE_NOOP("velmora::StudioWindow", "paired eighths"),
+        QT_TRANSLATE_NOOP("velmora::StudioWindow", "eighths and dotted quarters"),
+        QT_TRANSLATE_NOOP("velmora::StudioWindow", "3/8, 6/8, 9/8 and 12/8"),
+        QT_TRANSLATE_NOOP("velmora::StudioWindow", "sixteenths and dotted eighths"),
         QT_TRANSLATE_NOOP("velmora::StudioWindow", "triplets, syncopation, 5/4 and 7/8") };
     for (int level = LowestRhythmLevel; level <= HighestRhythmLevel; ++level)
         m_rhythmLevel->addItem(QStringLiteral("%1: %2").arg(level).arg(translated(rhythmLevels[level - 1])), level);

@@ -82,7 +82,8 @@ private slots:
             QCOMPARE(sum, time.barLength());
         }
         QCOMPARE(describeMeasure(treble({ 4, 4 }, "C4q D4q E4+G4h~ | E4+G4q F#4e. rs Bb4e3 C5e3 D5e3 rq |"), 0), "4/4 | C4q D4q E4+G4h~ |");
-        QCOMPARE(describeMeasure(treble({ 4, 4 }, "C4q D4q E4h~ | E4q F#4e. rs Bb4e3 C5e3 D5e3 rq |"), 1), "4/4 | E4q F#4e. rs Bb4e3 C5e3 D5e3 rq |");
+        QCOMPARE(describeMeasure(treble({ 4, 4 }, "C4q D4q E4h~ | E4q F#4e. rs Bb4e3 C5e3 D5e3 rq |"), 1),
+            "4/4 | E4q F#4e. rs Bb4e3 C5e3 D5e3 rq |");
     }
 
     // Every level's rhythms over many seeds: bars that sum to their meter,
@@ -113,7 +114,9 @@ private slots:
                                 const Fraction into = at - beatStart;
                                 QVERIFY2(into == Fraction(0) || (level >= 5 && into * Fraction(2) == beats[k]), what);
                             }
-                            const Beat* next = i + 1 < rhythm[b].size() ? &rhythm[b][i + 1] : b + 1 < rhythm.size() ? &rhythm[b + 1].front() : nullptr;
+                            const Beat* next = i + 1 < rhythm[b].size() ? &rhythm[b][i + 1]
+                                : b + 1 < rhythm.size()                 ? &rhythm[b + 1].front()
+                                                                        : nullptr;
                             if (beat.tiedToNext)
                                 QVERIFY2(level >= 3 && !beat.rest && next && !next->rest, what);
                             at += beat.duration.length();
@@ -247,7 +250,8 @@ private slots:
         QCOMPARE(int(engraving.beams.size()), beams);
         QCOMPARE(int(symbolsOf(engraving, Symbol::FlagDown8).size() + symbolsOf(engraving, Symbol::FlagUp8).size()), flags);
         for (const PlacedBeam& beam : engraving.beams)
-            QVERIFY2(std::abs(beam.y2 - beam.y1) <= 1.05, QByteArray::number(beam.y1) + " " + QByteArray::number(beam.y2)); // sloped within the limit
+            QVERIFY2(std::abs(beam.y2 - beam.y1) <= 1.05,
+                QByteArray::number(beam.y1) + " " + QByteArray::number(beam.y2)); // sloped within the limit
     }
 
     void restsDotsAndSignsStandInTheirPlaces()
@@ -265,8 +269,8 @@ private slots:
         // note back in the key takes a natural; a tied note carries none (and
         // the same note struck after it in the new bar takes its sign).
         const Engraving signs = engrave(treble({ 4, 4 }, "F#4q F#4q F4q F#4q~ | F#4q F#4q F#5q Bb4q |"), 80);
-        const std::vector<std::pair<Symbol, int>> expected
-            = { { Symbol::Sharp, 0 }, { Symbol::Natural, 2 }, { Symbol::Sharp, 3 }, { Symbol::Sharp, 4 }, { Symbol::Sharp, 5 }, { Symbol::Flat, 6 } };
+        const std::vector<std::pair<Symbol, int>> expected = { { Symbol::Sharp, 0 }, { Symbol::Natural, 2 }, { Symbol::Sharp, 3 },
+            { Symbol::Sharp, 4 }, { Symbol::Sharp, 5 }, { Symbol::Flat, 6 } };
         std::vector<std::pair<Symbol, int>> found;
         for (const PlacedSymbol& s : signs.symbols)
             if (s.symbol == Symbol::Sharp || s.symbol == Symbol::Flat || s.symbol == Symbol::Natural)

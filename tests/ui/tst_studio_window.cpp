@@ -417,7 +417,8 @@ private slots:
         QVERIFY(studio->score()->isVisible() && !studio->staff()->isVisible());
         studio->grab();
         const int systems = static_cast<int>(studio->score()->engraving().systems.size());
-        QVERIFY2(studio->score()->systemsShown() >= 2 && studio->score()->systemsShown() <= 4, QByteArray::number(studio->score()->systemsShown()));
+        QVERIFY2(studio->score()->systemsShown() >= 2 && studio->score()->systemsShown() <= 4,
+            QByteArray::number(studio->score()->systemsShown()));
         QVERIFY(systems > studio->score()->systemsShown()); // 24 bars take more than one page here
         QDir().mkpath("renders");
         QVERIFY(studio->grab().save("renders/studio-rhythm.png")); // to look at: the page, the cursor
