@@ -129,6 +129,24 @@ MusicFont::MusicFont(const QString& path)
     }
 }
 
+std::shared_ptr<const MusicFont> MusicFont::installed()
+{
+    static const std::shared_ptr<const MusicFont> font = std::make_shared<MusicFont>();
+    return font;
+}
+
+void MusicFont::draw(QPainter& painter, Symbol symbol, QPointF origin, double space, const QColor& colour) const
+{
+    QGlyphRun run;
+    run.setRawFont(atSpace(space));
+    run.setGlyphIndexes({ glyphOf(symbol) });
+    run.setPositions({ QPointF(0, 0) });
+    painter.save();
+    painter.setPen(colour);
+    painter.drawGlyphRun(origin, run);
+    painter.restore();
+}
+
 QRawFont MusicFont::atSpace(double space) const
 {
     QRawFont font = m_font;

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 
 class QPainter;
 
@@ -25,9 +26,13 @@ public:
     const QString& path() const { return m_path; }
     // Where Debian's lilypond-fonts puts the font, or empty when it is not there.
     static QString installedPath();
+    // The installed font, loaded once for every view that draws music.
+    static std::shared_ptr<const MusicFont> installed();
     // The font at the size for staff spaces of `space` pixels.
     QRawFont atSpace(double space) const;
     quint32 glyphOf(Symbol symbol) const;
+    // One symbol with its origin at `origin`, for staves `space` pixels apart.
+    void draw(QPainter& painter, Symbol symbol, QPointF origin, double space, const QColor& colour = Qt::black) const;
 
 private:
     QString m_path;

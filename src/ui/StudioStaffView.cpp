@@ -52,8 +52,9 @@ struct StudioStaffView::Layout {
     }
 };
 
-StudioStaffView::StudioStaffView(QWidget* parent)
+StudioStaffView::StudioStaffView(QWidget* parent, std::shared_ptr<const MusicFont> font)
     : QWidget(parent)
+    , m_font(std::move(font))
     , m_treble(std::make_unique<QSvgRenderer>(QStringLiteral(":/velmora/treble-clef.svg")))
     , m_bass(std::make_unique<QSvgRenderer>(QStringLiteral(":/velmora/bass-clef.svg")))
     , m_cClef(std::make_unique<QSvgRenderer>(QStringLiteral(":/velmora/c-clef.svg")))
@@ -160,6 +161,14 @@ StudioStaffView::Layout StudioStaffView::layout() const
 
 void StudioStaffView::drawSign(QPainter& painter, Accidental sign, double x, double y, double unit) const
 {
+    if (m_font && m_font->isLoaded() && sign != Accidental::None) {
+        // Centred on x, as the pictures are.
+        const Symbol symbol = sign == Accidental::Sharp ? Symbol::Sharp : sign == Accidental::Flat ? Symbol::Flat : Symbol::Natural;
+        const double space = unit * PictureSpace;
+        const SymbolBox box = boxOf(symbol);
+        m_font->draw(painter, symbol, QPointF(x - (box.left + box.right) / 2 * space, y), space);
+        return;
+    }
     switch (sign) {
     case Accidental::Sharp:
         painter.setPen(Qt::black);
@@ -193,17 +202,26 @@ void StudioStaffView::paintBackground(QPainter& painter, const Layout& at) const
         for (int i = 0; i < 5; ++i)
             painter.drawLine(QPointF(at.left + h, bottom - 2 * i * h), QPointF(at.left + h + staffWidth, bottom - 2 * i * h));
         const double clefX = at.left + 2 * h;
-        switch (clef) {
-        case StaffClef::Treble: // the curl round the G line, 40 units from the picture's top
-            m_treble->render(&painter, QRectF(clefX, at.yOf(clef, 4 * 7 + 4) - 40 * unit, 23 * unit, 60 * unit));
-            break;
-        case StaffClef::Bass: // the F line 8 units from the top
-            m_bass->render(&painter, QRectF(clefX, at.yOf(clef, 3 * 7 + 3) - 8 * unit, 26 * unit, 32 * unit));
-            break;
-        case StaffClef::Alto:
-        case StaffClef::Tenor: // both halves meeting on middle C's line
-            m_cClef->render(&painter, QRectF(clefX, at.yOf(clef, 4 * 7) - 17 * unit, 24 * unit, 34 * unit));
-            break;
+        if (m_font && m_font->isLoaded()) {
+            // Each clef's origin on its own line: G, F, or middle C.
+            const Symbol symbol = clef == StaffClef::Treble ? Symbol::TrebleClef
+                : clef == StaffClef::Bass                   ? Symbol::BassClef
+                                                            : Symbol::CClef;
+            const int clefLine = clef == StaffClef::Treble ? 4 * 7 + 4 : clef == StaffClef::Bass ? 3 * 7 + 3 : 4 * 7;
+            m_font->draw(painter, symbol, QPointF(clefX + 0.3 * h, at.yOf(clef, clefLine)), 2 * h);
+        } else {
+            switch (clef) {
+            case StaffClef::Treble: // the curl round the G line, 40 units from the picture's top
+                m_treble->render(&painter, QRectF(clefX, at.yOf(clef, 4 * 7 + 4) - 40 * unit, 23 * unit, 60 * unit));
+                break;
+            case StaffClef::Bass: // the F line 8 units from the top
+                m_bass->render(&painter, QRectF(clefX, at.yOf(clef, 3 * 7 + 3) - 8 * unit, 26 * unit, 32 * unit));
+                break;
+            case StaffClef::Alto:
+            case StaffClef::Tenor: // both halves meeting on middle C's line
+                m_cClef->render(&painter, QRectF(clefX, at.yOf(clef, 4 * 7) - 17 * unit, 24 * unit, 34 * unit));
+                break;
+            }
         }
         const Accidental sign = m_question.key.fifths > 0 ? Accidental::Sharp : Accidental::Flat;
         double x = at.left + KeySignatureStart * h;
@@ -276,7 +294,14 @@ void StudioStaffView::paintEvent(QPaintEvent*)
                     QPointF(headX + headWidth + 0.9 * h, at.yOf(clef, bottomLineStep(clef) + ledger)));
             const QRectF head(headX, y - h, headWidth, 2 * h);
             const bool found = column.cursor || m_columns.size() == 1 ? m_found.contains(note->midi()) : false;
-            if (found || column.missed) {
+            if (m_font && m_font->isLoaded()) {
+                // The font's head, centred in the room the layout gives a head.
+                const double width = boxOf(Symbol::BlackHead).right * 2 * h;
+                m_font->draw(painter, Symbol::BlackHead, QPointF(head.center().x() - width / 2, y), 2 * h,
+                    found               ? FoundHead
+                        : column.missed ? MissedHead
+                                        : QColor(Qt::black));
+            } else if (found || column.missed) {
                 painter.setPen(Qt::NoPen);
                 painter.setBrush(found ? FoundHead : MissedHead);
                 painter.drawEllipse(head.adjusted(unit, unit, -unit, -unit));

@@ -5,6 +5,7 @@
 // main window's staff, the flat, the natural and the C clef drawn to match.
 #pragma once
 
+#include "MusicFont.h"
 #include "Runs.h"
 #include "Studio.h"
 
@@ -22,7 +23,8 @@ namespace velmora {
 class StudioStaffView : public QWidget {
     Q_OBJECT
 public:
-    explicit StudioStaffView(QWidget* parent = nullptr);
+    // Drawn with the music font; without it, with the main window's pictures.
+    explicit StudioStaffView(QWidget* parent = nullptr, std::shared_ptr<const MusicFont> font = MusicFont::installed());
     ~StudioStaffView() override;
 
     // The question, the keys of it found so far, and the range the staff must
@@ -82,6 +84,7 @@ private:
     StudioQuestion m_question;
     std::set<int> m_found;
     NoteRange m_room;
+    std::shared_ptr<const MusicFont> m_font;
     std::unique_ptr<QSvgRenderer> m_treble, m_bass, m_cClef, m_head, m_flat, m_natural;
     std::vector<QPointF> m_headCentres;
     std::vector<int> m_signColumns;

@@ -36,9 +36,9 @@ StudioWindow::StudioWindow(Trainer& trainer, const Language& language)
     auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(close, &QShortcut::activated, this, &QWidget::close);
 
-    m_staff = new StudioStaffView(this);
+    m_musicFont = MusicFont::installed();
+    m_staff = new StudioStaffView(this, m_musicFont);
     m_staff->setObjectName("studioStaff");
-    m_musicFont = std::make_shared<MusicFont>();
     m_score = new ScorePage(m_musicFont, this);
     m_score->setObjectName("studioScore");
     m_score->hide();

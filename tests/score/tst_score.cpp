@@ -192,6 +192,50 @@ private slots:
                 }
     }
 
+    // Over generated pages of every level and meter: no beam joins notes of
+    // two of the meter's beam groups, and every note has its place.
+    void generatedBeamsStayInsideTheirGroups()
+    {
+        StudioSettings studio;
+        for (int level = 4; level <= HighestRhythmLevel; ++level)
+            for (const TimeSignature& time : metersOfLevel(level))
+                for (std::uint32_t seed = 1; seed <= 12; ++seed) {
+                    RunSettings run;
+                    run.rhythm = true;
+                    run.rhythmLevel = level;
+                    run.meter = time;
+                    run.bars = 8;
+                    const Music music = makeRhythmicLine(studio, StudioStaff::Treble, run, seed);
+                    const Engraving page = engrave(music, 70);
+                    const std::vector<Onset> onsets = onsetsOf(music);
+                    QCOMPARE(page.onsets.size(), onsets.size());
+                    const auto groupOf = [&](const Onset& onset) {
+                        Fraction end;
+                        int group = 0;
+                        for (Fraction length : time.beamGroups()) {
+                            end += length;
+                            if (onset.offset < end)
+                                break;
+                            ++group;
+                        }
+                        return onset.measure * 100 + group;
+                    };
+                    for (const PlacedBeam& beam : page.beams) {
+                        std::set<int> groups;
+                        for (std::size_t i = 0; i < onsets.size(); ++i) {
+                            const OnsetPlace& place = page.onsets[i];
+                            const SystemPlace& system = page.systems[static_cast<std::size_t>(place.system)];
+                            const bool under = beam.y1 >= system.top && beam.y1 <= system.bottom && place.x + place.width >= beam.x1 - 0.01
+                                && place.x <= beam.x2 + 0.01;
+                            if (under)
+                                groups.insert(groupOf(onsets[i]));
+                        }
+                        QVERIFY2(groups.size() == 1,
+                            QByteArray("level ") + QByteArray::number(level) + " " + time.text().c_str() + " seed " + QByteArray::number(seed));
+                    }
+                }
+    }
+
     void stemsGoUpBelowTheMiddleLineAndReachIt_data()
     {
         QTest::addColumn<QString>("note");
