@@ -1,0 +1,258 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Timing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
+
+namespace velmora {
+
+Fraction countedBeat(const TimeSignature& time)
+{
+    if (time.isCompound())
+        return Fraction(3, 8);
+    return Fraction(1, time.beatType);
+}
+
+double millisecondsAt(Fraction at, const TimeSignature& time, int tempo)
+{
+    const double beatMs = 60000.0 / std::clamp(tempo, SlowestTempo, FastestTempo);
+    return (at / countedBeat(time)).toDouble() * beatMs;
+}
+
+Schedule scheduleOf(const Music& music, int tempo)
+{
+    Schedule schedule;
+    schedule.beatMs = 60000.0 / std::clamp(tempo, SlowestTempo, FastestTempo);
+    const std::vector<Onset> onsets = onsetsOf(music);
+    std::map<std::pair<int, Fraction>, int> onsetAt;
+    for (std::size_t i = 0; i < onsets.size(); ++i)
+        onsetAt[{ onsets[i].measure, onsets[i].offset }] = static_cast<int>(i);
+    std::vector<std::pair<Fraction, Fraction>> restEvents;
+    std::map<int, std::vector<std::size_t>> heldByVoice; // notes a tie carries on, as indexes into schedule.notes
+    Fraction barStart;
+    for (std::size_t m = 0; m < music.measures.size(); ++m) {
+        const Measure& measure = music.measures[m];
+        for (std::size_t v = 0; v < measure.voices.size(); ++v) {
+            Fraction offset;
+            std::vector<std::size_t>& held = heldByVoice[static_cast<int>(v)];
+            for (const Event& event : measure.voices[v].events) {
+                const Fraction length = event.duration.length();
+                const Fraction at = barStart + offset;
+                if (event.isRest() && !event.spacer)
+                    restEvents.emplace_back(at, at + length);
+                std::vector<std::size_t> now;
+                for (const WrittenNote& note : event.notes) {
+                    const auto carried = std::ranges::find_if(held, [&](std::size_t i) { return schedule.notes[i].midi == note.midi(); });
+                    if (carried != held.end()) {
+                        schedule.notes[*carried].value += length;
+                        now.push_back(*carried);
+                        continue;
+                    }
+                    DueNote due;
+                    due.onset = onsetAt[{ static_cast<int>(m), offset }];
+                    due.midi = note.midi();
+                    due.name = note.name();
+                    due.measure = static_cast<int>(m);
+                    due.offset = offset;
+                    due.value = length;
+                    due.startMs = millisecondsAt(at, music.time, tempo);
+                    now.push_back(schedule.notes.size());
+                    schedule.notes.push_back(due);
+                }
+                held = event.tiedToNext ? now : std::vector<std::size_t> {};
+                offset += length;
+            }
+        }
+        barStart += music.time.barLength();
+    }
+    schedule.endMs = millisecondsAt(barStart, music.time, tempo);
+    const double beatsPerWhole = (Fraction(1) / countedBeat(music.time)).toDouble();
+    for (DueNote& due : schedule.notes)
+        due.lengthMs = due.value.toDouble() * beatsPerWhole * schedule.beatMs;
+    std::ranges::stable_sort(schedule.notes, [](const DueNote& a, const DueNote& b) { return std::tie(a.startMs, a.midi) < std::tie(b.startMs, b.midi); });
+    // A note is followed when another starts once it has ended.
+    double lastStart = schedule.notes.empty() ? 0 : schedule.notes.back().startMs;
+    for (DueNote& due : schedule.notes)
+        due.followed = due.startMs + due.lengthMs <= lastStart + 1e-6 && due.startMs < lastStart;
+    // Rests where no note of any voice sounds.
+    for (const auto& [from, to] : restEvents) {
+        const double start = millisecondsAt(from, music.time, tempo), end = millisecondsAt(to, music.time, tempo);
+        const bool covered = std::ranges::any_of(
+            schedule.notes, [&](const DueNote& due) { return due.startMs < end - 1e-6 && due.startMs + due.lengthMs > start + 1e-6; });
+        if (!covered)
+            schedule.rests.push_back({ start, end });
+    }
+    return schedule;
+}
+
+const char* gradeName(Grade grade)
+{
+    switch (grade) {
+    case Grade::Good:
+        return "good";
+    case Grade::Ok:
+        return "ok";
+    case Grade::Early:
+        return "early";
+    case Grade::Late:
+        return "late";
+    case Grade::Missed:
+        break;
+    }
+    return "missed";
+}
+
+TimingResult judgeTiming(const Schedule& schedule, const std::vector<PlayedKey>& played, const TimingWindows& windows)
+{
+    const std::vector<DueNote>& due = schedule.notes;
+    const double good = windows.good(schedule.beatMs), ok = windows.ok(schedule.beatMs);
+    // Beyond this a key is never taken for a note: the nearer of a beat and half a second.
+    const double farthest = std::min(schedule.beatMs, 500.0) + ok;
+    // Costs in units of the ok window: a note left out or a key left over
+    // costs as much as a key a window and a half off its time; a wrong pitch
+    // costs one window more than the right one at the same time.
+    constexpr double SkipCost = 1.5;
+    constexpr double WrongPitchCost = 1.0;
+    const auto matchCost = [&](std::size_t n, std::size_t k) {
+        const double error = std::abs(played[k].downMs - due[n].startMs);
+        if (error > farthest)
+            return std::numeric_limits<double>::infinity();
+        return error / ok * 0.5 + (played[k].midi == due[n].midi ? 0.0 : WrongPitchCost);
+    };
+    std::vector<std::size_t> order(played.size());
+    for (std::size_t k = 0; k < order.size(); ++k)
+        order[k] = k;
+    std::ranges::stable_sort(order, [&](std::size_t a, std::size_t b) { return std::tie(played[a].downMs, played[a].midi) < std::tie(played[b].downMs, played[b].midi); });
+    // A chord's keys near its time (struck together or rolled as an
+    // arpeggio, in any order) are taken lowest first, as its notes are written.
+    for (std::size_t first = 0; first < due.size();) {
+        std::size_t last = first + 1;
+        while (last < due.size() && due[last].startMs == due[first].startMs)
+            ++last;
+        if (last - first > 1) {
+            std::vector<std::size_t> places;
+            for (std::size_t i = 0; i < order.size(); ++i) {
+                const PlayedKey& key = played[order[i]];
+                const bool inChord = std::any_of(due.begin() + static_cast<std::ptrdiff_t>(first), due.begin() + static_cast<std::ptrdiff_t>(last),
+                    [&](const DueNote& note) { return note.midi == key.midi; });
+                if (inChord && std::abs(key.downMs - due[first].startMs) <= ok)
+                    places.push_back(i);
+            }
+            std::vector<std::size_t> keys;
+            for (std::size_t place : places)
+                keys.push_back(order[place]);
+            std::ranges::sort(keys, [&](std::size_t a, std::size_t b) { return played[a].midi < played[b].midi; });
+            for (std::size_t i = 0; i < places.size(); ++i)
+                order[places[i]] = keys[i];
+        }
+        first = last;
+    }
+    const std::size_t rows = due.size(), columns = played.size();
+    // cost[n][k]: the best alignment of the first n notes with the first k keys.
+    std::vector<std::vector<double>> cost(rows + 1, std::vector<double>(columns + 1, 0));
+    std::vector<std::vector<char>> step(rows + 1, std::vector<char>(columns + 1, 0)); // 'm' match, 'n' note missed, 'k' key extra
+    for (std::size_t n = 1; n <= rows; ++n) {
+        cost[n][0] = cost[n - 1][0] + SkipCost;
+        step[n][0] = 'n';
+    }
+    for (std::size_t k = 1; k <= columns; ++k) {
+        cost[0][k] = cost[0][k - 1] + SkipCost;
+        step[0][k] = 'k';
+    }
+    for (std::size_t n = 1; n <= rows; ++n)
+        for (std::size_t k = 1; k <= columns; ++k) {
+            double best = cost[n - 1][k] + SkipCost;
+            char how = 'n';
+            if (cost[n][k - 1] + SkipCost < best) {
+                best = cost[n][k - 1] + SkipCost;
+                how = 'k';
+            }
+            const double match = cost[n - 1][k - 1] + matchCost(n - 1, order[k - 1]);
+            if (match < best) {
+                best = match;
+                how = 'm';
+            }
+            cost[n][k] = best;
+            step[n][k] = how;
+        }
+    TimingResult result;
+    result.notes.resize(rows);
+    std::vector<bool> used(columns, false);
+    for (std::size_t n = rows, k = columns; n > 0 || k > 0;) {
+        const char how = step[n][k];
+        if (how == 'm') {
+            const std::size_t key = order[k - 1];
+            JudgedNote& judged = result.notes[n - 1];
+            judged.played = static_cast<int>(key);
+            judged.pitchRight = played[key].midi == due[n - 1].midi;
+            judged.errorMs = played[key].downMs - due[n - 1].startMs;
+            used[key] = true;
+            --n;
+            --k;
+        } else if (how == 'n') {
+            --n;
+        } else {
+            --k;
+        }
+    }
+    // Grades, lengths held, and the figures of the whole.
+    std::vector<double> errors;
+    double sumDue = 0, sumPlayed = 0, sumDueDue = 0, sumDuePlayed = 0;
+    int rightPitch = 0, inTime = 0;
+    for (std::size_t n = 0; n < rows; ++n) {
+        JudgedNote& judged = result.notes[n];
+        if (!judged.errorMs) {
+            ++result.missed;
+            continue;
+        }
+        const double error = *judged.errorMs;
+        judged.grade = std::abs(error) <= good ? Grade::Good : std::abs(error) <= ok ? Grade::Ok : error < 0 ? Grade::Early : Grade::Late;
+        rightPitch += judged.pitchRight;
+        inTime += judged.grade == Grade::Good || judged.grade == Grade::Ok;
+        errors.push_back(error);
+        const PlayedKey& key = played[static_cast<std::size_t>(judged.played)];
+        if (due[n].followed && key.upMs) {
+            // Released before its length less the smaller of a quarter of it and an eighth note.
+            const double lengthMs = due[n].lengthMs;
+            const double slack = std::min(0.25 * lengthMs, lengthMs * (Fraction(1, 8) / due[n].value).toDouble());
+            if (*key.upMs - key.downMs < lengthMs - slack) {
+                judged.heldTooShort = true;
+                ++result.heldTooShort;
+            }
+        }
+        sumDue += due[n].startMs;
+        sumPlayed += key.downMs;
+        sumDueDue += due[n].startMs * due[n].startMs;
+        sumDuePlayed += due[n].startMs * key.downMs;
+    }
+    for (std::size_t k = 0; k < columns; ++k)
+        if (!used[k]) {
+            result.extra.push_back(static_cast<int>(k));
+            if (std::ranges::any_of(schedule.rests, [&](const DueRest& rest) { return played[k].downMs >= rest.startMs && played[k].downMs < rest.endMs; }))
+                ++result.restsBroken;
+        }
+    if (rows > 0) {
+        result.pitchAccuracy = static_cast<double>(rightPitch) / static_cast<double>(rows);
+        result.rhythmAccuracy = static_cast<double>(inTime) / static_cast<double>(rows);
+    }
+    if (!errors.empty()) {
+        double sum = 0;
+        for (double e : errors)
+            sum += e;
+        result.meanErrorMs = sum / static_cast<double>(errors.size());
+        double squares = 0;
+        for (double e : errors)
+            squares += (e - result.meanErrorMs) * (e - result.meanErrorMs);
+        result.spreadMs = std::sqrt(squares / static_cast<double>(errors.size()));
+        // The tempo kept: the slope of played times against due times.
+        const double count = static_cast<double>(errors.size());
+        const double denominator = count * sumDueDue - sumDue * sumDue;
+        const double slope = denominator > 1e-9 ? (count * sumDuePlayed - sumDue * sumPlayed) / denominator : 1.0;
+        result.keptTempo = slope > 1e-9 ? 60000.0 / schedule.beatMs / slope : 0;
+    }
+    return result;
+}
+
+} // namespace velmora

@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Playing in time: when each written note is due at a tempo, and how the keys
+// played match them. Played keys are aligned to written notes by time and
+// pitch (dynamic programming), so that a missed or an extra note never
+// shifts the judgement of the notes after it. No widgets, no real time: the
+// keys carry the times they were played.
+#pragma once
+
+#include "Music.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+inline constexpr int SlowestTempo = 40;
+inline constexpr int FastestTempo = 200;
+
+// The beat the tempo counts, as a length: a quarter in x/4, a dotted
+// quarter in 6/8, 9/8 and 12/8, an eighth in 3/8, 5/8 and 7/8... as the meter's
+// first beat says, a half in 2/2.
+Fraction countedBeat(const TimeSignature& time);
+// Milliseconds from the start of the music to `at` (in whole notes) at `tempo` beats a minute.
+double millisecondsAt(Fraction at, const TimeSignature& time, int tempo);
+
+// One key a written note asks for: a chord's notes are judged each by itself.
+struct DueNote {
+    int onset = 0; // the onset it belongs to (see onsetsOf)
+    int midi = 0;
+    std::string name; // "F#4"
+    int measure = 0;
+    Fraction offset; // in its measure
+    Fraction value; // its length, ties included
+    double startMs = 0; // from the first downbeat
+    double lengthMs = 0;
+    bool followed = false; // another note comes after it in its voice
+};
+struct DueRest {
+    double startMs = 0;
+    double endMs = 0;
+};
+struct Schedule {
+    std::vector<DueNote> notes; // in time, then pitch
+    std::vector<DueRest> rests; // where nothing sounds
+    double beatMs = 0;
+    double endMs = 0; // the end of the last bar
+};
+Schedule scheduleOf(const Music& music, int tempo);
+
+struct PlayedKey {
+    int midi = 0;
+    double downMs = 0; // on the schedule's clock
+    std::optional<double> upMs;
+};
+
+// How near a note must come to its time, each the smaller of a share of the
+// beat and a number of milliseconds.
+struct TimingWindows {
+    double goodShare = 0.10;
+    double goodMs = 50;
+    double okShare = 0.25;
+    double okMs = 150;
+    double good(double beatMs) const { return std::min(goodShare * beatMs, goodMs); }
+    double ok(double beatMs) const { return std::min(okShare * beatMs, okMs); }
+};
+
+enum class Grade { Good, Ok, Early, Late, Missed };
+const char* gradeName(Grade grade); // "good", "ok", "early", "late", "missed"
+
+struct JudgedNote {
+    bool pitchRight = false;
+    std::optional<double> errorMs; // played minus due; none when missed
+    Grade grade = Grade::Missed;
+    bool heldTooShort = false;
+    int played = -1; // the key matched to it
+};
+
+struct TimingResult {
+    std::vector<JudgedNote> notes; // one for each due note
+    std::vector<int> extra; // keys matched to no note
+    int restsBroken = 0;
+    int missed = 0;
+    int heldTooShort = 0;
+    double pitchAccuracy = 0; // right pitches of the notes, 0 to 1
+    double rhythmAccuracy = 0; // good and ok of the notes, 0 to 1
+    double meanErrorMs = 0; // of the notes played, signed: below 0 early
+    double spreadMs = 0; // their standard deviation
+    double keptTempo = 0; // the tempo the onsets kept, from a line through them
+};
+
+TimingResult judgeTiming(const Schedule& schedule, const std::vector<PlayedKey>& played, const TimingWindows& windows = {});
+
+} // namespace velmora

@@ -1,0 +1,179 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Playing in time: the schedule of a page at a tempo, and the judging of
+// keys against it as tables: onsets just inside and outside each window at
+// three tempos, a missed, an extra and two swapped notes, a chord rolled as
+// an arpeggio, lengths held and rests broken.
+#include "MusicText.h"
+#include "Timing.h"
+
+#include <QtTest>
+
+using namespace velmora;
+using namespace velmora::test;
+
+namespace {
+
+Music treble(TimeSignature time, std::string_view text) { return musicNamed({ StaffClef::Treble }, KeySignature {}, time, text); }
+
+// Each due note played at its time plus an offset, held for its whole length.
+std::vector<PlayedKey> playedAsWritten(const Schedule& schedule, double offsetMs = 0)
+{
+    std::vector<PlayedKey> keys;
+    for (const DueNote& due : schedule.notes)
+        keys.push_back({ due.midi, due.startMs + offsetMs, due.startMs + offsetMs + due.lengthMs });
+    return keys;
+}
+
+} // namespace
+
+class TimingTest : public QObject {
+    Q_OBJECT
+private slots:
+    void notesAreDueWhenTheMeterAndTempoSay()
+    {
+        // 4/4 at 120: a quarter is 500 ms; the tie carries C5 over the bar.
+        const Schedule four = scheduleOf(treble({ 4, 4 }, "C4q D4e E4e F4h | G4h. C5q~ | C5h rh |"), 120);
+        QCOMPARE(four.beatMs, 500.0);
+        std::vector<std::pair<std::string, double>> expected
+            = { { "C4", 0 }, { "D4", 500 }, { "E4", 750 }, { "F4", 1000 }, { "G4", 2000 }, { "C5", 3500 } };
+        QCOMPARE(four.notes.size(), expected.size());
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            QCOMPARE(four.notes[i].name, expected[i].first);
+            QCOMPARE(four.notes[i].startMs, expected[i].second);
+        }
+        QCOMPARE(four.notes.back().lengthMs, 1500.0); // a quarter tied to a half
+        QVERIFY(four.notes.front().followed && !four.notes.back().followed);
+        QCOMPARE(four.rests.size(), std::size_t(1));
+        QCOMPARE(four.rests[0].startMs, 5000.0);
+        QCOMPARE(four.endMs, 6000.0);
+        // 6/8 is counted in dotted quarters: at 60 one lasts a second.
+        const Schedule six = scheduleOf(treble({ 6, 8 }, "C4q. D4e E4e F4e |"), 60);
+        QCOMPARE(six.notes[1].startMs, 1000.0);
+        QCOMPARE(six.notes[2].startMs, 1000.0 + 1000.0 / 3);
+        QCOMPARE(six.endMs, 2000.0);
+    }
+
+    void onsetsAreGradedByTheirWindows_data()
+    {
+        QTest::addColumn<int>("tempo");
+        QTest::addColumn<double>("offset");
+        QTest::addColumn<int>("grade");
+        // Good within min(10 % of a beat, 50 ms), ok within min(25 %, 150 ms).
+        for (int tempo : { 60, 120, 200 }) {
+            const double beat = 60000.0 / tempo;
+            const double good = std::min(0.1 * beat, 50.0), ok = std::min(0.25 * beat, 150.0);
+            const QByteArray at = QByteArray::number(tempo) + " bpm, ";
+            QTest::newRow(at + "just inside good, late") << tempo << good - 1 << int(Grade::Good);
+            QTest::newRow(at + "just outside good, early") << tempo << -(good + 1) << int(Grade::Ok);
+            QTest::newRow(at + "just inside ok, late") << tempo << ok - 1 << int(Grade::Ok);
+            QTest::newRow(at + "just outside ok, late") << tempo << ok + 1 << int(Grade::Late);
+            QTest::newRow(at + "just outside ok, early") << tempo << -(ok + 1) << int(Grade::Early);
+        }
+    }
+    void onsetsAreGradedByTheirWindows()
+    {
+        QFETCH(int, tempo);
+        QFETCH(double, offset);
+        QFETCH(int, grade);
+        const Schedule schedule = scheduleOf(treble({ 4, 4 }, "C4q D4q E4q F4q | G4w |"), tempo);
+        std::vector<PlayedKey> keys = playedAsWritten(schedule);
+        keys[2].downMs += offset; // E4
+        const TimingResult result = judgeTiming(schedule, keys);
+        QCOMPARE(int(result.notes[2].grade), grade);
+        QCOMPARE(*result.notes[2].errorMs, offset);
+        QVERIFY(result.notes[2].pitchRight);
+        for (int other : { 0, 1, 3, 4 })
+            QCOMPARE(result.notes[std::size_t(other)].grade, Grade::Good);
+        QVERIFY(result.extra.empty());
+    }
+
+    // A missed note, an extra one and two swapped ones never shift the notes after them.
+    void mistakesStayWhereTheyAre()
+    {
+        const Schedule schedule = scheduleOf(treble({ 4, 4 }, "C4q D4q E4q F4q | G4q A4q B4q C5q |"), 100);
+        {
+            std::vector<PlayedKey> keys = playedAsWritten(schedule, 20);
+            keys.erase(keys.begin() + 2); // E4 not played
+            const TimingResult result = judgeTiming(schedule, keys);
+            QCOMPARE(result.missed, 1);
+            QCOMPARE(result.notes[2].grade, Grade::Missed);
+            for (std::size_t n : { 0, 1, 3, 4, 5, 6, 7 }) {
+                QVERIFY(result.notes[n].pitchRight);
+                QCOMPARE(*result.notes[n].errorMs, 20.0);
+            }
+        }
+        {
+            std::vector<PlayedKey> keys = playedAsWritten(schedule, -30);
+            keys.insert(keys.begin() + 3, PlayedKey { 70, schedule.notes[2].startMs + 300, std::nullopt }); // a stray B♭4
+            const TimingResult result = judgeTiming(schedule, keys);
+            QCOMPARE(result.extra, std::vector<int>({ 3 }));
+            QCOMPARE(result.missed, 0);
+            for (const JudgedNote& note : result.notes) {
+                QVERIFY(note.pitchRight);
+                QCOMPARE(*note.errorMs, -30.0);
+            }
+        }
+        {
+            std::vector<PlayedKey> keys = playedAsWritten(schedule);
+            std::swap(keys[4].midi, keys[5].midi); // A4 played at G4's time and G4 at A4's
+            const TimingResult result = judgeTiming(schedule, keys);
+            QVERIFY(!result.notes[4].pitchRight && !result.notes[5].pitchRight);
+            QCOMPARE(result.notes[4].grade, Grade::Good);
+            QVERIFY(result.notes[6].pitchRight && result.notes[3].pitchRight);
+            QCOMPARE(result.pitchAccuracy, 6.0 / 8.0);
+            QCOMPARE(result.rhythmAccuracy, 1.0);
+        }
+    }
+
+    void aChordRolledAsAnArpeggioIsJudgedNoteByNote()
+    {
+        const Schedule schedule = scheduleOf(treble({ 2, 4 }, "C4+E4+G4q D5q |"), 60);
+        // Rolled downwards, 40 ms a note: G4 first.
+        const std::vector<PlayedKey> keys
+            = { { 67, 0, 900 }, { 64, 40, 900 }, { 60, 80, 900 }, { 74, 1000, 1900 } };
+        const TimingResult result = judgeTiming(schedule, keys);
+        QCOMPARE(result.notes.size(), std::size_t(4));
+        QCOMPARE(*result.notes[0].errorMs, 80.0); // C4
+        QCOMPARE(*result.notes[1].errorMs, 40.0); // E4
+        QCOMPARE(*result.notes[2].errorMs, 0.0); // G4
+        for (const JudgedNote& note : result.notes)
+            QVERIFY(note.pitchRight);
+        QCOMPARE(result.notes[0].grade, Grade::Ok);
+        QCOMPARE(result.notes[2].grade, Grade::Good);
+    }
+
+    void lengthsHeldAndRestsBroken()
+    {
+        // At 60 a half lasts 2 s: released before 2000 - min(500, 500) is too short.
+        const Schedule schedule = scheduleOf(treble({ 4, 4 }, "C4h rq D4q | E4w |"), 60);
+        std::vector<PlayedKey> keys = playedAsWritten(schedule);
+        keys[0].upMs = 1400; // too short
+        TimingResult result = judgeTiming(schedule, keys);
+        QVERIFY(result.notes[0].heldTooShort);
+        QCOMPARE(result.heldTooShort, 1);
+        keys[0].upMs = 1600; // within the slack
+        QVERIFY(!judgeTiming(schedule, keys).notes[0].heldTooShort);
+        // The last note is followed by nothing: never too short.
+        keys.back().upMs = keys.back().downMs + 100;
+        QVERIFY(!judgeTiming(schedule, keys).notes.back().heldTooShort);
+        // A key struck inside the rest breaks it.
+        keys.push_back({ 62, 2400, 2500 });
+        result = judgeTiming(schedule, keys);
+        QCOMPARE(result.restsBroken, 1);
+        QCOMPARE(result.extra.size(), std::size_t(1));
+    }
+
+    void theTempoKeptIsMeasured()
+    {
+        const Schedule schedule = scheduleOf(treble({ 4, 4 }, "C4q D4q E4q F4q | G4q A4q B4q C5q |"), 100);
+        std::vector<PlayedKey> keys = playedAsWritten(schedule);
+        for (PlayedKey& key : keys)
+            key.downMs *= 100.0 / 110.0; // played at 110
+        const TimingResult result = judgeTiming(schedule, keys);
+        QVERIFY2(std::abs(result.keptTempo - 110) < 0.5, QByteArray::number(result.keptTempo));
+        QVERIFY(result.meanErrorMs < 0);
+    }
+};
+
+QTEST_APPLESS_MAIN(TimingTest)
+#include "tst_timing.moc"
