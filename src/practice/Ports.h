@@ -45,6 +45,12 @@ class SoundOutput {
 public:
     virtual ~SoundOutput() = default;
     virtual void noteOn(int midiNote) = 0;
+    // A metronome's click, the downbeat's accented; `volume` 0 to 127.
+    virtual void click(bool accented, int volume)
+    {
+        (void)accented;
+        (void)volume;
+    }
     // Silences every note and goes back to the first instrument.
     virtual void resetSound() = 0;
 };

@@ -33,6 +33,12 @@ struct RunSettings {
     int rhythmLevel = 1; // 1 to 8
     TimeSignature meter;
     int bars = 8; // to a page, 1 to 32
+    // With rhythm, played in time: a page after a count-in, at a tempo in
+    // beats a minute (the beat as the meter counts it), judged note by note.
+    bool inTime = false;
+    int tempo = 80;
+    bool metronome = true;
+    int clickVolume = 80; // 0 to 127
     bool operator==(const RunSettings&) const = default;
 };
 inline constexpr int ShortestLine = 4;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <map>
 
@@ -71,7 +72,8 @@ Schedule scheduleOf(const Music& music, int tempo)
     const double beatsPerWhole = (Fraction(1) / countedBeat(music.time)).toDouble();
     for (DueNote& due : schedule.notes)
         due.lengthMs = due.value.toDouble() * beatsPerWhole * schedule.beatMs;
-    std::ranges::stable_sort(schedule.notes, [](const DueNote& a, const DueNote& b) { return std::tie(a.startMs, a.midi) < std::tie(b.startMs, b.midi); });
+    std::ranges::stable_sort(
+        schedule.notes, [](const DueNote& a, const DueNote& b) { return std::tie(a.startMs, a.midi) < std::tie(b.startMs, b.midi); });
     // A note is followed when another starts once it has ended.
     double lastStart = schedule.notes.empty() ? 0 : schedule.notes.back().startMs;
     for (DueNote& due : schedule.notes)
@@ -124,7 +126,9 @@ TimingResult judgeTiming(const Schedule& schedule, const std::vector<PlayedKey>&
     std::vector<std::size_t> order(played.size());
     for (std::size_t k = 0; k < order.size(); ++k)
         order[k] = k;
-    std::ranges::stable_sort(order, [&](std::size_t a, std::size_t b) { return std::tie(played[a].downMs, played[a].midi) < std::tie(played[b].downMs, played[b].midi); });
+    std::ranges::stable_sort(order, [&](std::size_t a, std::size_t b) {
+        return std::tie(played[a].downMs, played[a].midi) < std::tie(played[b].downMs, played[b].midi);
+    });
     // A chord's keys near its time (struck together or rolled as an
     // arpeggio, in any order) are taken lowest first, as its notes are written.
     for (std::size_t first = 0; first < due.size();) {
@@ -135,8 +139,8 @@ TimingResult judgeTiming(const Schedule& schedule, const std::vector<PlayedKey>&
             std::vector<std::size_t> places;
             for (std::size_t i = 0; i < order.size(); ++i) {
                 const PlayedKey& key = played[order[i]];
-                const bool inChord = std::any_of(due.begin() + static_cast<std::ptrdiff_t>(first), due.begin() + static_cast<std::ptrdiff_t>(last),
-                    [&](const DueNote& note) { return note.midi == key.midi; });
+                const bool inChord = std::any_of(due.begin() + static_cast<std::ptrdiff_t>(first),
+                    due.begin() + static_cast<std::ptrdiff_t>(last), [&](const DueNote& note) { return note.midi == key.midi; });
                 if (inChord && std::abs(key.downMs - due[first].startMs) <= ok)
                     places.push_back(i);
             }
@@ -230,7 +234,8 @@ TimingResult judgeTiming(const Schedule& schedule, const std::vector<PlayedKey>&
     for (std::size_t k = 0; k < columns; ++k)
         if (!used[k]) {
             result.extra.push_back(static_cast<int>(k));
-            if (std::ranges::any_of(schedule.rests, [&](const DueRest& rest) { return played[k].downMs >= rest.startMs && played[k].downMs < rest.endMs; }))
+            if (std::ranges::any_of(
+                    schedule.rests, [&](const DueRest& rest) { return played[k].downMs >= rest.startMs && played[k].downMs < rest.endMs; }))
                 ++result.restsBroken;
         }
     if (rows > 0) {
@@ -254,5 +259,80 @@ TimingResult judgeTiming(const Schedule& schedule, const std::vector<PlayedKey>&
     }
     return result;
 }
+
+std::string placeOf(const DueNote& note, const TimeSignature& time)
+{
+    const Fraction beats = note.offset / countedBeat(time);
+    std::string beat = std::to_string(beats.numerator() / beats.denominator() + 1);
+    if (beats.denominator() != 1) {
+        char fraction[16];
+        std::snprintf(fraction, sizeof fraction, "%.2g",
+            static_cast<double>(beats.numerator() % beats.denominator()) / static_cast<double>(beats.denominator()));
+        beat += std::string(fraction).substr(1); // ".5"
+    }
+    return "bar " + std::to_string(note.measure + 1) + " beat " + beat;
+}
+
+InTimeRun::InTimeRun(Music music, int tempo, std::int64_t startedMs, TimingWindows windows)
+    : m_music(std::move(music))
+    , m_schedule(scheduleOf(m_music, tempo))
+    , m_windows(windows)
+{
+    const double barMs = millisecondsAt(m_music.time.barLength(), m_music.time, tempo);
+    m_countInBars = std::max(1, static_cast<int>(std::ceil(2000.0 / barMs - 1e-9)));
+    m_downbeatMs = startedMs + static_cast<std::int64_t>(std::llround(m_countInBars * barMs));
+    const Fraction beat = countedBeat(m_music.time);
+    const int beatsInBar = static_cast<int>((m_music.time.barLength() / beat).toDouble() + 0.5);
+    const int bars = m_countInBars + static_cast<int>(m_music.measures.size());
+    for (int bar = 0; bar < bars; ++bar)
+        for (int b = 0; b < beatsInBar; ++b) {
+            const double at = (bar * beatsInBar + b) * m_schedule.beatMs;
+            m_clicks.push_back({ startedMs + static_cast<std::int64_t>(std::llround(at)), b == 0 });
+        }
+    double last = -1;
+    for (const DueNote& due : m_schedule.notes)
+        if (due.startMs != last) {
+            m_onsetMs.push_back(static_cast<double>(m_downbeatMs) + due.startMs);
+            last = due.startMs;
+        }
+}
+
+int InTimeRun::cursorAt(std::int64_t nowMs) const
+{
+    const auto next = std::ranges::upper_bound(m_onsetMs, static_cast<double>(nowMs));
+    return static_cast<int>(next - m_onsetMs.begin()) - 1;
+}
+
+std::int64_t InTimeRun::nextEventAfter(std::int64_t nowMs) const
+{
+    std::int64_t next
+        = static_cast<std::int64_t>(std::ceil(static_cast<double>(m_downbeatMs) + m_schedule.endMs + m_windows.ok(m_schedule.beatMs)));
+    for (const Click& click : m_clicks)
+        if (click.atMs > nowMs) {
+            next = std::min(next, click.atMs);
+            break;
+        }
+    if (const auto onset = std::ranges::upper_bound(m_onsetMs, static_cast<double>(nowMs)); onset != m_onsetMs.end())
+        next = std::min(next, static_cast<std::int64_t>(std::ceil(*onset)));
+    return std::max(next, nowMs + 1);
+}
+
+bool InTimeRun::isOver(std::int64_t nowMs) const
+{
+    return static_cast<double>(nowMs) >= static_cast<double>(m_downbeatMs) + m_schedule.endMs + m_windows.ok(m_schedule.beatMs);
+}
+
+void InTimeRun::press(int midi, std::int64_t atMs) { m_played.push_back({ midi, static_cast<double>(atMs - m_downbeatMs), std::nullopt }); }
+
+void InTimeRun::release(int midi, std::int64_t atMs)
+{
+    for (auto key = m_played.rbegin(); key != m_played.rend(); ++key)
+        if (key->midi == midi && !key->upMs) {
+            key->upMs = static_cast<double>(atMs - m_downbeatMs);
+            return;
+        }
+}
+
+TimingResult InTimeRun::result() const { return judgeTiming(m_schedule, m_played, m_windows); }
 
 } // namespace velmora

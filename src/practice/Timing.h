@@ -7,6 +7,7 @@
 #pragma once
 
 #include "Music.h"
+#include "Ports.h"
 
 #include <cstdint>
 #include <optional>
@@ -91,5 +92,51 @@ struct TimingResult {
 };
 
 TimingResult judgeTiming(const Schedule& schedule, const std::vector<PlayedKey>& played, const TimingWindows& windows = {});
+
+// "bar 2 beat 3": where a note stands, counted as the meter counts (from 1;
+// a note between beats gets its beat and a fraction, "beat 2.5").
+std::string placeOf(const DueNote& note, const TimeSignature& time);
+
+// A page played in time: a count-in of whole bars (at least two seconds of
+// them), the clicks of every beat (the downbeat accented), the keys with the
+// times they were played, and the cursor that follows the clock. The clock
+// only tells the present; every time here is on it.
+class InTimeRun {
+public:
+    struct Click {
+        std::int64_t atMs = 0;
+        bool accented = false;
+    };
+    InTimeRun(Music music, int tempo, std::int64_t startedMs, TimingWindows windows = {});
+
+    const Music& music() const { return m_music; }
+    const Schedule& schedule() const { return m_schedule; }
+    int countInBars() const { return m_countInBars; }
+    // When the first bar's downbeat falls, after the count-in.
+    std::int64_t downbeatMs() const { return m_downbeatMs; }
+    // Every click from the count-in's first to the last bar's last beat, in time.
+    const std::vector<Click>& clicks() const { return m_clicks; }
+    // The onset whose time has come last (-1 during the count-in).
+    int cursorAt(std::int64_t nowMs) const;
+    // When anything changes next after `nowMs`: a click or an onset's time, or the end.
+    std::int64_t nextEventAfter(std::int64_t nowMs) const;
+    // The last bar is over and the window for its last note has closed.
+    bool isOver(std::int64_t nowMs) const;
+
+    void press(int midi, std::int64_t atMs);
+    void release(int midi, std::int64_t atMs);
+    int keysPlayed() const { return static_cast<int>(m_played.size()); }
+    TimingResult result() const;
+
+private:
+    Music m_music;
+    Schedule m_schedule;
+    TimingWindows m_windows;
+    int m_countInBars = 1;
+    std::int64_t m_downbeatMs = 0;
+    std::vector<Click> m_clicks;
+    std::vector<double> m_onsetMs; // each onset's time on the clock
+    std::vector<PlayedKey> m_played;
+};
 
 } // namespace velmora

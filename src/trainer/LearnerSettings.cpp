@@ -2,6 +2,7 @@
 #include "LearnerSettings.h"
 
 #include "Rhythm.h"
+#include "Timing.h"
 
 #include "PracticeSession.h"
 
@@ -41,12 +42,14 @@ constexpr FlagKey Flags[] = {
     { "runTimed", [](LearnerSettings& s) -> bool& { return s.studioRun.timed; } },
     { "runReadAhead", [](LearnerSettings& s) -> bool& { return s.studioRun.readAhead; } },
     { "runRhythm", [](LearnerSettings& s) -> bool& { return s.studioRun.rhythm; } },
+    { "runInTime", [](LearnerSettings& s) -> bool& { return s.studioRun.inTime; } },
+    { "runMetronome", [](LearnerSettings& s) -> bool& { return s.studioRun.metronome; } },
     { "listenToInstrument", [](LearnerSettings& s) -> bool& { return s.listenToInstrument; } },
 };
 const char* const OtherKeys[] = { "clef", "testSeconds", "instrumentRow", "magnifierX", "magnifierY", "keyboardPort", "studioStaves",
     "studioKey", "studioRangeTreble", "studioRangeBass", "studioRangeAlto", "studioRangeTenor", "studioX", "studioY", "studioWidth",
-    "studioHeight", "runLength", "runLevel", "runPace", "runSpan", "runLines", "runRhythmLevel", "runMeter", "runBars", "instrumentPreset",
-    "tuningA4", "microphoneSource" };
+    "studioHeight", "runLength", "runLevel", "runPace", "runSpan", "runLines", "runRhythmLevel", "runMeter", "runBars", "runTempo",
+    "runClickVolume", "instrumentPreset", "tuningA4", "microphoneSource" };
 constexpr int SlowestPace = 10;
 constexpr int FastestPace = 400;
 const char* const StudioRangeKeys[] = { "studioRangeTreble", "studioRangeBass", "studioRangeAlto", "studioRangeTenor" };
@@ -230,6 +233,10 @@ LearnerSettings SettingsFile::load(const std::function<bool(QPoint)>& onSomeScre
         run.rhythmLevel = *level;
     if (const auto bars = read.number("runBars", [](int value) { return value >= FewestBars && value <= MostBars; }))
         run.bars = *bars;
+    if (const auto tempo = read.number("runTempo", [](int value) { return value >= SlowestTempo && value <= FastestTempo; }))
+        run.tempo = *tempo;
+    if (const auto volume = read.number("runClickVolume", [](int value) { return value >= 1 && value <= 127; }))
+        run.clickVolume = *volume;
     if (file.values.contains("runMeter")) {
         // "6/8": one of the meters the rhythm levels write.
         const QStringList parts = file.values.value("runMeter").split('/');
@@ -296,6 +303,8 @@ bool SettingsFile::save(LearnerSettings settings)
     line("runRhythmLevel", QString::number(settings.studioRun.rhythmLevel));
     line("runMeter", QString::fromStdString(settings.studioRun.meter.text()));
     line("runBars", QString::number(settings.studioRun.bars));
+    line("runTempo", QString::number(settings.studioRun.tempo));
+    line("runClickVolume", QString::number(settings.studioRun.clickVolume));
     for (StaffClef clef : AllStaffClefs)
         line(StudioRangeKeys[static_cast<std::size_t>(clef)], textOfRange(settings.studio.rangeOf(clef)));
     if (settings.studioGeometry) {

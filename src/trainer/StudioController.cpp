@@ -2,6 +2,7 @@
 #include "StudioController.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace velmora {
@@ -67,8 +68,10 @@ void StudioController::press(int midiNote)
     judge(midiNote);
 }
 
-void StudioController::release(int midiNote)
+void StudioController::release(int midiNote, std::optional<std::int64_t> releasedAtMs)
 {
+    if (m_inTime)
+        m_inTime->release(midiNote, releasedAtMs.value_or(m_clock.nowMs()));
     if (m_held.erase(midiNote) && onChanged)
         onChanged();
 }
@@ -76,7 +79,7 @@ void StudioController::release(int midiNote)
 void StudioController::playFromKeyboard(int midiNote, bool down, std::optional<std::int64_t> playedAtMs)
 {
     if (!down) {
-        release(midiNote);
+        release(midiNote, playedAtMs);
         return;
     }
     m_held.insert(midiNote);
@@ -101,6 +104,11 @@ void StudioController::startRun(const RunSettings& settings)
     m_runRecord.readAhead = settings.readAhead;
     m_runRecord.span = settings.span;
     m_lastResult.reset();
+    m_lastTimed.reset();
+    if (settings.rhythm && settings.inTime) {
+        startInTime(settings);
+        return;
+    }
     const std::int64_t startedMs = m_runStartedMs = m_clock.nowMs();
     m_runMusic.reset();
     m_run = std::make_unique<Run>(m_clock, settings, [this, settings] {
@@ -131,6 +139,10 @@ void StudioController::startRun(const RunSettings& settings)
 
 void StudioController::keepPace()
 {
+    if (m_inTime) {
+        keepTime();
+        return;
+    }
     if (!m_run)
         return;
     m_run->tick();
@@ -146,6 +158,10 @@ void StudioController::keepPace()
 
 void StudioController::stopRun()
 {
+    if (m_inTime) {
+        endInTime();
+        return;
+    }
     if (!m_run)
         return;
     m_run->stop();
@@ -174,6 +190,13 @@ void StudioController::endRun()
 
 void StudioController::judge(int midiNote, std::optional<std::int64_t> playedAtMs)
 {
+    if (m_inTime) {
+        ++m_runKeysPlayed;
+        m_inTime->press(midiNote, playedAtMs.value_or(m_clock.nowMs()));
+        if (onChanged)
+            onChanged();
+        return;
+    }
     if (m_run) {
         ++m_runKeysPlayed;
         m_run->press(midiNote, playedAtMs);
@@ -191,6 +214,86 @@ void StudioController::logQuestion() const
 {
     if (m_log)
         std::fprintf(stderr, "velmora: studio question: %s\n", m_session.question().describe().c_str());
+}
+
+// --- a page played in time --------------------------------------------------
+
+void StudioController::startInTime(const RunSettings& settings)
+{
+    m_inTimeSettings = settings;
+    m_runMusic = makeRhythmicLine(m_session.settings(), m_runStaff, settings, m_seed++);
+    if (m_log)
+        for (std::size_t m = 0; m < m_runMusic->measures.size(); ++m)
+            std::fprintf(stderr, "velmora: studio measure %zu: %s\n", m + 1, describeMeasure(*m_runMusic, static_cast<int>(m)).c_str());
+    m_runStartedMs = m_clock.nowMs();
+    m_runRecord.pace = settings.tempo;
+    m_inTime = std::make_unique<InTimeRun>(*m_runMusic, settings.tempo, m_runStartedMs);
+    m_nextClick = 0;
+    if (m_log)
+        std::fprintf(stderr, "velmora: in time: %d bpm, count-in of %d bar(s)\n", settings.tempo, m_inTime->countInBars());
+    keepTime();
+}
+
+// Clicks that have fallen due, the cursor, the end; then the timer for whatever comes next.
+void StudioController::keepTime()
+{
+    if (!m_inTime)
+        return;
+    const std::int64_t now = m_clock.nowMs();
+    const auto& clicks = m_inTime->clicks();
+    for (; m_nextClick < clicks.size() && clicks[m_nextClick].atMs <= now; ++m_nextClick)
+        if (m_inTimeSettings.metronome && now - clicks[m_nextClick].atMs < 50) // one long missed is not played late
+            m_sound.click(clicks[m_nextClick].accented, m_inTimeSettings.clickVolume);
+    if (m_inTime->isOver(now)) {
+        endInTime();
+        return;
+    }
+    m_pace->start(static_cast<int>(std::max<std::int64_t>(1, m_inTime->nextEventAfter(now) - now)));
+    if (onChanged)
+        onChanged();
+}
+
+void StudioController::endInTime()
+{
+    m_pace->stop();
+    TimedPage page { m_inTime->music(), m_inTime->schedule(), m_inTime->result(), m_inTimeSettings.tempo };
+    const TimingResult& result = page.result;
+    for (std::size_t n = 0; n < page.schedule.notes.size(); ++n) {
+        const DueNote& due = page.schedule.notes[n];
+        const JudgedNote& judged = result.notes[n];
+        const bool right = judged.errorMs && judged.pitchRight && (judged.grade == Grade::Good || judged.grade == Grade::Ok);
+        if (judged.errorMs)
+            m_runRecord.notes.push_back({ 1, static_cast<int>(n), right,
+                static_cast<std::int64_t>(std::llround(*judged.errorMs + due.startMs)) + (m_inTime->downbeatMs() - m_runStartedMs) });
+        if (m_log) {
+            if (judged.errorMs)
+                std::fprintf(stderr, "velmora: in time: %s: %s %s, %+.0f ms, %s%s\n", placeOf(due, page.music.time).c_str(),
+                    due.name.c_str(), judged.pitchRight ? "right" : "wrong", *judged.errorMs, gradeName(judged.grade),
+                    judged.heldTooShort ? ", held too short" : "");
+            else
+                std::fprintf(stderr, "velmora: in time: %s: %s missed\n", placeOf(due, page.music.time).c_str(), due.name.c_str());
+        }
+    }
+    if (m_log)
+        std::fprintf(stderr,
+            "velmora: in time: result: pitch %.0f %%, rhythm %.0f %%, mean %+.0f ms, spread %.0f ms, %d missed, %zu extra, %d held too "
+            "short, "
+            "%d rest(s) broken, tempo kept %.0f\n",
+            result.pitchAccuracy * 100, result.rhythmAccuracy * 100, result.meanErrorMs, result.spreadMs, result.missed,
+            result.extra.size(), result.heldTooShort, result.restsBroken, result.keptTempo);
+    int right = 0;
+    for (const JudgedNote& judged : result.notes)
+        right += judged.errorMs && judged.pitchRight && (judged.grade == Grade::Good || judged.grade == Grade::Ok);
+    m_runRecord.lines = 1;
+    m_runRecord.notesRead = right;
+    m_runRecord.misses = static_cast<int>(result.notes.size()) - right + static_cast<int>(result.extra.size());
+    m_runRecord.durationMs = m_clock.nowMs() - m_runStartedMs;
+    m_lastTimed = std::move(page);
+    m_inTime.reset();
+    if (onRecordRun && m_runKeysPlayed > 0)
+        onRecordRun(m_runRecord);
+    if (onChanged)
+        onChanged();
 }
 
 } // namespace velmora

@@ -7,6 +7,7 @@
 #include "ProgressStore.h"
 #include "Runs.h"
 #include "Studio.h"
+#include "Timing.h"
 
 #include <cstdint>
 #include <functional>
@@ -34,7 +35,7 @@ public:
 
     // A key of the screen or of the computer keyboard: heard at once, then judged.
     void press(int midiNote);
-    void release(int midiNote);
+    void release(int midiNote, std::optional<std::int64_t> releasedAtMs = std::nullopt);
     // A key of a MIDI keyboard: judged, and heard only as the keyboard's own
     // option says. `playedAtMs`: when it was played, on the studio's clock.
     void playFromKeyboard(int midiNote, bool down, std::optional<std::int64_t> playedAtMs = std::nullopt);
@@ -46,7 +47,19 @@ public:
     void stopRun();
     const Run* run() const { return m_run.get(); }
     // With rhythm, the page of music the run is on (its onsets are the run's line).
-    const Music* runMusic() const { return m_run && m_runMusic ? &*m_runMusic : nullptr; }
+    const Music* runMusic() const { return (m_run || m_inTime) && m_runMusic ? &*m_runMusic : nullptr; }
+    // A page played in time, while it is under way.
+    const InTimeRun* inTimeRun() const { return m_inTime.get(); }
+    // The last page played in time once it is over: its music and how it went.
+    struct TimedPage {
+        Music music;
+        Schedule schedule;
+        TimingResult result;
+        int tempo = 0;
+    };
+    const std::optional<TimedPage>& lastTimedPage() const { return m_lastTimed; }
+    bool isRunning() const { return m_run || m_inTime; }
+    std::int64_t now() const { return m_clock.nowMs(); }
     StudioStaff runStaff() const { return m_runStaff; }
     // The last run's result, once it has ended.
     const std::optional<Run::Result>& lastRunResult() const { return m_lastResult; }
@@ -68,6 +81,9 @@ private:
     void logQuestion() const;
     void keepPace();
     void endRun();
+    void startInTime(const RunSettings& settings);
+    void keepTime();
+    void endInTime();
     const Clock& m_clock;
     StudioSession m_session;
     SoundOutput& m_sound;
@@ -78,6 +94,10 @@ private:
     std::unique_ptr<Timer> m_pace;
     std::unique_ptr<Run> m_run;
     std::optional<Music> m_runMusic;
+    std::unique_ptr<InTimeRun> m_inTime;
+    RunSettings m_inTimeSettings;
+    std::size_t m_nextClick = 0;
+    std::optional<TimedPage> m_lastTimed;
     StudioStaff m_runStaff = StudioStaff::Treble;
     RecordedRun m_runRecord;
     std::int64_t m_runStartedMs = 0;

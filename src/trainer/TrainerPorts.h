@@ -10,6 +10,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 
@@ -42,6 +43,12 @@ public:
         if (beforeNote)
             beforeNote();
         m_output.send(makeShortMessage(0x90, midiNote, 0x40));
+    }
+    // General MIDI percussion on channel 10: a high wood block on the
+    // downbeat, a low one on the other beats.
+    void click(bool accented, int volume) override
+    {
+        m_output.send(makeShortMessage(0x99, accented ? 76 : 77, std::clamp(volume + (accented ? 20 : 0), 1, 127)));
     }
     // Told of every note the program sounds itself, just before it does.
     std::function<void()> beforeNote;

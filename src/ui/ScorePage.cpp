@@ -40,10 +40,29 @@ void ScorePage::showMusic(
     m_hidden = hidden;
     if (!m_laidOut)
         layOut();
-    // The page that holds the cursor's system.
-    if (m_cursor >= 0 && m_cursor < static_cast<int>(m_engraving.onsets.size()))
-        m_firstSystem = m_engraving.onsets[static_cast<std::size_t>(m_cursor)].system / m_systemsShown * m_systemsShown;
+    showCursorsPage();
     update();
+}
+
+void ScorePage::setOnsetColours(std::map<int, QColor> colours)
+{
+    m_colours = std::move(colours);
+    update();
+}
+
+// The page that holds the cursor's system; following ahead, the systems from the cursor's on.
+void ScorePage::showCursorsPage()
+{
+    if (m_cursor < 0 || m_cursor >= static_cast<int>(m_engraving.onsets.size())) {
+        if (m_cursor < 0)
+            m_firstSystem = 0;
+        return;
+    }
+    const int system = m_engraving.onsets[static_cast<std::size_t>(m_cursor)].system;
+    if (m_followAhead)
+        m_firstSystem = std::max(0, std::min(system, static_cast<int>(m_engraving.systems.size()) - m_systemsShown));
+    else
+        m_firstSystem = system / m_systemsShown * m_systemsShown;
 }
 
 void ScorePage::resizeEvent(QResizeEvent* event)
@@ -51,8 +70,7 @@ void ScorePage::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     m_laidOut = false;
     layOut();
-    if (m_cursor >= 0 && m_cursor < static_cast<int>(m_engraving.onsets.size()))
-        m_firstSystem = m_engraving.onsets[static_cast<std::size_t>(m_cursor)].system / m_systemsShown * m_systemsShown;
+    showCursorsPage();
 }
 
 // A staff space from the size, so that two systems always fit and a system
@@ -75,6 +93,18 @@ void ScorePage::layOut()
         const double room = height() / m_space - MarginSpaces;
         if (2 * tallest <= room || attempt == 1) {
             m_systemsShown = std::clamp(static_cast<int>(room / std::max(1.0, tallest)), 1, MostSystems);
+            // A page of one short system is drawn larger, as far as the view allows.
+            double used = 0;
+            for (const PlacedLine& line : m_engraving.lines)
+                used = std::max(used, line.x2);
+            const double across = width() / m_space - 2 * MarginSpaces;
+            if (m_engraving.systems.size() == 1 && used > 0 && used < across) {
+                const double larger = std::min({ m_space * across / used, 14.0, height() / (tallest + MarginSpaces) });
+                if (larger > m_space * 1.05) {
+                    m_space = larger;
+                    m_engraving = engrave(m_music, width() / m_space - 2 * MarginSpaces);
+                }
+            }
             return;
         }
         m_space = std::max(3.0, m_space * room / (2 * tallest) * 0.98);
@@ -107,6 +137,8 @@ void ScorePage::paintEvent(QPaintEvent*)
         OnsetLook look;
         if (m_hidden && m_hidden(onset))
             look.hidden = true;
+        else if (const auto colour = m_colours.find(onset); colour != m_colours.end())
+            look.colour = colour->second;
         else if (m_missed.contains(onset))
             look.colour = MissedHead;
         else if (onset == m_cursor && !m_found.empty() && onset < static_cast<int>(m_onsets.size())

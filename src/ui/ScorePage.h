@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 
@@ -25,6 +26,12 @@ public:
     // the keys of the cursor's chord found so far, and onsets hidden for read-ahead.
     void showMusic(const Music& music, int cursor, const std::set<int>& missed, const std::set<int>& found,
         const std::function<bool(int onset)>& hidden = {});
+
+    // Colours for onsets (a played page's grades); empty: none.
+    void setOnsetColours(std::map<int, QColor> colours);
+    // Playing in time: the cursor's system stands first on the page, so the
+    // next one is in view before the last note of the current one.
+    void setFollowAhead(bool ahead) { m_followAhead = ahead; }
 
     QSize sizeHint() const override { return { 720, 320 }; }
     QSize minimumSizeHint() const override { return { 240, 120 }; }
@@ -42,6 +49,9 @@ protected:
 
 private:
     void layOut();
+    void showCursorsPage();
+    std::map<int, QColor> m_colours;
+    bool m_followAhead = false;
     std::shared_ptr<const MusicFont> m_font;
     Music m_music;
     int m_cursor = -1;

@@ -24,6 +24,9 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <cmath>
+#include <map>
+
 namespace velmora {
 
 StudioWindow::StudioWindow(Trainer& trainer, const Language& language)
@@ -251,15 +254,31 @@ QWidget* StudioWindow::buildRunOptions(QWidget* parent)
     meterRow->addWidget(new QLabel(translated("Bars:"), m_runOptions));
     meterRow->addWidget(m_bars);
     form->addRow(translated("Meter:"), meterRow);
+    m_inTime = new QCheckBox(translated("In time"), m_runOptions);
+    m_inTime->setObjectName("cbRunInTime");
+    m_inTime->setToolTip(translated("After a bar counted in, play with the clock: every note's time and length are judged"));
+    m_tempo = new QSpinBox(m_runOptions);
+    m_tempo->setObjectName("sbRunTempo");
+    m_tempo->setRange(SlowestTempo, FastestTempo);
+    m_tempo->setSuffix(translated(" beats a minute", "after the tempo"));
+    form->addRow(m_inTime, m_tempo);
+    m_metronome = new QCheckBox(translated("Metronome"), m_runOptions);
+    m_metronome->setObjectName("cbRunMetronome");
+    m_metronome->setToolTip(translated("A click on every beat, the first of each bar louder"));
+    m_clickVolume = new QSpinBox(m_runOptions);
+    m_clickVolume->setObjectName("sbRunClickVolume");
+    m_clickVolume->setRange(1, 127);
+    m_clickVolume->setToolTip(translated("The click's volume"));
+    form->addRow(m_metronome, m_clickVolume);
     m_startStop = new QPushButton(m_runOptions);
     m_startStop->setObjectName("btStudioRun");
     connect(m_startStop, &QPushButton::clicked, this, &StudioWindow::startOrStopRun);
     form->addRow(m_startStop);
-    for (QSpinBox* box : { m_runLength, m_runPace, m_span, m_runLines, m_bars })
+    for (QSpinBox* box : { m_runLength, m_runPace, m_span, m_runLines, m_bars, m_tempo, m_clickVolume })
         connect(box, &QSpinBox::valueChanged, this, &StudioWindow::takeRunChoices);
     for (QComboBox* box : { m_runLevel, m_rhythmLevel, m_meter })
         connect(box, &QComboBox::currentIndexChanged, this, &StudioWindow::takeRunChoices);
-    for (QCheckBox* box : { m_runTimed, m_readAhead, m_rhythm })
+    for (QCheckBox* box : { m_runTimed, m_readAhead, m_rhythm, m_inTime, m_metronome })
         connect(box, &QCheckBox::toggled, this, &StudioWindow::takeRunChoices);
     return m_runOptions;
 }
@@ -284,6 +303,10 @@ void StudioWindow::takeRunChoices()
     if (std::ranges::count(metersOfLevel(run.rhythmLevel), run.meter) == 0)
         run.meter = metersOfLevel(run.rhythmLevel).front();
     run.bars = m_bars->value();
+    run.inTime = m_inTime->isChecked();
+    run.tempo = m_tempo->value();
+    run.metronome = m_metronome->isChecked();
+    run.clickVolume = m_clickVolume->value();
     const bool phrases = m_phrases->isChecked();
     const bool begins = phrases && !m_trainer.settings().studioPhrases;
     m_trainer.chooseStudioRun(phrases, run);
@@ -297,7 +320,7 @@ void StudioWindow::takeRunChoices()
 
 void StudioWindow::startOrStopRun()
 {
-    if (m_trainer.studio().run())
+    if (m_trainer.studio().isRunning())
         m_trainer.studio().stopRun();
     else
         m_trainer.studio().startRun(m_trainer.settings().studioRun);
@@ -324,6 +347,65 @@ QString StudioWindow::runStatus() const
             .arg(qRound(result->notesPerMinute))
             .arg(result->spanKept ? QString::number(*result->spanKept) : QStringLiteral("–"));
     return translated("Press Start, then play the notes in order.");
+}
+
+// A page played in time: the cursor with the clock, then every note in the
+// colour of its grade, and the figures on the status line.
+void StudioWindow::showTimedPage()
+{
+    const StudioController& studio = m_trainer.studio();
+    m_staff->setVisible(false);
+    m_score->setVisible(true);
+    m_score->setFollowAhead(true);
+    if (const InTimeRun* timed = studio.inTimeRun()) {
+        m_score->setOnsetColours({});
+        m_score->showMusic(timed->music(), timed->cursorAt(studio.now()), {}, {});
+        m_status->setText(inTimeStatus() + musicFontNotice());
+        return;
+    }
+    const auto& page = *studio.lastTimedPage();
+    std::map<int, QColor> colours;
+    std::map<int, int> worst; // onset -> its notes' worst standing: 0 in time, 1 ok, 2 early or late, 3 missed or wrong
+    for (std::size_t n = 0; n < page.schedule.notes.size(); ++n) {
+        const JudgedNote& judged = page.result.notes[n];
+        const int standing = !judged.errorMs || !judged.pitchRight ? 3
+            : judged.grade == Grade::Good                          ? 0
+            : judged.grade == Grade::Ok                            ? 1
+                                                                   : 2;
+        int& onset = worst[page.schedule.notes[n].onset];
+        onset = std::max(onset, standing);
+    }
+    const QColor byStanding[] = { QColor(0, 140, 0), QColor(120, 140, 0), QColor(220, 120, 0), QColor(210, 30, 30) };
+    for (const auto& [onset, standing] : worst)
+        colours[onset] = byStanding[standing];
+    m_score->setOnsetColours(colours);
+    m_score->setFollowAhead(false);
+    m_score->showMusic(page.music, -1, {}, {});
+    const TimingResult& result = page.result;
+    m_status->setText(translated("Pitch: %1%  In time: %2%  %3 ± %4 ms  Missed: %5  Extra: %6  Too short: %7  Tempo: %8",
+        "%3 is the mean timing error, signed; %8 the tempo the learner kept")
+                          .arg(qRound(result.pitchAccuracy * 100))
+                          .arg(qRound(result.rhythmAccuracy * 100))
+                          .arg(QString::asprintf("%+.0f", result.meanErrorMs))
+                          .arg(qRound(result.spreadMs))
+                          .arg(result.missed)
+                          .arg(result.extra.size())
+                          .arg(result.heldTooShort)
+                          .arg(qRound(result.keptTempo)));
+}
+
+QString StudioWindow::inTimeStatus() const
+{
+    const StudioController& studio = m_trainer.studio();
+    const InTimeRun* timed = studio.inTimeRun();
+    const double barMs = timed->schedule().endMs / static_cast<double>(std::max<std::size_t>(1, timed->music().measures.size()));
+    const double since = static_cast<double>(studio.now() - timed->downbeatMs());
+    const int bar = static_cast<int>(std::floor(since / barMs));
+    if (bar < 0)
+        return translated("Count-in: bar %1 of %2").arg(timed->countInBars() + bar + 1).arg(timed->countInBars());
+    return translated("In time: bar %1 of %2")
+        .arg(std::min<int>(bar + 1, static_cast<int>(timed->music().measures.size())))
+        .arg(timed->music().measures.size());
 }
 
 QString StudioWindow::musicFontNotice() const
@@ -365,6 +447,15 @@ void StudioWindow::showChoices()
     m_bars->setValue(run.bars);
     m_bars->setEnabled(run.rhythm);
     m_runLength->setEnabled(!run.rhythm);
+    m_inTime->setChecked(run.inTime);
+    m_inTime->setEnabled(run.rhythm);
+    m_tempo->setValue(run.tempo);
+    m_tempo->setEnabled(run.rhythm && run.inTime);
+    m_metronome->setChecked(run.metronome);
+    m_metronome->setEnabled(run.rhythm && run.inTime);
+    m_clickVolume->setValue(run.clickVolume);
+    m_clickVolume->setEnabled(run.rhythm && run.inTime && run.metronome);
+    m_runTimed->setEnabled(!(run.rhythm && run.inTime));
     m_runOptions->setVisible(m_trainer.settings().studioPhrases);
     m_keyNames->setChecked(m_trainer.settings().studioKeyNames);
     m_shown = settings;
@@ -428,7 +519,13 @@ void StudioWindow::refresh()
     m_keys->setHeldKeys(studio.heldKeys());
     if (m_trainer.settings().studioPhrases) {
         const Run* run = studio.run();
-        m_startStop->setText(run ? translated("&Stop") : translated("&Start"));
+        m_startStop->setText(studio.isRunning() ? translated("&Stop") : translated("&Start"));
+        if (studio.inTimeRun() || (!run && studio.lastTimedPage())) {
+            showTimedPage();
+            return;
+        }
+        m_score->setFollowAhead(false);
+        m_score->setOnsetColours({});
         const Music* music = studio.runMusic();
         m_score->setVisible(music != nullptr);
         m_staff->setVisible(music == nullptr);

@@ -86,6 +86,12 @@ private:
     QComboBox* m_rhythmLevel = nullptr;
     QComboBox* m_meter = nullptr;
     QSpinBox* m_bars = nullptr;
+    QCheckBox* m_inTime = nullptr;
+    QSpinBox* m_tempo = nullptr;
+    QCheckBox* m_metronome = nullptr;
+    QSpinBox* m_clickVolume = nullptr;
+    QString inTimeStatus() const;
+    void showTimedPage();
     void showMeters(int level, TimeSignature chosen);
     QPushButton* m_startStop = nullptr;
     QWidget* buildRunOptions(QWidget* parent);

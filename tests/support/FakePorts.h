@@ -74,6 +74,8 @@ private:
 class RecordingSound final : public SoundOutput {
 public:
     void noteOn(int midiNote) override { notes.push_back(midiNote); }
+    void click(bool accented, int volume) override { clicks.emplace_back(accented, volume); }
+    std::vector<std::pair<bool, int>> clicks;
     void resetSound() override { ++resets; }
     std::vector<int> notes;
     int resets = 0;

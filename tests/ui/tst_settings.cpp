@@ -51,6 +51,14 @@ LearnerSettings everythingChanged()
     settings.instrumentPreset = QStringLiteral("alto-saxophone");
     settings.tuningA4 = 415;
     settings.microphoneSource = QStringLiteral("alsa_input.usb-Blue_Yeti = 1");
+    settings.studioRun.rhythm = true;
+    settings.studioRun.rhythmLevel = 6;
+    settings.studioRun.meter = TimeSignature { 12, 8 };
+    settings.studioRun.bars = 16;
+    settings.studioRun.inTime = true;
+    settings.studioRun.tempo = 132;
+    settings.studioRun.metronome = false;
+    settings.studioRun.clickVolume = 30;
     return settings;
 }
 
@@ -110,6 +118,8 @@ private slots:
         QTest::newRow("an unknown key") << QByteArray("[General]\nclef=bass\nvolume=11\nlisten=true\nshowKeyNames=true\n");
         QTest::newRow("a stray section") << QByteArray("[General]\nclef=bass\nlisten=true\nshowKeyNames=true\n[Extra]\nclef=treble\n");
         QTest::newRow("a key without a name") << QByteArray("[General]\nclef=bass\n=true\nlisten=true\r\nshowKeyNames=true\n");
+        QTest::newRow("a meter no level writes") << QByteArray("[General]\nclef=bass\nrunMeter=11/8\nlisten=true\nshowKeyNames=true\n");
+        QTest::newRow("a tempo out of range") << QByteArray("[General]\nclef=bass\nrunTempo=400\nlisten=true\nshowKeyNames=true\n");
     }
     void oneDamagedLineCostsOnlyItself()
     {

@@ -9,6 +9,7 @@
 #include "StudioStaffView.h"
 #include "StudioWindow.h"
 #include "Texts.h"
+#include "Timing.h"
 #include "WindowRig.h"
 
 #include <QBuffer>
@@ -443,6 +444,81 @@ private slots:
         clickKey(studio->keys(), next == 60 ? 61 : 60);
         QVERIFY(controller.run()->isMissed(0));
         QCOMPARE(controller.run()->cursor(), 0);
+    }
+
+    // In time: a bar counted in with clicks (the downbeat accented), the
+    // cursor following the clock, keys judged by the times they were played,
+    // and the page shown in the colours of its grades with the figures.
+    void aPagePlayedInTimeIsJudgedNoteByNote()
+    {
+        WindowRig rig;
+        rig.window->showStudio();
+        StudioWindow* studio = rig.window->studioWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(studio));
+        StudioController& controller = rig.window->trainer().studio();
+        std::vector<RecordedRun> kept;
+        controller.onRecordRun = [&kept](const RecordedRun& run) { kept.push_back(run); };
+        controller.setRunSeed(5);
+        studio->findChild<QCheckBox*>("cbRunRhythm")->click();
+        studio->findChild<QSpinBox*>("sbRunBars")->setValue(2);
+        QVERIFY(!studio->findChild<QSpinBox*>("sbRunTempo")->isEnabled());
+        studio->findChild<QCheckBox*>("cbRunInTime")->click();
+        studio->findChild<QSpinBox*>("sbRunTempo")->setValue(120);
+        studio->findChild<QSpinBox*>("sbRunClickVolume")->setValue(60);
+        const auto clicksSent = [&rig] {
+            std::vector<int> clicks;
+            for (ShortMessage message : rig.output.sent)
+                if ((message & 0xFF) == 0x99)
+                    clicks.push_back(static_cast<int>((message >> 8) & 0x7F));
+            return clicks;
+        };
+        const std::int64_t started = rig.time.nowMs();
+        studio->findChild<QRadioButton*>("rbStudioPhrases")->click();
+        const InTimeRun* timed = controller.inTimeRun();
+        QVERIFY(timed && !controller.run());
+        // At 120 a 4/4 bar lasts two seconds: one bar is counted in.
+        QCOMPARE(timed->countInBars(), 1);
+        QCOMPARE(timed->downbeatMs(), started + 2000);
+        QCOMPARE(clicksSent(), std::vector<int>({ 76 }));
+        auto* status = studio->findChild<QLabel*>("studioStatus");
+        QVERIFY2(status->text().contains("Count-in: bar 1 of 1"), qPrintable(status->text()));
+        rig.time.advance(1600);
+        QCOMPARE(clicksSent(), std::vector<int>({ 76, 77, 77, 77 }));
+        QCOMPARE(timed->cursorAt(rig.time.nowMs()), -1);
+        // Every note played: the first 30 ms late, the second 200 ms early, the third missed.
+        const Schedule schedule = timed->schedule();
+        QVERIFY(schedule.notes.size() >= 4);
+        std::vector<std::pair<std::int64_t, int>> downs; // (time, key)
+        for (std::size_t n = 0; n < schedule.notes.size(); ++n) {
+            if (n == 2)
+                continue;
+            const double offset = n == 0 ? 30 : n == 1 ? -200 : 0;
+            downs.emplace_back(timed->downbeatMs() + static_cast<std::int64_t>(schedule.notes[n].startMs + offset), schedule.notes[n].midi);
+        }
+        for (const auto& [at, key] : downs) {
+            rig.time.advance(std::max<std::int64_t>(0, at - rig.time.nowMs()));
+            controller.playFromKeyboard(key, true, at);
+            controller.playFromKeyboard(key, false, at + 100);
+            QCOMPARE(controller.inTimeRun()->cursorAt(rig.time.nowMs()) >= 0, true);
+        }
+        QVERIFY2(status->text().contains("In time: bar"), qPrintable(status->text()));
+        rig.time.advance(5000); // past the last bar
+        QVERIFY(!controller.inTimeRun());
+        const auto& page = controller.lastTimedPage();
+        QVERIFY(page);
+        QCOMPARE(*page->result.notes[0].errorMs, 30.0);
+        QCOMPARE(page->result.notes[0].grade, Grade::Good);
+        QCOMPARE(*page->result.notes[1].errorMs, -200.0);
+        QCOMPARE(page->result.notes[1].grade, Grade::Early);
+        QCOMPARE(page->result.notes[2].grade, Grade::Missed);
+        QCOMPARE(page->result.missed, 1);
+        // Clicks for the count-in and both bars: 12 beats, three downbeats.
+        QCOMPARE(clicksSent().size(), std::size_t(12));
+        QCOMPARE(std::ranges::count(clicksSent(), 76), 3);
+        QVERIFY2(status->text().contains("Missed: 1"), qPrintable(status->text()));
+        QCOMPARE(kept.size(), std::size_t(1));
+        QDir().mkpath("renders");
+        QVERIFY(studio->grab().save("renders/studio-in-time.png")); // to look at: the grades' colours
     }
 
     void aTimedRunMovesOnByItself()
