@@ -1427,7 +1427,7 @@
 <context>
     <name>velmora::StudioWindow</name>
     <message>
-        <location filename="../src/ui/StudioWindow.cpp" line="+34"/>
+        <location filename="../src/ui/StudioWindow.cpp" line="+37"/>
         <source>Reading studio</source>
         <translation>Lesestudio</translation>
     </message>
@@ -1669,17 +1669,17 @@
         <translation>Viertelpausen, 2/4 und 3/4</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>dotted halves and ties</source>
         <translation>punktierte Halbe und Haltebögen</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>paired eighths</source>
         <translation>Achtelpaare</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>eighths and dotted quarters</source>
         <translation>Achtel und punktierte Viertel</translation>
     </message>
@@ -1689,7 +1689,7 @@
         <translation>3/8, 6/8, 9/8 und 12/8</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>sixteenths and dotted eighths</source>
         <translation>Sechzehntel und punktierte Achtel</translation>
     </message>
@@ -1719,7 +1719,38 @@
         <translation>Taktart:</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+1"/>
+        <source>In time</source>
+        <translation>Im Takt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>After a bar counted in, play with the clock: every note&apos;s time and length are judged</source>
+        <translation>Nach einem eingezählten Takt mit der Uhr spielen: Zeitpunkt und Länge jeder Note werden bewertet</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source> beats a minute</source>
+        <comment>after the tempo</comment>
+        <translation> Schläge pro Minute</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Metronome</source>
+        <translation>Metronom</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A click on every beat, the first of each bar louder</source>
+        <translation>Ein Klick auf jedem Schlag, der erste jedes Takts lauter</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The click&apos;s volume</source>
+        <translation>Lautstärke des Klicks</translation>
+    </message>
+    <message>
+        <location line="+64"/>
         <source>Line %1, note %2 of %3   Read: %4   Missed: %5</source>
         <translation>Zeile %1, Note %2 von %3   Gelesen: %4   Fehler: %5</translation>
     </message>
@@ -1734,12 +1765,28 @@
         <translation>Auf Start drücken, dann die Noten der Reihe nach spielen.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+36"/>
+        <source>Pitch: %1%  In time: %2%  %3 ± %4 ms  Missed: %5  Extra: %6  Too short: %7  Tempo: %8</source>
+        <comment>%3 is the mean timing error, signed; %8 the tempo the learner kept</comment>
+        <translation>Tonhöhe: %1%  Im Takt: %2%  %3 ± %4 ms  Fehlend: %5  Zusätzlich: %6  Zu kurz: %7  Tempo: %8</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Count-in: bar %1 of %2</source>
+        <translation>Einzählen: Takt %1 von %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>In time: bar %1 of %2</source>
+        <translation>Im Takt: Takt %1 von %2</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>The music font is missing (Debian package lilypond-fonts): notes are drawn plainly.</source>
         <translation>Die Notenschrift fehlt (Debian-Paket lilypond-fonts): Noten werden einfach gezeichnet.</translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+107"/>
         <source>&amp;Stop</source>
         <translation>&amp;Stopp</translation>
     </message>
@@ -1749,7 +1796,7 @@
         <translation>&amp;Start</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+31"/>
         <source>right</source>
         <translation>richtig</translation>
     </message>

@@ -1427,7 +1427,7 @@
 <context>
     <name>velmora::StudioWindow</name>
     <message>
-        <location filename="../src/ui/StudioWindow.cpp" line="+34"/>
+        <location filename="../src/ui/StudioWindow.cpp" line="+37"/>
         <source>Reading studio</source>
         <translation>Estudio de lectura</translation>
     </message>
@@ -1669,17 +1669,17 @@
         <translation>silencios de negra, 2/4 y 3/4</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>dotted halves and ties</source>
         <translation>blancas con puntillo y ligaduras</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>paired eighths</source>
         <translation>corcheas en pares</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>eighths and dotted quarters</source>
         <translation>corcheas y negras con puntillo</translation>
     </message>
@@ -1689,7 +1689,7 @@
         <translation>3/8, 6/8, 9/8 y 12/8</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>sixteenths and dotted eighths</source>
         <translation>semicorcheas y corcheas con puntillo</translation>
     </message>
@@ -1719,7 +1719,38 @@
         <translation>Compás:</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+1"/>
+        <source>In time</source>
+        <translation>A tempo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>After a bar counted in, play with the clock: every note&apos;s time and length are judged</source>
+        <translation>Tras un compás de entrada, toca al ritmo del reloj: se juzgan el momento y la duración de cada nota</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source> beats a minute</source>
+        <comment>after the tempo</comment>
+        <translation> pulsos por minuto</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Metronome</source>
+        <translation>Metrónomo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A click on every beat, the first of each bar louder</source>
+        <translation>Un clic en cada pulso, el primero de cada compás más fuerte</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The click&apos;s volume</source>
+        <translation>Volumen del clic</translation>
+    </message>
+    <message>
+        <location line="+64"/>
         <source>Line %1, note %2 of %3   Read: %4   Missed: %5</source>
         <translation>Línea %1, nota %2 de %3   Leídas: %4   Fallos: %5</translation>
     </message>
@@ -1734,12 +1765,28 @@
         <translation>Pulsa Empezar y toca las notas en orden.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+36"/>
+        <source>Pitch: %1%  In time: %2%  %3 ± %4 ms  Missed: %5  Extra: %6  Too short: %7  Tempo: %8</source>
+        <comment>%3 is the mean timing error, signed; %8 the tempo the learner kept</comment>
+        <translation>Altura: %1%  A tempo: %2%  %3 ± %4 ms  Omitidas: %5  De más: %6  Cortas: %7  Tempo: %8</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Count-in: bar %1 of %2</source>
+        <translation>Entrada: compás %1 de %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>In time: bar %1 of %2</source>
+        <translation>A tempo: compás %1 de %2</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>The music font is missing (Debian package lilypond-fonts): notes are drawn plainly.</source>
         <translation>Falta la fuente musical (paquete de Debian lilypond-fonts): las notas se dibujan de forma sencilla.</translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+107"/>
         <source>&amp;Stop</source>
         <translation>&amp;Detener</translation>
     </message>
@@ -1749,7 +1796,7 @@
         <translation>&amp;Empezar</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+31"/>
         <source>right</source>
         <translation>correcta</translation>
     </message>

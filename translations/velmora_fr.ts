@@ -1427,7 +1427,7 @@
 <context>
     <name>velmora::StudioWindow</name>
     <message>
-        <location filename="../src/ui/StudioWindow.cpp" line="+34"/>
+        <location filename="../src/ui/StudioWindow.cpp" line="+37"/>
         <source>Reading studio</source>
         <translation>Studio de lecture</translation>
     </message>
@@ -1669,17 +1669,17 @@
         <translation>soupirs, 2/4 et 3/4</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>dotted halves and ties</source>
         <translation>blanches pointées et liaisons</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>paired eighths</source>
         <translation>croches par deux</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>eighths and dotted quarters</source>
         <translation>croches et noires pointées</translation>
     </message>
@@ -1689,7 +1689,7 @@
         <translation>3/8, 6/8, 9/8 et 12/8</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>sixteenths and dotted eighths</source>
         <translation>doubles croches et croches pointées</translation>
     </message>
@@ -1719,7 +1719,38 @@
         <translation>Métrique :</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+1"/>
+        <source>In time</source>
+        <translation>En mesure</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>After a bar counted in, play with the clock: every note&apos;s time and length are judged</source>
+        <translation>Après une mesure décomptée, jouez avec l’horloge : le moment et la durée de chaque note sont jugés</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source> beats a minute</source>
+        <comment>after the tempo</comment>
+        <translation> temps par minute</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Metronome</source>
+        <translation>Métronome</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A click on every beat, the first of each bar louder</source>
+        <translation>Un clic à chaque temps, le premier de chaque mesure plus fort</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The click&apos;s volume</source>
+        <translation>Volume du clic</translation>
+    </message>
+    <message>
+        <location line="+64"/>
         <source>Line %1, note %2 of %3   Read: %4   Missed: %5</source>
         <translation>Ligne %1, note %2 sur %3   Lues : %4   Fautes : %5</translation>
     </message>
@@ -1734,12 +1765,28 @@
         <translation>Appuyez sur Démarrer, puis jouez les notes dans l’ordre.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+36"/>
+        <source>Pitch: %1%  In time: %2%  %3 ± %4 ms  Missed: %5  Extra: %6  Too short: %7  Tempo: %8</source>
+        <comment>%3 is the mean timing error, signed; %8 the tempo the learner kept</comment>
+        <translation>Hauteur : %1 %  En mesure : %2 %  %3 ± %4 ms  Manquées : %5  En trop : %6  Trop courtes : %7  Tempo : %8</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Count-in: bar %1 of %2</source>
+        <translation>Décompte : mesure %1 sur %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>In time: bar %1 of %2</source>
+        <translation>En mesure : mesure %1 sur %2</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>The music font is missing (Debian package lilypond-fonts): notes are drawn plainly.</source>
         <translation>La police musicale manque (paquet Debian lilypond-fonts) : les notes sont dessinées simplement.</translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+107"/>
         <source>&amp;Stop</source>
         <translation>Arr&amp;êter</translation>
     </message>
@@ -1749,7 +1796,7 @@
         <translation>&amp;Démarrer</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+31"/>
         <source>right</source>
         <translation>juste</translation>
     </message>

@@ -1427,7 +1427,7 @@
 <context>
     <name>velmora::StudioWindow</name>
     <message>
-        <location filename="../src/ui/StudioWindow.cpp" line="+34"/>
+        <location filename="../src/ui/StudioWindow.cpp" line="+37"/>
         <source>Reading studio</source>
         <translation>Студия чтения</translation>
     </message>
@@ -1669,17 +1669,17 @@
         <translation>четвертные паузы, 2/4 и 3/4</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>dotted halves and ties</source>
         <translation>половинные с точкой и лиги</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>paired eighths</source>
         <translation>восьмые парами</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>eighths and dotted quarters</source>
         <translation>восьмые и четверти с точкой</translation>
     </message>
@@ -1689,7 +1689,7 @@
         <translation>3/8, 6/8, 9/8 и 12/8</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>sixteenths and dotted eighths</source>
         <translation>шестнадцатые и восьмые с точкой</translation>
     </message>
@@ -1719,7 +1719,38 @@
         <translation>Размер:</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+1"/>
+        <source>In time</source>
+        <translation>В темпе</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>After a bar counted in, play with the clock: every note&apos;s time and length are judged</source>
+        <translation>После такта отсчёта играйте по часам: оцениваются момент и длительность каждой ноты</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source> beats a minute</source>
+        <comment>after the tempo</comment>
+        <translation> ударов в минуту</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Metronome</source>
+        <translation>Метроном</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A click on every beat, the first of each bar louder</source>
+        <translation>Щелчок на каждую долю, первая доля такта громче</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The click&apos;s volume</source>
+        <translation>Громкость щелчка</translation>
+    </message>
+    <message>
+        <location line="+64"/>
         <source>Line %1, note %2 of %3   Read: %4   Missed: %5</source>
         <translation>Строка %1, нота %2 из %3   Прочитано: %4   Ошибок: %5</translation>
     </message>
@@ -1734,12 +1765,28 @@
         <translation>Нажмите «Начать» и играйте ноты по порядку.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+36"/>
+        <source>Pitch: %1%  In time: %2%  %3 ± %4 ms  Missed: %5  Extra: %6  Too short: %7  Tempo: %8</source>
+        <comment>%3 is the mean timing error, signed; %8 the tempo the learner kept</comment>
+        <translation>Высота: %1%  В темпе: %2%  %3 ± %4 мс  Пропущено: %5  Лишних: %6  Коротких: %7  Темп: %8</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Count-in: bar %1 of %2</source>
+        <translation>Отсчёт: такт %1 из %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>In time: bar %1 of %2</source>
+        <translation>В темпе: такт %1 из %2</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>The music font is missing (Debian package lilypond-fonts): notes are drawn plainly.</source>
         <translation>Нет нотного шрифта (пакет Debian lilypond-fonts): ноты рисуются упрощённо.</translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+107"/>
         <source>&amp;Stop</source>
         <translation>&amp;Стоп</translation>
     </message>
@@ -1749,7 +1796,7 @@
         <translation>&amp;Начать</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+31"/>
         <source>right</source>
         <translation>верно</translation>
     </message>

@@ -1427,7 +1427,7 @@
 <context>
     <name>velmora::StudioWindow</name>
     <message>
-        <location filename="../src/ui/StudioWindow.cpp" line="+34"/>
+        <location filename="../src/ui/StudioWindow.cpp" line="+37"/>
         <source>Reading studio</source>
         <translation>识谱工作室</translation>
     </message>
@@ -1669,17 +1669,17 @@
         <translation>四分休止符、2/4 和 3/4</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>dotted halves and ties</source>
         <translation>附点二分音符和连音线</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>paired eighths</source>
         <translation>成对的八分音符</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>eighths and dotted quarters</source>
         <translation>八分音符和附点四分音符</translation>
     </message>
@@ -1689,7 +1689,7 @@
         <translation>3/8、6/8、9/8 和 12/8</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>sixteenths and dotted eighths</source>
         <translation>十六分音符和附点八分音符</translation>
     </message>
@@ -1719,7 +1719,38 @@
         <translation>拍号：</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+1"/>
+        <source>In time</source>
+        <translation>按节拍</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>After a bar counted in, play with the clock: every note&apos;s time and length are judged</source>
+        <translation>预备一小节后跟着时钟弹奏：评判每个音符的时间和时值</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source> beats a minute</source>
+        <comment>after the tempo</comment>
+        <translation> 拍/分钟</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Metronome</source>
+        <translation>节拍器</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A click on every beat, the first of each bar louder</source>
+        <translation>每拍一声，每小节第一拍更响</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The click&apos;s volume</source>
+        <translation>节拍声音量</translation>
+    </message>
+    <message>
+        <location line="+64"/>
         <source>Line %1, note %2 of %3   Read: %4   Missed: %5</source>
         <translation>第 %1 行，第 %2/%3 个音   读对：%4   失误：%5</translation>
     </message>
@@ -1734,12 +1765,28 @@
         <translation>按“开始”，然后按顺序弹奏。</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+36"/>
+        <source>Pitch: %1%  In time: %2%  %3 ± %4 ms  Missed: %5  Extra: %6  Too short: %7  Tempo: %8</source>
+        <comment>%3 is the mean timing error, signed; %8 the tempo the learner kept</comment>
+        <translation>音高：%1%  合拍：%2%  %3 ± %4 毫秒  漏弹：%5  多弹：%6  过短：%7  速度：%8</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Count-in: bar %1 of %2</source>
+        <translation>预备：第 %1 小节，共 %2 小节</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>In time: bar %1 of %2</source>
+        <translation>演奏中：第 %1 小节，共 %2 小节</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>The music font is missing (Debian package lilypond-fonts): notes are drawn plainly.</source>
         <translation>缺少乐谱字体（Debian 软件包 lilypond-fonts）：音符以简化方式绘制。</translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+107"/>
         <source>&amp;Stop</source>
         <translation>停止(&amp;S)</translation>
     </message>
@@ -1749,7 +1796,7 @@
         <translation>开始(&amp;S)</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+31"/>
         <source>right</source>
         <translation>正确</translation>
     </message>
