@@ -129,8 +129,7 @@ private slots:
     {
         const Schedule schedule = scheduleOf(treble({ 2, 4 }, "C4+E4+G4q D5q |"), 60);
         // Rolled downwards, 40 ms a note: G4 first.
-        const std::vector<PlayedKey> keys
-            = { { 67, 0, 900 }, { 64, 40, 900 }, { 60, 80, 900 }, { 74, 1000, 1900 } };
+        const std::vector<PlayedKey> keys = { { 67, 0, 900 }, { 64, 40, 900 }, { 60, 80, 900 }, { 74, 1000, 1900 } };
         const TimingResult result = judgeTiming(schedule, keys);
         QCOMPARE(result.notes.size(), std::size_t(4));
         QCOMPARE(*result.notes[0].errorMs, 80.0); // C4

@@ -231,7 +231,8 @@ private slots:
                                 groups.insert(groupOf(onsets[i]));
                         }
                         QVERIFY2(groups.size() == 1,
-                            QByteArray("level ") + QByteArray::number(level) + " " + time.text().c_str() + " seed " + QByteArray::number(seed));
+                            QByteArray("level ") + QByteArray::number(level) + " " + time.text().c_str() + " seed "
+                                + QByteArray::number(seed));
                     }
                 }
     }
