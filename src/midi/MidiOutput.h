@@ -19,6 +19,10 @@ public:
     virtual void close() = 0;
     virtual bool isOpen() const = 0;
     virtual void send(ShortMessage message) = 0;
+    // An output that takes note-ons and note-offs from any thread (a MIDI
+    // driver's, the moment a key arrives) through sendFromAnyThread().
+    virtual bool playsFromAnyThread() const { return false; }
+    virtual void sendFromAnyThread(ShortMessage message) { (void)message; }
     // Stops every sounding note on every channel at once.
     virtual void reset() = 0;
     // One line for the log: what was opened and how it is configured.

@@ -112,12 +112,11 @@ MidiResult FluidSynthOutput::open()
     }
     m_loadMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
 
-    if (m_config.drivers.empty())
-        return MidiOk;
-    if (!openAudio(m_config.drivers)) {
+    if (!m_config.drivers.empty() && !openAudio(m_config.drivers)) {
         close();
         return MidiNoSoundServer;
     }
+    letOtherThreadsIn();
     return MidiOk;
 }
 
@@ -172,6 +171,7 @@ bool FluidSynthOutput::rejoin()
     if (!m_synth)
         return false;
     if ((m_jack && m_jack->hasLostServer()) || (m_pulse && m_pulse->hasLostServer())) {
+        keepOtherThreadsOut();
         m_jack.reset();
         m_pulse.reset();
         m_audioLost = true;
@@ -183,7 +183,38 @@ bool FluidSynthOutput::rejoin()
     // take back when it restarts, not ours.
     fluid_synth_all_sounds_off(m_synth, -1);
     m_audioLost = !openAudio({ m_driverName });
+    letOtherThreadsIn();
     return !m_audioLost;
+}
+
+void FluidSynthOutput::keepOtherThreadsOut()
+{
+    m_otherThreadsWelcome = false;
+    // A call that came in before the door closed ends within microseconds; it is waited for, not polled.
+    for (int calls = m_otherThreadCalls.load(); calls != 0; calls = m_otherThreadCalls.load())
+        m_otherThreadCalls.wait(calls);
+}
+
+void FluidSynthOutput::letOtherThreadsIn() { m_otherThreadsWelcome = m_synth != nullptr; }
+
+void FluidSynthOutput::sendFromAnyThread(ShortMessage message)
+{
+    ++m_otherThreadCalls;
+    if (m_otherThreadsWelcome) {
+        const int status = static_cast<int>(message & 0xF0);
+        const int channel = static_cast<int>(message & 0x0F);
+        const int note = static_cast<int>((message >> 8) & 0x7F);
+        const int velocity = static_cast<int>((message >> 16) & 0x7F);
+        if (status == 0x90 && velocity > 0) {
+            if (m_jack)
+                m_jack->wake();
+            fluid_synth_noteon(m_synth, channel, note, velocity);
+        } else if (status == 0x80 || status == 0x90) {
+            fluid_synth_noteoff(m_synth, channel, note);
+        }
+    }
+    if (--m_otherThreadCalls == 0)
+        m_otherThreadCalls.notify_all();
 }
 
 bool FluidSynthOutput::openJack()
@@ -222,6 +253,7 @@ bool FluidSynthOutput::openPulse()
 
 void FluidSynthOutput::close()
 {
+    keepOtherThreadsOut();
     // Their threads render the synth: gone before the synth is.
     m_jack.reset();
     m_pulse.reset();

@@ -5,6 +5,7 @@
 
 #include "MidiOutput.h"
 
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -51,6 +52,11 @@ public:
     void close() override;
     bool isOpen() const override { return m_synth != nullptr; }
     void send(ShortMessage message) override;
+    // Note-ons and note-offs from a driver's thread: FluidSynth's calls are
+    // thread-safe and so is waking the JACK stream; a stream being replaced
+    // (a server rejoined) or the synth closing waits for such calls to end.
+    bool playsFromAnyThread() const override { return true; }
+    void sendFromAnyThread(ShortMessage message) override;
     void reset() override;
     std::string describe() const override;
     void expectNotes() override;
@@ -96,6 +102,12 @@ private:
     std::function<void()> m_serverLostHandler;
     bool m_keepReady = false;
     bool m_audioLost = false; // its server went away; played through again once back
+    // Before the synth or its JACK stream changes: no call from another thread
+    // uses them until letOtherThreadsIn().
+    void keepOtherThreadsOut();
+    void letOtherThreadsIn();
+    std::atomic<bool> m_otherThreadsWelcome { false };
+    std::atomic<int> m_otherThreadCalls { 0 };
 };
 
 } // namespace velmora

@@ -20,7 +20,7 @@ void AttachedKeyboard::handleWholeMessage(const unsigned char* bytes, std::size_
     }
     // Heard first: judging and drawing can wait a moment, the sound cannot.
     if (m_soundKey)
-        m_soundKey(event.note, event.kind == KeyboardEvent::Kind::Down ? event.velocity : 0);
+        m_soundKey(event.note, event.kind == KeyboardEvent::Kind::Down ? event.velocity : 0, true);
     const std::string name = m_notes.nameOfMidi(event.note);
     if (name.empty())
         return;
@@ -50,7 +50,7 @@ void AttachedKeyboard::releaseAllKeys()
     for (int note : m_held.held()) {
         m_held.setDown(note, false);
         if (m_soundKey)
-            m_soundKey(note, 0);
+            m_soundKey(note, 0, false);
         if (m_showKey)
             m_showKey(m_notes.nameOfMidi(note), false);
     }

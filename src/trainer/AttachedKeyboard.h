@@ -24,7 +24,9 @@ public:
     // Gives the on-screen key of that name its down or up look, if there is one.
     using ShowKey = std::function<void(const std::string& noteName, bool down)>;
     // Sounds a key as played: a note-on at its velocity, or 0 for a note-off.
-    using SoundKey = std::function<void(int midiNote, int velocity)>;
+    // `played`: the keyboard's own message (false: a key lifted here, at an
+    // unplug or an All Notes Off).
+    using SoundKey = std::function<void(int midiNote, int velocity, bool played)>;
 
     AttachedKeyboard(const NoteTable& notes, PracticeSession& session, ShowKey showKey)
         : m_notes(notes)

@@ -84,11 +84,13 @@ Trainer::Trainer(Devices devices, TrainerView& view)
     };
     m_session->onSessionReset = [this] { m_view.sessionReset(); };
     // Sounded only when the learner asks: most keyboards have a voice of their own.
-    m_keyboard.setSoundKey([this](int note, int velocity) {
+    m_keyboard.setSoundKey([this](int note, int velocity, bool played) {
         if (!m_settings.soundKeyboardNotes)
             return;
         if (velocity > 0 && m_listening)
             m_listening->ownSoundStarting();
+        if (played && m_keysSoundOnArrival)
+            return; // sounded on the driver's thread already
         m_output.send(velocity > 0 ? makeShortMessage(0x90, note, velocity) : makeShortMessage(0x80, note, 0));
     });
     m_portsSettle.setSingleShot(true);
@@ -284,7 +286,12 @@ void Trainer::openDevices()
 
     // The driver's thread only puts the bytes in the inbox and, once per batch,
     // asks this thread to handle what waits there, in order.
+    // A key to be sounded is sounded there and then, when the output allows
+    // it: the event loop may be slow to wake after a long silence.
+    updateOutputReadiness();
     const MidiResult inputResult = m_input.open([this](const unsigned char* bytes, std::size_t size, std::int64_t playedAtUs) {
+        if (m_keysSoundOnArrival && size == 3 && ((bytes[0] & 0xF0) == 0x90 || (bytes[0] & 0xF0) == 0x80))
+            m_output.sendFromAnyThread(makeShortMessage(bytes[0] & 0xF0, bytes[1] & 0x7F, bytes[2] & 0x7F));
         if (m_inbox.push(bytes, size, playedAtUs))
             QMetaObject::invokeMethod(this, &Trainer::drainKeyboardInbox, Qt::QueuedConnection);
     });
@@ -536,6 +543,7 @@ void Trainer::setSoundKeyboardNotes(bool on)
 
 void Trainer::updateOutputReadiness()
 {
+    m_keysSoundOnArrival = m_settings.soundKeyboardNotes && m_output.playsFromAnyThread();
     m_output.keepReady(m_settings.soundKeyboardNotes && m_input.isOpen() && m_input.connectedThroughJack());
 }
 

@@ -181,6 +181,8 @@ private:
     void checkKeyboardDelivery();
     void drainKeyboardInbox();
     void updateOutputReadiness();
+    // The keyboard's keys are sounded on the driver's thread as they arrive.
+    std::atomic<bool> m_keysSoundOnArrival { false };
     void startListening(bool reportFailure);
     void stopListening();
     // What is asked now, at concert pitch, for the listener.

@@ -6,6 +6,9 @@
 #include <QTemporaryFile>
 #include <QtTest>
 
+#include <atomic>
+#include <thread>
+
 #include <cmath>
 #include <complex>
 #include <numbers>
@@ -146,6 +149,31 @@ private slots:
         // Program 0 is chosen again: the next note is a piano, and it sounds.
         synth->send(makeShortMessage(0x90, 60, 64));
         QVERIFY(rms(render(*synth, 4800)) > 0.001);
+    }
+
+    // A driver's thread plays notes straight into the synth; closing the
+    // synth while one still does waits for it and leaves nothing behind.
+    void notesFromAnotherThreadSoundAndCloseSafely()
+    {
+        auto synth = offlineSynth();
+        QVERIFY(synth && synth->playsFromAnyThread());
+        std::thread([&] { synth->sendFromAnyThread(makeShortMessage(0x90, 64, 100)); }).join();
+        QVERIFY(rms(render(*synth, 4800)) > 0.001);
+        std::thread([&] { synth->sendFromAnyThread(makeShortMessage(0x80, 64, 0)); }).join();
+        std::atomic<bool> stop { false };
+        std::atomic<int> sent { 0 };
+        std::thread driver([&] {
+            for (int i = 0; !stop; ++i) {
+                synth->sendFromAnyThread(makeShortMessage(i % 2 ? 0x80 : 0x90, 60 + i % 12, 90));
+                ++sent;
+            }
+        });
+        while (sent < 1000) // the driver's thread at work
+            std::this_thread::yield();
+        synth->close();
+        synth->sendFromAnyThread(makeShortMessage(0x90, 60, 90)); // closed: nothing happens
+        stop = true;
+        driver.join();
     }
 
     void everyFamilyIsAudible()

@@ -38,6 +38,14 @@ public:
             onSend(message);
     }
     void keepReady(bool ready) override { keptReady = ready; }
+    bool playsFromAnyThread() const override { return fromAnyThread; }
+    void sendFromAnyThread(ShortMessage message) override
+    {
+        if (m_open)
+            sentOnArrival.push_back(message);
+    }
+    bool fromAnyThread = false;
+    std::vector<ShortMessage> sentOnArrival; // sent by the driver's thread
     void reset() override
     {
         if (m_open)

@@ -178,6 +178,42 @@ private slots:
         QCOMPARE(rig.output.sent.back(), makeShortMessage(0x90, note, 100)); // ... until asked
     }
 
+    // With its keys sounded, a keyboard's key is sounded the moment it
+    // arrives, on the driver's thread, where the output allows it; the event
+    // loop then judges it without sounding it again. Keys lifted by the
+    // program (an unplug) are sounded off there.
+    void keysSoundAsTheyArriveWhereTheOutputAllows()
+    {
+        for (bool fromAnyThread : { false, true }) {
+            TrainerRig rig;
+            rig.output.fromAnyThread = fromAnyThread;
+            rig.trainer.openDevices();
+            rig.trainer.setSoundKeyboardNotes(true);
+            const std::size_t sentBefore = rig.output.sent.size();
+            rig.input.deliver({ 0x92, 60, 90 }); // channel 3: sounded on the program's own channel
+            QCOMPARE(rig.output.sentOnArrival.size(), std::size_t(fromAnyThread ? 1 : 0));
+            if (fromAnyThread)
+                QCOMPARE(rig.output.sentOnArrival.back(), makeShortMessage(0x90, 60, 90));
+            QCoreApplication::processEvents(); // the event loop handles the key
+            const auto sentLater
+                = std::vector<ShortMessage>(rig.output.sent.begin() + static_cast<std::ptrdiff_t>(sentBefore), rig.output.sent.end());
+            QCOMPARE(std::ranges::count(sentLater, makeShortMessage(0x90, 60, 90)), fromAnyThread ? 0 : 1);
+            rig.input.deliver({ 0x82, 60, 0 });
+            QCoreApplication::processEvents();
+            QCOMPARE(rig.output.sentOnArrival.size(), std::size_t(fromAnyThread ? 2 : 0));
+            // Held again, then lifted by an All Notes Off: the program sounds it off itself.
+            rig.input.deliver({ 0x90, 64, 80 });
+            rig.input.deliver({ 0xB0, 123, 0 });
+            QCoreApplication::processEvents();
+            QCOMPARE(rig.output.sent.back(), makeShortMessage(0x80, 64, 0));
+            // Not sounded at all with the option off.
+            rig.trainer.setSoundKeyboardNotes(false);
+            const std::size_t arrived = rig.output.sentOnArrival.size();
+            rig.input.deliver({ 0x90, 67, 80 });
+            QCOMPARE(rig.output.sentOnArrival.size(), arrived);
+        }
+    }
+
     void settingsAreShownAtStartAndSavedWithinASecond()
     {
         QTemporaryDir dir;
