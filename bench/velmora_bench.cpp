@@ -39,6 +39,7 @@
 #include <mutex>
 #include <optional>
 #include <random>
+#include <string_view>
 #include <thread>
 #include <unistd.h>
 
@@ -650,6 +651,61 @@ KeptReady keptReady(int notesAfterSilence, int silenceS)
     return result;
 }
 
+// What a learner hears from a JACK keyboard whose keys the program sounds:
+// its note-on through the program's own keyboard path to the first sound at
+// a listener of the synth, after `silenceS` seconds of silence and with the
+// sound running.
+struct SoundedKeyboard {
+    Figures afterSilenceMs, runningMs;
+    double periodMs = 0;
+    int afterSilenceNotes = 0;
+    bool ran = false;
+};
+
+SoundedKeyboard soundedKeyboard(int notesAfterSilence, int silenceS)
+{
+    SoundedKeyboard result;
+    JackSynthProbe probe("velmora-bench-keys-listener");
+    if (!probe.opened)
+        return result;
+    RtMidiOut keyboard(RtMidi::UNIX_JACK, "BenchSoundedKeyboard");
+    keyboard.openVirtualPort("keys");
+    SystemKeyboardInput input { JackOnly };
+    Window w(probe.synth, input);
+    w.window.trainer().setSoundKeyboardNotes(true);
+    QTest::qWait(500); // the keyboard found and connected
+    const JackAudioStream& stream = *probe.synth.jackStream();
+    result.periodMs = 1000.0 * stream.periodFrames() / stream.sampleRate();
+    const auto firstSoundMs = [&](unsigned char note) {
+        probe.listener.arm();
+        std::vector<unsigned char> message { 0x90, note, 100 };
+        const std::uint64_t struck = AudioListener::now();
+        keyboard.sendMessage(&message);
+        for (int i = 0; i < 2000 && !probe.listener.firstSoundAt(); ++i)
+            QTest::qWait(1);
+        const std::uint64_t heard = probe.listener.firstSoundAt();
+        message = { 0x80, note, 0 };
+        keyboard.sendMessage(&message);
+        return heard > struck ? static_cast<double>(heard - struck) / 1000.0 : 2000.0;
+    };
+    std::vector<double> running;
+    for (int i = 0; i < 20; ++i) {
+        running.push_back(firstSoundMs(static_cast<unsigned char>(60 + i % 12)));
+        QTest::qWait(300);
+    }
+    result.runningMs = summarise(running);
+    std::vector<double> afterSilence;
+    for (int i = 0; i < notesAfterSilence; ++i) {
+        probe.synth.reset();
+        QTest::qWait(silenceS * 1000);
+        afterSilence.push_back(firstSoundMs(64));
+    }
+    result.afterSilenceMs = summarise(afterSilence);
+    result.afterSilenceNotes = notesAfterSilence;
+    result.ran = true;
+    return result;
+}
+
 // Context switches (wake-ups) so far of this process's threads named `name`.
 std::uint64_t threadWakeUps(const std::string& name)
 {
@@ -796,7 +852,16 @@ int main(int argc, char* argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     const char* noJack = "the JACK server or a client did not start";
+    // One row alone, for a quicker look: velmora_bench --sounded-keyboard
+    const bool soundedKeyboardOnly = argc > 1 && std::string_view(argv[1]) == "--sounded-keyboard";
 
+    if (soundedKeyboardOnly) {
+        const SoundedKeyboard sounded = soundedKeyboard(3, 15);
+        std::printf("| sounded keyboard: after 15 s of silence %.1f ms (%.1f–%.1f), running %.1f ms, period %.2f ms |\n",
+            sounded.afterSilenceMs.median, sounded.afterSilenceMs.low, sounded.afterSilenceMs.high, sounded.runningMs.median,
+            sounded.periodMs);
+        return sounded.ran ? 0 : 1;
+    }
     const Figures press = keyPressToSound(3000);
     std::printf("| key press to note-on in the synth | %.1f µs | %.1f µs | %.1f–%.1f µs | 3000 presses, offscreen |\n", press.median,
         press.p99, press.low, press.high);
@@ -923,6 +988,24 @@ int main(int argc, char* argv[])
         std::printf("| kept ready for a sounded JACK keyboard: the first note after silence, later than with the sound running | %.1f ms "
                     "| | | the slowest of %d notes after silence against the median running; one period is %.2f ms |\n",
             ready.afterSilenceMs.high - ready.runningMs.median, ready.afterSilenceNotes, ready.periodMs);
+    }
+
+    const SoundedKeyboard sounded = soundedKeyboard(3, 15);
+    if (!sounded.ran) {
+        noFigure(
+            "a sounded JACK keyboard through the program: the first note after 15 s of silence, later than with the sound running", noJack);
+    } else {
+        std::printf(
+            "| a sounded JACK keyboard through the program: note-on to first sound at a listener, after 15 s of silence | %.1f ms | | "
+            "%.1f–%.1f ms | %d notes, the keyboard's own path (sounded on its driver's thread) |\n",
+            sounded.afterSilenceMs.median, sounded.afterSilenceMs.low, sounded.afterSilenceMs.high, sounded.afterSilenceNotes);
+        std::printf("| a sounded JACK keyboard through the program: note-on to first sound at a listener, sound running | %.1f ms | | "
+                    "%.1f–%.1f ms | 20 notes, for comparison |\n",
+            sounded.runningMs.median, sounded.runningMs.low, sounded.runningMs.high);
+        std::printf(
+            "| a sounded JACK keyboard through the program: the first note after 15 s of silence, later than with the sound running "
+            "| %.1f ms | | | the median of %d notes after silence against the median running; one period is %.2f ms |\n",
+            sounded.afterSilenceMs.median - sounded.runningMs.median, sounded.afterSilenceNotes, sounded.periodMs);
     }
 
     const PulseSilence pulseRest = pulseSilence(3, 30);
