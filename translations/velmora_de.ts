@@ -1750,7 +1750,17 @@
         <translation>Lautstärke des Klicks</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+2"/>
+        <source>Tempo follows me</source>
+        <translation>Tempo folgt mir</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>5 % faster after a page at 95 % or more in time, 5 % slower after one below 80 %</source>
+        <translation>5 % schneller nach einer Seite mit 95 % oder mehr im Takt, 5 % langsamer nach einer unter 80 %</translation>
+    </message>
+    <message>
+        <location line="+65"/>
         <source>Line %1, note %2 of %3   Read: %4   Missed: %5</source>
         <translation>Zeile %1, Note %2 von %3   Gelesen: %4   Fehler: %5</translation>
     </message>
@@ -1765,7 +1775,7 @@
         <translation>Auf Start drücken, dann die Noten der Reihe nach spielen.</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+44"/>
         <source>Pitch: %1%  In time: %2%  %3 ± %4 ms  Missed: %5  Extra: %6  Too short: %7  Tempo: %8</source>
         <comment>%3 is the mean timing error, signed; %8 the tempo the learner kept</comment>
         <translation>Tonhöhe: %1%  Im Takt: %2%  %3 ± %4 ms  Fehlend: %5  Zusätzlich: %6  Zu kurz: %7  Tempo: %8</translation>
@@ -1786,7 +1796,7 @@
         <translation>Die Notenschrift fehlt (Debian-Paket lilypond-fonts): Noten werden einfach gezeichnet.</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+110"/>
         <source>&amp;Stop</source>
         <translation>&amp;Stopp</translation>
     </message>
@@ -1796,7 +1806,7 @@
         <translation>&amp;Start</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>right</source>
         <translation>richtig</translation>
     </message>
@@ -2042,7 +2052,7 @@ Fragen: %3; richtig: %4; falsch: %5</translation>
 <context>
     <name>velmora::Trainer</name>
     <message>
-        <location filename="../src/trainer/Trainer.cpp" line="+259"/>
+        <location filename="../src/trainer/Trainer.cpp" line="+265"/>
         <source>Your choices cannot be saved (%1 cannot be written); they hold until Velmora is closed.</source>
         <comment>%1 is the path of the settings file</comment>
         <translation>Ihre Einstellungen können nicht gespeichert werden (%1 lässt sich nicht schreiben); sie gelten, bis Velmora geschlossen wird.</translation>
@@ -2054,7 +2064,7 @@ Fragen: %3; richtig: %4; falsch: %5</translation>
         <translation>Die Klangbibliothek ist nicht nutzbar: %1</translation>
     </message>
     <message>
-        <location line="+118"/>
+        <location line="+123"/>
         <source>The part of Velmora that listens to instruments is missing; reinstall Velmora to answer on an instrument.</source>
         <translation>Der Teil von Velmora, der Instrumenten zuhört, fehlt; installieren Sie Velmora neu, um auf einem Instrument zu antworten.</translation>
     </message>
@@ -2064,7 +2074,7 @@ Fragen: %3; richtig: %4; falsch: %5</translation>
         <translation>Es ließ sich kein Mikrofon öffnen: Der Soundserver bietet keinen Toneingang. Antworten Sie mit den Tasten.</translation>
     </message>
     <message>
-        <location line="+173"/>
+        <location line="+174"/>
         <source>The sound server stopped; sound comes back by itself when it is running again.</source>
         <translation>Der Sound-Server wurde beendet; der Ton kommt von selbst zurück, sobald er wieder läuft.</translation>
     </message>

@@ -1750,7 +1750,17 @@
         <translation>Volumen del clic</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+2"/>
+        <source>Tempo follows me</source>
+        <translation>El tempo me sigue</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>5 % faster after a page at 95 % or more in time, 5 % slower after one below 80 %</source>
+        <translation>Un 5 % más rápido tras una página con 95 % o más a tempo, un 5 % más lento tras una por debajo del 80 %</translation>
+    </message>
+    <message>
+        <location line="+65"/>
         <source>Line %1, note %2 of %3   Read: %4   Missed: %5</source>
         <translation>Línea %1, nota %2 de %3   Leídas: %4   Fallos: %5</translation>
     </message>
@@ -1765,7 +1775,7 @@
         <translation>Pulsa Empezar y toca las notas en orden.</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+44"/>
         <source>Pitch: %1%  In time: %2%  %3 ± %4 ms  Missed: %5  Extra: %6  Too short: %7  Tempo: %8</source>
         <comment>%3 is the mean timing error, signed; %8 the tempo the learner kept</comment>
         <translation>Altura: %1%  A tempo: %2%  %3 ± %4 ms  Omitidas: %5  De más: %6  Cortas: %7  Tempo: %8</translation>
@@ -1786,7 +1796,7 @@
         <translation>Falta la fuente musical (paquete de Debian lilypond-fonts): las notas se dibujan de forma sencilla.</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+110"/>
         <source>&amp;Stop</source>
         <translation>&amp;Detener</translation>
     </message>
@@ -1796,7 +1806,7 @@
         <translation>&amp;Empezar</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>right</source>
         <translation>correcta</translation>
     </message>
@@ -2042,7 +2052,7 @@ Preguntas: %3; correctas: %4; erróneas: %5</translation>
 <context>
     <name>velmora::Trainer</name>
     <message>
-        <location filename="../src/trainer/Trainer.cpp" line="+259"/>
+        <location filename="../src/trainer/Trainer.cpp" line="+265"/>
         <source>Your choices cannot be saved (%1 cannot be written); they hold until Velmora is closed.</source>
         <comment>%1 is the path of the settings file</comment>
         <translation>Sus opciones no se pueden guardar (no se puede escribir %1); se mantienen hasta que cierre Velmora.</translation>
@@ -2054,7 +2064,7 @@ Preguntas: %3; correctas: %4; erróneas: %5</translation>
         <translation>El banco de sonidos no se puede usar: %1</translation>
     </message>
     <message>
-        <location line="+118"/>
+        <location line="+123"/>
         <source>The part of Velmora that listens to instruments is missing; reinstall Velmora to answer on an instrument.</source>
         <translation>Falta la parte de Velmora que escucha los instrumentos; reinstale Velmora para responder con un instrumento.</translation>
     </message>
@@ -2064,7 +2074,7 @@ Preguntas: %3; correctas: %4; erróneas: %5</translation>
         <translation>No se pudo abrir ningún micrófono: el servidor de sonido no ofrece entrada de sonido. Responda con las teclas.</translation>
     </message>
     <message>
-        <location line="+173"/>
+        <location line="+174"/>
         <source>The sound server stopped; sound comes back by itself when it is running again.</source>
         <translation>El servidor de sonido se detuvo; el sonido volverá solo cuando funcione de nuevo.</translation>
     </message>

@@ -1750,7 +1750,17 @@
         <translation>Volume du clic</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+2"/>
+        <source>Tempo follows me</source>
+        <translation>Le tempo me suit</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>5 % faster after a page at 95 % or more in time, 5 % slower after one below 80 %</source>
+        <translation>5 % plus vite après une page à 95 % ou plus en mesure, 5 % plus lent après une page sous 80 %</translation>
+    </message>
+    <message>
+        <location line="+65"/>
         <source>Line %1, note %2 of %3   Read: %4   Missed: %5</source>
         <translation>Ligne %1, note %2 sur %3   Lues : %4   Fautes : %5</translation>
     </message>
@@ -1765,7 +1775,7 @@
         <translation>Appuyez sur Démarrer, puis jouez les notes dans l’ordre.</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+44"/>
         <source>Pitch: %1%  In time: %2%  %3 ± %4 ms  Missed: %5  Extra: %6  Too short: %7  Tempo: %8</source>
         <comment>%3 is the mean timing error, signed; %8 the tempo the learner kept</comment>
         <translation>Hauteur : %1 %  En mesure : %2 %  %3 ± %4 ms  Manquées : %5  En trop : %6  Trop courtes : %7  Tempo : %8</translation>
@@ -1786,7 +1796,7 @@
         <translation>La police musicale manque (paquet Debian lilypond-fonts) : les notes sont dessinées simplement.</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+110"/>
         <source>&amp;Stop</source>
         <translation>Arr&amp;êter</translation>
     </message>
@@ -1796,7 +1806,7 @@
         <translation>&amp;Démarrer</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>right</source>
         <translation>juste</translation>
     </message>
@@ -2042,7 +2052,7 @@ Questions : %3 ; justes : %4 ; fausses : %5</translation>
 <context>
     <name>velmora::Trainer</name>
     <message>
-        <location filename="../src/trainer/Trainer.cpp" line="+259"/>
+        <location filename="../src/trainer/Trainer.cpp" line="+265"/>
         <source>Your choices cannot be saved (%1 cannot be written); they hold until Velmora is closed.</source>
         <comment>%1 is the path of the settings file</comment>
         <translation>Vos choix ne peuvent pas être enregistrés (%1 ne peut pas être écrit) ; ils restent valables jusqu’à la fermeture de Velmora.</translation>
@@ -2054,7 +2064,7 @@ Questions : %3 ; justes : %4 ; fausses : %5</translation>
         <translation>La banque de sons est inutilisable : %1</translation>
     </message>
     <message>
-        <location line="+118"/>
+        <location line="+123"/>
         <source>The part of Velmora that listens to instruments is missing; reinstall Velmora to answer on an instrument.</source>
         <translation>La partie de Velmora qui écoute les instruments est absente ; réinstallez Velmora pour répondre sur un instrument.</translation>
     </message>
@@ -2064,7 +2074,7 @@ Questions : %3 ; justes : %4 ; fausses : %5</translation>
         <translation>Aucun microphone n’a pu être ouvert : le serveur de son n’offre aucune entrée. Répondez avec les touches.</translation>
     </message>
     <message>
-        <location line="+173"/>
+        <location line="+174"/>
         <source>The sound server stopped; sound comes back by itself when it is running again.</source>
         <translation>Le serveur de son s’est arrêté ; le son reviendra tout seul quand il tournera de nouveau.</translation>
     </message>

@@ -1750,7 +1750,17 @@
         <translation>クリックの音量</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+2"/>
+        <source>Tempo follows me</source>
+        <translation>テンポを自動調整</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>5 % faster after a page at 95 % or more in time, 5 % slower after one below 80 %</source>
+        <translation>テンポどおりが95%以上のページの後は5%速く、80%未満の後は5%遅く</translation>
+    </message>
+    <message>
+        <location line="+65"/>
         <source>Line %1, note %2 of %3   Read: %4   Missed: %5</source>
         <translation>%1 行目 %2/%3 音目   正解：%4   ミス：%5</translation>
     </message>
@@ -1765,7 +1775,7 @@
         <translation>「開始」を押してから、音符を順に弾いてください。</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+44"/>
         <source>Pitch: %1%  In time: %2%  %3 ± %4 ms  Missed: %5  Extra: %6  Too short: %7  Tempo: %8</source>
         <comment>%3 is the mean timing error, signed; %8 the tempo the learner kept</comment>
         <translation>音高: %1%  テンポ: %2%  %3 ± %4 ms  抜け: %5  余分: %6  短すぎ: %7  実テンポ: %8</translation>
@@ -1786,7 +1796,7 @@
         <translation>楽譜フォントがありません（Debian パッケージ lilypond-fonts）。音符を簡易表示します。</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+110"/>
         <source>&amp;Stop</source>
         <translation>停止(&amp;S)</translation>
     </message>
@@ -1796,7 +1806,7 @@
         <translation>開始(&amp;S)</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>right</source>
         <translation>正解</translation>
     </message>
@@ -2042,7 +2052,7 @@ Total: %3; Correct: %4; Wrong: %5</source>
 <context>
     <name>velmora::Trainer</name>
     <message>
-        <location filename="../src/trainer/Trainer.cpp" line="+259"/>
+        <location filename="../src/trainer/Trainer.cpp" line="+265"/>
         <source>Your choices cannot be saved (%1 cannot be written); they hold until Velmora is closed.</source>
         <comment>%1 is the path of the settings file</comment>
         <translation>設定を保存できません（%1 に書き込めません）。Velmora を閉じるまでは有効です。</translation>
@@ -2054,7 +2064,7 @@ Total: %3; Correct: %4; Wrong: %5</source>
         <translation>音色ライブラリーを使えません：%1</translation>
     </message>
     <message>
-        <location line="+118"/>
+        <location line="+123"/>
         <source>The part of Velmora that listens to instruments is missing; reinstall Velmora to answer on an instrument.</source>
         <translation>Velmora の楽器を聞き取る部分がありません。楽器で答えるには Velmora を再インストールしてください。</translation>
     </message>
@@ -2064,7 +2074,7 @@ Total: %3; Correct: %4; Wrong: %5</source>
         <translation>マイクを開けませんでした。サウンドサーバーに音声入力がありません。鍵盤で答えてください。</translation>
     </message>
     <message>
-        <location line="+173"/>
+        <location line="+174"/>
         <source>The sound server stopped; sound comes back by itself when it is running again.</source>
         <translation>サウンドサーバーが停止しました。再び動き出すと音は自動で戻ります。</translation>
     </message>

@@ -1750,7 +1750,17 @@
         <translation>Volume do clique</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+2"/>
+        <source>Tempo follows me</source>
+        <translation>O tempo me acompanha</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>5 % faster after a page at 95 % or more in time, 5 % slower after one below 80 %</source>
+        <translation>5 % mais rápido depois de uma página com 95 % ou mais no tempo, 5 % mais lento depois de uma abaixo de 80 %</translation>
+    </message>
+    <message>
+        <location line="+65"/>
         <source>Line %1, note %2 of %3   Read: %4   Missed: %5</source>
         <translation>Linha %1, nota %2 de %3   Lidas: %4   Erros: %5</translation>
     </message>
@@ -1765,7 +1775,7 @@
         <translation>Aperte Começar e toque as notas em ordem.</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+44"/>
         <source>Pitch: %1%  In time: %2%  %3 ± %4 ms  Missed: %5  Extra: %6  Too short: %7  Tempo: %8</source>
         <comment>%3 is the mean timing error, signed; %8 the tempo the learner kept</comment>
         <translation>Altura: %1%  No tempo: %2%  %3 ± %4 ms  Faltaram: %5  A mais: %6  Curtas: %7  Tempo: %8</translation>
@@ -1786,7 +1796,7 @@
         <translation>Falta a fonte musical (pacote Debian lilypond-fonts): as notas são desenhadas de forma simples.</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+110"/>
         <source>&amp;Stop</source>
         <translation>&amp;Parar</translation>
     </message>
@@ -1796,7 +1806,7 @@
         <translation>&amp;Começar</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>right</source>
         <translation>certa</translation>
     </message>
@@ -2042,7 +2052,7 @@ Perguntas: %3; certas: %4; erradas: %5</translation>
 <context>
     <name>velmora::Trainer</name>
     <message>
-        <location filename="../src/trainer/Trainer.cpp" line="+259"/>
+        <location filename="../src/trainer/Trainer.cpp" line="+265"/>
         <source>Your choices cannot be saved (%1 cannot be written); they hold until Velmora is closed.</source>
         <comment>%1 is the path of the settings file</comment>
         <translation>Suas escolhas não podem ser salvas (não é possível gravar %1); elas valem até o Velmora ser fechado.</translation>
@@ -2054,7 +2064,7 @@ Perguntas: %3; certas: %4; erradas: %5</translation>
         <translation>O banco de sons não pode ser usado: %1</translation>
     </message>
     <message>
-        <location line="+118"/>
+        <location line="+123"/>
         <source>The part of Velmora that listens to instruments is missing; reinstall Velmora to answer on an instrument.</source>
         <translation>Falta a parte do Velmora que ouve instrumentos; reinstale o Velmora para responder num instrumento.</translation>
     </message>
@@ -2064,7 +2074,7 @@ Perguntas: %3; certas: %4; erradas: %5</translation>
         <translation>Não foi possível abrir um microfone: o servidor de som não oferece entrada de som. Responda com as teclas.</translation>
     </message>
     <message>
-        <location line="+173"/>
+        <location line="+174"/>
         <source>The sound server stopped; sound comes back by itself when it is running again.</source>
         <translation>O servidor de som parou; o som volta sozinho quando ele estiver rodando de novo.</translation>
     </message>

@@ -1750,7 +1750,17 @@
         <translation>Громкость щелчка</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+2"/>
+        <source>Tempo follows me</source>
+        <translation>Темп следует за мной</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>5 % faster after a page at 95 % or more in time, 5 % slower after one below 80 %</source>
+        <translation>На 5 % быстрее после страницы с 95 % и более в темпе, на 5 % медленнее после страницы ниже 80 %</translation>
+    </message>
+    <message>
+        <location line="+65"/>
         <source>Line %1, note %2 of %3   Read: %4   Missed: %5</source>
         <translation>Строка %1, нота %2 из %3   Прочитано: %4   Ошибок: %5</translation>
     </message>
@@ -1765,7 +1775,7 @@
         <translation>Нажмите «Начать» и играйте ноты по порядку.</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+44"/>
         <source>Pitch: %1%  In time: %2%  %3 ± %4 ms  Missed: %5  Extra: %6  Too short: %7  Tempo: %8</source>
         <comment>%3 is the mean timing error, signed; %8 the tempo the learner kept</comment>
         <translation>Высота: %1%  В темпе: %2%  %3 ± %4 мс  Пропущено: %5  Лишних: %6  Коротких: %7  Темп: %8</translation>
@@ -1786,7 +1796,7 @@
         <translation>Нет нотного шрифта (пакет Debian lilypond-fonts): ноты рисуются упрощённо.</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+110"/>
         <source>&amp;Stop</source>
         <translation>&amp;Стоп</translation>
     </message>
@@ -1796,7 +1806,7 @@
         <translation>&amp;Начать</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>right</source>
         <translation>верно</translation>
     </message>
@@ -2042,7 +2052,7 @@ Total: %3; Correct: %4; Wrong: %5</source>
 <context>
     <name>velmora::Trainer</name>
     <message>
-        <location filename="../src/trainer/Trainer.cpp" line="+259"/>
+        <location filename="../src/trainer/Trainer.cpp" line="+265"/>
         <source>Your choices cannot be saved (%1 cannot be written); they hold until Velmora is closed.</source>
         <comment>%1 is the path of the settings file</comment>
         <translation>Ваши настройки не удаётся сохранить (нельзя записать %1); они действуют, пока Velmora не закрыта.</translation>
@@ -2054,7 +2064,7 @@ Total: %3; Correct: %4; Wrong: %5</source>
         <translation>Банк звуков нельзя использовать: %1</translation>
     </message>
     <message>
-        <location line="+118"/>
+        <location line="+123"/>
         <source>The part of Velmora that listens to instruments is missing; reinstall Velmora to answer on an instrument.</source>
         <translation>Нет части Velmora, которая слушает инструменты; переустановите Velmora, чтобы отвечать на инструменте.</translation>
     </message>
@@ -2064,7 +2074,7 @@ Total: %3; Correct: %4; Wrong: %5</source>
         <translation>Не удалось открыть микрофон: звуковой сервер не даёт звукового входа. Отвечайте клавишами.</translation>
     </message>
     <message>
-        <location line="+173"/>
+        <location line="+174"/>
         <source>The sound server stopped; sound comes back by itself when it is running again.</source>
         <translation>Звуковой сервер остановился; звук вернётся сам, когда сервер снова заработает.</translation>
     </message>

@@ -39,6 +39,7 @@ struct RunSettings {
     int tempo = 80;
     bool metronome = true;
     int clickVolume = 80; // 0 to 127
+    bool tempoFollows = false; // the tempo moves with how the last page went
     bool operator==(const RunSettings&) const = default;
 };
 inline constexpr int ShortestLine = 4;

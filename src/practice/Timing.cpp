@@ -335,4 +335,13 @@ void InTimeRun::release(int midi, std::int64_t atMs)
 
 TimingResult InTimeRun::result() const { return judgeTiming(m_schedule, m_played, m_windows); }
 
+int followedTempo(int tempo, double rhythmAccuracy)
+{
+    if (rhythmAccuracy >= 0.95)
+        tempo = static_cast<int>(std::lround(tempo * 1.05));
+    else if (rhythmAccuracy < 0.80)
+        tempo = static_cast<int>(std::lround(tempo * 0.95));
+    return std::clamp(tempo, SlowestTempo, FastestTempo);
+}
+
 } // namespace velmora

@@ -93,6 +93,10 @@ struct TimingResult {
 
 TimingResult judgeTiming(const Schedule& schedule, const std::vector<PlayedKey>& played, const TimingWindows& windows = {});
 
+// "Tempo follows me": 5 % faster after a page at 95 % or more in time, 5 %
+// slower after one below 80 %, within the tempos there are.
+int followedTempo(int tempo, double rhythmAccuracy);
+
 // "bar 2 beat 3": where a note stands, counted as the meter counts (from 1;
 // a note between beats gets its beat and a fraction, "beat 2.5").
 std::string placeOf(const DueNote& note, const TimeSignature& time);

@@ -44,6 +44,7 @@ constexpr FlagKey Flags[] = {
     { "runRhythm", [](LearnerSettings& s) -> bool& { return s.studioRun.rhythm; } },
     { "runInTime", [](LearnerSettings& s) -> bool& { return s.studioRun.inTime; } },
     { "runMetronome", [](LearnerSettings& s) -> bool& { return s.studioRun.metronome; } },
+    { "runTempoFollows", [](LearnerSettings& s) -> bool& { return s.studioRun.tempoFollows; } },
     { "listenToInstrument", [](LearnerSettings& s) -> bool& { return s.listenToInstrument; } },
 };
 const char* const OtherKeys[] = { "clef", "testSeconds", "instrumentRow", "magnifierX", "magnifierY", "keyboardPort", "studioStaves",

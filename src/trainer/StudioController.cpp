@@ -288,8 +288,13 @@ void StudioController::endInTime()
     m_runRecord.notesRead = right;
     m_runRecord.misses = static_cast<int>(result.notes.size()) - right + static_cast<int>(result.extra.size());
     m_runRecord.durationMs = m_clock.nowMs() - m_runStartedMs;
+    const int tempo = page.tempo;
+    const double inTime = result.rhythmAccuracy;
     m_lastTimed = std::move(page);
     m_inTime.reset();
+    // A page nobody played says nothing about the tempo.
+    if (m_inTimeSettings.tempoFollows && m_runKeysPlayed > 0 && onTempoFollowed && followedTempo(tempo, inTime) != tempo)
+        onTempoFollowed(followedTempo(tempo, inTime));
     if (onRecordRun && m_runKeysPlayed > 0)
         onRecordRun(m_runRecord);
     if (onChanged)

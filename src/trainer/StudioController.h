@@ -73,6 +73,8 @@ public:
     std::function<void()> onChanged;
     // An answer to keep in the history.
     std::function<void(const RecordedStudioAnswer&)> onRecord;
+    // With "tempo follows me", the tempo the next page is played at.
+    std::function<void(int tempo)> onTempoFollowed;
     // A run that ended, to keep in the history.
     std::function<void(const RecordedRun&)> onRecordRun;
 

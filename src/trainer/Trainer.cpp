@@ -55,6 +55,10 @@ Trainer::Trainer(Devices devices, TrainerView& view)
         if (m_recorder)
             m_recorder->recordStudio(answer);
     };
+    m_studio.onTempoFollowed = [this](int tempo) {
+        m_settings.studioRun.tempo = tempo;
+        settingsChanged();
+    };
     m_studio.onRecordRun = [this](const RecordedRun& run) {
         if (m_recorder)
             m_recorder->recordRun(run);

@@ -44,6 +44,42 @@ void ScorePage::showMusic(
     update();
 }
 
+void ScorePage::setTimingMarks(std::vector<TimingMark> marks, double okMs)
+{
+    m_marks = std::move(marks);
+    m_okMs = okMs;
+    update();
+}
+
+void ScorePage::paintTimingStrip(QPainter& painter, QPointF origin, double top, int first, int last) const
+{
+    constexpr double StripBelow = 1.2; // spaces under what the system draws
+    constexpr double OkSpaces = 1.5; // how far a tick stands at the ok window's edge
+    const auto at = [&](double x, double y) { return origin + QPointF(x * m_space, (y - top) * m_space); };
+    painter.save();
+    for (int s = first; s <= last; ++s) {
+        const SystemPlace& system = m_engraving.systems[static_cast<std::size_t>(s)];
+        const double y = system.bottom + StripBelow;
+        painter.setPen(QPen(QColor(190, 190, 190), 1));
+        painter.drawLine(at(0, y), at(m_engraving.width, y));
+    }
+    for (const TimingMark& mark : m_marks) {
+        if (mark.onset < 0 || mark.onset >= static_cast<int>(m_engraving.onsets.size()))
+            continue;
+        const OnsetPlace& place = m_engraving.onsets[static_cast<std::size_t>(mark.onset)];
+        if (place.system < first || place.system > last)
+            continue;
+        const double y = m_engraving.systems[static_cast<std::size_t>(place.system)].bottom + StripBelow;
+        const double written = place.x + place.width / 2;
+        const double played = written + std::clamp(mark.errorMs / m_okMs * OkSpaces, -3.0, 3.0);
+        painter.setPen(QPen(QColor(150, 150, 150), 1));
+        painter.drawLine(at(written, y - 0.25), at(written, y + 0.25));
+        painter.setPen(QPen(mark.colour, std::max(1.5, 0.2 * m_space)));
+        painter.drawLine(at(played, y - 0.6), at(played, y + 0.6));
+    }
+    painter.restore();
+}
+
 void ScorePage::setOnsetColours(std::map<int, QColor> colours)
 {
     m_colours = std::move(colours);
@@ -148,6 +184,8 @@ void ScorePage::paintEvent(QPaintEvent*)
         return look;
     };
     paintEngraving(painter, m_engraving, *m_font, origin, m_space, top, bottom + 0.01, lookOf);
+    if (!m_marks.empty())
+        paintTimingStrip(painter, origin, top, m_firstSystem, last);
 }
 
 } // namespace velmora

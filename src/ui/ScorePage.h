@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <vector>
 
 namespace velmora {
 
@@ -29,6 +30,15 @@ public:
 
     // Colours for onsets (a played page's grades); empty: none.
     void setOnsetColours(std::map<int, QColor> colours);
+    // A timing strip under each system: every note played as a tick left
+    // (early) or right (late) of its written place, `okMs` a space and a half away.
+    struct TimingMark {
+        int onset = 0;
+        double errorMs = 0;
+        QColor colour;
+    };
+    void setTimingMarks(std::vector<TimingMark> marks, double okMs);
+    const std::vector<TimingMark>& timingMarks() const { return m_marks; }
     // Playing in time: the cursor's system stands first on the page, so the
     // next one is in view before the last note of the current one.
     void setFollowAhead(bool ahead) { m_followAhead = ahead; }
@@ -51,6 +61,9 @@ private:
     void layOut();
     void showCursorsPage();
     std::map<int, QColor> m_colours;
+    std::vector<TimingMark> m_marks;
+    double m_okMs = 150;
+    void paintTimingStrip(QPainter& painter, QPointF origin, double top, int first, int last) const;
     bool m_followAhead = false;
     std::shared_ptr<const MusicFont> m_font;
     Music m_music;

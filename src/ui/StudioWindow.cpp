@@ -270,6 +270,10 @@ QWidget* StudioWindow::buildRunOptions(QWidget* parent)
     m_clickVolume->setRange(1, 127);
     m_clickVolume->setToolTip(translated("The click's volume"));
     form->addRow(m_metronome, m_clickVolume);
+    m_tempoFollows = new QCheckBox(translated("Tempo follows me"), m_runOptions);
+    m_tempoFollows->setObjectName("cbRunTempoFollows");
+    m_tempoFollows->setToolTip(translated("5 % faster after a page at 95 % or more in time, 5 % slower after one below 80 %"));
+    form->addRow(m_tempoFollows);
     m_startStop = new QPushButton(m_runOptions);
     m_startStop->setObjectName("btStudioRun");
     connect(m_startStop, &QPushButton::clicked, this, &StudioWindow::startOrStopRun);
@@ -278,7 +282,7 @@ QWidget* StudioWindow::buildRunOptions(QWidget* parent)
         connect(box, &QSpinBox::valueChanged, this, &StudioWindow::takeRunChoices);
     for (QComboBox* box : { m_runLevel, m_rhythmLevel, m_meter })
         connect(box, &QComboBox::currentIndexChanged, this, &StudioWindow::takeRunChoices);
-    for (QCheckBox* box : { m_runTimed, m_readAhead, m_rhythm, m_inTime, m_metronome })
+    for (QCheckBox* box : { m_runTimed, m_readAhead, m_rhythm, m_inTime, m_metronome, m_tempoFollows })
         connect(box, &QCheckBox::toggled, this, &StudioWindow::takeRunChoices);
     return m_runOptions;
 }
@@ -307,6 +311,7 @@ void StudioWindow::takeRunChoices()
     run.tempo = m_tempo->value();
     run.metronome = m_metronome->isChecked();
     run.clickVolume = m_clickVolume->value();
+    run.tempoFollows = m_tempoFollows->isChecked();
     const bool phrases = m_phrases->isChecked();
     const bool begins = phrases && !m_trainer.settings().studioPhrases;
     m_trainer.chooseStudioRun(phrases, run);
@@ -359,6 +364,7 @@ void StudioWindow::showTimedPage()
     m_score->setFollowAhead(true);
     if (const InTimeRun* timed = studio.inTimeRun()) {
         m_score->setOnsetColours({});
+        m_score->setTimingMarks({}, 1);
         m_score->showMusic(timed->music(), timed->cursorAt(studio.now()), {}, {});
         m_status->setText(inTimeStatus() + musicFontNotice());
         return;
@@ -378,6 +384,13 @@ void StudioWindow::showTimedPage()
     const QColor byStanding[] = { QColor(0, 140, 0), QColor(120, 140, 0), QColor(220, 120, 0), QColor(210, 30, 30) };
     for (const auto& [onset, standing] : worst)
         colours[onset] = byStanding[standing];
+    std::vector<ScorePage::TimingMark> marks;
+    for (std::size_t n = 0; n < page.schedule.notes.size(); ++n)
+        if (const JudgedNote& judged = page.result.notes[n]; judged.errorMs) {
+            const int standing = judged.grade == Grade::Good ? 0 : judged.grade == Grade::Ok ? 1 : 2;
+            marks.push_back({ page.schedule.notes[n].onset, *judged.errorMs, byStanding[judged.pitchRight ? standing : 3] });
+        }
+    m_score->setTimingMarks(std::move(marks), TimingWindows {}.ok(page.schedule.beatMs));
     m_score->setOnsetColours(colours);
     m_score->setFollowAhead(false);
     m_score->showMusic(page.music, -1, {}, {});
@@ -456,9 +469,12 @@ void StudioWindow::showChoices()
     m_clickVolume->setValue(run.clickVolume);
     m_clickVolume->setEnabled(run.rhythm && run.inTime && run.metronome);
     m_runTimed->setEnabled(!(run.rhythm && run.inTime));
+    m_tempoFollows->setChecked(run.tempoFollows);
+    m_tempoFollows->setEnabled(run.rhythm && run.inTime);
     m_runOptions->setVisible(m_trainer.settings().studioPhrases);
     m_keyNames->setChecked(m_trainer.settings().studioKeyNames);
     m_shown = settings;
+    m_shownRun = run;
     m_showing = false;
 }
 
@@ -513,8 +529,8 @@ void StudioWindow::showLetters()
 void StudioWindow::refresh()
 {
     const StudioSession& session = m_trainer.studio().session();
-    if (!m_showing && session.settings() != m_shown)
-        showChoices(); // chosen elsewhere, or a range's other end that followed
+    if (!m_showing && (session.settings() != m_shown || m_trainer.settings().studioRun != m_shownRun))
+        showChoices(); // chosen elsewhere, a range's other end that followed, or a tempo that followed the learner
     const StudioController& studio = m_trainer.studio();
     m_keys->setHeldKeys(studio.heldKeys());
     if (m_trainer.settings().studioPhrases) {
@@ -526,6 +542,7 @@ void StudioWindow::refresh()
         }
         m_score->setFollowAhead(false);
         m_score->setOnsetColours({});
+        m_score->setTimingMarks({}, 1);
         const Music* music = studio.runMusic();
         m_score->setVisible(music != nullptr);
         m_staff->setVisible(music == nullptr);

@@ -7,6 +7,7 @@
 #include "ComputerKeyboard.h"
 #include "Language.h"
 #include "Music.h"
+#include "Runs.h"
 #include "Studio.h"
 
 #include <QWidget>
@@ -90,6 +91,7 @@ private:
     QSpinBox* m_tempo = nullptr;
     QCheckBox* m_metronome = nullptr;
     QSpinBox* m_clickVolume = nullptr;
+    QCheckBox* m_tempoFollows = nullptr;
     QString inTimeStatus() const;
     void showTimedPage();
     void showMeters(int level, TimeSignature chosen);
@@ -102,6 +104,7 @@ private:
     QCheckBox* m_keyNames = nullptr;
     bool m_showing = false; // the controls are being set from the settings
     StudioSettings m_shown; // what the controls show
+    RunSettings m_shownRun;
 };
 
 } // namespace velmora

@@ -162,6 +162,16 @@ private slots:
         QCOMPARE(result.extra.size(), std::size_t(1));
     }
 
+    void theTempoFollowsHowThePageWent()
+    {
+        QCOMPARE(followedTempo(100, 0.95), 105);
+        QCOMPARE(followedTempo(100, 0.949), 100);
+        QCOMPARE(followedTempo(100, 0.80), 100);
+        QCOMPARE(followedTempo(100, 0.79), 95);
+        QCOMPARE(followedTempo(198, 1.0), FastestTempo);
+        QCOMPARE(followedTempo(41, 0.0), SlowestTempo);
+    }
+
     void theTempoKeptIsMeasured()
     {
         const Schedule schedule = scheduleOf(treble({ 4, 4 }, "C4q D4q E4q F4q | G4q A4q B4q C5q |"), 100);

@@ -59,6 +59,7 @@ LearnerSettings everythingChanged()
     settings.studioRun.tempo = 132;
     settings.studioRun.metronome = false;
     settings.studioRun.clickVolume = 30;
+    settings.studioRun.tempoFollows = true;
     return settings;
 }
 

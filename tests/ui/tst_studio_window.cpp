@@ -465,6 +465,7 @@ private slots:
         studio->findChild<QCheckBox*>("cbRunInTime")->click();
         studio->findChild<QSpinBox*>("sbRunTempo")->setValue(120);
         studio->findChild<QSpinBox*>("sbRunClickVolume")->setValue(60);
+        studio->findChild<QCheckBox*>("cbRunTempoFollows")->click();
         const auto clicksSent = [&rig] {
             std::vector<int> clicks;
             for (ShortMessage message : rig.output.sent)
@@ -517,6 +518,12 @@ private slots:
         QCOMPARE(std::ranges::count(clicksSent(), 76), 3);
         QVERIFY2(status->text().contains("Missed: 1"), qPrintable(status->text()));
         QCOMPARE(kept.size(), std::size_t(1));
+        // Four of six in time, below 80 %: the tempo follows, 5 % slower.
+        QCOMPARE(rig.window->trainer().settings().studioRun.tempo, 114);
+        // The timing strip: a tick for each note played, the early one left of its place.
+        QCOMPARE(studio->score()->timingMarks().size(), schedule.notes.size() - 1);
+        QCOMPARE(studio->score()->timingMarks()[1].errorMs, -200.0);
+        QCOMPARE(studio->findChild<QSpinBox*>("sbRunTempo")->value(), 114);
         QDir().mkpath("renders");
         QVERIFY(studio->grab().save("renders/studio-in-time.png")); // to look at: the grades' colours
     }
