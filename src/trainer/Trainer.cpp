@@ -93,8 +93,13 @@ Trainer::Trainer(Devices devices, TrainerView& view)
             return;
         if (velocity > 0 && m_listening)
             m_listening->ownSoundStarting();
-        if (played && m_keysSoundOnArrival)
-            return; // sounded on the driver's thread already
+        if (played && m_keysSoundOnArrival) {
+            // Sounded on the driver's thread already; a stream resting in
+            // silence that only this thread may wake (PulseAudio's) is woken here.
+            if (velocity > 0)
+                m_output.expectNotes();
+            return;
+        }
         m_output.send(velocity > 0 ? makeShortMessage(0x90, note, velocity) : makeShortMessage(0x80, note, 0));
     });
     m_portsSettle.setSingleShot(true);

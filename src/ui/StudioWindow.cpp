@@ -624,7 +624,7 @@ void StudioWindow::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     m_trainer.studio().begin();
     // With phrases chosen, a run starts as the studio opens, as a question would.
-    if (m_trainer.settings().studioPhrases && !m_trainer.studio().run())
+    if (m_trainer.settings().studioPhrases && !m_trainer.studio().isRunning())
         m_trainer.studio().startRun(m_trainer.settings().studioRun);
 }
 

@@ -190,6 +190,7 @@ private slots:
             rig.trainer.openDevices();
             rig.trainer.setSoundKeyboardNotes(true);
             const std::size_t sentBefore = rig.output.sent.size();
+            const int expectedBefore = rig.output.notesExpected;
             rig.input.deliver({ 0x92, 60, 90 }); // channel 3: sounded on the program's own channel
             QCOMPARE(rig.output.sentOnArrival.size(), std::size_t(fromAnyThread ? 1 : 0));
             if (fromAnyThread)
@@ -198,6 +199,8 @@ private slots:
             const auto sentLater
                 = std::vector<ShortMessage>(rig.output.sent.begin() + static_cast<std::ptrdiff_t>(sentBefore), rig.output.sent.end());
             QCOMPARE(std::ranges::count(sentLater, makeShortMessage(0x90, 60, 90)), fromAnyThread ? 0 : 1);
+            if (fromAnyThread) // a resting stream only the event loop may wake is woken there
+                QVERIFY(rig.output.notesExpected > expectedBefore);
             rig.input.deliver({ 0x82, 60, 0 });
             QCoreApplication::processEvents();
             QCOMPARE(rig.output.sentOnArrival.size(), std::size_t(fromAnyThread ? 2 : 0));
