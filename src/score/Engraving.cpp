@@ -108,60 +108,62 @@ double headWidth(const Event& event) { return boxOf(headOf(event.duration.value)
 
 } // namespace
 
+namespace {
+
+// Each symbol's glyph in LilyPond's Emmentaler font: its code point (with
+// the glyph's name) and its extent in font units (left bearing, ascent,
+// width, height), in the order of Symbol.
+struct FontGlyph {
+    char32_t codePoint;
+    double left, ascent, width, height;
+};
+constexpr FontGlyph Glyphs[] = {
+    { 0xE085, 2, 1196, 643, 1831 }, // clefs.G
+    { 0xE083, -13, 263, 672, 776 }, // clefs.F
+    { 0xE07F, 0, 500, 680, 1000 }, // clefs.C
+    { 0xE0E8, 0, 136, 491, 272 }, // noteheads.s0
+    { 0xE0E9, 0, 136, 344, 272 }, // noteheads.s1
+    { 0xE0EA, 0, 136, 326, 272 }, // noteheads.s2
+    { 0xE000, 0, 0, 375, 156 }, // rests.0
+    { 0xE001, 0, 156, 375, 156 }, // rests.1
+    { 0xE008, -23, 396, 266, 722 }, // rests.2
+    { 0xE00B, -3, 205, 253, 465 }, // rests.3
+    { 0xE00C, -26, 205, 326, 715 }, // rests.4
+    { 0xE00D, -55, 455, 380, 965 }, // rests.5
+    { 0xE0D2, -16, 0, 223, 752 }, // flags.u3
+    { 0xE0D3, -16, 0, 223, 877 }, // flags.u4
+    { 0xE0D4, -16, 0, 223, 1064 }, // flags.u5
+    { 0xE0DA, -16, 699, 283, 699 }, // flags.d3
+    { 0xE0DB, -16, 752, 283, 752 }, // flags.d4
+    { 0xE0DC, -16, 939, 283, 939 }, // flags.d5
+    { 0xE013, 0, 375, 275, 750 }, // accidentals.sharp
+    { 0xE021, -27, 465, 227, 628 }, // accidentals.flat
+    { 0xE01D, -7, 382, 181, 764 }, // accidentals.natural
+    { 0xE038, 0, 56, 112, 112 }, // dots.dot
+    { U'0', 0, 500, 367, 500 }, // the digits, as time signatures use them
+    { U'1', 0, 500, 320, 500 },
+    { U'2', 0, 500, 367, 500 },
+    { U'3', 0, 500, 333, 500 },
+    { U'4', 0, 500, 402, 500 },
+    { U'5', 0, 500, 349, 500 },
+    { U'6', 0, 500, 340, 500 },
+    { U'7', 0, 500, 360, 500 },
+    { U'8', 0, 500, 372, 500 },
+    { U'9', 0, 500, 340, 500 },
+};
+static_assert(std::size(Glyphs) == SymbolCount);
+
+const FontGlyph& glyphOf(Symbol symbol) { return Glyphs[std::clamp(static_cast<int>(symbol), 0, SymbolCount - 1)]; }
+
+} // namespace
+
 SymbolBox boxOf(Symbol symbol)
 {
-    switch (symbol) {
-    case Symbol::TrebleClef:
-        return fromFont(2, 1196, 643, 1831);
-    case Symbol::BassClef:
-        return fromFont(-13, 263, 672, 776);
-    case Symbol::CClef:
-        return fromFont(0, 500, 680, 1000);
-    case Symbol::WholeHead:
-        return fromFont(0, 136, 491, 272);
-    case Symbol::HalfHead:
-        return fromFont(0, 136, 344, 272);
-    case Symbol::BlackHead:
-        return fromFont(0, 136, 326, 272);
-    case Symbol::WholeRest:
-        return fromFont(0, 0, 375, 156);
-    case Symbol::HalfRest:
-        return fromFont(0, 156, 375, 156);
-    case Symbol::QuarterRest:
-        return fromFont(-23, 396, 266, 722);
-    case Symbol::EighthRest:
-        return fromFont(-3, 205, 253, 465);
-    case Symbol::SixteenthRest:
-        return fromFont(-26, 205, 326, 715);
-    case Symbol::ThirtySecondRest:
-        return fromFont(-55, 455, 380, 965);
-    case Symbol::FlagUp8:
-        return fromFont(-16, 0, 223, 752);
-    case Symbol::FlagUp16:
-        return fromFont(-16, 0, 223, 877);
-    case Symbol::FlagUp32:
-        return fromFont(-16, 0, 223, 1064);
-    case Symbol::FlagDown8:
-        return fromFont(-16, 699, 283, 699);
-    case Symbol::FlagDown16:
-        return fromFont(-16, 752, 283, 752);
-    case Symbol::FlagDown32:
-        return fromFont(-16, 939, 283, 939);
-    case Symbol::Sharp:
-        return fromFont(0, 375, 275, 750);
-    case Symbol::Flat:
-        return fromFont(-27, 465, 227, 628);
-    case Symbol::Natural:
-        return fromFont(-7, 382, 181, 764);
-    case Symbol::Dot:
-        return fromFont(0, 56, 112, 112);
-    default:
-        break;
-    }
-    static constexpr std::array<double, 10> DigitWidths = { 367, 320, 367, 333, 402, 349, 340, 360, 372, 340 };
-    const int digit = std::clamp(static_cast<int>(symbol) - static_cast<int>(Symbol::Digit0), 0, 9);
-    return fromFont(0, 500, DigitWidths[static_cast<std::size_t>(digit)], 500);
+    const FontGlyph& glyph = glyphOf(symbol);
+    return fromFont(glyph.left, glyph.ascent, glyph.width, glyph.height);
 }
+
+char32_t codePointOf(Symbol symbol) { return glyphOf(symbol).codePoint; }
 
 double idealSpace(Fraction duration, Fraction shortest)
 {

@@ -38,6 +38,7 @@ enum class Symbol {
     Digit0, // digits 0 to 9 follow in order: origin at the left of the baseline
 };
 inline Symbol digitSymbol(int digit) { return static_cast<Symbol>(static_cast<int>(Symbol::Digit0) + digit); }
+inline constexpr int SymbolCount = static_cast<int>(Symbol::Digit0) + 10;
 
 // A symbol's extent around its origin, in staff spaces (top is negative).
 struct SymbolBox {
@@ -47,6 +48,8 @@ struct SymbolBox {
     double bottom;
 };
 SymbolBox boxOf(Symbol symbol);
+// Where the symbol stands in the music font (LilyPond's Emmentaler).
+char32_t codePointOf(Symbol symbol);
 
 struct PlacedSymbol {
     Symbol symbol;

@@ -12,62 +12,6 @@ namespace velmora {
 
 namespace {
 
-// Where each symbol stands in the font (its private-use code points, and
-// the ordinary digits for time signatures).
-char32_t codePointOf(Symbol symbol)
-{
-    switch (symbol) {
-    case Symbol::TrebleClef:
-        return 0xE085; // clefs.G
-    case Symbol::BassClef:
-        return 0xE083; // clefs.F
-    case Symbol::CClef:
-        return 0xE07F; // clefs.C
-    case Symbol::WholeHead:
-        return 0xE0E8; // noteheads.s0
-    case Symbol::HalfHead:
-        return 0xE0E9; // noteheads.s1
-    case Symbol::BlackHead:
-        return 0xE0EA; // noteheads.s2
-    case Symbol::WholeRest:
-        return 0xE000; // rests.0
-    case Symbol::HalfRest:
-        return 0xE001; // rests.1
-    case Symbol::QuarterRest:
-        return 0xE008; // rests.2
-    case Symbol::EighthRest:
-        return 0xE00B; // rests.3
-    case Symbol::SixteenthRest:
-        return 0xE00C; // rests.4
-    case Symbol::ThirtySecondRest:
-        return 0xE00D; // rests.5
-    case Symbol::FlagUp8:
-        return 0xE0D2; // flags.u3
-    case Symbol::FlagUp16:
-        return 0xE0D3;
-    case Symbol::FlagUp32:
-        return 0xE0D4;
-    case Symbol::FlagDown8:
-        return 0xE0DA; // flags.d3
-    case Symbol::FlagDown16:
-        return 0xE0DB;
-    case Symbol::FlagDown32:
-        return 0xE0DC;
-    case Symbol::Sharp:
-        return 0xE013; // accidentals.sharp
-    case Symbol::Flat:
-        return 0xE021; // accidentals.flat
-    case Symbol::Natural:
-        return 0xE01D; // accidentals.natural
-    case Symbol::Dot:
-        return 0xE038; // dots.dot
-    default:
-        return U'0' + static_cast<char32_t>(static_cast<int>(symbol) - static_cast<int>(Symbol::Digit0));
-    }
-}
-
-constexpr int SymbolCount = static_cast<int>(Symbol::Digit0) + 10;
-
 // A tie: a crescent, thin at its ends.
 QPainterPath tiePath(QPointF from, QPointF to, bool above, double space)
 {
