@@ -44,14 +44,24 @@ desktop_pids+=($!)
 for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
 [[ -s "$work/display" ]] || { echo "Xvfb did not start:"; cat "$work/xvfb.log"; exit 1; }
 export DISPLAY=":$(cat "$work/display")"
+# The screen answers before anything connects to it (on a busy machine a
+# client sent at once was seen to find no display).
+for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 if [[ ${WITH_WINDOW_MANAGER:-0} == 1 ]]; then
-  openbox --sm-disable >"$work/openbox.log" 2>&1 &
-  desktop_pids+=($!)
-  # openbox's first start on a fresh machine may wait for the font cache.
+  # openbox's first start on a fresh machine may wait for the font cache;
+  # one that gives up at once is started again.
   wm_ready=no
-  for _ in $(seq 300); do
-    if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then wm_ready=yes; break; fi
-    sleep 0.1
+  for _attempt in 1 2 3; do
+    openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    openbox_pid=$!
+    desktop_pids+=($openbox_pid)
+    for _ in $(seq 300); do
+      if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then wm_ready=yes; break; fi
+      kill -0 "$openbox_pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    [[ $wm_ready == yes ]] && break
+    sleep 0.5
   done
   [[ $wm_ready == yes ]] || { echo "openbox did not start:"; cat "$work/openbox.log"; exit 1; }
 fi
