@@ -1348,7 +1348,42 @@
         <translation>Noten pro Minute</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
+        <source>In time: the fastest tempo at 90 % or more, by rhythm level</source>
+        <translation>Im Takt: das schnellste Tempo mit 90 % oder mehr, nach Rhythmusstufe</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Note values most often off time</source>
+        <translation>Notenwerte, die am häufigsten nicht im Takt sind</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Notes</source>
+        <translation>Noten</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Early</source>
+        <translation>Zu früh</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Late</source>
+        <translation>Zu spät</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>level %1</source>
+        <translation>Stufe %1</translation>
+    </message>
+    <message>
+        <location line="+33"/>
         <source>steps</source>
         <translation>Schritte</translation>
     </message>
@@ -1398,7 +1433,7 @@
         <translation>Klaviersystem</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+75"/>
         <source>%1 s</source>
         <comment>a time in seconds</comment>
         <translation>%1 s</translation>
@@ -2052,7 +2087,7 @@ Fragen: %3; richtig: %4; falsch: %5</translation>
 <context>
     <name>velmora::Trainer</name>
     <message>
-        <location filename="../src/trainer/Trainer.cpp" line="+265"/>
+        <location filename="../src/trainer/Trainer.cpp" line="+270"/>
         <source>Your choices cannot be saved (%1 cannot be written); they hold until Velmora is closed.</source>
         <comment>%1 is the path of the settings file</comment>
         <translation>Ihre Einstellungen können nicht gespeichert werden (%1 lässt sich nicht schreiben); sie gelten, bis Velmora geschlossen wird.</translation>

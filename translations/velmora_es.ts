@@ -1348,7 +1348,42 @@
         <translation>Notas por minuto</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
+        <source>In time: the fastest tempo at 90 % or more, by rhythm level</source>
+        <translation>A tempo: el tempo más rápido con 90 % o más, por nivel de ritmo</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Note values most often off time</source>
+        <translation>Figuras más a menudo fuera de tiempo</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Value</source>
+        <translation>Figura</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Early</source>
+        <translation>Adelantadas</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Late</source>
+        <translation>Retrasadas</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>level %1</source>
+        <translation>nivel %1</translation>
+    </message>
+    <message>
+        <location line="+33"/>
         <source>steps</source>
         <translation>grados conjuntos</translation>
     </message>
@@ -1398,7 +1433,7 @@
         <translation>sistema de piano</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+75"/>
         <source>%1 s</source>
         <comment>a time in seconds</comment>
         <translation>%1 s</translation>
@@ -2052,7 +2087,7 @@ Preguntas: %3; correctas: %4; erróneas: %5</translation>
 <context>
     <name>velmora::Trainer</name>
     <message>
-        <location filename="../src/trainer/Trainer.cpp" line="+265"/>
+        <location filename="../src/trainer/Trainer.cpp" line="+270"/>
         <source>Your choices cannot be saved (%1 cannot be written); they hold until Velmora is closed.</source>
         <comment>%1 is the path of the settings file</comment>
         <translation>Sus opciones no se pueden guardar (no se puede escribir %1); se mantienen hasta que cierre Velmora.</translation>

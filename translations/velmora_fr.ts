@@ -1348,7 +1348,42 @@
         <translation>Notes par minute</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
+        <source>In time: the fastest tempo at 90 % or more, by rhythm level</source>
+        <translation>En mesure : le tempo le plus rapide à 90 % ou plus, par niveau de rythme</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Note values most often off time</source>
+        <translation>Valeurs le plus souvent hors du temps</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Early</source>
+        <translation>En avance</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Late</source>
+        <translation>En retard</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>level %1</source>
+        <translation>niveau %1</translation>
+    </message>
+    <message>
+        <location line="+33"/>
         <source>steps</source>
         <translation>conjoint</translation>
     </message>
@@ -1398,7 +1433,7 @@
         <translation>grand système</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+75"/>
         <source>%1 s</source>
         <comment>a time in seconds</comment>
         <translation>%1 s</translation>
@@ -2052,7 +2087,7 @@ Questions : %3 ; justes : %4 ; fausses : %5</translation>
 <context>
     <name>velmora::Trainer</name>
     <message>
-        <location filename="../src/trainer/Trainer.cpp" line="+265"/>
+        <location filename="../src/trainer/Trainer.cpp" line="+270"/>
         <source>Your choices cannot be saved (%1 cannot be written); they hold until Velmora is closed.</source>
         <comment>%1 is the path of the settings file</comment>
         <translation>Vos choix ne peuvent pas être enregistrés (%1 ne peut pas être écrit) ; ils restent valables jusqu’à la fermeture de Velmora.</translation>

@@ -1348,7 +1348,42 @@
         <translation>1 分あたりの音数</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
+        <source>In time: the fastest tempo at 90 % or more, by rhythm level</source>
+        <translation>テンポどおり: 90%以上で弾けた最速のテンポ（リズムのレベル別）</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Note values most often off time</source>
+        <translation>タイミングが最もずれやすい音価</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Value</source>
+        <translation>音価</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Notes</source>
+        <translation>音符</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Early</source>
+        <translation>早い</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Late</source>
+        <translation>遅い</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>level %1</source>
+        <translation>レベル%1</translation>
+    </message>
+    <message>
+        <location line="+33"/>
         <source>steps</source>
         <translation>順次進行</translation>
     </message>
@@ -1398,7 +1433,7 @@
         <translation>大譜表</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+75"/>
         <source>%1 s</source>
         <comment>a time in seconds</comment>
         <translation>%1 秒</translation>
@@ -2052,7 +2087,7 @@ Total: %3; Correct: %4; Wrong: %5</source>
 <context>
     <name>velmora::Trainer</name>
     <message>
-        <location filename="../src/trainer/Trainer.cpp" line="+265"/>
+        <location filename="../src/trainer/Trainer.cpp" line="+270"/>
         <source>Your choices cannot be saved (%1 cannot be written); they hold until Velmora is closed.</source>
         <comment>%1 is the path of the settings file</comment>
         <translation>設定を保存できません（%1 に書き込めません）。Velmora を閉じるまでは有効です。</translation>

@@ -1348,7 +1348,42 @@
         <translation>Notas por minuto</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
+        <source>In time: the fastest tempo at 90 % or more, by rhythm level</source>
+        <translation>No tempo: o tempo mais rápido com 90 % ou mais, por nível de ritmo</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Note values most often off time</source>
+        <translation>Figuras mais vezes fora do tempo</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Value</source>
+        <translation>Figura</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Early</source>
+        <translation>Adiantadas</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Late</source>
+        <translation>Atrasadas</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>level %1</source>
+        <translation>nível %1</translation>
+    </message>
+    <message>
+        <location line="+33"/>
         <source>steps</source>
         <translation>graus conjuntos</translation>
     </message>
@@ -1398,7 +1433,7 @@
         <translation>sistema de piano</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+75"/>
         <source>%1 s</source>
         <comment>a time in seconds</comment>
         <translation>%1 s</translation>
@@ -2052,7 +2087,7 @@ Perguntas: %3; certas: %4; erradas: %5</translation>
 <context>
     <name>velmora::Trainer</name>
     <message>
-        <location filename="../src/trainer/Trainer.cpp" line="+265"/>
+        <location filename="../src/trainer/Trainer.cpp" line="+270"/>
         <source>Your choices cannot be saved (%1 cannot be written); they hold until Velmora is closed.</source>
         <comment>%1 is the path of the settings file</comment>
         <translation>Suas escolhas não podem ser salvas (não é possível gravar %1); elas valem até o Velmora ser fechado.</translation>

@@ -55,6 +55,7 @@ Schedule scheduleOf(const Music& music, int tempo)
                     due.onset = onsetAt[{ static_cast<int>(m), offset }];
                     due.midi = note.midi();
                     due.name = note.name();
+                    due.valueName = valueName(event.duration);
                     due.measure = static_cast<int>(m);
                     due.offset = offset;
                     due.value = length;

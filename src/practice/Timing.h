@@ -31,6 +31,7 @@ struct DueNote {
     int onset = 0; // the onset it belongs to (see onsetsOf)
     int midi = 0;
     std::string name; // "F#4"
+    std::string valueName; // its written value where it starts: "q", "e."
     int measure = 0;
     Fraction offset; // in its measure
     Fraction value; // its length, ties included
@@ -130,6 +131,7 @@ public:
     void press(int midi, std::int64_t atMs);
     void release(int midi, std::int64_t atMs);
     int keysPlayed() const { return static_cast<int>(m_played.size()); }
+    const std::vector<PlayedKey>& played() const { return m_played; }
     TimingResult result() const;
 
 private:

@@ -81,6 +81,14 @@ const char* const Migrations[][4] = {
         nullptr,
         nullptr,
     },
+    // 5: pages with rhythm, and every note of one played in time
+    {
+        "ALTER TABLE runs ADD COLUMN rhythm_level INTEGER NOT NULL DEFAULT 0",
+        "ALTER TABLE runs ADD COLUMN tempo INTEGER NOT NULL DEFAULT 0",
+        "CREATE TABLE timed_notes (run INTEGER NOT NULL REFERENCES runs(id), idx INTEGER NOT NULL, note TEXT NOT NULL,"
+        " value TEXT NOT NULL, error_ms INTEGER, held_ms INTEGER, grade TEXT NOT NULL, pitch_right INTEGER NOT NULL)",
+        nullptr,
+    },
 };
 
 // Each table as the newest schema has it: its columns, and what makes it anew.
@@ -103,9 +111,10 @@ const std::vector<TableShape>& tableShapes()
             { Migrations[1][0], Migrations[3][1] }, { "studio_answers_by_time" } },
         { "runs",
             { "id", "started_at_ms", "staff", "key_fifths", "level", "timed", "pace", "read_ahead", "span", "lines", "notes", "misses",
-                "duration_ms" },
-            { Migrations[2][0] }, { "runs_by_time" } },
+                "duration_ms", "rhythm_level", "tempo" },
+            { Migrations[2][0], Migrations[4][0], Migrations[4][1] }, { "runs_by_time" } },
         { "run_notes", { "run", "line", "idx", "right", "at_ms" }, { Migrations[2][1] }, {} },
+        { "timed_notes", { "run", "idx", "note", "value", "error_ms", "held_ms", "grade", "pitch_right" }, { Migrations[4][2] }, {} },
     };
     return shapes;
 }
@@ -375,14 +384,18 @@ bool ProgressStore::write(const std::vector<RecordedAnswer>& answers, const std:
     }
     QSqlQuery insertRun(db);
     insertRun.prepare("INSERT INTO runs (started_at_ms, staff, key_fifths, level, timed, pace, read_ahead, span, lines, notes, misses,"
-                      " duration_ms) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+                      " duration_ms, rhythm_level, tempo) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    QSqlQuery insertTimedNote(db);
+    insertTimedNote.prepare("INSERT INTO timed_notes (run, idx, note, value, error_ms, held_ms, grade, pitch_right)"
+                            " VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
     QSqlQuery insertRunNote(db);
     insertRunNote.prepare("INSERT INTO run_notes (run, line, idx, right, at_ms) VALUES (?, ?, ?, ?, ?)");
     for (const RecordedRun& run : runs) {
         for (const QVariant& value :
             { QVariant::fromValue<qint64>(run.startedAtMs), QVariant(QString::fromStdString(run.staff)), QVariant(run.keyFifths),
                 QVariant(run.level), QVariant(run.timed ? 1 : 0), QVariant(run.pace), QVariant(run.readAhead ? 1 : 0), QVariant(run.span),
-                QVariant(run.lines), QVariant(run.notesRead), QVariant(run.misses), QVariant::fromValue<qint64>(run.durationMs) })
+                QVariant(run.lines), QVariant(run.notesRead), QVariant(run.misses), QVariant::fromValue<qint64>(run.durationMs),
+                QVariant(run.rhythmLevel), QVariant(run.tempo) })
             insertRun.addBindValue(value);
         if (!insertRun.exec())
             return fail(insertRun);
@@ -395,6 +408,15 @@ bool ProgressStore::write(const std::vector<RecordedAnswer>& answers, const std:
             insertRunNote.addBindValue(QVariant::fromValue<qint64>(note.atMs));
             if (!insertRunNote.exec())
                 return fail(insertRunNote);
+        }
+        for (const RecordedRun::TimedNote& note : run.timedNotes) {
+            for (const QVariant& value : { id, QVariant(note.index), QVariant(QString::fromStdString(note.note)),
+                     QVariant(QString::fromStdString(note.value)), note.errorMs ? QVariant(*note.errorMs) : QVariant(),
+                     note.heldMs ? QVariant(*note.heldMs) : QVariant(), QVariant(QString::fromStdString(note.grade)),
+                     QVariant(note.pitchRight ? 1 : 0) })
+                insertTimedNote.addBindValue(value);
+            if (!insertTimedNote.exec())
+                return fail(insertTimedNote);
         }
     }
     if (!db.commit()) {
@@ -466,8 +488,8 @@ std::vector<RecordedRun> ProgressStore::runs(std::optional<std::int64_t> sinceMs
         return result;
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
     query.setForwardOnly(true);
-    query.prepare("SELECT started_at_ms, staff, key_fifths, level, timed, pace, read_ahead, span, lines, notes, misses, duration_ms"
-                  " FROM runs WHERE started_at_ms >= ? ORDER BY started_at_ms");
+    query.prepare("SELECT started_at_ms, staff, key_fifths, level, timed, pace, read_ahead, span, lines, notes, misses, duration_ms,"
+                  " rhythm_level, tempo FROM runs WHERE started_at_ms >= ? ORDER BY started_at_ms");
     query.addBindValue(QVariant::fromValue<qint64>(sinceMs.value_or(std::numeric_limits<qint64>::min())));
     query.exec();
     while (query.next()) {
@@ -484,12 +506,34 @@ std::vector<RecordedRun> ProgressStore::runs(std::optional<std::int64_t> sinceMs
         run.notesRead = query.value(9).toInt();
         run.misses = query.value(10).toInt();
         run.durationMs = query.value(11).toLongLong();
+        run.rhythmLevel = query.value(12).toInt();
+        run.tempo = query.value(13).toInt();
         // A row no run can have written (a damaged file) is left out, not drawn as nonsense.
         constexpr int MostNotes = 1'000'000;
         if (run.notesRead < 0 || run.misses < 0 || run.notesRead > MostNotes || run.misses > MostNotes || run.durationMs <= 0)
             continue;
         result.push_back(run);
     }
+    return result;
+}
+
+std::vector<ProgressStore::ValueTiming> ProgressStore::timingByValue(std::optional<std::int64_t> sinceMs) const
+{
+    std::vector<ValueTiming> result;
+    if (!isOpen())
+        return result;
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.setForwardOnly(true);
+    query.prepare("SELECT value, COUNT(*), SUM(grade = 'early'), SUM(grade = 'late') FROM timed_notes"
+                  " WHERE run IN (SELECT id FROM runs WHERE started_at_ms >= ?) GROUP BY value");
+    query.addBindValue(QVariant::fromValue<qint64>(sinceMs.value_or(std::numeric_limits<qint64>::min())));
+    query.exec();
+    while (query.next())
+        result.push_back({ query.value(0).toString().toStdString(), query.value(1).toInt(), query.value(2).toInt(), query.value(3).toInt() });
+    std::ranges::stable_sort(result, [](const ValueTiming& a, const ValueTiming& b) {
+        // The share off its time, the larger first.
+        return static_cast<double>(a.early + a.late) / std::max(1, a.notes) > static_cast<double>(b.early + b.late) / std::max(1, b.notes);
+    });
     return result;
 }
 
@@ -653,18 +697,18 @@ bool ProgressStore::exportCsv(QIODevice& out) const
             query.value(3).toString(), query.value(4).toString(), query.value(5).toString() });
     // The runs' sections only where there are runs: an export without them reads as it always did.
     // A run is named by its id: two runs may start within one second.
-    query.exec("SELECT id, started_at_ms, staff, key_fifths, level, timed, pace, read_ahead, span, lines, notes, misses, duration_ms"
-               " FROM runs ORDER BY started_at_ms, id");
+    query.exec("SELECT id, started_at_ms, staff, key_fifths, level, timed, pace, read_ahead, span, lines, notes, misses, duration_ms,"
+               " rhythm_level, tempo FROM runs ORDER BY started_at_ms, id");
     bool runsHeaded = false;
     while (written && query.next()) {
         if (!std::exchange(runsHeaded, true))
             written = row({ "record", "run", "start", "staff", "key_fifths", "level", "timed", "pace", "read_ahead", "span", "lines",
-                "notes", "misses", "duration_ms" });
+                "notes", "misses", "duration_ms", "rhythm_level", "tempo" });
         written = written
             && row({ "run", query.value(0).toString(), time(query.value(1).toLongLong()), query.value(2).toString(),
                 query.value(3).toString(), query.value(4).toString(), query.value(5).toInt() ? "yes" : "no", query.value(6).toString(),
                 query.value(7).toInt() ? "yes" : "no", query.value(8).toString(), query.value(9).toString(), query.value(10).toString(),
-                query.value(11).toString(), query.value(12).toString() });
+                query.value(11).toString(), query.value(12).toString(), query.value(13).toString(), query.value(14).toString() });
     }
     if (runsHeaded)
         written = written && row({ "record", "run", "line", "index", "right", "at_ms" });
@@ -672,6 +716,17 @@ bool ProgressStore::exportCsv(QIODevice& out) const
     while (written && query.next())
         written = row({ "run_note", query.value(0).toString(), query.value(1).toString(), query.value(2).toString(),
             query.value(3).toInt() ? "yes" : "no", query.value(4).toString() });
+    // Every note of the pages played in time, where there are any.
+    query.exec("SELECT run, idx, note, value, error_ms, held_ms, grade, pitch_right FROM timed_notes ORDER BY run, idx");
+    bool timedHeaded = false;
+    while (written && query.next()) {
+        if (!std::exchange(timedHeaded, true))
+            written = row({ "record", "run", "index", "note", "value", "error_ms", "held_ms", "grade", "pitch_right" });
+        written = written
+            && row({ "timed_note", query.value(0).toString(), query.value(1).toString(), query.value(2).toString(), query.value(3).toString(),
+                query.value(4).isNull() ? "" : query.value(4).toString(), query.value(5).isNull() ? "" : query.value(5).toString(),
+                query.value(6).toString(), query.value(7).toInt() ? "yes" : "no" });
+    }
     return written;
 }
 

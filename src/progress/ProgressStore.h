@@ -61,6 +61,20 @@ struct RecordedRun {
     int misses = 0;
     std::int64_t durationMs = 0;
     std::vector<Note> notes;
+    // A page with rhythm: its rhythm level (0: none), and played in time its
+    // tempo (0: not in time) with every written note as it was judged.
+    int rhythmLevel = 0;
+    int tempo = 0;
+    struct TimedNote {
+        int index = 0; // in the page's notes, in time then pitch
+        std::string note; // "F#4"
+        std::string value; // "q.", "e3": as the measure log writes values
+        std::optional<int> errorMs; // played minus due; none when missed
+        std::optional<int> heldMs;
+        std::string grade; // "good", "ok", "early", "late", "missed"
+        bool pitchRight = false;
+    };
+    std::vector<TimedNote> timedNotes;
 
     double accuracy() const { return notesRead + misses > 0 ? static_cast<double>(notesRead) / (notesRead + misses) : 0; }
     // Kept below what any hand plays, so that nothing drawn from it overflows.
@@ -103,7 +117,7 @@ public:
     // ReadOnly: the history can be read but not written (a read-only file or
     // mount); lastError() says why.
     enum class Opened { Fresh, Existing, ReplacedCorrupt, ReadOnly, Unavailable };
-    static constexpr int SchemaVersion = 4;
+    static constexpr int SchemaVersion = 5;
     // Tables found damaged at the last open, as they were set aside (a new one took each one's place).
     const QStringList& damagedTables() const { return m_damagedTables; }
 
@@ -137,6 +151,15 @@ public:
     std::vector<NoteSummary> studioNoteSummaries(std::string_view clef, std::optional<std::int64_t> sinceMs) const;
     // The runs since `sinceMs`, oldest first, without their notes.
     std::vector<RecordedRun> runs(std::optional<std::int64_t> sinceMs) const;
+    // How the notes of pages played in time went, by value: how many, and
+    // how many came early and late; the most often off first.
+    struct ValueTiming {
+        std::string value;
+        int notes = 0;
+        int early = 0;
+        int late = 0;
+    };
+    std::vector<ValueTiming> timingByValue(std::optional<std::int64_t> sinceMs) const;
     // The studio's sessions since `sinceMs`, oldest first.
     std::vector<StudioSessionSummary> studioSessions(std::optional<std::int64_t> sinceMs) const;
     // The last `count` single-note answers of each note of the clef.

@@ -76,9 +76,7 @@ std::vector<Onset> onsetsOf(const Music& music)
     return onsets;
 }
 
-namespace {
-
-std::string describeDuration(const Duration& duration)
+std::string valueName(const Duration& duration)
 {
     static constexpr const char* Letters[] = { "w", "h", "q", "e", "s", "t" };
     std::string text = Letters[static_cast<int>(duration.value)];
@@ -87,8 +85,6 @@ std::string describeDuration(const Duration& duration)
         text += "3";
     return text;
 }
-
-} // namespace
 
 std::string describeMeasure(const Music& music, int measure)
 {
@@ -105,7 +101,7 @@ std::string describeMeasure(const Music& music, int measure)
                 for (std::size_t n = 0; n < event.notes.size(); ++n)
                     text += (n ? "+" : "") + event.notes[n].name();
             }
-            text += describeDuration(event.duration);
+            text += valueName(event.duration);
             if (event.tiedToNext)
                 text += "~";
         }

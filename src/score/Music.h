@@ -120,6 +120,9 @@ struct Onset {
 };
 std::vector<Onset> onsetsOf(const Music& music);
 
+// A value as the log writes it: "q", "e.", "e3".
+std::string valueName(const Duration& duration);
+
 // "4/4 | C4q D4q E4h |": the measure as plain text, for the log. Values are
 // w h q e s t, a dot per dot, "3" after a triplet's value, "~" after a tie;
 // rests are "r", chords join their notes with "+", voices are split by " / ".

@@ -103,6 +103,7 @@ void StudioController::startRun(const RunSettings& settings)
     m_runRecord.pace = settings.notesPerMinute;
     m_runRecord.readAhead = settings.readAhead;
     m_runRecord.span = settings.span;
+    m_runRecord.rhythmLevel = settings.rhythm ? settings.rhythmLevel : 0;
     m_lastResult.reset();
     m_lastTimed.reset();
     if (settings.rhythm && settings.inTime) {
@@ -284,6 +285,21 @@ void StudioController::endInTime()
     int right = 0;
     for (const JudgedNote& judged : result.notes)
         right += judged.errorMs && judged.pitchRight && (judged.grade == Grade::Good || judged.grade == Grade::Ok);
+    for (std::size_t n = 0; n < page.schedule.notes.size(); ++n) {
+        const DueNote& due = page.schedule.notes[n];
+        const JudgedNote& judged = result.notes[n];
+        RecordedRun::TimedNote note { static_cast<int>(n), due.name, due.valueName, std::nullopt, std::nullopt, gradeName(judged.grade),
+            judged.pitchRight };
+        if (judged.errorMs)
+            note.errorMs = static_cast<int>(std::lround(*judged.errorMs));
+        if (judged.played >= 0) {
+            const PlayedKey& key = m_inTime->played()[static_cast<std::size_t>(judged.played)];
+            if (key.upMs)
+                note.heldMs = static_cast<int>(std::lround(*key.upMs - key.downMs));
+        }
+        m_runRecord.timedNotes.push_back(std::move(note));
+    }
+    m_runRecord.tempo = page.tempo;
     m_runRecord.lines = 1;
     m_runRecord.notesRead = right;
     m_runRecord.misses = static_cast<int>(result.notes.size()) - right + static_cast<int>(result.extra.size());

@@ -349,7 +349,87 @@ QWidget* ProgressWindow::buildRunsPage()
     m_runs->verticalHeader()->hide();
     m_runs->setEditTriggers(QAbstractItemView::NoEditTriggers);
     column->addWidget(m_runs, 1);
+
+    m_timed = new QWidget(page);
+    m_timed->setObjectName("timedPages");
+    auto* timed = new QHBoxLayout(m_timed);
+    timed->setContentsMargins(0, 0, 0, 0);
+    auto* tempoColumn = new QVBoxLayout;
+    tempoColumn->addWidget(
+        new QLabel(QStringLiteral("<b>%1</b>").arg(translated("In time: the fastest tempo at 90 % or more, by rhythm level")), m_timed));
+    m_timedChartHolder = new QWidget(m_timed);
+    m_timedChartHolder->setObjectName("timedChartHolder");
+    m_timedChartHolder->setLayout(new QVBoxLayout);
+    m_timedChartHolder->layout()->setContentsMargins(0, 0, 0, 0);
+    m_timedChartHolder->setMinimumHeight(180);
+    tempoColumn->addWidget(m_timedChartHolder, 1);
+    timed->addLayout(tempoColumn, 2);
+    auto* valueColumn = new QVBoxLayout;
+    valueColumn->addWidget(new QLabel(QStringLiteral("<b>%1</b>").arg(translated("Note values most often off time")), m_timed));
+    m_valueTiming = new QTableWidget(0, 4, m_timed);
+    m_valueTiming->setObjectName("valueTimingTable");
+    m_valueTiming->setHorizontalHeaderLabels({ translated("Value"), translated("Notes"), translated("Early"), translated("Late") });
+    m_valueTiming->verticalHeader()->hide();
+    m_valueTiming->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    valueColumn->addWidget(m_valueTiming, 1);
+    timed->addLayout(valueColumn, 1);
+    column->addWidget(m_timed, 1);
     return page;
+}
+
+void ProgressWindow::refreshTimed(const std::vector<RecordedRun>& runs, std::optional<std::int64_t> since)
+{
+    // A line a rhythm level: each page played in time at 90 % or more, at its tempo.
+    auto* chart = new QChart;
+    chart->setMargins(QMargins(4, 4, 4, 4));
+    auto* time = new QDateTimeAxis;
+    time->setFormat("MM-dd");
+    auto* tempo = new QValueAxis;
+    tempo->setLabelFormat("%d");
+    chart->addAxis(time, Qt::AlignBottom);
+    chart->addAxis(tempo, Qt::AlignLeft);
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    qint64 first = now - 7 * DayMs;
+    double fastest = 120;
+    std::map<int, QLineSeries*> lines;
+    bool anyTimed = false;
+    for (const RecordedRun& run : runs) {
+        if (run.tempo <= 0)
+            continue;
+        anyTimed = true;
+        if (run.accuracy() < 0.9)
+            continue;
+        QLineSeries*& line = lines[run.rhythmLevel];
+        if (!line) {
+            line = new QLineSeries;
+            line->setName(translated("level %1").arg(run.rhythmLevel));
+            line->setPointsVisible(true);
+            line->setObjectName(QStringLiteral("level%1").arg(run.rhythmLevel));
+        }
+        line->append(double(run.startedAtMs), run.tempo);
+        first = std::min<qint64>(first, run.startedAtMs);
+        fastest = std::max<double>(fastest, run.tempo);
+    }
+    time->setRange(QDateTime::fromMSecsSinceEpoch(first - DayMs / 2), QDateTime::fromMSecsSinceEpoch(now + DayMs / 2));
+    tempo->setRange(0, std::ceil(fastest / 20) * 20);
+    for (auto& [level, line] : lines) {
+        chart->addSeries(line);
+        line->attachAxis(time);
+        line->attachAxis(tempo);
+    }
+    chart->legend()->setVisible(!lines.empty());
+    showChart(m_timedChartHolder, chart, "timedChart");
+    const std::vector<ProgressStore::ValueTiming> values = m_store.timingByValue(since);
+    m_valueTiming->setRowCount(static_cast<int>(values.size()));
+    for (int row = 0; row < static_cast<int>(values.size()); ++row) {
+        const ProgressStore::ValueTiming& value = values[static_cast<std::size_t>(row)];
+        const QStringList cells { QString::fromStdString(value.value), QString::number(value.notes), QString::number(value.early),
+            QString::number(value.late) };
+        for (int column = 0; column < cells.size(); ++column)
+            m_valueTiming->setItem(row, column, new QTableWidgetItem(cells[column]));
+    }
+    m_valueTiming->resizeColumnsToContents();
+    m_timed->setVisible(anyTimed);
 }
 
 void ProgressWindow::refreshRuns(std::optional<std::int64_t> since)
@@ -413,6 +493,7 @@ void ProgressWindow::refreshRuns(std::optional<std::int64_t> since)
     }
     chart->legend()->setVisible(!lines.empty());
     showChart(m_runChartHolder, chart, "runChart");
+    refreshTimed(runs, since);
 }
 
 void ProgressWindow::refreshStudio(std::optional<std::int64_t> since)

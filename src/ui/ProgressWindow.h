@@ -96,6 +96,11 @@ private:
     void refreshRuns(std::optional<std::int64_t> since);
     QWidget* m_runChartHolder = nullptr;
     QTableWidget* m_runs = nullptr;
+    // Pages played in time: the fastest tempo at 90 % or more by rhythm level, and the values most often off time.
+    QWidget* m_timed = nullptr;
+    QWidget* m_timedChartHolder = nullptr;
+    QTableWidget* m_valueTiming = nullptr;
+    void refreshTimed(const std::vector<RecordedRun>& runs, std::optional<std::int64_t> since);
 };
 
 } // namespace velmora

@@ -257,6 +257,40 @@ private slots:
         QVERIFY(again.damagedTables().isEmpty()); // mended once, for good
     }
 
+    // A page played in time keeps its rhythm level, its tempo and every note
+    // as judged; they come back by value, and the export has them.
+    void pagesPlayedInTimeAreKeptNoteByNote()
+    {
+        QTemporaryDir dir;
+        ProgressStore store;
+        store.open(dir.filePath("progress.db"));
+        RecordedRun page { 1'800'000'000'000, "treble", 0, 0, false, 96, false, 0, 1, 3, 1, 8000, {} };
+        page.rhythmLevel = 5;
+        page.tempo = 96;
+        page.timedNotes = { { 0, "C4", "q", 12, 500, "good", true }, { 1, "D4", "e", -90, 200, "early", true },
+            { 2, "E4", "e", 130, 100, "late", false }, { 3, "F4", "q.", std::nullopt, std::nullopt, "missed", false } };
+        RecordedRun plain { 1'800'000'100'000, "bass", 0, 1, false, 0, false, 0, 1, 4, 0, 8000, { { 1, 0, true, 900 } } };
+        QVERIFY(store.write({}, {}, {}, { page, plain }));
+        const std::vector<RecordedRun> runs = store.runs(std::nullopt);
+        QCOMPARE(runs.size(), std::size_t(2));
+        QCOMPARE(runs[0].rhythmLevel, 5);
+        QCOMPARE(runs[0].tempo, 96);
+        QCOMPARE(runs[1].rhythmLevel, 0);
+        QCOMPARE(runs[1].tempo, 0);
+        const std::vector<ProgressStore::ValueTiming> byValue = store.timingByValue(std::nullopt);
+        QCOMPARE(byValue.size(), std::size_t(3));
+        QCOMPARE(byValue[0].value, std::string("e")); // both off time
+        QCOMPARE(byValue[0].notes, 2);
+        QCOMPARE(byValue[0].early, 1);
+        QCOMPARE(byValue[0].late, 1);
+        QVERIFY(store.timingByValue(1'900'000'000'000).empty());
+        const QString csv = csvOf(store);
+        QVERIFY(csv.contains("record,run,index,note,value,error_ms,held_ms,grade,pitch_right\r\n"));
+        QVERIFY(csv.contains(",1,D4,e,-90,200,early,yes\r\n"));
+        QVERIFY(csv.contains(",3,F4,q.,,,missed,no\r\n"));
+        QVERIFY(csv.contains(",8000,5,96\r\n"));
+    }
+
     void noPlaceToWriteMeansNoRecordingAndOneMessage()
     {
         QTemporaryDir dir;

@@ -599,10 +599,32 @@ private slots:
         const QString text = QString::fromUtf8(csv.data());
         QCOMPARE(text.count("\r\nrun,"), qsizetype(3));
         QCOMPARE(text.count("\r\nrun_note,"), qsizetype(6));
-        QVERIFY(text.contains("\r\nrecord,run,start,staff,key_fifths,level,timed,pace,read_ahead,span,lines,notes,misses,duration_ms\r\n"));
+        QVERIFY(text.contains(
+            "\r\nrecord,run,start,staff,key_fifths,level,timed,pace,read_ahead,span,lines,notes,misses,duration_ms,rhythm_level,tempo\r\n"));
         // Two runs started in the same millisecond (fast and careless) are told apart by their ids.
         for (int run = 1; run <= 3; ++run)
             QCOMPARE(text.count(QString("\r\nrun_note,%1,").arg(run)), qsizetype(2));
+        // Pages played in time: the fastest tempo at 90 % or more by rhythm
+        // level, and the values most often off time; shown once there are any.
+        QVERIFY(window.findChild<QWidget*>("timedPages")->isHidden());
+        RecordedRun page { now - DayMs, "treble", 0, 0, false, 0, false, 0, 1, 19, 1, 20000, {} };
+        page.rhythmLevel = 5;
+        page.tempo = 104;
+        page.timedNotes = { { 0, "C4", "e", -80, 200, "early", true }, { 1, "D4", "q", 5, 450, "good", true } };
+        RecordedRun slower = page;
+        slower.startedAtMs -= DayMs;
+        slower.tempo = 92;
+        QVERIFY(store.write({}, {}, {}, { page, slower }));
+        ProgressWindow again(store, Language::English);
+        again.show();
+        QVERIFY(!again.findChild<QWidget*>("timedPages")->isHidden());
+        auto* tempos = again.findChild<QChartView*>("timedChart");
+        QCOMPARE(tempos->chart()->series().size(), qsizetype(1));
+        QCOMPARE(tempos->chart()->series()[0]->objectName(), QString("level5"));
+        auto* values = again.findChild<QTableWidget*>("valueTimingTable");
+        QCOMPARE(values->rowCount(), 2);
+        QCOMPARE(values->item(0, 0)->text(), QString("e")); // the one off time first
+        QCOMPARE(values->item(0, 2)->text(), QString("2"));
     }
 
     void theStaffIsDrawnAtAnySize()
