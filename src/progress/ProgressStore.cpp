@@ -391,11 +391,10 @@ bool ProgressStore::write(const std::vector<RecordedAnswer>& answers, const std:
     QSqlQuery insertRunNote(db);
     insertRunNote.prepare("INSERT INTO run_notes (run, line, idx, right, at_ms) VALUES (?, ?, ?, ?, ?)");
     for (const RecordedRun& run : runs) {
-        for (const QVariant& value :
-            { QVariant::fromValue<qint64>(run.startedAtMs), QVariant(QString::fromStdString(run.staff)), QVariant(run.keyFifths),
-                QVariant(run.level), QVariant(run.timed ? 1 : 0), QVariant(run.pace), QVariant(run.readAhead ? 1 : 0), QVariant(run.span),
-                QVariant(run.lines), QVariant(run.notesRead), QVariant(run.misses), QVariant::fromValue<qint64>(run.durationMs),
-                QVariant(run.rhythmLevel), QVariant(run.tempo) })
+        for (const QVariant& value : { QVariant::fromValue<qint64>(run.startedAtMs), QVariant(QString::fromStdString(run.staff)),
+                 QVariant(run.keyFifths), QVariant(run.level), QVariant(run.timed ? 1 : 0), QVariant(run.pace),
+                 QVariant(run.readAhead ? 1 : 0), QVariant(run.span), QVariant(run.lines), QVariant(run.notesRead), QVariant(run.misses),
+                 QVariant::fromValue<qint64>(run.durationMs), QVariant(run.rhythmLevel), QVariant(run.tempo) })
             insertRun.addBindValue(value);
         if (!insertRun.exec())
             return fail(insertRun);
@@ -410,10 +409,10 @@ bool ProgressStore::write(const std::vector<RecordedAnswer>& answers, const std:
                 return fail(insertRunNote);
         }
         for (const RecordedRun::TimedNote& note : run.timedNotes) {
-            for (const QVariant& value : { id, QVariant(note.index), QVariant(QString::fromStdString(note.note)),
-                     QVariant(QString::fromStdString(note.value)), note.errorMs ? QVariant(*note.errorMs) : QVariant(),
-                     note.heldMs ? QVariant(*note.heldMs) : QVariant(), QVariant(QString::fromStdString(note.grade)),
-                     QVariant(note.pitchRight ? 1 : 0) })
+            for (const QVariant& value :
+                { id, QVariant(note.index), QVariant(QString::fromStdString(note.note)), QVariant(QString::fromStdString(note.value)),
+                    note.errorMs ? QVariant(*note.errorMs) : QVariant(), note.heldMs ? QVariant(*note.heldMs) : QVariant(),
+                    QVariant(QString::fromStdString(note.grade)), QVariant(note.pitchRight ? 1 : 0) })
                 insertTimedNote.addBindValue(value);
             if (!insertTimedNote.exec())
                 return fail(insertTimedNote);
@@ -529,7 +528,8 @@ std::vector<ProgressStore::ValueTiming> ProgressStore::timingByValue(std::option
     query.addBindValue(QVariant::fromValue<qint64>(sinceMs.value_or(std::numeric_limits<qint64>::min())));
     query.exec();
     while (query.next())
-        result.push_back({ query.value(0).toString().toStdString(), query.value(1).toInt(), query.value(2).toInt(), query.value(3).toInt() });
+        result.push_back(
+            { query.value(0).toString().toStdString(), query.value(1).toInt(), query.value(2).toInt(), query.value(3).toInt() });
     std::ranges::stable_sort(result, [](const ValueTiming& a, const ValueTiming& b) {
         // The share off its time, the larger first.
         return static_cast<double>(a.early + a.late) / std::max(1, a.notes) > static_cast<double>(b.early + b.late) / std::max(1, b.notes);
@@ -723,9 +723,10 @@ bool ProgressStore::exportCsv(QIODevice& out) const
         if (!std::exchange(timedHeaded, true))
             written = row({ "record", "run", "index", "note", "value", "error_ms", "held_ms", "grade", "pitch_right" });
         written = written
-            && row({ "timed_note", query.value(0).toString(), query.value(1).toString(), query.value(2).toString(), query.value(3).toString(),
-                query.value(4).isNull() ? "" : query.value(4).toString(), query.value(5).isNull() ? "" : query.value(5).toString(),
-                query.value(6).toString(), query.value(7).toInt() ? "yes" : "no" });
+            && row(
+                { "timed_note", query.value(0).toString(), query.value(1).toString(), query.value(2).toString(), query.value(3).toString(),
+                    query.value(4).isNull() ? "" : query.value(4).toString(), query.value(5).isNull() ? "" : query.value(5).toString(),
+                    query.value(6).toString(), query.value(7).toInt() ? "yes" : "no" });
     }
     return written;
 }

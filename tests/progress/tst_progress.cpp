@@ -244,7 +244,7 @@ private slots:
         QCOMPARE(store.open(path), ProgressStore::Opened::Existing);
         QCOMPARE(store.damagedTables().size(), qsizetype(1));
         QVERIFY(store.damagedTables()[0].startsWith("runs_damaged_"));
-        RecordedRun run { 1'800'000'000'000, "treble", 0, 0, false, 0, false, 1, 1, 4, 0, 8000, { { 1, 0, true, 900 } } };
+        RecordedRun run { 1'800'000'000'000, "treble", 0, 0, false, 0, false, 1, 1, 4, 0, 8000, { { 1, 0, true, 900 } }, 0, 0, {} };
         RecordedRun impossible = run;
         impossible.startedAtMs += 1;
         impossible.notesRead = -2147483647;
@@ -264,12 +264,12 @@ private slots:
         QTemporaryDir dir;
         ProgressStore store;
         store.open(dir.filePath("progress.db"));
-        RecordedRun page { 1'800'000'000'000, "treble", 0, 0, false, 96, false, 0, 1, 3, 1, 8000, {} };
+        RecordedRun page { 1'800'000'000'000, "treble", 0, 0, false, 96, false, 0, 1, 3, 1, 8000, {}, 0, 0, {} };
         page.rhythmLevel = 5;
         page.tempo = 96;
         page.timedNotes = { { 0, "C4", "q", 12, 500, "good", true }, { 1, "D4", "e", -90, 200, "early", true },
             { 2, "E4", "e", 130, 100, "late", false }, { 3, "F4", "q.", std::nullopt, std::nullopt, "missed", false } };
-        RecordedRun plain { 1'800'000'100'000, "bass", 0, 1, false, 0, false, 0, 1, 4, 0, 8000, { { 1, 0, true, 900 } } };
+        RecordedRun plain { 1'800'000'100'000, "bass", 0, 1, false, 0, false, 0, 1, 4, 0, 8000, { { 1, 0, true, 900 } }, 0, 0, {} };
         QVERIFY(store.write({}, {}, {}, { page, plain }));
         const std::vector<RecordedRun> runs = store.runs(std::nullopt);
         QCOMPARE(runs.size(), std::size_t(2));
