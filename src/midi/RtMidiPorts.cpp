@@ -11,6 +11,8 @@
 #include <string_view>
 #include <utility>
 
+#include <unistd.h>
+
 namespace velmora {
 
 namespace {
@@ -111,7 +113,11 @@ MidiResult SystemKeyboardInput::open(Delivery deliver)
 
 bool SystemKeyboardInput::openJack()
 {
-    auto jack = std::make_unique<JackKeyboardInput>(MidiClientName);
+    // A name of this process's own: JACK names a client's wake-up after its
+    // name, and a program ended while the next one starts could otherwise
+    // have the server, cleaning up after the old client, take the new one's
+    // wake-up along (its keys then stop arriving).
+    auto jack = std::make_unique<JackKeyboardInput>(std::string(MidiClientName) + "-" + std::to_string(::getpid()));
     if (!jack->open(m_deliver))
         return false;
     m_jack = std::move(jack);
