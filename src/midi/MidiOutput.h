@@ -23,6 +23,17 @@ public:
     // driver's, the moment a key arrives) through sendFromAnyThread().
     virtual bool playsFromAnyThread() const { return false; }
     virtual void sendFromAnyThread(ShortMessage message) { (void)message; }
+    // A note-on sent `delayMs` from now on the output's own audio clock, so
+    // that notes scheduled together keep their spacing to the sample. False
+    // when the output cannot schedule (it sends nothing then).
+    virtual bool sendLater(ShortMessage message, int delayMs)
+    {
+        (void)message;
+        (void)delayMs;
+        return false;
+    }
+    // Forgets whatever sendLater() has scheduled.
+    virtual void cancelLater() { }
     // Stops every sounding note on every channel at once.
     virtual void reset() = 0;
     // One line for the log: what was opened and how it is configured.

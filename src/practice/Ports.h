@@ -51,6 +51,16 @@ public:
         (void)accented;
         (void)volume;
     }
+    // The same click `delayMs` from now, timed by the sound's own clock;
+    // false where that cannot be done (the caller clicks on time itself).
+    virtual bool clickLater(int delayMs, bool accented, int volume)
+    {
+        (void)delayMs;
+        (void)accented;
+        (void)volume;
+        return false;
+    }
+    virtual void cancelClicks() { }
     // Silences every note and goes back to the first instrument.
     virtual void resetSound() = 0;
 };

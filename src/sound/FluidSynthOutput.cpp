@@ -9,6 +9,8 @@
 
 #include <fluidsynth.h>
 
+#include <algorithm>
+
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -94,6 +96,9 @@ MidiResult FluidSynthOutput::open()
         close();
         return MidiNoMemory;
     }
+    m_sequencer = new_fluid_sequencer2(0);
+    if (m_sequencer)
+        m_sequencerSynth = fluid_sequencer_register_fluidsynth(m_sequencer, m_synth);
     const auto started = std::chrono::steady_clock::now();
     std::string problem = soundFontProblem(m_soundFont);
     if (problem.empty() && fluid_synth_sfload(m_synth, m_soundFont.c_str(), 1) == FLUID_FAILED)
@@ -187,6 +192,27 @@ bool FluidSynthOutput::rejoin()
     return !m_audioLost;
 }
 
+bool FluidSynthOutput::sendLater(ShortMessage message, int delayMs)
+{
+    if (!m_synth || !m_sequencer || m_sequencerSynth < 0 || (message & 0xF0) != 0x90)
+        return false;
+    expectNotes(); // the sequencer's time moves only while the synth renders
+    fluid_event_t* event = new_fluid_event();
+    fluid_event_set_source(event, -1);
+    fluid_event_set_dest(event, m_sequencerSynth);
+    fluid_event_noteon(
+        event, static_cast<int>(message & 0x0F), static_cast<short>((message >> 8) & 0x7F), static_cast<short>((message >> 16) & 0x7F));
+    const bool sent = fluid_sequencer_send_at(m_sequencer, event, static_cast<unsigned int>(std::max(0, delayMs)), 0) == FLUID_OK;
+    delete_fluid_event(event);
+    return sent;
+}
+
+void FluidSynthOutput::cancelLater()
+{
+    if (m_sequencer && m_sequencerSynth >= 0)
+        fluid_sequencer_remove_events(m_sequencer, -1, m_sequencerSynth, -1);
+}
+
 void FluidSynthOutput::keepOtherThreadsOut()
 {
     m_otherThreadsWelcome = false;
@@ -260,6 +286,10 @@ void FluidSynthOutput::close()
     m_audioLost = false;
     if (m_driver)
         delete_fluid_audio_driver(m_driver);
+    if (m_sequencer)
+        delete_fluid_sequencer(m_sequencer);
+    m_sequencer = nullptr;
+    m_sequencerSynth = -1;
     if (m_synth)
         delete_fluid_synth(m_synth);
     if (m_settings)

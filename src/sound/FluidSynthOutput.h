@@ -12,6 +12,7 @@
 #include <vector>
 
 struct _fluid_hashtable_t;
+struct _fluid_sequencer_t;
 struct _fluid_synth_t;
 struct _fluid_audio_driver_t;
 
@@ -57,6 +58,9 @@ public:
     // (a server rejoined) or the synth closing waits for such calls to end.
     bool playsFromAnyThread() const override { return true; }
     void sendFromAnyThread(ShortMessage message) override;
+    // Through FluidSynth's sequencer, timed by the samples the synth renders.
+    bool sendLater(ShortMessage message, int delayMs) override;
+    void cancelLater() override;
     void reset() override;
     std::string describe() const override;
     void expectNotes() override;
@@ -90,6 +94,8 @@ private:
     _fluid_hashtable_t* m_settings = nullptr;
     _fluid_synth_t* m_synth = nullptr;
     _fluid_audio_driver_t* m_driver = nullptr;
+    _fluid_sequencer_t* m_sequencer = nullptr; // runs on the synth's own sample clock
+    short m_sequencerSynth = -1;
     // Our own streams, in place of FluidSynth's drivers for these two servers:
     // they rest in silence.
     std::unique_ptr<JackAudioStream> m_jack;

@@ -230,6 +230,19 @@ void StudioController::startInTime(const RunSettings& settings)
     m_runRecord.pace = settings.tempo;
     m_inTime = std::make_unique<InTimeRun>(*m_runMusic, settings.tempo, m_runStartedMs);
     m_nextClick = 0;
+    // Every click at once on the sound's own clock where it can, so that
+    // none waits for this thread; else each on time from the timer.
+    m_clicksScheduled = false;
+    if (settings.metronome) {
+        const std::int64_t now = m_clock.nowMs();
+        for (const InTimeRun::Click& click : m_inTime->clicks()) {
+            m_clicksScheduled = m_sound.clickLater(static_cast<int>(click.atMs - now), click.accented, settings.clickVolume);
+            if (!m_clicksScheduled)
+                break;
+        }
+        if (!m_clicksScheduled)
+            m_sound.cancelClicks();
+    }
     if (m_log)
         std::fprintf(stderr, "velmora: in time: %d bpm, count-in of %d bar(s)\n", settings.tempo, m_inTime->countInBars());
     keepTime();
@@ -243,7 +256,7 @@ void StudioController::keepTime()
     const std::int64_t now = m_clock.nowMs();
     const auto& clicks = m_inTime->clicks();
     for (; m_nextClick < clicks.size() && clicks[m_nextClick].atMs <= now; ++m_nextClick)
-        if (m_inTimeSettings.metronome && now - clicks[m_nextClick].atMs < 50) // one long missed is not played late
+        if (m_inTimeSettings.metronome && !m_clicksScheduled && now - clicks[m_nextClick].atMs < 50) // one long missed is not played late
             m_sound.click(clicks[m_nextClick].accented, m_inTimeSettings.clickVolume);
     if (m_inTime->isOver(now)) {
         endInTime();
@@ -257,6 +270,8 @@ void StudioController::keepTime()
 void StudioController::endInTime()
 {
     m_pace->stop();
+    if (m_clicksScheduled)
+        m_sound.cancelClicks(); // a page stopped early leaves no clicks behind
     TimedPage page { m_inTime->music(), m_inTime->schedule(), m_inTime->result(), m_inTimeSettings.tempo };
     const TimingResult& result = page.result;
     for (std::size_t n = 0; n < page.schedule.notes.size(); ++n) {

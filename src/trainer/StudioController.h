@@ -99,6 +99,7 @@ private:
     std::unique_ptr<InTimeRun> m_inTime;
     RunSettings m_inTimeSettings;
     std::size_t m_nextClick = 0;
+    bool m_clicksScheduled = false; // the sound plays them on its own clock
     std::optional<TimedPage> m_lastTimed;
     StudioStaff m_runStaff = StudioStaff::Treble;
     RecordedRun m_runRecord;

@@ -46,15 +46,18 @@ public:
     }
     // General MIDI percussion on channel 10: a high wood block on the
     // downbeat, a low one on the other beats.
-    void click(bool accented, int volume) override
-    {
-        m_output.send(makeShortMessage(0x99, accented ? 76 : 77, std::clamp(volume + (accented ? 20 : 0), 1, 127)));
-    }
+    void click(bool accented, int volume) override { m_output.send(clickMessage(accented, volume)); }
+    bool clickLater(int delayMs, bool accented, int volume) override { return m_output.sendLater(clickMessage(accented, volume), delayMs); }
+    void cancelClicks() override { m_output.cancelLater(); }
     // Told of every note the program sounds itself, just before it does.
     std::function<void()> beforeNote;
     void resetSound() override { velmora::resetSound(m_output); }
 
 private:
+    static ShortMessage clickMessage(bool accented, int volume)
+    {
+        return makeShortMessage(0x99, accented ? 76 : 77, std::clamp(volume + (accented ? 20 : 0), 1, 127));
+    }
     MidiOutput& m_output;
 };
 

@@ -176,6 +176,32 @@ private slots:
         driver.join();
     }
 
+    // Notes scheduled on the synth's own clock sound at their time to within
+    // one of its blocks (64 frames), however late the caller is afterwards.
+    void notesScheduledOnTheAudioClockSoundAtTheirTime()
+    {
+        auto synth = offlineSynth();
+        QVERIFY(synth);
+        QVERIFY(synth->sendLater(makeShortMessage(0x99, 76, 110), 100)); // a wood block, 100 ms on
+        QVERIFY(synth->sendLater(makeShortMessage(0x99, 77, 90), 350));
+        QVERIFY(!synth->sendLater(makeShortMessage(0xB0, 7, 100), 10)); // only note-ons
+        const std::vector<float> sound = render(*synth, 24000); // half a second at 48 kHz
+        const auto firstLoud = [&](std::size_t from) {
+            for (std::size_t i = from; i < sound.size(); ++i)
+                if (std::abs(sound[i]) > 1e-4f)
+                    return static_cast<long>(i);
+            return -1L;
+        };
+        const long first = firstLoud(0);
+        QVERIFY2(first >= 4800 && first < 4800 + 64 + 48, QByteArray::number(first));
+        // A click cancelled before its time never sounds.
+        QVERIFY(synth->sendLater(makeShortMessage(0x99, 76, 110), 100));
+        synth->cancelLater();
+        resetSound(*synth);
+        render(*synth, 96);
+        QCOMPARE(rms(render(*synth, 9600)), 0.0);
+    }
+
     void everyFamilyIsAudible()
     {
         for (int family = 0; family < 16; ++family) {

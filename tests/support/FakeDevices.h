@@ -45,6 +45,17 @@ public:
             sentOnArrival.push_back(message);
     }
     bool fromAnyThread = false;
+    bool sendLater(ShortMessage message, int delayMs) override
+    {
+        if (!schedules || !m_open)
+            return false;
+        sentLater.emplace_back(message, delayMs);
+        return true;
+    }
+    void cancelLater() override { ++cancels; }
+    bool schedules = false;
+    std::vector<std::pair<ShortMessage, int>> sentLater;
+    int cancels = 0;
     std::vector<ShortMessage> sentOnArrival; // sent by the driver's thread
     void reset() override
     {

@@ -528,6 +528,38 @@ private slots:
         QVERIFY(studio->grab().save("renders/studio-in-time.png")); // to look at: the grades' colours
     }
 
+    // Where the sound can schedule them, every click of the page is handed to
+    // it at the start, on its own clock, and none is sent from the timer.
+    void theMetronomeIsScheduledOnTheSoundsOwnClock()
+    {
+        WindowRig rig;
+        rig.output.schedules = true;
+        rig.window->showStudio();
+        StudioWindow* studio = rig.window->studioWindow();
+        studio->findChild<QCheckBox*>("cbRunRhythm")->click();
+        studio->findChild<QSpinBox*>("sbRunBars")->setValue(2);
+        studio->findChild<QCheckBox*>("cbRunInTime")->click();
+        studio->findChild<QSpinBox*>("sbRunTempo")->setValue(120);
+        studio->findChild<QRadioButton*>("rbStudioPhrases")->click();
+        StudioController& controller = rig.window->trainer().studio();
+        QVERIFY(controller.inTimeRun());
+        QCOMPARE(rig.output.sentLater.size(), std::size_t(12)); // count-in and two bars of four
+        for (std::size_t i = 0; i < rig.output.sentLater.size(); ++i) {
+            QCOMPARE(rig.output.sentLater[i].second, static_cast<int>(i) * 500);
+            QCOMPARE(rig.output.sentLater[i].first & 0xFFFF, ShortMessage(i % 4 == 0 ? 0x4C99 : 0x4D99)); // 76 on the downbeat, else 77
+        }
+        rig.time.advance(8000);
+        QVERIFY(!controller.inTimeRun());
+        for (ShortMessage message : rig.output.sent)
+            QVERIFY((message & 0xFF) != 0x99); // nothing clicked from the timer
+        // A page stopped early leaves no clicks behind.
+        const int cancels = rig.output.cancels;
+        studio->findChild<QPushButton*>("btStudioRun")->click();
+        QVERIFY(controller.inTimeRun());
+        studio->findChild<QPushButton*>("btStudioRun")->click();
+        QVERIFY(rig.output.cancels > cancels);
+    }
+
     void aTimedRunMovesOnByItself()
     {
         WindowRig rig;
