@@ -274,46 +274,39 @@ void StudioController::endInTime()
         m_sound.cancelClicks(); // a page stopped early leaves no clicks behind
     TimedPage page { m_inTime->music(), m_inTime->schedule(), m_inTime->result(), m_inTimeSettings.tempo };
     const TimingResult& result = page.result;
-    for (std::size_t n = 0; n < page.schedule.notes.size(); ++n) {
-        const DueNote& due = page.schedule.notes[n];
-        const JudgedNote& judged = result.notes[n];
-        const bool right = judged.errorMs && judged.pitchRight && (judged.grade == Grade::Good || judged.grade == Grade::Ok);
-        if (judged.errorMs)
-            m_runRecord.notes.push_back({ 1, static_cast<int>(n), right,
-                static_cast<std::int64_t>(std::llround(*judged.errorMs + due.startMs)) + (m_inTime->downbeatMs() - m_runStartedMs) });
-        if (m_log) {
-            if (judged.errorMs)
-                std::fprintf(stderr, "velmora: in time: %s: %s %s, %+.0f ms, %s%s\n", placeOf(due, page.music.time).c_str(),
-                    due.name.c_str(), judged.pitchRight ? "right" : "wrong", *judged.errorMs, gradeName(judged.grade),
-                    judged.heldTooShort ? ", held too short" : "");
-            else
-                std::fprintf(stderr, "velmora: in time: %s: %s missed\n", placeOf(due, page.music.time).c_str(), due.name.c_str());
-        }
-    }
-    if (m_log)
-        std::fprintf(stderr,
-            "velmora: in time: result: pitch %.0f %%, rhythm %.0f %%, mean %+.0f ms, spread %.0f ms, %d missed, %zu extra, %d held too "
-            "short, "
-            "%d rest(s) broken, tempo kept %.0f\n",
-            result.pitchAccuracy * 100, result.rhythmAccuracy * 100, result.meanErrorMs, result.spreadMs, result.missed,
-            result.extra.size(), result.heldTooShort, result.restsBroken, result.keptTempo);
+    // Each note into the record (and the log): right when its pitch is and it came in time.
     int right = 0;
-    for (const JudgedNote& judged : result.notes)
-        right += judged.errorMs && judged.pitchRight && (judged.grade == Grade::Good || judged.grade == Grade::Ok);
     for (std::size_t n = 0; n < page.schedule.notes.size(); ++n) {
         const DueNote& due = page.schedule.notes[n];
         const JudgedNote& judged = result.notes[n];
         RecordedRun::TimedNote note { static_cast<int>(n), due.name, due.valueName, std::nullopt, std::nullopt, gradeName(judged.grade),
             judged.pitchRight };
-        if (judged.errorMs)
+        if (judged.errorMs) {
+            const bool inTime = judged.pitchRight && (judged.grade == Grade::Good || judged.grade == Grade::Ok);
+            right += inTime;
             note.errorMs = static_cast<int>(std::lround(*judged.errorMs));
-        if (judged.played >= 0) {
+            m_runRecord.notes.push_back({ 1, static_cast<int>(n), inTime,
+                static_cast<std::int64_t>(std::llround(*judged.errorMs + due.startMs)) + (m_inTime->downbeatMs() - m_runStartedMs) });
             const PlayedKey& key = m_inTime->played()[static_cast<std::size_t>(judged.played)];
             if (key.upMs)
                 note.heldMs = static_cast<int>(std::lround(*key.upMs - key.downMs));
         }
         m_runRecord.timedNotes.push_back(std::move(note));
+        if (!m_log)
+            continue;
+        if (judged.errorMs)
+            std::fprintf(stderr, "velmora: in time: %s: %s %s, %+.0f ms, %s%s\n", placeOf(due, page.music.time).c_str(), due.name.c_str(),
+                judged.pitchRight ? "right" : "wrong", *judged.errorMs, gradeName(judged.grade),
+                judged.heldTooShort ? ", held too short" : "");
+        else
+            std::fprintf(stderr, "velmora: in time: %s: %s missed\n", placeOf(due, page.music.time).c_str(), due.name.c_str());
     }
+    if (m_log)
+        std::fprintf(stderr,
+            "velmora: in time: result: pitch %.0f %%, rhythm %.0f %%, mean %+.0f ms, spread %.0f ms, %d missed, %zu extra, "
+            "%d held too short, %d rest(s) broken, tempo kept %.0f\n",
+            result.pitchAccuracy * 100, result.rhythmAccuracy * 100, result.meanErrorMs, result.spreadMs, result.missed,
+            result.extra.size(), result.heldTooShort, result.restsBroken, result.keptTempo);
     m_runRecord.tempo = page.tempo;
     m_runRecord.lines = 1;
     m_runRecord.notesRead = right;
