@@ -706,6 +706,52 @@ SoundedKeyboard soundedKeyboard(int notesAfterSilence, int silenceS)
     return result;
 }
 
+// The metronome as a learner hears it on JACK: clicks scheduled on the
+// synth's own clock, 500 ms apart, each placed at a listener (by the JACK
+// cycle that first carries it, counted in the audio clock's frames) against
+// where its schedule puts it.
+struct ClickJitter {
+    Figures errorMs; // each click's distance from its place, the first click's being the reference
+    double periodMs = 0;
+    int clicks = 0;
+    bool ran = false;
+};
+
+ClickJitter clickJitter(int clicks)
+{
+    ClickJitter result;
+    JackSynthProbe probe("velmora-bench-click-listener");
+    if (!probe.opened)
+        return result;
+    const JackAudioStream& stream = *probe.synth.jackStream();
+    result.periodMs = 1000.0 * stream.periodFrames() / stream.sampleRate();
+    constexpr int StepMs = 500;
+    const auto scheduled = std::chrono::steady_clock::now();
+    for (int i = 0; i < clicks; ++i)
+        if (!probe.synth.sendLater(makeShortMessage(0x99, i % 4 == 0 ? 76 : 77, 100), StepMs * (i + 1)))
+            return result;
+    std::vector<double> heard;
+    for (int i = 0; i < clicks; ++i) {
+        // Armed in the silence before each click; the click silenced well before the next.
+        std::this_thread::sleep_until(scheduled + std::chrono::milliseconds(StepMs * (i + 1) - 150));
+        probe.listener.arm();
+        std::this_thread::sleep_until(scheduled + std::chrono::milliseconds(StepMs * (i + 1) + 200));
+        const std::uint64_t cycle = probe.listener.firstSoundCycle();
+        const std::uint64_t frame = probe.listener.firstSoundFrame();
+        probe.synth.reset();
+        if (!cycle)
+            return result;
+        heard.push_back(static_cast<double>(frame) * 1000.0 / stream.sampleRate());
+    }
+    std::vector<double> errors;
+    for (int i = 0; i < clicks; ++i)
+        errors.push_back(std::abs(heard[static_cast<std::size_t>(i)] - heard[0] - StepMs * i));
+    result.errorMs = summarise(errors);
+    result.clicks = clicks;
+    result.ran = true;
+    return result;
+}
+
 // Context switches (wake-ups) so far of this process's threads named `name`.
 std::uint64_t threadWakeUps(const std::string& name)
 {
@@ -860,7 +906,10 @@ int main(int argc, char* argv[])
         std::printf("| sounded keyboard: after 15 s of silence %.1f ms (%.1f–%.1f), running %.1f ms, period %.2f ms |\n",
             sounded.afterSilenceMs.median, sounded.afterSilenceMs.low, sounded.afterSilenceMs.high, sounded.runningMs.median,
             sounded.periodMs);
-        return sounded.ran ? 0 : 1;
+        const ClickJitter click = clickJitter(20);
+        std::printf("| clicks: against their schedule p99 %.2f ms (median %.2f), period %.2f ms |\n", click.errorMs.p99,
+            click.errorMs.median, click.periodMs);
+        return sounded.ran && click.ran ? 0 : 1;
     }
     const Figures press = keyPressToSound(3000);
     std::printf("| key press to note-on in the synth | %.1f µs | %.1f µs | %.1f–%.1f µs | 3000 presses, offscreen |\n", press.median,
@@ -989,6 +1038,15 @@ int main(int argc, char* argv[])
                     "| | | the slowest of %d notes after silence against the median running; one period is %.2f ms |\n",
             ready.afterSilenceMs.high - ready.runningMs.median, ready.afterSilenceNotes, ready.periodMs);
     }
+
+    const ClickJitter click = clickJitter(20);
+    if (!click.ran)
+        noFigure("metronome on JACK: a click at a listener against its schedule", noJack);
+    else
+        std::printf(
+            "| metronome on JACK: a click at a listener against its schedule | %.2f ms | %.2f ms | %.2f–%.2f ms | %d clicks 500 ms apart "
+            "scheduled on the synth's clock, each timed to the JACK cycle that first carries it; one period is %.2f ms |\n",
+            click.errorMs.median, click.errorMs.p99, click.errorMs.low, click.errorMs.high, click.clicks, click.periodMs);
 
     const SoundedKeyboard sounded = soundedKeyboard(3, 15);
     if (!sounded.ran) {

@@ -59,6 +59,8 @@ public:
     // same microseconds: unlike the arrival, it does not move with how late
     // the listener's thread was scheduled in that cycle.
     std::uint64_t firstSoundCycle() const { return m_firstSoundCycle.load(); }
+    // The same cycle's first frame on JACK's frame counter: the audio clock's own count.
+    std::uint64_t firstSoundFrame() const { return m_firstSoundFrame.load(); }
     std::uint64_t soundingFrames() const { return m_soundingFrames.load(); }
     double sampleRate() const { return m_client ? jack_get_sample_rate(m_client) : 0; }
 
@@ -77,8 +79,10 @@ private:
         if (sounding && listener.m_armed) {
             listener.m_soundingFrames.fetch_add(sounding);
             std::uint64_t none = 0;
-            if (listener.m_firstSoundAt.compare_exchange_strong(none, jack_get_time()))
+            if (listener.m_firstSoundAt.compare_exchange_strong(none, jack_get_time())) {
+                listener.m_firstSoundFrame = jack_last_frame_time(listener.m_client);
                 listener.m_firstSoundCycle = jack_frames_to_time(listener.m_client, jack_last_frame_time(listener.m_client));
+            }
         }
         return 0;
     }
@@ -90,6 +94,7 @@ private:
     std::atomic<bool> m_armed { false };
     std::atomic<std::uint64_t> m_firstSoundAt { 0 };
     std::atomic<std::uint64_t> m_firstSoundCycle { 0 };
+    std::atomic<std::uint64_t> m_firstSoundFrame { 0 };
     std::atomic<std::uint64_t> m_soundingFrames { 0 };
 };
 
