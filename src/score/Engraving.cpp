@@ -6,6 +6,7 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <span>
 
 namespace velmora {
 
@@ -508,42 +509,42 @@ void Engraver::breakSystems()
         for (int staff = 1; staff < staves; ++staff)
             m_staffTops[static_cast<std::size_t>(staff)] = staff * StaffDistance;
         // Drawn with the top staff at 0, then moved down under the last system.
-        Engraving before = std::move(m_out);
-        m_out = Engraving {};
-        m_out.onsets = before.onsets;
-        drawSystem(before.systems.size(), first, last, stretch);
+        const std::size_t symbols = m_out.symbols.size(), lines = m_out.lines.size(), beams = m_out.beams.size(), ties = m_out.ties.size(),
+                          braces = m_out.braces.size();
+        drawSystem(m_out.systems.size(), first, last, stretch);
+        const auto fromHere = [](auto& list, std::size_t from) { return std::span(list).subspan(from); };
         double top = -2, bottom = m_staffTops.back() + 6;
-        for (const PlacedSymbol& s : m_out.symbols) {
-            const SymbolBox box = boxOf(s.symbol);
-            top = std::min(top, s.y + box.top * s.scale);
-            bottom = std::max(bottom, s.y + box.bottom * s.scale);
+        for (const PlacedSymbol& symbol : fromHere(m_out.symbols, symbols)) {
+            const SymbolBox box = boxOf(symbol.symbol);
+            top = std::min(top, symbol.y + box.top * symbol.scale);
+            bottom = std::max(bottom, symbol.y + box.bottom * symbol.scale);
         }
-        for (const PlacedLine& l : m_out.lines) {
-            top = std::min({ top, l.y1, l.y2 });
-            bottom = std::max({ bottom, l.y1, l.y2 });
+        for (const PlacedLine& line : fromHere(m_out.lines, lines)) {
+            top = std::min({ top, line.y1, line.y2 });
+            bottom = std::max({ bottom, line.y1, line.y2 });
         }
-        for (const PlacedBeam& b : m_out.beams) {
-            top = std::min({ top, b.y1 - b.thickness, b.y2 - b.thickness });
-            bottom = std::max({ bottom, b.y1 + b.thickness, b.y2 + b.thickness });
+        for (const PlacedBeam& beam : fromHere(m_out.beams, beams)) {
+            top = std::min({ top, beam.y1 - beam.thickness, beam.y2 - beam.thickness });
+            bottom = std::max({ bottom, beam.y1 + beam.thickness, beam.y2 + beam.thickness });
         }
         const double shift = y - top;
-        for (PlacedSymbol& s : m_out.symbols)
-            s.y += shift;
-        for (PlacedLine& l : m_out.lines) {
-            l.y1 += shift;
-            l.y2 += shift;
+        for (PlacedSymbol& symbol : fromHere(m_out.symbols, symbols))
+            symbol.y += shift;
+        for (PlacedLine& line : fromHere(m_out.lines, lines)) {
+            line.y1 += shift;
+            line.y2 += shift;
         }
-        for (PlacedBeam& b : m_out.beams) {
-            b.y1 += shift;
-            b.y2 += shift;
+        for (PlacedBeam& beam : fromHere(m_out.beams, beams)) {
+            beam.y1 += shift;
+            beam.y2 += shift;
         }
-        for (PlacedTie& t : m_out.ties) {
-            t.y1 += shift;
-            t.y2 += shift;
+        for (PlacedTie& tie : fromHere(m_out.ties, ties)) {
+            tie.y1 += shift;
+            tie.y2 += shift;
         }
-        for (PlacedBrace& b : m_out.braces) {
-            b.top += shift;
-            b.bottom += shift;
+        for (PlacedBrace& brace : fromHere(m_out.braces, braces)) {
+            brace.top += shift;
+            brace.bottom += shift;
         }
         SystemPlace place;
         place.top = y;
@@ -552,15 +553,7 @@ void Engraver::breakSystems()
             place.staffTops.push_back(staffTop + shift);
         place.firstMeasure = first;
         place.lastMeasure = last;
-        before.systems.push_back(place);
-        before.symbols.insert(before.symbols.end(), m_out.symbols.begin(), m_out.symbols.end());
-        before.lines.insert(before.lines.end(), m_out.lines.begin(), m_out.lines.end());
-        before.beams.insert(before.beams.end(), m_out.beams.begin(), m_out.beams.end());
-        before.ties.insert(before.ties.end(), m_out.ties.begin(), m_out.ties.end());
-        before.braces.insert(before.braces.end(), m_out.braces.begin(), m_out.braces.end());
-        before.onsets = m_out.onsets;
-        before.width = m_width;
-        m_out = std::move(before);
+        m_out.systems.push_back(place);
         y = place.bottom + SystemGap;
         first = last + 1;
     }

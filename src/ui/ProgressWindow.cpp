@@ -326,6 +326,37 @@ void showChart(QWidget* holder, QChart* chart, const char* name)
     holder->layout()->addWidget(view);
 }
 
+// Lines of figures over the days: the time axis reaches back a week at least,
+// the value axis from 0 past the highest figure (`floor` at least) in steps of 20.
+QChart* chartOverDays(const std::vector<QLineSeries*>& lines, double floor)
+{
+    auto* chart = new QChart;
+    chart->setMargins(QMargins(4, 4, 4, 4));
+    auto* time = new QDateTimeAxis;
+    time->setFormat("MM-dd");
+    auto* value = new QValueAxis;
+    value->setLabelFormat("%d");
+    chart->addAxis(time, Qt::AlignBottom);
+    chart->addAxis(value, Qt::AlignLeft);
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    qint64 first = now - 7 * DayMs;
+    double highest = floor;
+    for (QLineSeries* line : lines)
+        for (const QPointF& point : line->points()) {
+            first = std::min(first, static_cast<qint64>(point.x()));
+            highest = std::max(highest, point.y());
+        }
+    time->setRange(QDateTime::fromMSecsSinceEpoch(first - DayMs / 2), QDateTime::fromMSecsSinceEpoch(now + DayMs / 2));
+    value->setRange(0, std::ceil(highest / 20) * 20);
+    for (QLineSeries* line : lines) {
+        chart->addSeries(line);
+        line->attachAxis(time);
+        line->attachAxis(value);
+    }
+    chart->legend()->setVisible(!lines.empty());
+    return chart;
+}
+
 } // namespace
 
 QWidget* ProgressWindow::buildRunsPage()
@@ -380,17 +411,6 @@ QWidget* ProgressWindow::buildRunsPage()
 void ProgressWindow::refreshTimed(const std::vector<RecordedRun>& runs, std::optional<std::int64_t> since)
 {
     // A line a rhythm level: each page played in time at 90 % or more, at its tempo.
-    auto* chart = new QChart;
-    chart->setMargins(QMargins(4, 4, 4, 4));
-    auto* time = new QDateTimeAxis;
-    time->setFormat("MM-dd");
-    auto* tempo = new QValueAxis;
-    tempo->setLabelFormat("%d");
-    chart->addAxis(time, Qt::AlignBottom);
-    chart->addAxis(tempo, Qt::AlignLeft);
-    const qint64 now = QDateTime::currentMSecsSinceEpoch();
-    qint64 first = now - 7 * DayMs;
-    double fastest = 120;
     std::map<int, QLineSeries*> lines;
     bool anyTimed = false;
     for (const RecordedRun& run : runs) {
@@ -407,17 +427,11 @@ void ProgressWindow::refreshTimed(const std::vector<RecordedRun>& runs, std::opt
             line->setObjectName(QStringLiteral("level%1").arg(run.rhythmLevel));
         }
         line->append(double(run.startedAtMs), run.tempo);
-        first = std::min<qint64>(first, run.startedAtMs);
-        fastest = std::max<double>(fastest, run.tempo);
     }
-    time->setRange(QDateTime::fromMSecsSinceEpoch(first - DayMs / 2), QDateTime::fromMSecsSinceEpoch(now + DayMs / 2));
-    tempo->setRange(0, std::ceil(fastest / 20) * 20);
-    for (auto& [level, line] : lines) {
-        chart->addSeries(line);
-        line->attachAxis(time);
-        line->attachAxis(tempo);
-    }
-    chart->legend()->setVisible(!lines.empty());
+    std::vector<QLineSeries*> series;
+    for (const auto& [level, line] : lines)
+        series.push_back(line);
+    QChart* chart = chartOverDays(series, 120);
     showChart(m_timedChartHolder, chart, "timedChart");
     const std::vector<ProgressStore::ValueTiming> values = m_store.timingByValue(since);
     m_valueTiming->setRowCount(static_cast<int>(values.size()));
@@ -458,17 +472,6 @@ void ProgressWindow::refreshRuns(std::optional<std::int64_t> since)
     m_runs->resizeColumnsToContents();
 
     // One line a clef, of the runs read at 90 % or more.
-    auto* chart = new QChart;
-    chart->setMargins(QMargins(4, 4, 4, 4));
-    auto* time = new QDateTimeAxis;
-    time->setFormat("MM-dd");
-    auto* speed = new QValueAxis;
-    speed->setLabelFormat("%d");
-    chart->addAxis(time, Qt::AlignBottom);
-    chart->addAxis(speed, Qt::AlignLeft);
-    const qint64 now = QDateTime::currentMSecsSinceEpoch();
-    qint64 first = now - 7 * DayMs;
-    double fastest = 60;
     std::map<std::string, QLineSeries*> lines;
     for (const RecordedRun& run : runs) {
         if (run.accuracy() < 0.9)
@@ -478,20 +481,14 @@ void ProgressWindow::refreshRuns(std::optional<std::int64_t> since)
             line = new QLineSeries;
             line->setName(staffName(run.staff));
             line->setPointsVisible(true);
+            line->setObjectName(QString::fromStdString(run.staff));
         }
         line->append(double(run.startedAtMs), run.notesPerMinute());
-        first = std::min<qint64>(first, run.startedAtMs);
-        fastest = std::max(fastest, run.notesPerMinute());
     }
-    time->setRange(QDateTime::fromMSecsSinceEpoch(first - DayMs / 2), QDateTime::fromMSecsSinceEpoch(now + DayMs / 2));
-    speed->setRange(0, std::ceil(fastest / 20) * 20);
-    for (auto& [staff, line] : lines) {
-        line->setObjectName(QString::fromStdString(staff));
-        chart->addSeries(line);
-        line->attachAxis(time);
-        line->attachAxis(speed);
-    }
-    chart->legend()->setVisible(!lines.empty());
+    std::vector<QLineSeries*> series;
+    for (const auto& [staff, line] : lines)
+        series.push_back(line);
+    QChart* chart = chartOverDays(series, 60);
     showChart(m_runChartHolder, chart, "runChart");
     refreshTimed(runs, since);
 }
