@@ -15,6 +15,8 @@
 using namespace velmora;
 using namespace velmora::test;
 
+Q_DECLARE_METATYPE(velmora::Music)
+
 namespace {
 
 QImage paintPage(const Music& music, QSize size, double space, double scale)
@@ -66,8 +68,6 @@ private slots:
         }
     }
 };
-
-Q_DECLARE_METATYPE(velmora::Music)
 
 QTEST_MAIN(ScoreRendersTest)
 #include "tst_score_renders.moc"
