@@ -16,6 +16,9 @@ public:
     virtual ~Clock() = default;
     // Milliseconds from an arbitrary start; never goes back.
     virtual std::int64_t nowMs() const = 0;
+    // Whether this is the system's monotonic clock, on which the window
+    // system stamps its key events.
+    virtual bool isMonotonicClock() const { return false; }
 };
 
 class Timer {

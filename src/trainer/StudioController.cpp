@@ -61,11 +61,11 @@ void StudioController::setSettings(const StudioSettings& settings)
         onChanged();
 }
 
-void StudioController::press(int midiNote)
+void StudioController::press(int midiNote, std::optional<std::int64_t> playedAtMs)
 {
     m_sound.noteOn(midiNote); // heard before anything is judged or drawn
     m_held.insert(midiNote);
-    judge(midiNote);
+    judge(midiNote, playedAtMs);
 }
 
 void StudioController::release(int midiNote, std::optional<std::int64_t> releasedAtMs)

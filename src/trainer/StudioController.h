@@ -4,6 +4,7 @@
 // of the first two, the record of every answer and the log of questions.
 #pragma once
 
+#include "KeyEventClock.h"
 #include "ProgressStore.h"
 #include "Runs.h"
 #include "Studio.h"
@@ -33,13 +34,19 @@ public:
     void begin();
     void setSettings(const StudioSettings& settings);
 
-    // A key of the screen or of the computer keyboard: heard at once, then judged.
-    void press(int midiNote);
+    // A key of the screen or of the computer keyboard: heard at once, then
+    // judged as played at `playedAtMs` on the studio's clock (else now).
+    void press(int midiNote, std::optional<std::int64_t> playedAtMs = std::nullopt);
     void release(int midiNote, std::optional<std::int64_t> releasedAtMs = std::nullopt);
     // A key of a MIDI keyboard: judged, and heard only as the keyboard's own
     // option says. `playedAtMs`: when it was played, on the studio's clock.
     void playFromKeyboard(int midiNote, bool down, std::optional<std::int64_t> playedAtMs = std::nullopt);
     const std::set<int>& heldKeys() const { return m_held; }
+    // A computer-keyboard event's own stamp on the studio's clock, where it can be placed.
+    std::optional<std::int64_t> timeOfKeyEvent(std::uint64_t stampMs) const
+    {
+        return m_clock.isMonotonicClock() ? practiceTimeOfKeyEvent(stampMs, now()) : std::nullopt;
+    }
 
     // A sight-reading run in the studio's key, accidentals and range, on one
     // of its staves; keys played go to it until it ends or is stopped.

@@ -24,6 +24,7 @@ public:
     {
         return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
     }
+    bool isMonotonicClock() const override { return true; }
 };
 
 class QtTimerFactory final : public TimerFactory {

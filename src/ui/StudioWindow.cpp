@@ -586,7 +586,7 @@ void StudioWindow::keyPressEvent(QKeyEvent* event)
     }
     const int key = ComputerKeyboard::keyAtPlace(event->key(), event->nativeScanCode());
     if (const auto note = m_typing.press(key, event->isAutoRepeat())) {
-        m_trainer.studio().press(*note);
+        m_trainer.studio().press(*note, m_trainer.studio().timeOfKeyEvent(event->timestamp()));
         return;
     }
     if (m_typing.noteOf(key))
@@ -597,7 +597,7 @@ void StudioWindow::keyPressEvent(QKeyEvent* event)
 void StudioWindow::keyReleaseEvent(QKeyEvent* event)
 {
     if (const auto note = m_typing.release(ComputerKeyboard::keyAtPlace(event->key(), event->nativeScanCode()), event->isAutoRepeat())) {
-        m_trainer.studio().release(*note);
+        m_trainer.studio().release(*note, m_trainer.studio().timeOfKeyEvent(event->timestamp()));
         return;
     }
     QWidget::keyReleaseEvent(event);

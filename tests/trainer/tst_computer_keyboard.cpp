@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The computer keyboard as a piano: rows, octaves, held keys, places.
 #include "ComputerKeyboard.h"
+#include "KeyEventClock.h"
 
 #include <QtTest>
 
@@ -35,6 +36,27 @@ private slots:
         QCOMPARE(keys.release(Qt::Key_Z, false).value_or(-1), 60); // started before the octave moved
         QCOMPARE(keys.press(Qt::Key_Z, false).value_or(-1), 72);
         QCOMPARE(keys.releaseAll().size(), std::size_t(1));
+    }
+
+    void keyEventTimesComeOntoThePracticeClock_data()
+    {
+        QTest::addColumn<quint64>("stamp");
+        QTest::addColumn<qint64>("now");
+        QTest::addColumn<qint64>("expected");
+        const qint64 now = 5'000'000'123; // past 2^32 ms: the stamp has wrapped round
+        const quint64 stamp = static_cast<quint32>(now);
+        QTest::newRow("the monotonic clock in 32 bits") << quint64(stamp - 7) << now << now - 7;
+        QTest::newRow("just after the stamp wrapped") << quint64(3) << qint64(4'294'967'296LL * 2 + 10) << qint64(4'294'967'296LL * 2 + 3);
+        QTest::newRow("a stamp from the future: none") << quint64(stamp + 5) << now << qint64(-1);
+        QTest::newRow("too old to be the event's: none") << quint64(stamp - 20'000) << now << qint64(-1);
+        QTest::newRow("made up by the program: none") << quint64(0) << now << qint64(-1);
+    }
+    void keyEventTimesComeOntoThePracticeClock()
+    {
+        QFETCH(quint64, stamp);
+        QFETCH(qint64, now);
+        QFETCH(qint64, expected);
+        QCOMPARE(practiceTimeOfKeyEvent(stamp, now).value_or(-1), expected);
     }
 
     void octavesStayWithinTheKeyboard()
