@@ -243,8 +243,15 @@ void StudioController::startInTime(const RunSettings& settings)
         if (!m_clicksScheduled)
             m_sound.cancelClicks();
     }
-    if (m_log)
+    if (m_log) {
         std::fprintf(stderr, "velmora: in time: %d bpm, count-in of %d bar(s)\n", settings.tempo, m_inTime->countInBars());
+        // On the monotonic clock, so that a test's keyboard can play against it.
+        for (std::size_t n = 0; n < m_inTime->schedule().notes.size(); ++n) {
+            const DueNote& due = m_inTime->schedule().notes[n];
+            std::fprintf(stderr, "velmora: in time: note %zu %s due at %.1f ms, for %.1f ms\n", n + 1, due.name.c_str(),
+                static_cast<double>(m_inTime->downbeatMs()) + due.startMs, due.lengthMs);
+        }
+    }
     keepTime();
 }
 

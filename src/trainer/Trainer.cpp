@@ -502,10 +502,14 @@ void Trainer::logKey(const std::string& name, bool down, const char* where) cons
 std::int64_t Trainer::practiceTimeOf(std::int64_t playedAtUs) const
 {
     // The practice's clock is the monotonic clock in milliseconds (SteadyClock).
+    // A JACK event is stamped with its place in the period being processed,
+    // which runs up to a period ahead of the clock; clamping it to now would
+    // judge it early by as much.
     constexpr std::int64_t PlausibleMs = 10000;
+    constexpr std::int64_t LongestPeriodMs = 50;
     const std::int64_t now = m_clock.nowMs();
-    const std::int64_t playedAt = playedAtUs / 1000;
-    return playedAt <= now && now - playedAt < PlausibleMs ? playedAt : now;
+    const std::int64_t playedAt = (playedAtUs + 500) / 1000;
+    return playedAt - now <= LongestPeriodMs && now - playedAt < PlausibleMs ? playedAt : now;
 }
 
 void Trainer::hear(const HeardAnswer& heard)

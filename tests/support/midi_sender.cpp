@@ -13,6 +13,12 @@
 //                     order, within the period), once the queue is empty;
 //                     prints "played T ..." with the time each was played,
 //                     in microseconds on the monotonic clock
+//   timed T:B1,B2[,B3] ...
+//                     each message at the monotonic time T (microseconds,
+//                     in order), placed at the frame JACK gives that time in
+//                     the period that holds it; prints "played T ..." with
+//                     the time each was played (as for period, in the
+//                     command's order), then "done"
 //   quit              (or end of input)
 // and prints "done" when a command's messages are all queued. Messages are
 // never dropped: when the port's buffer for a period is full, the rest wait
@@ -21,11 +27,13 @@
 #include <jack/midiport.h>
 #include <jack/ringbuffer.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <iostream>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -46,6 +54,33 @@ std::atomic<int> periodState { 0 }; // 0 idle, 1 waiting for the next period, 2 
 jack_nframes_t periodStart = 0;
 jack_client_t* activeClient = nullptr;
 
+// Messages due at times of JACK's clock, handed to the process callback.
+struct DueMessage {
+    jack_time_t atUs = 0;
+    std::vector<unsigned char> bytes;
+    jack_time_t playedUs = 0; // JACK's time of the frame it went out at
+    std::size_t order = 0; // in the command
+};
+std::vector<DueMessage> dueMessages;
+std::atomic<std::size_t> dueSent { 0 };
+std::atomic<bool> dueWaiting { false };
+
+// Each due message in the period that holds its time, at the frame the
+// current period's estimate of the clock gives it (as a reader converts it back).
+void writeDue(void* buffer, jack_nframes_t frames)
+{
+    const jack_nframes_t start = jack_last_frame_time(activeClient);
+    const jack_time_t end = jack_frames_to_time(activeClient, start + frames);
+    std::size_t next = dueSent.load();
+    for (; next < dueMessages.size() && dueMessages[next].atUs < end; ++next) {
+        const jack_nframes_t frame = jack_time_to_frames(activeClient, dueMessages[next].atUs);
+        const jack_nframes_t offset = frame < start ? 0 : std::min(frame - start, frames - 1);
+        jack_midi_event_write(buffer, offset, dueMessages[next].bytes.data(), dueMessages[next].bytes.size());
+        dueMessages[next].playedUs = jack_frames_to_time(activeClient, start + offset);
+    }
+    dueSent = next;
+}
+
 // Each queued message: one length byte, then the bytes.
 int process(jack_nframes_t frames, void*)
 {
@@ -56,6 +91,10 @@ int process(jack_nframes_t frames, void*)
         for (const TimedMessage& message : periodMessages)
             jack_midi_event_write(buffer, message.frame, message.bytes.data(), message.bytes.size());
         periodState = 2;
+        return 0;
+    }
+    if (dueWaiting.load()) {
+        writeDue(buffer, frames);
         return 0;
     }
     unsigned char length = 0;
@@ -79,6 +118,30 @@ void enqueue(const std::vector<unsigned char>& bytes)
     record[0] = static_cast<char>(length);
     std::memcpy(record.data() + 1, bytes.data(), length);
     jack_ringbuffer_write(queue, record.data(), record.size());
+}
+
+std::int64_t monotonicMicroseconds()
+{
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// The offset from JACK's clock to the monotonic clock, read between two looks
+// at the monotonic clock: the narrowest of a few tries, since a busy machine
+// may take the thread away between two reads for milliseconds.
+std::int64_t jackToMonotonicOffset()
+{
+    std::int64_t best = 0;
+    std::int64_t narrowest = std::numeric_limits<std::int64_t>::max();
+    for (int i = 0; i < 20; ++i) {
+        const std::int64_t before = monotonicMicroseconds();
+        const auto jack = static_cast<std::int64_t>(jack_get_time());
+        const std::int64_t after = monotonicMicroseconds();
+        if (after - before < narrowest) {
+            narrowest = after - before;
+            best = before + (after - before) / 2 - jack;
+        }
+    }
+    return best;
 }
 
 } // namespace
@@ -150,13 +213,38 @@ int main(int argc, char* argv[])
             while (periodState.load() != 2)
                 std::this_thread::sleep_for(std::chrono::microseconds(200));
             periodState = 0;
-            // JACK's clock and the monotonic clock, read side by side.
-            const auto monotonic
-                = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
-            const std::int64_t offset = monotonic - static_cast<std::int64_t>(jack_get_time());
+            const std::int64_t offset = jackToMonotonicOffset();
             std::cout << "played";
             for (const TimedMessage& message : periodMessages)
                 std::cout << ' ' << static_cast<std::int64_t>(jack_frames_to_time(client, periodStart + message.frame)) + offset;
+            std::cout << std::endl;
+        } else if (command == "timed") {
+            const std::int64_t offset = jackToMonotonicOffset(); // monotonic microseconds onto JACK's clock
+            dueMessages.clear();
+            std::string event;
+            while (words >> event) {
+                DueMessage message;
+                message.order = dueMessages.size();
+                message.atUs = static_cast<jack_time_t>(std::stoll(event.substr(0, event.find(':'))) - offset);
+                std::istringstream bytes(event.substr(event.find(':') + 1));
+                std::string value;
+                while (std::getline(bytes, value, ','))
+                    message.bytes.push_back(static_cast<unsigned char>(std::stoi(value)));
+                dueMessages.push_back(message);
+            }
+            std::stable_sort(
+                dueMessages.begin(), dueMessages.end(), [](const DueMessage& a, const DueMessage& b) { return a.atUs < b.atUs; });
+            dueSent = 0;
+            dueWaiting = true;
+            while (dueSent.load() < dueMessages.size())
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            dueWaiting = false;
+            std::vector<std::int64_t> played(dueMessages.size());
+            for (const DueMessage& message : dueMessages)
+                played[message.order] = static_cast<std::int64_t>(message.playedUs) + offset;
+            std::cout << "played";
+            for (const std::int64_t at : played)
+                std::cout << ' ' << at;
             std::cout << std::endl;
         } else if (command == "burst") {
             int count = 0;

@@ -458,6 +458,7 @@ private slots:
         StudioController& controller = rig.window->trainer().studio();
         std::vector<RecordedRun> kept;
         controller.onRecordRun = [&kept](const RecordedRun& run) { kept.push_back(run); };
+        QVERIFY(QTest::qWaitForWindowActive(studio)); // a MIDI keyboard plays into it
         controller.setRunSeed(5);
         studio->findChild<QCheckBox*>("cbRunRhythm")->click();
         studio->findChild<QSpinBox*>("sbRunBars")->setValue(2);
@@ -497,7 +498,18 @@ private slots:
             downs.emplace_back(timed->downbeatMs() + static_cast<std::int64_t>(schedule.notes[n].startMs + offset), schedule.notes[n].midi);
         }
         for (const auto& [at, key] : downs) {
-            rig.time.advance(std::max<std::int64_t>(0, at - rig.time.nowMs()));
+            // The last key from a JACK keyboard, stamped with its place in the
+            // period being processed, 3 ms ahead of the clock: judged at its stamp.
+            const bool stampedAhead = at == downs.back().first;
+            rig.time.advance(std::max<std::int64_t>(0, at - (stampedAhead ? 3 : 0) - rig.time.nowMs()));
+            if (stampedAhead) {
+                const unsigned char on[] = { 0x90, static_cast<unsigned char>(key), 90 };
+                const unsigned char off[] = { 0x80, static_cast<unsigned char>(key), 0 };
+                rig.window->trainer().handleMidiMessage(on, 3, at * 1000);
+                rig.time.advance(3);
+                rig.window->trainer().handleMidiMessage(off, 3, (at + 100) * 1000);
+                continue;
+            }
             controller.playFromKeyboard(key, true, at);
             controller.playFromKeyboard(key, false, at + 100);
             QCOMPARE(controller.inTimeRun()->cursorAt(rig.time.nowMs()) >= 0, true);
@@ -513,6 +525,7 @@ private slots:
         QCOMPARE(page->result.notes[1].grade, Grade::Early);
         QCOMPARE(page->result.notes[2].grade, Grade::Missed);
         QCOMPARE(page->result.missed, 1);
+        QCOMPARE(*page->result.notes[schedule.notes.size() - 1].errorMs, 0.0); // the key stamped ahead
         // Clicks for the count-in and both bars: 12 beats, three downbeats.
         QCOMPARE(clicksSent().size(), std::size_t(12));
         QCOMPARE(std::ranges::count(clicksSent(), 76), 3);
