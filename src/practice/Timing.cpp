@@ -67,7 +67,7 @@ Schedule scheduleOf(const Music& music, int tempo)
                 offset += length;
             }
         }
-        barStart += music.time.barLength();
+        barStart += measureLength(music, static_cast<int>(m)); // a pickup is shorter
     }
     schedule.endMs = millisecondsAt(barStart, music.time, tempo);
     const double beatsPerWhole = (Fraction(1) / countedBeat(music.time)).toDouble();
@@ -281,15 +281,17 @@ InTimeRun::InTimeRun(Music music, int tempo, std::int64_t startedMs, TimingWindo
 {
     const double barMs = millisecondsAt(m_music.time.barLength(), m_music.time, tempo);
     m_countInBars = std::max(1, static_cast<int>(std::ceil(2000.0 / barMs - 1e-9)));
-    m_downbeatMs = startedMs + static_cast<std::int64_t>(std::llround(m_countInBars * barMs));
+    // A pickup starts where it would end a full bar, so that the bar after it
+    // falls on a downbeat of the clicks.
+    const Fraction first = m_music.measures.empty() ? m_music.time.barLength() : measureLength(m_music, 0);
+    const double leadMs = first < m_music.time.barLength() ? millisecondsAt(m_music.time.barLength() - first, m_music.time, tempo) : 0.0;
+    m_downbeatMs = startedMs + static_cast<std::int64_t>(std::llround(m_countInBars * barMs + leadMs));
     const Fraction beat = countedBeat(m_music.time);
     const int beatsInBar = static_cast<int>((m_music.time.barLength() / beat).toDouble() + 0.5);
-    const int bars = m_countInBars + static_cast<int>(m_music.measures.size());
-    for (int bar = 0; bar < bars; ++bar)
-        for (int b = 0; b < beatsInBar; ++b) {
-            const double at = (bar * beatsInBar + b) * m_schedule.beatMs;
-            m_clicks.push_back({ startedMs + static_cast<std::int64_t>(std::llround(at)), b == 0 });
-        }
+    const double clickedMs = m_countInBars * barMs + leadMs + m_schedule.endMs;
+    const int beats = static_cast<int>(std::ceil(clickedMs / m_schedule.beatMs - 1e-6));
+    for (int b = 0; b < beats; ++b)
+        m_clicks.push_back({ startedMs + static_cast<std::int64_t>(std::llround(b * m_schedule.beatMs)), b % beatsInBar == 0 });
     double last = -1;
     for (const DueNote& due : m_schedule.notes)
         if (due.startMs != last) {

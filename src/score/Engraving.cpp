@@ -423,7 +423,8 @@ void Engraver::measureColumns()
         for (Fraction offset : offsets)
             columns.push_back({ offset, {}, 0, 0, 0 });
         for (std::size_t c = 0; c < columns.size(); ++c) {
-            columns[c].gap = (c + 1 < columns.size() ? columns[c + 1].offset : m_music.time.barLength()) - columns[c].offset;
+            columns[c].gap
+                = (c + 1 < columns.size() ? columns[c + 1].offset : measureLength(m_music, static_cast<int>(m))) - columns[c].offset;
             shortest = std::min(shortest, columns[c].gap);
         }
     }

@@ -76,6 +76,57 @@ std::vector<Onset> onsetsOf(const Music& music)
     return onsets;
 }
 
+Fraction measureLength(const Music& music, int measure)
+{
+    Fraction longest;
+    for (const Voice& voice : music.measures.at(static_cast<std::size_t>(measure)).voices) {
+        Fraction length;
+        for (const Event& event : voice.events)
+            length += event.duration.length();
+        longest = std::max(longest, length);
+    }
+    return longest == Fraction() ? music.time.barLength() : longest;
+}
+
+Music excerptOf(const Music& piece, int first, int last)
+{
+    Music excerpt;
+    excerpt.clefs = piece.clefs;
+    excerpt.key = piece.key;
+    excerpt.time = piece.time;
+    first = std::clamp(first, 0, static_cast<int>(piece.measures.size()));
+    for (int m = 0; m < static_cast<int>(piece.measures.size()) && m <= last; ++m) {
+        const Measure& measure = piece.measures[static_cast<std::size_t>(m)];
+        if (measure.key)
+            excerpt.key = *measure.key;
+        if (measure.time)
+            excerpt.time = *measure.time;
+        for (const auto& [staff, clef] : measure.clefs)
+            if (staff >= 0 && staff < static_cast<int>(excerpt.clefs.size()))
+                excerpt.clefs[static_cast<std::size_t>(staff)] = clef;
+        if (m >= first) {
+            excerpt.measures.push_back(measure);
+            excerpt.measures.back().key.reset();
+            excerpt.measures.back().time.reset();
+            excerpt.measures.back().clefs.clear();
+        }
+    }
+    return excerpt;
+}
+
+std::vector<std::pair<int, int>> uniformStretches(const Music& piece)
+{
+    std::vector<std::pair<int, int>> stretches;
+    const int count = static_cast<int>(piece.measures.size());
+    for (int m = 0; m < count; ++m) {
+        if (stretches.empty() || piece.measures[static_cast<std::size_t>(m)].hasChanges())
+            stretches.emplace_back(m, m);
+        else
+            stretches.back().second = m;
+    }
+    return stretches;
+}
+
 std::string valueName(const Duration& duration)
 {
     static constexpr const char* Letters[] = { "w", "h", "q", "e", "s", "t" };

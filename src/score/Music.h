@@ -9,6 +9,7 @@
 #include <compare>
 #include <cstdint>
 #include <numeric>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,12 @@ struct Voice {
 
 struct Measure {
     std::vector<Voice> voices;
+    // What changes where this measure starts. A generated line has no
+    // changes; a piece read from a file may (see uniformStretches).
+    std::optional<KeySignature> key;
+    std::optional<TimeSignature> time;
+    std::vector<std::pair<int, StaffClef>> clefs; // (staff, clef)
+    bool hasChanges() const { return key || time || !clefs.empty(); }
     bool operator==(const Measure&) const = default;
 };
 
@@ -119,6 +126,17 @@ struct Onset {
     std::vector<std::pair<int, int>> events;
 };
 std::vector<Onset> onsetsOf(const Music& music);
+
+// How long a measure lasts: its longest voice, so that a pickup (an upbeat)
+// is shorter than a bar; a full bar when it holds nothing.
+Fraction measureLength(const Music& music, int measure);
+
+// The measures [first, last] of a piece, with the clefs, key and time in
+// force at `first` as their own and no changes of their own.
+Music excerptOf(const Music& piece, int first, int last);
+// Where a piece's clefs, key or time change: the stretches [first, last]
+// between, each of which the engraver and the schedule take as one.
+std::vector<std::pair<int, int>> uniformStretches(const Music& piece);
 
 // A value as the log writes it: "q", "e.", "e3".
 std::string valueName(const Duration& duration);

@@ -44,7 +44,7 @@ private slots:
         QTest::newRow("sixteenths, triplets and chords")
             << "score-4-4"
             << musicNamed({ StaffClef::Treble }, KeySignature { 2 }, { 4, 4 },
-                   "C4q D4e E4e F4s G4s A4s B4s C5q | D5e3 C5e3 B4e3 A4q.~ A4e G4+B4+D5h | F#4e. G4s rq E5s D5s C5s B4s Bb4e A4e |"
+                   "C4q D4e E4e F4s G4s A4s B4s C5q | D5e3 C5e3 B4e3 A4q.~ A4e G4+B4+D5q | F#4e. G4s rq E5s D5s C5s B4s Bb4e A4e |"
                    " C4+E4h. re G5e | A5q. B5e C6e3 D6e3 E6e3 F6s E6s D6s C6s | B3e C4e D4e E4e F4e G4e A4e B4e |"
                    " G4w~ | G4h rh |");
         QTest::newRow("grand staff in 6/8") << "score-grand-6-8"
