@@ -1,0 +1,882 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "MusicXml.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+#include <zip.h>
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <memory>
+#include <numeric>
+#include <variant>
+
+namespace velmora {
+
+namespace {
+
+// --- the XML as a small tree, within limits -----------------------------------
+
+constexpr int DeepestElement = 64;
+constexpr std::size_t MostElements = 4'000'000;
+
+struct Node {
+    std::string name;
+    std::vector<std::pair<std::string, std::string>> attributes;
+    std::string text;
+    std::vector<Node> children;
+
+    const Node* child(std::string_view childName) const
+    {
+        for (const Node& node : children)
+            if (node.name == childName)
+                return &node;
+        return nullptr;
+    }
+    std::string attribute(std::string_view key) const
+    {
+        for (const auto& [attributeName, value] : attributes)
+            if (attributeName == key)
+                return value;
+        return {};
+    }
+    std::string textOf(std::string_view childName) const
+    {
+        const Node* node = child(childName);
+        return node ? node->text : std::string {};
+    }
+};
+
+struct TreeReading {
+    std::optional<Node> root;
+    PieceError error = PieceError::None;
+    std::string detail;
+};
+
+TreeReading readTree(std::string_view bytes)
+{
+    QXmlStreamReader xml(QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    std::vector<Node> open;
+    std::size_t elements = 0;
+    TreeReading reading;
+    while (!xml.atEnd()) {
+        switch (xml.readNext()) {
+        case QXmlStreamReader::StartElement: {
+            if (open.size() >= DeepestElement || ++elements > MostElements) {
+                reading.error = open.size() >= DeepestElement ? PieceError::TooDeep : PieceError::TooLarge;
+                reading.detail = "line " + std::to_string(xml.lineNumber());
+                return reading;
+            }
+            Node node;
+            node.name = xml.name().toString().toStdString();
+            for (const QXmlStreamAttribute& attribute : xml.attributes())
+                node.attributes.emplace_back(attribute.name().toString().toStdString(), attribute.value().toString().toStdString());
+            open.push_back(std::move(node));
+            break;
+        }
+        case QXmlStreamReader::Characters:
+            if (!open.empty() && !xml.isWhitespace())
+                open.back().text += xml.text().toString().trimmed().toStdString();
+            break;
+        case QXmlStreamReader::EndElement: {
+            Node done = std::move(open.back());
+            open.pop_back();
+            if (open.empty())
+                reading.root = std::move(done);
+            else
+                open.back().children.push_back(std::move(done));
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    if (xml.hasError() || !reading.root) {
+        reading.root.reset();
+        reading.error = PieceError::NotXml;
+        reading.detail = "line " + std::to_string(xml.lineNumber()) + ": " + xml.errorString().toStdString();
+    }
+    return reading;
+}
+
+// --- lengths ------------------------------------------------------------------
+
+constexpr std::array<const char*, 6> TypeNames = { "whole", "half", "quarter", "eighth", "16th", "32nd" };
+
+std::optional<NoteValue> valueOfType(const std::string& type)
+{
+    for (std::size_t i = 0; i < TypeNames.size(); ++i)
+        if (type == TypeNames[i])
+            return static_cast<NoteValue>(i);
+    return std::nullopt;
+}
+
+// Every duration the model has, longest first.
+const std::vector<Duration>& allDurations()
+{
+    static const std::vector<Duration> durations = [] {
+        std::vector<Duration> all;
+        for (int value = 0; value <= static_cast<int>(NoteValue::ThirtySecond); ++value)
+            for (int dots = 0; dots <= 2; ++dots)
+                for (bool triplet : { false, true })
+                    all.push_back({ static_cast<NoteValue>(value), dots, triplet });
+        std::ranges::stable_sort(all, [](const Duration& a, const Duration& b) { return a.length() > b.length(); });
+        return all;
+    }();
+    return durations;
+}
+
+// A length as one duration, else as tied plain ones (a 5/8 note is a half
+// tied to an eighth); nothing when no sum of them makes it.
+std::optional<std::vector<Duration>> durationsOf(Fraction length)
+{
+    if (length <= Fraction(0))
+        return std::nullopt;
+    for (const Duration& duration : allDurations())
+        if (duration.length() == length)
+            return std::vector { duration };
+    std::vector<Duration> parts;
+    for (const Duration& duration : allDurations()) {
+        if (duration.dots > 0)
+            continue;
+        while (length >= duration.length() && parts.size() < 16) {
+            parts.push_back(duration);
+            length = length - duration.length();
+        }
+    }
+    if (length != Fraction(0))
+        return std::nullopt;
+    return parts;
+}
+
+std::optional<long long> number(const std::string& text)
+{
+    try {
+        std::size_t used = 0;
+        const long long value = std::stoll(text, &used);
+        return used == text.size() ? std::optional(value) : std::nullopt;
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+std::optional<StaffClef> clefOf(const Node& clef)
+{
+    const std::string sign = clef.textOf("sign");
+    const std::string line = clef.textOf("line");
+    if (sign == "G" && (line.empty() || line == "2"))
+        return StaffClef::Treble;
+    if (sign == "F" && (line.empty() || line == "4"))
+        return StaffClef::Bass;
+    if (sign == "C" && (line.empty() || line == "3"))
+        return StaffClef::Alto;
+    if (sign == "C" && line == "4")
+        return StaffClef::Tenor;
+    return std::nullopt;
+}
+
+// --- reading ------------------------------------------------------------------
+
+struct Failure {
+    PieceError error;
+    std::string detail;
+};
+
+// One note or rest of a measure, at its place, before voices are built.
+struct PlacedEvent {
+    Fraction start;
+    Fraction length;
+    Event event;
+    bool tieStart = false;
+};
+
+class PieceReader {
+public:
+    std::variant<Piece, Failure> read(const Node& root);
+
+private:
+    void readAttributes(const Node& attributes, Measure& measure, bool first);
+    void readNote(const Node& note, std::map<std::pair<int, std::string>, std::vector<PlacedEvent>>& voices);
+    void holdTime(const Node& forward, Fraction length, std::map<std::pair<int, std::string>, std::vector<PlacedEvent>>& voices);
+    Measure buildMeasure(std::map<std::pair<int, std::string>, std::vector<PlacedEvent>>& voices);
+
+    Piece m_piece;
+    long long m_divisions = 1;
+    int m_staves = 1;
+    Fraction m_position;
+    Fraction m_lastStart;
+    Fraction m_measureEnd;
+    std::vector<StaffClef> m_clefs { StaffClef::Treble };
+    bool m_clefsSet = false;
+    // Each staff's voices, by their number in the file, in the order met.
+    std::map<int, std::vector<std::string>> m_voiceSlots;
+    std::vector<std::map<std::pair<int, int>, Voice>> m_measureVoices; // per measure: (staff, slot) -> voice
+    std::optional<Failure> m_failure;
+};
+
+Fraction lengthOf(long long divisions, long long duration) { return Fraction(duration, divisions * 4); }
+
+void PieceReader::readAttributes(const Node& attributes, Measure& measure, bool first)
+{
+    if (const std::string text = attributes.textOf("divisions"); !text.empty()) {
+        const auto divisions = number(text);
+        if (!divisions || *divisions <= 0 || *divisions > 1'000'000) {
+            m_failure = Failure { PieceError::Damaged, "divisions " + text };
+            return;
+        }
+        m_divisions = *divisions;
+    }
+    if (const Node* key = attributes.child("key")) {
+        const auto fifths = number(key->textOf("fifths"));
+        if (fifths && *fifths >= LowestFifths && *fifths <= HighestFifths) {
+            const KeySignature signature { static_cast<int>(*fifths) };
+            if (first)
+                m_piece.music.key = signature;
+            else
+                measure.key = signature;
+        }
+    }
+    if (const Node* time = attributes.child("time")) {
+        // "3+2" beats are read as their sum.
+        int beats = 0;
+        std::string text = time->textOf("beats");
+        for (std::size_t from = 0; from <= text.size();) {
+            const std::size_t plus = std::min(text.find('+', from), text.size());
+            beats += static_cast<int>(number(text.substr(from, plus - from)).value_or(0));
+            from = plus + 1;
+        }
+        const auto beatType = number(time->textOf("beat-type"));
+        const bool plain
+            = beatType && (*beatType == 1 || *beatType == 2 || *beatType == 4 || *beatType == 8 || *beatType == 16 || *beatType == 32);
+        if (beats >= 1 && beats <= 64 && plain) {
+            const TimeSignature signature { beats, static_cast<int>(*beatType) };
+            if (first)
+                m_piece.music.time = signature;
+            else
+                measure.time = signature;
+        }
+    }
+    if (const std::string text = attributes.textOf("staves"); !text.empty()) {
+        const auto staves = number(text);
+        if (!staves || *staves < 1) {
+            m_failure = Failure { PieceError::Damaged, "staves " + text };
+            return;
+        }
+        if (*staves > 2)
+            m_piece.leftOut.insert(LeftOut::MoreStaves);
+        m_staves = static_cast<int>(std::min(*staves, 2LL));
+        if (!m_clefsSet)
+            m_clefs.assign(static_cast<std::size_t>(m_staves), StaffClef::Treble);
+        if (m_staves == 2 && !m_clefsSet)
+            m_clefs[1] = StaffClef::Bass;
+    }
+    for (const Node& clef : attributes.children) {
+        if (clef.name != "clef")
+            continue;
+        const int staff = static_cast<int>(number(clef.attribute("number")).value_or(1)) - 1;
+        const auto sign = clefOf(clef);
+        if (staff < 0 || staff >= m_staves || !sign)
+            continue;
+        if (first || !m_clefsSet) {
+            m_clefs.resize(static_cast<std::size_t>(m_staves), StaffClef::Treble);
+            m_clefs[static_cast<std::size_t>(staff)] = *sign;
+        } else if (m_clefs[static_cast<std::size_t>(staff)] != *sign) {
+            measure.clefs.emplace_back(staff, *sign);
+            m_clefs[static_cast<std::size_t>(staff)] = *sign;
+        }
+    }
+}
+
+void PieceReader::readNote(const Node& note, std::map<std::pair<int, std::string>, std::vector<PlacedEvent>>& voices)
+{
+    if (note.child("grace")) {
+        m_piece.leftOut.insert(LeftOut::GraceNotes);
+        return;
+    }
+    const bool chord = note.child("chord") != nullptr;
+    const auto duration = number(note.textOf("duration"));
+    if (!duration || *duration < 0 || *duration > 1'000'000'000) {
+        m_failure = Failure { PieceError::Damaged, "a note's duration" };
+        return;
+    }
+    const Fraction length = lengthOf(m_divisions, *duration);
+    const Fraction start = chord ? m_lastStart : m_position;
+    if (!chord) {
+        m_lastStart = m_position;
+        m_position += length;
+        m_measureEnd = std::max(m_measureEnd, m_position);
+    }
+    if (note.child("cue"))
+        return;
+    const int staff = static_cast<int>(number(note.textOf("staff")).value_or(1)) - 1;
+    if (staff < 0 || staff >= m_staves)
+        return; // a third staff's note (already said) or a damaged number
+    if (const Node* notations = note.child("notations"); notations && notations->child("ornaments"))
+        m_piece.leftOut.insert(LeftOut::Ornaments);
+    if (note.child("lyric"))
+        m_piece.leftOut.insert(LeftOut::Lyrics);
+
+    Event event;
+    if (const Node* pitch = note.child("pitch")) {
+        static constexpr std::string_view Letters = "CDEFGAB";
+        const std::string step = pitch->textOf("step");
+        const auto octave = number(pitch->textOf("octave"));
+        const std::string alterText = pitch->textOf("alter");
+        const auto alter = alterText.empty() ? std::optional(0.0) : std::optional(std::atof(alterText.c_str()));
+        if (step.size() != 1 || Letters.find(step[0]) == std::string_view::npos || !octave || *octave < 0 || *octave > 9) {
+            m_failure = Failure { PieceError::Damaged, "a note's pitch" };
+            return;
+        }
+        WrittenNote written { static_cast<int>(Letters.find(step[0])), static_cast<int>(std::lround(*alter)), static_cast<int>(*octave) };
+        if (written.alter < -1 || written.alter > 1) {
+            // A double sharp or flat: the same key with one sign or none.
+            m_piece.leftOut.insert(LeftOut::DoubleAccidentals);
+            const int midi = written.midi();
+            written = naturalAtStep(written.step() + (written.alter > 0 ? 1 : -1));
+            written.alter = std::clamp(midi - written.midi(), -1, 1);
+        }
+        if (written.midi() < 0 || written.midi() > 127)
+            return;
+        event.notes.push_back(written);
+    } else if (!note.child("rest")) {
+        return; // an unpitched note: nothing to play
+    }
+    for (const Node& tie : note.children)
+        if (tie.name == "tie" && tie.attribute("type") == "start")
+            event.tiedToNext = true;
+
+    // The written value where it fits the length; else the length itself.
+    std::optional<std::vector<Duration>> durations;
+    if (const auto value = valueOfType(note.textOf("type"))) {
+        Duration written { *value, 0, false };
+        for (const Node& child : note.children)
+            written.dots += child.name == "dot";
+        if (const Node* modification = note.child("time-modification"))
+            written.triplet = modification->textOf("actual-notes") == "3" && modification->textOf("normal-notes") == "2";
+        if (written.dots <= 2 && written.length() == length)
+            durations = std::vector { written };
+    }
+    if (!durations && length > Fraction(0))
+        durations = durationsOf(length);
+    if (!durations) {
+        if (length > Fraction(0))
+            m_piece.leftOut.insert(LeftOut::UnreadLengths);
+        return;
+    }
+    const std::string voiceName = note.textOf("voice").empty() ? "1" : note.textOf("voice");
+    std::vector<PlacedEvent>& placed = voices[{ staff, voiceName }];
+    if (chord && !placed.empty() && placed.back().start == start && !event.notes.empty() && !placed.back().event.isRest()) {
+        placed.back().event.notes.push_back(event.notes.front());
+        placed.back().event.tiedToNext |= event.tiedToNext;
+        return;
+    }
+    Fraction at = start;
+    for (std::size_t i = 0; i < durations->size(); ++i) {
+        Event part = event;
+        part.duration = (*durations)[i];
+        part.tiedToNext = !event.isRest() && (i + 1 < durations->size() || event.tiedToNext);
+        placed.push_back({ at, part.duration.length(), part, part.tiedToNext });
+        at += part.duration.length();
+    }
+}
+
+// A forward naming its voice holds time in it: spacer rests, as written.
+void PieceReader::holdTime(const Node& forward, Fraction length, std::map<std::pair<int, std::string>, std::vector<PlacedEvent>>& voices)
+{
+    const int staff = static_cast<int>(number(forward.textOf("staff")).value_or(1)) - 1;
+    const auto durations = durationsOf(length);
+    if (forward.textOf("voice").empty() || staff < 0 || staff >= m_staves || !durations)
+        return; // the gap it leaves is filled when the voice is built
+    std::vector<PlacedEvent>& placed = voices[{ staff, forward.textOf("voice") }];
+    Fraction at = m_position;
+    for (const Duration& duration : *durations) {
+        placed.push_back({ at, duration.length(), Event { {}, duration, false, true }, false });
+        at += duration.length();
+    }
+}
+
+// Spacer rests filling a gap; false when no sum of durations makes it.
+bool fillGap(std::vector<Event>& events, Fraction gap)
+{
+    if (gap == Fraction(0))
+        return true;
+    const auto durations = durationsOf(gap);
+    if (!durations)
+        return false;
+    for (const Duration& duration : *durations)
+        events.push_back({ {}, duration, false, true });
+    return true;
+}
+
+Measure PieceReader::buildMeasure(std::map<std::pair<int, std::string>, std::vector<PlacedEvent>>& voices)
+{
+    Measure measure;
+    std::map<std::pair<int, int>, Voice> bySlot;
+    for (auto& [key, placed] : voices) {
+        const auto& [staff, name] = key;
+        std::vector<std::string>& known = m_voiceSlots[staff];
+        auto slot = std::ranges::find(known, name);
+        if (slot == known.end()) {
+            if (known.size() >= 2) {
+                m_piece.leftOut.insert(LeftOut::MoreVoices);
+                continue;
+            }
+            slot = known.insert(known.end(), name);
+        }
+        std::ranges::stable_sort(placed, [](const PlacedEvent& a, const PlacedEvent& b) { return a.start < b.start; });
+        Voice voice;
+        voice.staff = staff;
+        Fraction at;
+        for (PlacedEvent& event : placed) {
+            if (event.start < at)
+                continue; // overlaps the one before: not a voice the model can hold
+            if (!fillGap(voice.events, event.start - at)) {
+                m_piece.leftOut.insert(LeftOut::UnreadLengths);
+                break;
+            }
+            std::ranges::sort(event.event.notes, [](const WrittenNote& a, const WrittenNote& b) { return a.midi() < b.midi(); });
+            voice.events.push_back(event.event);
+            at = event.start + event.length;
+        }
+        bySlot[{ staff, static_cast<int>(slot - known.begin()) }] = std::move(voice);
+    }
+    m_measureVoices.push_back(std::move(bySlot));
+    return measure;
+}
+
+std::variant<Piece, Failure> PieceReader::read(const Node& root)
+{
+    if (root.name == "score-timewise")
+        return Failure { PieceError::Timewise, {} };
+    if (root.name != "score-partwise")
+        return Failure { PieceError::NotMusicXml, "root element " + root.name };
+    if (const Node* work = root.child("work"))
+        m_piece.title = work->textOf("work-title");
+    if (m_piece.title.empty())
+        m_piece.title = root.textOf("movement-title");
+    if (const Node* identification = root.child("identification"))
+        for (const Node& creator : identification->children)
+            if (creator.name == "creator" && creator.attribute("type") == "composer")
+                m_piece.composer = creator.text;
+    const Node* part = root.child("part");
+    if (!part)
+        return Failure { PieceError::NoNotes, "no part" };
+    if (std::ranges::count_if(root.children, [](const Node& node) { return node.name == "part"; }) > 1)
+        m_piece.leftOut.insert(LeftOut::MoreParts);
+
+    bool first = true;
+    for (const Node& bar : part->children) {
+        if (bar.name != "measure")
+            continue;
+        if (static_cast<int>(m_piece.music.measures.size()) >= MostPieceMeasures)
+            return Failure { PieceError::TooLarge, "more than " + std::to_string(MostPieceMeasures) + " measures" };
+        Measure measure;
+        m_position = m_lastStart = m_measureEnd = Fraction();
+        std::map<std::pair<int, std::string>, std::vector<PlacedEvent>> voices;
+        for (const Node& item : bar.children) {
+            if (item.name == "attributes") {
+                readAttributes(item, measure, first);
+            } else if (item.name == "note") {
+                readNote(item, voices);
+            } else if (item.name == "backup" || item.name == "forward") {
+                const auto duration = number(item.textOf("duration"));
+                if (!duration || *duration < 0 || *duration > 1'000'000'000) {
+                    m_failure = Failure { PieceError::Damaged, item.name + " duration" };
+                } else {
+                    const Fraction length = lengthOf(m_divisions, *duration);
+                    if (item.name == "forward")
+                        holdTime(item, length, voices);
+                    m_position = item.name == "forward" ? m_position + length : std::max(Fraction(), m_position - length);
+                    m_measureEnd = std::max(m_measureEnd, m_position);
+                }
+            } else if (item.name == "barline") {
+                if (item.child("repeat") || item.child("ending"))
+                    m_piece.leftOut.insert(LeftOut::Repeats);
+            } else if (item.name == "direction" || item.name == "sound") {
+                const Node* sound = item.name == "sound" ? &item : item.child("sound");
+                if (sound && !m_piece.tempo)
+                    if (const double tempo = std::atof(sound->attribute("tempo").c_str()); tempo >= 20 && tempo <= 400)
+                        m_piece.tempo = static_cast<int>(std::lround(tempo));
+            }
+            if (m_failure)
+                return Failure { m_failure->error,
+                    "measure " + std::to_string(m_piece.music.measures.size() + 1) + ": " + m_failure->detail };
+        }
+        if (first)
+            m_piece.music.clefs = m_clefs;
+        m_clefsSet = true;
+        first = false;
+        m_piece.music.measures.push_back(buildMeasure(voices));
+        m_piece.music.measures.back().key = measure.key;
+        m_piece.music.measures.back().time = measure.time;
+        m_piece.music.measures.back().clefs = measure.clefs;
+    }
+    if (m_piece.music.measures.empty())
+        return Failure { PieceError::NoNotes, "no measures" };
+    // Every measure gets every voice slot the piece uses, so that a voice
+    // keeps its place (and its ties) from measure to measure.
+    std::set<std::pair<int, int>> used;
+    for (const auto& voices : m_measureVoices)
+        for (const auto& [slot, voice] : voices)
+            used.insert(slot);
+    bool anyNote = false;
+    for (std::size_t m = 0; m < m_measureVoices.size(); ++m)
+        for (const auto& slot : used) {
+            const auto found = m_measureVoices[m].find(slot);
+            Voice voice = found != m_measureVoices[m].end() ? found->second : Voice { slot.first, {} };
+            anyNote |= std::ranges::any_of(voice.events, [](const Event& event) { return !event.isRest(); });
+            m_piece.music.measures[m].voices.push_back(std::move(voice));
+        }
+    if (!anyNote)
+        return Failure { PieceError::NoNotes, {} };
+    return std::move(m_piece);
+}
+
+// --- compressed files -----------------------------------------------------------
+
+struct ArchiveReading {
+    std::string bytes;
+    PieceError error = PieceError::None;
+    std::string detail;
+};
+
+// One entry of a zip, refused before it is inflated when it says it is too
+// large, and cut off while inflating when it lied.
+ArchiveReading readEntry(zip_t* archive, const char* name)
+{
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat(archive, name, 0, &stat) != 0)
+        return { {}, PieceError::BadArchive, std::string("no ") + name };
+    if ((stat.valid & ZIP_STAT_SIZE) && stat.size > LargestPieceBytes)
+        return { {}, PieceError::TooLarge, name };
+    std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen(archive, name, 0), &zip_fclose);
+    if (!file)
+        return { {}, PieceError::BadArchive, std::string("cannot open ") + name };
+    ArchiveReading reading;
+    std::array<char, 65536> chunk;
+    for (;;) {
+        const zip_int64_t read = zip_fread(file.get(), chunk.data(), chunk.size());
+        if (read < 0)
+            return { {}, PieceError::BadArchive, std::string("damaged ") + name };
+        if (read == 0)
+            break;
+        reading.bytes.append(chunk.data(), static_cast<std::size_t>(read));
+        if (reading.bytes.size() > LargestPieceBytes)
+            return { {}, PieceError::TooLarge, name };
+    }
+    return reading;
+}
+
+ArchiveReading scoreOfArchive(std::string_view bytes)
+{
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
+    zip_t* opened = source ? zip_open_from_source(source, ZIP_RDONLY, &error) : nullptr;
+    if (!opened) {
+        if (source)
+            zip_source_free(source);
+        const std::string detail = zip_error_strerror(&error);
+        zip_error_fini(&error);
+        return { {}, PieceError::BadArchive, detail };
+    }
+    zip_error_fini(&error);
+    std::unique_ptr<zip_t, decltype(&zip_discard)> archive(opened, &zip_discard);
+    // The container names the score; without one, the first MusicXML file at the top.
+    std::string rootFile;
+    if (zip_name_locate(archive.get(), "META-INF/container.xml", 0) >= 0) {
+        const ArchiveReading container = readEntry(archive.get(), "META-INF/container.xml");
+        if (container.error != PieceError::None)
+            return container;
+        const TreeReading tree = readTree(container.bytes);
+        if (!tree.root)
+            return { {}, PieceError::BadArchive, "container: " + tree.detail };
+        if (const Node* rootfiles = tree.root->child("rootfiles"))
+            if (const Node* root = rootfiles->child("rootfile"))
+                rootFile = root->attribute("full-path");
+    } else {
+        const zip_int64_t entries = zip_get_num_entries(archive.get(), 0);
+        for (zip_int64_t i = 0; i < entries && rootFile.empty(); ++i) {
+            const char* entry = zip_get_name(archive.get(), static_cast<zip_uint64_t>(i), 0);
+            const std::string name = entry ? entry : "";
+            if (name.find('/') == std::string::npos && (name.ends_with(".musicxml") || name.ends_with(".xml")))
+                rootFile = name;
+        }
+    }
+    if (rootFile.empty())
+        return { {}, PieceError::BadArchive, "no score named" };
+    return readEntry(archive.get(), rootFile.c_str());
+}
+
+} // namespace
+
+PieceReading readPiece(std::string_view bytes)
+{
+    if (bytes.size() > LargestPieceBytes)
+        return { std::nullopt, PieceError::TooLarge, {} };
+    std::string inflated;
+    if (bytes.starts_with("PK\x03\x04")) {
+        ArchiveReading archive = scoreOfArchive(bytes);
+        if (archive.error != PieceError::None)
+            return { std::nullopt, archive.error, archive.detail };
+        inflated = std::move(archive.bytes);
+        bytes = inflated;
+    }
+    const TreeReading tree = readTree(bytes);
+    if (!tree.root)
+        return { std::nullopt, tree.error, tree.detail };
+    PieceReader reader;
+    auto read = reader.read(*tree.root);
+    if (auto* failure = std::get_if<Failure>(&read))
+        return { std::nullopt, failure->error, failure->detail };
+    return { std::move(std::get<Piece>(read)), PieceError::None, {} };
+}
+
+PieceReading readPieceFile(const std::string& path)
+{
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return { std::nullopt, PieceError::Unreadable, file.errorString().toStdString() };
+    if (file.size() > static_cast<qint64>(LargestPieceBytes))
+        return { std::nullopt, PieceError::TooLarge, {} };
+    const QByteArray bytes = file.readAll();
+    return readPiece(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+// --- writing ------------------------------------------------------------------
+
+namespace {
+
+const char* clefSign(StaffClef clef)
+{
+    switch (clef) {
+    case StaffClef::Bass:
+        return "F";
+    case StaffClef::Alto:
+    case StaffClef::Tenor:
+        return "C";
+    case StaffClef::Treble:
+        break;
+    }
+    return "G";
+}
+
+int clefLine(StaffClef clef)
+{
+    switch (clef) {
+    case StaffClef::Bass:
+        return 4;
+    case StaffClef::Alto:
+        return 3;
+    case StaffClef::Tenor:
+        return 4;
+    case StaffClef::Treble:
+        break;
+    }
+    return 2;
+}
+
+} // namespace
+
+std::string writeMusicXml(const Music& music, const std::string& title, const std::string& composer)
+{
+    // Divisions: the smallest count of a quarter every length is a whole number of.
+    std::int64_t divisions = 1;
+    for (const Measure& measure : music.measures)
+        for (const Voice& voice : measure.voices)
+            for (const Event& event : voice.events)
+                divisions = std::lcm(divisions, (event.duration.length() * Fraction(4)).denominator());
+    const auto durationOf = [divisions](Fraction length) { return (length * Fraction(4 * divisions)).numerator(); };
+    const int staves = static_cast<int>(music.clefs.size());
+
+    QByteArray out;
+    QXmlStreamWriter xml(&out);
+    xml.setAutoFormatting(true);
+    xml.setAutoFormattingIndent(2);
+    xml.writeStartDocument();
+    xml.writeDTD(R"(<!DOCTYPE score-partwise PUBLIC "-//Recordare//DTD MusicXML 4.0 Partwise//EN" )"
+                 R"("http://www.musicxml.org/dtds/partwise.dtd">)");
+    xml.writeStartElement("score-partwise");
+    xml.writeAttribute("version", "4.0");
+    xml.writeStartElement("work");
+    xml.writeTextElement("work-title", QString::fromStdString(title));
+    xml.writeEndElement();
+    xml.writeStartElement("identification");
+    if (!composer.empty()) {
+        xml.writeStartElement("creator");
+        xml.writeAttribute("type", "composer");
+        xml.writeCharacters(QString::fromStdString(composer));
+        xml.writeEndElement();
+    }
+    xml.writeStartElement("encoding");
+    xml.writeTextElement("software", "Velmora");
+    xml.writeEndElement();
+    xml.writeEndElement();
+    xml.writeStartElement("part-list");
+    xml.writeStartElement("score-part");
+    xml.writeAttribute("id", "P1");
+    xml.writeTextElement("part-name", staves > 1 ? "Piano" : "Music");
+    xml.writeEndElement();
+    xml.writeEndElement();
+    xml.writeStartElement("part");
+    xml.writeAttribute("id", "P1");
+
+    std::map<std::size_t, const Event*> lastOfVoice;
+    for (std::size_t m = 0; m < music.measures.size(); ++m) {
+        const Measure& measure = music.measures[m];
+        xml.writeStartElement("measure");
+        xml.writeAttribute("number", QString::number(m + 1));
+        if (m == 0 || measure.hasChanges()) {
+            xml.writeStartElement("attributes");
+            if (m == 0)
+                xml.writeTextElement("divisions", QString::number(divisions));
+            if (m == 0 || measure.key) {
+                xml.writeStartElement("key");
+                xml.writeTextElement("fifths", QString::number(measure.key.value_or(music.key).fifths));
+                xml.writeEndElement();
+            }
+            if (m == 0 || measure.time) {
+                const TimeSignature time = measure.time.value_or(music.time);
+                xml.writeStartElement("time");
+                xml.writeTextElement("beats", QString::number(time.beats));
+                xml.writeTextElement("beat-type", QString::number(time.beatType));
+                xml.writeEndElement();
+            }
+            if (m == 0 && staves > 1)
+                xml.writeTextElement("staves", QString::number(staves));
+            std::vector<std::pair<int, StaffClef>> clefs = measure.clefs;
+            if (m == 0)
+                for (int staff = 0; staff < staves; ++staff)
+                    clefs.emplace_back(staff, music.clefs[static_cast<std::size_t>(staff)]);
+            for (const auto& [staff, clef] : clefs) {
+                xml.writeStartElement("clef");
+                if (staves > 1)
+                    xml.writeAttribute("number", QString::number(staff + 1));
+                xml.writeTextElement("sign", clefSign(clef));
+                xml.writeTextElement("line", QString::number(clefLine(clef)));
+                xml.writeEndElement();
+            }
+            xml.writeEndElement();
+        }
+        Fraction position;
+        std::map<int, int> voicesOnStaff;
+        for (std::size_t v = 0; v < measure.voices.size(); ++v) {
+            const Voice& voice = measure.voices[v];
+            // Voices 1 and 2 on the upper staff, 5 and 6 on the lower, as notation programs number them.
+            const int number = voice.staff * 4 + 1 + voicesOnStaff[voice.staff]++;
+            if (position > Fraction()) {
+                xml.writeStartElement("backup");
+                xml.writeTextElement("duration", QString::number(durationOf(position)));
+                xml.writeEndElement();
+                position = Fraction();
+            }
+            const Event*& previous = lastOfVoice[v]; // ties reach over the bar line
+            for (const Event& event : voice.events) {
+                const Fraction length = event.duration.length();
+                position += length;
+                if (event.spacer) {
+                    xml.writeStartElement("forward");
+                    xml.writeTextElement("duration", QString::number(durationOf(length)));
+                    xml.writeTextElement("voice", QString::number(number));
+                    if (staves > 1)
+                        xml.writeTextElement("staff", QString::number(voice.staff + 1));
+                    xml.writeEndElement();
+                    previous = nullptr;
+                    continue;
+                }
+                const std::size_t count = std::max<std::size_t>(1, event.notes.size());
+                for (std::size_t n = 0; n < count; ++n) {
+                    xml.writeStartElement("note");
+                    if (n > 0)
+                        xml.writeEmptyElement("chord");
+                    bool tieStop = false;
+                    if (event.isRest()) {
+                        xml.writeEmptyElement("rest");
+                    } else {
+                        const WrittenNote& note = event.notes[n];
+                        tieStop = previous && previous->tiedToNext && std::ranges::find(previous->notes, note) != previous->notes.end();
+                        xml.writeStartElement("pitch");
+                        xml.writeTextElement("step", QString(QChar("CDEFGAB"[note.letter])));
+                        if (note.alter != 0)
+                            xml.writeTextElement("alter", QString::number(note.alter));
+                        xml.writeTextElement("octave", QString::number(note.octave));
+                        xml.writeEndElement();
+                    }
+                    xml.writeTextElement("duration", QString::number(durationOf(length)));
+                    if (tieStop) {
+                        xml.writeStartElement("tie");
+                        xml.writeAttribute("type", "stop");
+                        xml.writeEndElement();
+                    }
+                    if (event.tiedToNext) {
+                        xml.writeStartElement("tie");
+                        xml.writeAttribute("type", "start");
+                        xml.writeEndElement();
+                    }
+                    xml.writeTextElement("voice", QString::number(number));
+                    xml.writeTextElement("type", TypeNames[static_cast<std::size_t>(event.duration.value)]);
+                    for (int dot = 0; dot < event.duration.dots; ++dot)
+                        xml.writeEmptyElement("dot");
+                    if (event.duration.triplet) {
+                        xml.writeStartElement("time-modification");
+                        xml.writeTextElement("actual-notes", "3");
+                        xml.writeTextElement("normal-notes", "2");
+                        xml.writeEndElement();
+                    }
+                    if (staves > 1)
+                        xml.writeTextElement("staff", QString::number(voice.staff + 1));
+                    if (tieStop || event.tiedToNext) {
+                        xml.writeStartElement("notations");
+                        if (tieStop) {
+                            xml.writeStartElement("tied");
+                            xml.writeAttribute("type", "stop");
+                            xml.writeEndElement();
+                        }
+                        if (event.tiedToNext) {
+                            xml.writeStartElement("tied");
+                            xml.writeAttribute("type", "start");
+                            xml.writeEndElement();
+                        }
+                        xml.writeEndElement();
+                    }
+                    xml.writeEndElement();
+                }
+                previous = &event;
+            }
+        }
+        if (m + 1 == music.measures.size()) {
+            xml.writeStartElement("barline");
+            xml.writeAttribute("location", "right");
+            xml.writeTextElement("bar-style", "light-heavy");
+            xml.writeEndElement();
+        }
+        xml.writeEndElement();
+    }
+    xml.writeEndDocument();
+    return out.toStdString();
+}
+
+Music staffOf(const Music& music, int staff)
+{
+    if (music.clefs.size() < 2)
+        return music;
+    staff = std::clamp(staff, 0, static_cast<int>(music.clefs.size()) - 1);
+    Music one = music;
+    one.clefs = { music.clefs[static_cast<std::size_t>(staff)] };
+    for (Measure& measure : one.measures) {
+        std::erase_if(measure.voices, [staff](const Voice& voice) { return voice.staff != staff; });
+        for (Voice& voice : measure.voices)
+            voice.staff = 0;
+        std::erase_if(measure.clefs, [staff](const auto& change) { return change.first != staff; });
+        for (auto& change : measure.clefs)
+            change.first = 0;
+    }
+    return one;
+}
+
+} // namespace velmora

@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Pieces in MusicXML, the format every notation program exports: read from a
+// partwise file (.musicxml, .xml) or a compressed one (.mxl, a zip whose
+// META-INF/container.xml names the score), and written back as partwise.
+// One or two staves of the first part are read, with up to two voices each;
+// what the model cannot hold is left out and said so, and a file that is
+// not MusicXML, or is damaged or too large, is refused with a reason.
+#pragma once
+
+#include "Music.h"
+
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace velmora {
+
+// What a file had that was not read.
+enum class LeftOut {
+    GraceNotes,
+    Ornaments,
+    Lyrics,
+    MoreStaves, // a third staff or more
+    MoreParts, // parts after the first
+    MoreVoices, // a third voice or more on a staff
+    Repeats, // played once, as written
+    UnreadLengths, // a tuplet other than a triplet, or a length no note value has
+    DoubleAccidentals, // respelled as the same key with one sign or none
+};
+
+enum class PieceError {
+    None,
+    Unreadable, // no such file, or it cannot be read
+    TooLarge,
+    NotXml,
+    NotMusicXml,
+    Timewise, // score-timewise is not read
+    Damaged, // MusicXML, but a value or an element is not as it must be
+    TooDeep,
+    NoNotes,
+    BadArchive, // a .mxl that is not a zip, or whose score is missing
+};
+
+struct Piece {
+    Music music;
+    std::string title;
+    std::string composer;
+    std::optional<int> tempo; // quarter notes a minute, where the file says
+    std::set<LeftOut> leftOut;
+};
+
+struct PieceReading {
+    std::optional<Piece> piece;
+    PieceError error = PieceError::None;
+    std::string detail; // where it went wrong, for the log: "line 12: ..."
+};
+
+// The largest file read, compressed or not, and the most measures.
+inline constexpr std::size_t LargestPieceBytes = 32u << 20;
+inline constexpr int MostPieceMeasures = 5000;
+
+// A file's bytes, plain MusicXML or compressed (told apart by their start).
+PieceReading readPiece(std::string_view bytes);
+PieceReading readPieceFile(const std::string& path);
+
+// Partwise MusicXML of one part, with its measures' changes.
+std::string writeMusicXml(const Music& music, const std::string& title, const std::string& composer = {});
+
+// One staff of a piece as music of its own: a hand of a piano piece.
+Music staffOf(const Music& music, int staff);
+
+} // namespace velmora

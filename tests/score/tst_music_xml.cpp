@@ -1,0 +1,276 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// MusicXML in and out: each feature the reader must follow, each fault it
+// must survive with a reason, and music written out read back the same.
+#include "MusicXml.h"
+#include "Rhythm.h"
+#include "Runs.h"
+#include "Timing.h"
+
+#include <QtTest>
+
+#include <string>
+
+using namespace velmora;
+
+Q_DECLARE_METATYPE(velmora::PieceError)
+
+namespace {
+
+// A one-part partwise score around the given measures.
+std::string partwise(const std::string& measures, const std::string& parts = {})
+{
+    return R"(<?xml version="1.0" encoding="UTF-8"?>
+<!DOCTYPE score-partwise PUBLIC "-//Recordare//DTD MusicXML 4.0 Partwise//EN" "http://www.musicxml.org/dtds/partwise.dtd">
+<score-partwise version="4.0"><work><work-title>Fixture</work-title></work>
+<identification><creator type="composer">Anon.</creator></identification>
+<part-list><score-part id="P1"><part-name>Music</part-name></score-part></part-list>
+<part id="P1">)"
+        + measures + "</part>" + parts + "</score-partwise>";
+}
+
+std::string start(int divisions = 1, int fifths = 0, const std::string& time = "<beats>4</beats><beat-type>4</beat-type>")
+{
+    return "<attributes><divisions>" + std::to_string(divisions) + "</divisions><key><fifths>" + std::to_string(fifths)
+        + "</fifths></key><time>" + time + "</time><clef><sign>G</sign><line>2</line></clef></attributes>";
+}
+
+// A note: "C4", "F#4", "Bb3" or "r"; its duration in divisions and the rest of its elements.
+std::string note(const std::string& name, int duration, const std::string& type, const std::string& more = {})
+{
+    std::string pitch;
+    if (name == "r") {
+        pitch = "<rest/>";
+    } else {
+        const auto signs = static_cast<int>(std::ranges::count(name, '#') - std::ranges::count(name.substr(1), 'b'));
+        const std::string alter = signs ? std::to_string(signs) : "";
+        pitch = std::string("<pitch><step>") + name[0] + "</step>" + (alter.empty() ? "" : "<alter>" + alter + "</alter>") + "<octave>"
+            + name.back() + "</octave></pitch>";
+    }
+    const bool chord = more.starts_with("<chord/>");
+    return "<note>" + std::string(chord ? "<chord/>" : "") + pitch + "<duration>" + std::to_string(duration) + "</duration>"
+        + (chord ? more.substr(8) : more) + (type.empty() ? "" : "<type>" + type + "</type>") + "</note>";
+}
+
+std::string measure(int number, const std::string& content, const std::string& attributes = {})
+{
+    return "<measure number=\"" + std::to_string(number) + "\"" + attributes + ">" + content + "</measure>";
+}
+
+Piece readOrFail(const std::string& bytes)
+{
+    const PieceReading reading = readPiece(bytes);
+    if (!reading.piece)
+        qWarning("not read: error %d, %s", static_cast<int>(reading.error), reading.detail.c_str());
+    return reading.piece.value_or(Piece {});
+}
+
+std::string described(const Music& music)
+{
+    std::string text;
+    for (int m = 0; m < static_cast<int>(music.measures.size()); ++m)
+        text += (m ? " " : "") + describeMeasure(music, m).substr(music.time.text().size() + 1);
+    return text;
+}
+
+QByteArray fixture(const char* name)
+{
+    QFile file(QStringLiteral(VELMORA_SOURCE_DIR "/tests/score/fixtures/") + name);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+} // namespace
+
+class MusicXmlTest : public QObject {
+    Q_OBJECT
+private slots:
+    void eachFeatureIsRead_data()
+    {
+        QTest::addColumn<QString>("xml");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("divisions changing between measures") << QString::fromStdString(
+            partwise(measure(1, start(1) + note("C4", 1, "quarter") + note("D4", 1, "quarter") + note("E4", 2, "half"))
+                + measure(2, "<attributes><divisions>4</divisions></attributes>" + note("F4", 8, "half") + note("G4", 8, "half"))))
+                                                             << "| C4q D4q E4h | | F4h G4h |";
+        QTest::newRow("a dotted note and a triplet") << QString::fromStdString(partwise(measure(1,
+            start(6) + note("C4", 9, "quarter", "<dot/>") + note("D4", 3, "eighth")
+                + note("E4", 2, "eighth",
+                    "<time-modification><actual-notes>3</actual-notes><normal-notes>2</normal-notes></time-modification>")
+                + note("F4", 2, "eighth",
+                    "<time-modification><actual-notes>3</actual-notes><normal-notes>2</normal-notes></time-modification>")
+                + note("G4", 2, "eighth",
+                    "<time-modification><actual-notes>3</actual-notes><normal-notes>2</normal-notes></time-modification>")
+                + note("A4", 6, "quarter")))) << "| C4q. D4e E4e3 F4e3 G4e3 A4q |";
+        QTest::newRow("a tie over the bar line and a chord")
+            << QString::fromStdString(partwise(measure(1, start(1) + note("C4", 4, "whole", "<tie type=\"start\"/>"))
+                   + measure(2, note("C4", 2, "half", "<tie type=\"stop\"/>") + note("E4", 2, "half") + note("G4", 2, "half", "<chord/>"))))
+            << "| C4w~ | | C4h E4+G4h |";
+        QTest::newRow("two voices by backup and forward") << QString::fromStdString(partwise(measure(1,
+            start(2) + note("C5", 8, "whole", "<voice>1</voice>") + "<backup><duration>8</duration></backup>"
+                + "<forward><duration>4</duration><voice>2</voice></forward>" + note("E4", 4, "half", "<voice>2</voice>"))))
+                                                          << "| C5w / rh E4h |";
+        QTest::newRow("a length with no type of its own: tied notes") << QString::fromStdString(
+            partwise(measure(1, start(2, 0, "<beats>6</beats><beat-type>8</beat-type>") + note("A4", 5, "") + note("B4", 1, "eighth"))))
+                                                                      << "| A4h~ A4e B4e |";
+        QTest::newRow("a pickup, then whole bars") << QString::fromStdString(
+            partwise(measure(0, start(1, 0, "<beats>3</beats><beat-type>4</beat-type>") + note("G4", 1, "quarter"), " implicit=\"yes\"")
+                + measure(1, note("C5", 3, "half", "<dot/>"))))
+                                                   << "| G4q | | C5h. |";
+        QTest::newRow("a piano's two staves") << QString::fromStdString(partwise(measure(1,
+            "<attributes><divisions>1</divisions><key><fifths>-1</fifths></key><time><beats>2</beats><beat-type>4</beat-type></time>"
+            "<staves>2</staves><clef number=\"1\"><sign>G</sign><line>2</line></clef><clef "
+            "number=\"2\"><sign>F</sign><line>4</line></clef></attributes>"
+                + note("F4", 1, "quarter", "<voice>1</voice><staff>1</staff>")
+                + note("A4", 1, "quarter", "<voice>1</voice><staff>1</staff>") + "<backup><duration>2</duration></backup>"
+                + note("F3", 2, "half", "<voice>5</voice><staff>2</staff>"))))
+                                              << "| F4q A4q / F3h |";
+    }
+    void eachFeatureIsRead()
+    {
+        QFETCH(QString, xml);
+        QFETCH(QString, expected);
+        const Piece piece = readOrFail(xml.toStdString());
+        QCOMPARE(QString::fromStdString(described(piece.music)), expected);
+        QCOMPARE(piece.title, std::string("Fixture"));
+        QCOMPARE(piece.composer, std::string("Anon."));
+        QVERIFY(piece.leftOut.empty());
+        for (int m = 0; m < static_cast<int>(piece.music.measures.size()); ++m)
+            QVERIFY(measureLength(piece.music, m)
+                <= piece.music.measures[static_cast<std::size_t>(m)].time.value_or(piece.music.time).barLength());
+    }
+
+    void piecesKeepWhatTheirMeasuresChange()
+    {
+        const Piece piece
+            = readOrFail(partwise(measure(0, start(1, 0, "<beats>3</beats><beat-type>4</beat-type>") + note("G4", 1, "quarter"))
+                + measure(1, note("C5", 3, "half", "<dot/>"))
+                + measure(2,
+                    "<attributes><key><fifths>-2</fifths></key><time><beats>2</beats><beat-type>4</beat-type></time><clef><sign>F</"
+                    "sign><line>4</line></clef></attributes>"
+                        + note("Bb3", 2, "half"))));
+        const Music& music = piece.music;
+        QCOMPARE(music.time, (TimeSignature { 3, 4 }));
+        QCOMPARE(measureLength(music, 0), Fraction(1, 4)); // the pickup
+        QCOMPARE(measureLength(music, 1), Fraction(3, 4));
+        QCOMPARE(music.measures[2].key->fifths, -2);
+        QCOMPARE(*music.measures[2].time, (TimeSignature { 2, 4 }));
+        QCOMPARE(music.measures[2].clefs, (std::vector<std::pair<int, StaffClef>> { { 0, StaffClef::Bass } }));
+        QCOMPARE(uniformStretches(music), (std::vector<std::pair<int, int>> { { 0, 1 }, { 2, 2 } }));
+        const Music last = excerptOf(music, 2, 2);
+        QCOMPARE(last.key.fifths, -2);
+        QCOMPARE(last.clefs, std::vector { StaffClef::Bass });
+        QVERIFY(!last.measures.front().hasChanges());
+        // The pickup counts in to the bar after it: three clicks of count-in, then its own beat.
+        const InTimeRun run(excerptOf(music, 0, 1), 60, 0);
+        QCOMPARE(run.downbeatMs(), 3000 + 2000);
+    }
+
+    void whatIsNotReadIsSaidAndTheRestKept()
+    {
+        const std::string grace = note("D4", 0, "eighth", "").replace(6, 0, "<grace/>");
+        const std::string lyric = note("C4", 1, "quarter", "<lyric><text>la</text></lyric>");
+        const std::string trill = note("E4", 1, "quarter", "<notations><ornaments><trill-mark/></ornaments></notations>");
+        const std::string third = note("G4", 1, "quarter", "<voice>3</voice>");
+        const std::string fifth = note(
+            "F4", 1, "quarter", "<time-modification><actual-notes>5</actual-notes><normal-notes>4</normal-notes></time-modification>");
+        const Piece piece
+            = readOrFail(partwise(measure(1,
+                                      start(1) + grace + lyric + trill + note("D##4", 2, "half") + "<backup><duration>4</duration></backup>"
+                                          + note("C4", 4, "whole", "<voice>2</voice>") + "<backup><duration>4</duration></backup>" + third
+                                          + "<barline location=\"right\"><repeat direction=\"backward\"/></barline>")
+                    + measure(2, "<attributes><divisions>5</divisions></attributes>" + fifth),
+                "<part id=\"P2\"><measure number=\"1\"/></part>"));
+        QCOMPARE(piece.leftOut,
+            (std::set { LeftOut::GraceNotes, LeftOut::Lyrics, LeftOut::Ornaments, LeftOut::DoubleAccidentals, LeftOut::MoreVoices,
+                LeftOut::Repeats, LeftOut::MoreParts, LeftOut::UnreadLengths }));
+        QCOMPARE(describeMeasure(piece.music, 0), std::string("4/4 | C4q E4q E4h / C4w |")); // D double sharp is E
+    }
+
+    void faultsAreRefusedWithAReason_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<PieceError>("error");
+        const std::string whole = partwise(measure(1, start() + note("C4", 4, "whole")));
+        QTest::newRow("not XML") << QByteArray("%PDF-1.4 not a score") << PieceError::NotXml;
+        QTest::newRow("cut off") << QByteArray::fromStdString(whole.substr(0, whole.size() / 2)) << PieceError::NotXml;
+        QTest::newRow("another kind of XML") << QByteArray("<html><body/></html>") << PieceError::NotMusicXml;
+        QTest::newRow("timewise") << QByteArray("<score-timewise version=\"4.0\"/>") << PieceError::Timewise;
+        QTest::newRow("nested without end") << QByteArray::fromStdString(std::string(100000, '<').replace(0, 0, "<score-partwise>"))
+                                            << PieceError::NotXml;
+        std::string deep = "<score-partwise>";
+        for (int i = 0; i < 5000; ++i)
+            deep += "<a>";
+        QTest::newRow("nested too deep") << QByteArray::fromStdString(deep) << PieceError::TooDeep;
+        QTest::newRow("no notes") << QByteArray::fromStdString(partwise(measure(1, start() + note("r", 4, "whole"))))
+                                  << PieceError::NoNotes;
+        QTest::newRow("no part") << QByteArray("<score-partwise/>") << PieceError::NoNotes;
+        QTest::newRow("divisions of nought") << QByteArray::fromStdString(partwise(measure(1, start(0) + note("C4", 4, "whole"))))
+                                             << PieceError::Damaged;
+        QTest::newRow("a pitch that is none") << QByteArray::fromStdString(partwise(measure(1, start() + note("H4", 4, "whole"))))
+                                              << PieceError::Damaged;
+        QTest::newRow("a duration that is none") << QByteArray::fromStdString(
+            partwise(measure(1, start() + "<note><pitch><step>C</step><octave>4</octave></pitch><duration>x</duration></note>")))
+                                                 << PieceError::Damaged;
+        QTest::newRow("an archive that is none") << fixture("broken-archive.mxl") << PieceError::BadArchive;
+        QTest::newRow("an archive naming a missing score") << fixture("container-names-nothing.mxl") << PieceError::BadArchive;
+        QTest::newRow("an archive inflating to 64 MB") << fixture("bomb.mxl") << PieceError::TooLarge;
+        QTest::newRow("too large") << QByteArray(static_cast<qsizetype>(LargestPieceBytes) + 1, ' ') << PieceError::TooLarge;
+    }
+    void faultsAreRefusedWithAReason()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(PieceError, error);
+        const PieceReading reading = readPiece(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        QVERIFY(!reading.piece);
+        QCOMPARE(reading.error, error);
+    }
+
+    void compressedFilesAreReadByTheirContainer()
+    {
+        for (const char* name : { "container.mxl", "no-container.mxl" }) {
+            const QByteArray bytes = fixture(name);
+            const Piece piece = readOrFail(bytes.toStdString());
+            QCOMPARE(piece.title, std::string("Packed"));
+            QCOMPARE(describeMeasure(piece.music, 0), std::string("2/4 | G4q F#4q |"));
+        }
+        QCOMPARE(readPieceFile("/no/such/piece.mxl").error, PieceError::Unreadable);
+    }
+
+    // Written out and read back, music is the same: every rhythm level and
+    // meter on one staff, and the grand staff with its two voices.
+    void writtenMusicReadsBackTheSame()
+    {
+        StudioSettings studio;
+        studio.key = KeySignature { -3 };
+        for (int level = LowestRhythmLevel; level <= HighestRhythmLevel; ++level)
+            for (const TimeSignature& meter : metersOfLevel(level)) {
+                RunSettings run;
+                run.rhythm = true;
+                run.rhythmLevel = level;
+                run.meter = meter;
+                run.bars = 8;
+                for (StudioStaff staff : { StudioStaff::Treble, StudioStaff::Grand }) {
+                    const Music music = makeRhythmicLine(studio, staff, run, static_cast<std::uint32_t>(level * 31));
+                    const Piece piece = readOrFail(writeMusicXml(music, "Line", "Velmora"));
+                    QVERIFY2(piece.music == music,
+                        qPrintable(QString("level %1, %2: %3 / %4")
+                                       .arg(level)
+                                       .arg(QString::fromStdString(meter.text()))
+                                       .arg(QString::fromStdString(described(music)))
+                                       .arg(QString::fromStdString(described(piece.music)))));
+                    QCOMPARE(piece.title, std::string("Line"));
+                    QVERIFY(piece.leftOut.empty());
+                }
+            }
+        // Changes within a piece go out and come back too.
+        const Piece changing
+            = readOrFail(partwise(measure(0, start(1, 0, "<beats>3</beats><beat-type>4</beat-type>") + note("G4", 1, "quarter"))
+                + measure(1,
+                    "<attributes><key><fifths>2</fifths></key><clef><sign>F</sign><line>4</line></clef></attributes>"
+                        + note("D3", 3, "half", "<dot/>"))));
+        QCOMPARE(readOrFail(writeMusicXml(changing.music, "Again")).music, changing.music);
+    }
+};
+
+QTEST_GUILESS_MAIN(MusicXmlTest)
+#include "tst_music_xml.moc"
