@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (measureLength(music, m) <= Fraction(0))
             std::abort();
     (void)onsetsOf(music);
-    const PieceReading again = readPiece(writeMusicXml(music, reading.piece->title));
+    const PieceReading again = readPiece(writeMusicXml(*reading.piece));
     if (!again.piece || again.piece->music != music)
         std::abort();
     return 0;

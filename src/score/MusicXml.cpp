@@ -683,8 +683,9 @@ int clefLine(StaffClef clef)
 
 } // namespace
 
-std::string writeMusicXml(const Music& music, const std::string& title, const std::string& composer)
+std::string writeMusicXml(const Piece& piece)
 {
+    const Music& music = piece.music;
     // Divisions: the smallest count of a quarter every length is a whole number of.
     std::int64_t divisions = 1;
     for (const Measure& measure : music.measures)
@@ -704,13 +705,13 @@ std::string writeMusicXml(const Music& music, const std::string& title, const st
     xml.writeStartElement("score-partwise");
     xml.writeAttribute("version", "4.0");
     xml.writeStartElement("work");
-    xml.writeTextElement("work-title", QString::fromStdString(title));
+    xml.writeTextElement("work-title", QString::fromStdString(piece.title));
     xml.writeEndElement();
     xml.writeStartElement("identification");
-    if (!composer.empty()) {
+    if (!piece.composer.empty()) {
         xml.writeStartElement("creator");
         xml.writeAttribute("type", "composer");
-        xml.writeCharacters(QString::fromStdString(composer));
+        xml.writeCharacters(QString::fromStdString(piece.composer));
         xml.writeEndElement();
     }
     xml.writeStartElement("encoding");
@@ -761,6 +762,20 @@ std::string writeMusicXml(const Music& music, const std::string& title, const st
                 xml.writeTextElement("line", QString::number(clefLine(clef)));
                 xml.writeEndElement();
             }
+            xml.writeEndElement();
+        }
+        if (m == 0 && piece.tempo) {
+            xml.writeStartElement("direction");
+            xml.writeAttribute("placement", "above");
+            xml.writeStartElement("direction-type");
+            xml.writeStartElement("metronome");
+            xml.writeTextElement("beat-unit", "quarter");
+            xml.writeTextElement("per-minute", QString::number(*piece.tempo));
+            xml.writeEndElement();
+            xml.writeEndElement();
+            xml.writeStartElement("sound");
+            xml.writeAttribute("tempo", QString::number(*piece.tempo));
+            xml.writeEndElement();
             xml.writeEndElement();
         }
         Fraction position;

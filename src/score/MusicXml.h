@@ -64,8 +64,9 @@ inline constexpr int MostPieceMeasures = 5000;
 PieceReading readPiece(std::string_view bytes);
 PieceReading readPieceFile(const std::string& path);
 
-// Partwise MusicXML of one part, with its measures' changes.
-std::string writeMusicXml(const Music& music, const std::string& title, const std::string& composer = {});
+// Partwise MusicXML of one part, with its measures' changes, its title,
+// composer and tempo (what is left out plays no part).
+std::string writeMusicXml(const Piece& piece);
 
 // One staff of a piece as music of its own: a hand of a piano piece.
 Music staffOf(const Music& music, int staff);

@@ -251,7 +251,7 @@ private slots:
                 run.bars = 8;
                 for (StudioStaff staff : { StudioStaff::Treble, StudioStaff::Grand }) {
                     const Music music = makeRhythmicLine(studio, staff, run, static_cast<std::uint32_t>(level * 31));
-                    const Piece piece = readOrFail(writeMusicXml(music, "Line", "Velmora"));
+                    const Piece piece = readOrFail(writeMusicXml(Piece { music, "Line", "Velmora", 90, {} }));
                     QVERIFY2(piece.music == music,
                         qPrintable(QString("level %1, %2: %3 / %4")
                                        .arg(level)
@@ -259,6 +259,7 @@ private slots:
                                        .arg(QString::fromStdString(described(music)))
                                        .arg(QString::fromStdString(described(piece.music)))));
                     QCOMPARE(piece.title, std::string("Line"));
+                    QCOMPARE(piece.tempo, std::optional(90));
                     QVERIFY(piece.leftOut.empty());
                 }
             }
@@ -268,7 +269,30 @@ private slots:
                 + measure(1,
                     "<attributes><key><fifths>2</fifths></key><clef><sign>F</sign><line>4</line></clef></attributes>"
                         + note("D3", 3, "half", "<dot/>"))));
-        QCOMPARE(readOrFail(writeMusicXml(changing.music, "Again")).music, changing.music);
+        QCOMPARE(readOrFail(writeMusicXml(changing)).music, changing.music);
+    }
+
+    // Every piece of the library is read whole, at its level, and writes
+    // back the same.
+    void theLibraryReadsBackTheSame()
+    {
+        QFile index(QStringLiteral(VELMORA_SOURCE_DIR "/assets/pieces/index.txt"));
+        QVERIFY(index.open(QIODevice::ReadOnly | QIODevice::Text));
+        int pieces = 0;
+        std::set<int> levels;
+        for (const QString& line : QString::fromUtf8(index.readAll()).split('\n', Qt::SkipEmptyParts)) {
+            const QStringList fields = line.split('\t');
+            QCOMPARE(fields.size(), 3);
+            levels.insert(fields[0].toInt());
+            const PieceReading reading = readPieceFile(VELMORA_SOURCE_DIR "/assets/pieces/" + fields[1].toStdString() + ".musicxml");
+            QVERIFY2(reading.piece, qPrintable(fields[1]));
+            QCOMPARE(QString::fromStdString(reading.piece->title), fields[2]);
+            QVERIFY(reading.piece->leftOut.empty() && reading.piece->tempo);
+            QCOMPARE(readOrFail(writeMusicXml(*reading.piece)).music, reading.piece->music);
+            ++pieces;
+        }
+        QVERIFY(pieces >= 20);
+        QCOMPARE(levels, (std::set { 1, 2, 3, 4, 5 }));
     }
 };
 
