@@ -304,6 +304,21 @@ Music makeRhythmicLine(const StudioSettings& studio, StudioStaff staff, const Ru
     return music;
 }
 
+std::vector<PieceSection> sectionsOf(const Music& piece, const PieceChoice& choice, int bars)
+{
+    const int count = static_cast<int>(piece.measures.size());
+    const int first = std::clamp(choice.first, 0, std::max(0, count - 1));
+    const int last = choice.last < 0 ? count - 1 : std::clamp(choice.last, first, count - 1);
+    const Music hand = choice.hand >= 0 ? staffOf(piece, choice.hand) : piece;
+    std::vector<PieceSection> sections;
+    for (const auto& [from, to] : uniformStretches(hand)) {
+        const int start = std::max(from, first), end = std::min(to, last);
+        for (int at = start; at <= end; at += bars > 0 ? bars : end - start + 1)
+            sections.push_back({ excerptOf(hand, at, bars > 0 ? std::min(end, at + bars - 1) : end), at });
+    }
+    return sections;
+}
+
 Phrase phraseOf(const Music& music)
 {
     Phrase phrase;

@@ -72,6 +72,23 @@ Music makeRhythmicLine(const StudioSettings& studio, StudioStaff staff, const Ru
 // What a page asks to be played, in order: each onset's notes.
 Phrase phraseOf(const Music& music);
 
+// Practising a piece: which hand, which measures, and whether they repeat.
+struct PieceChoice {
+    int hand = -1; // -1 both staves; 0 the upper (right hand), 1 the lower
+    int first = 0; // from measure 0
+    int last = -1; // -1: to the end
+    bool loop = false;
+    bool operator==(const PieceChoice&) const = default;
+};
+// What a run of a piece plays, in order: the chosen measures of the chosen
+// hand, split where the clefs, key or time change (each part in time gets a
+// count-in of its own) and, with `bars`, into pages of that many measures.
+struct PieceSection {
+    Music music;
+    int firstMeasure = 0; // in the piece
+};
+std::vector<PieceSection> sectionsOf(const Music& piece, const PieceChoice& choice, int bars = 0);
+
 class Run {
 public:
     enum class Verdict { Pending, Right, Wrong };

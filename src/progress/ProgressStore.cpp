@@ -44,7 +44,7 @@ Histogram fromBlob(const QByteArray& blob)
 int clefCode(Clef clef) { return clef == Clef::Treble ? 0 : 1; }
 
 // Each migration takes the schema from the version before it to its own.
-const char* const Migrations[][4] = {
+const char* const Migrations[][8] = {
     // 1: the first release
     {
         "CREATE TABLE answers (id INTEGER PRIMARY KEY, at_ms INTEGER NOT NULL, mode INTEGER NOT NULL, clef INTEGER NOT NULL,"
@@ -89,6 +89,16 @@ const char* const Migrations[][4] = {
         " value TEXT NOT NULL, error_ms INTEGER, held_ms INTEGER, grade TEXT NOT NULL, pitch_right INTEGER NOT NULL)",
         nullptr,
     },
+    // 6: pieces practised, and the measure of each note played in one
+    {
+        "ALTER TABLE runs ADD COLUMN piece TEXT NOT NULL DEFAULT ''",
+        "ALTER TABLE runs ADD COLUMN hand INTEGER NOT NULL DEFAULT -1",
+        "ALTER TABLE run_notes ADD COLUMN measure INTEGER NOT NULL DEFAULT -1",
+        "ALTER TABLE timed_notes ADD COLUMN measure INTEGER NOT NULL DEFAULT -1",
+        "ALTER TABLE runs ADD COLUMN first_measure INTEGER NOT NULL DEFAULT 0",
+        "ALTER TABLE runs ADD COLUMN last_measure INTEGER NOT NULL DEFAULT 0",
+        "CREATE INDEX runs_by_piece ON runs (piece, started_at_ms)",
+    },
 };
 
 // Each table as the newest schema has it: its columns, and what makes it anew.
@@ -111,10 +121,13 @@ const std::vector<TableShape>& tableShapes()
             { Migrations[1][0], Migrations[3][1] }, { "studio_answers_by_time" } },
         { "runs",
             { "id", "started_at_ms", "staff", "key_fifths", "level", "timed", "pace", "read_ahead", "span", "lines", "notes", "misses",
-                "duration_ms", "rhythm_level", "tempo" },
-            { Migrations[2][0], Migrations[4][0], Migrations[4][1] }, { "runs_by_time" } },
-        { "run_notes", { "run", "line", "idx", "right", "at_ms" }, { Migrations[2][1] }, {} },
-        { "timed_notes", { "run", "idx", "note", "value", "error_ms", "held_ms", "grade", "pitch_right" }, { Migrations[4][2] }, {} },
+                "duration_ms", "rhythm_level", "tempo", "piece", "hand", "first_measure", "last_measure" },
+            { Migrations[2][0], Migrations[4][0], Migrations[4][1], Migrations[5][0], Migrations[5][1], Migrations[5][4],
+                Migrations[5][5] },
+            { "runs_by_time", "runs_by_piece" } },
+        { "run_notes", { "run", "line", "idx", "right", "at_ms", "measure" }, { Migrations[2][1], Migrations[5][2] }, {} },
+        { "timed_notes", { "run", "idx", "note", "value", "error_ms", "held_ms", "grade", "pitch_right", "measure" },
+            { Migrations[4][2], Migrations[5][3] }, {} },
     };
     return shapes;
 }
@@ -384,17 +397,19 @@ bool ProgressStore::write(const std::vector<RecordedAnswer>& answers, const std:
     }
     QSqlQuery insertRun(db);
     insertRun.prepare("INSERT INTO runs (started_at_ms, staff, key_fifths, level, timed, pace, read_ahead, span, lines, notes, misses,"
-                      " duration_ms, rhythm_level, tempo) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+                      " duration_ms, rhythm_level, tempo, piece, hand, first_measure, last_measure)"
+                      " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     QSqlQuery insertTimedNote(db);
-    insertTimedNote.prepare("INSERT INTO timed_notes (run, idx, note, value, error_ms, held_ms, grade, pitch_right)"
-                            " VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+    insertTimedNote.prepare("INSERT INTO timed_notes (run, idx, note, value, error_ms, held_ms, grade, pitch_right, measure)"
+                            " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
     QSqlQuery insertRunNote(db);
-    insertRunNote.prepare("INSERT INTO run_notes (run, line, idx, right, at_ms) VALUES (?, ?, ?, ?, ?)");
+    insertRunNote.prepare("INSERT INTO run_notes (run, line, idx, right, at_ms, measure) VALUES (?, ?, ?, ?, ?, ?)");
     for (const RecordedRun& run : runs) {
         for (const QVariant& value : { QVariant::fromValue<qint64>(run.startedAtMs), QVariant(QString::fromStdString(run.staff)),
                  QVariant(run.keyFifths), QVariant(run.level), QVariant(run.timed ? 1 : 0), QVariant(run.pace),
                  QVariant(run.readAhead ? 1 : 0), QVariant(run.span), QVariant(run.lines), QVariant(run.notesRead), QVariant(run.misses),
-                 QVariant::fromValue<qint64>(run.durationMs), QVariant(run.rhythmLevel), QVariant(run.tempo) })
+                 QVariant::fromValue<qint64>(run.durationMs), QVariant(run.rhythmLevel), QVariant(run.tempo),
+                 QVariant(QString::fromStdString(run.piece)), QVariant(run.hand), QVariant(run.firstMeasure), QVariant(run.lastMeasure) })
             insertRun.addBindValue(value);
         if (!insertRun.exec())
             return fail(insertRun);
@@ -405,6 +420,7 @@ bool ProgressStore::write(const std::vector<RecordedAnswer>& answers, const std:
             insertRunNote.addBindValue(note.index);
             insertRunNote.addBindValue(note.right ? 1 : 0);
             insertRunNote.addBindValue(QVariant::fromValue<qint64>(note.atMs));
+            insertRunNote.addBindValue(note.measure);
             if (!insertRunNote.exec())
                 return fail(insertRunNote);
         }
@@ -412,7 +428,7 @@ bool ProgressStore::write(const std::vector<RecordedAnswer>& answers, const std:
             for (const QVariant& value :
                 { id, QVariant(note.index), QVariant(QString::fromStdString(note.note)), QVariant(QString::fromStdString(note.value)),
                     note.errorMs ? QVariant(*note.errorMs) : QVariant(), note.heldMs ? QVariant(*note.heldMs) : QVariant(),
-                    QVariant(QString::fromStdString(note.grade)), QVariant(note.pitchRight ? 1 : 0) })
+                    QVariant(QString::fromStdString(note.grade)), QVariant(note.pitchRight ? 1 : 0), QVariant(note.measure) })
                 insertTimedNote.addBindValue(value);
             if (!insertTimedNote.exec())
                 return fail(insertTimedNote);
@@ -487,8 +503,9 @@ std::vector<RecordedRun> ProgressStore::runs(std::optional<std::int64_t> sinceMs
         return result;
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
     query.setForwardOnly(true);
-    query.prepare("SELECT started_at_ms, staff, key_fifths, level, timed, pace, read_ahead, span, lines, notes, misses, duration_ms,"
-                  " rhythm_level, tempo FROM runs WHERE started_at_ms >= ? ORDER BY started_at_ms");
+    query.prepare(
+        "SELECT started_at_ms, staff, key_fifths, level, timed, pace, read_ahead, span, lines, notes, misses, duration_ms,"
+        " rhythm_level, tempo, piece, hand, first_measure, last_measure FROM runs WHERE started_at_ms >= ? ORDER BY started_at_ms");
     query.addBindValue(QVariant::fromValue<qint64>(sinceMs.value_or(std::numeric_limits<qint64>::min())));
     query.exec();
     while (query.next()) {
@@ -507,6 +524,10 @@ std::vector<RecordedRun> ProgressStore::runs(std::optional<std::int64_t> sinceMs
         run.durationMs = query.value(11).toLongLong();
         run.rhythmLevel = query.value(12).toInt();
         run.tempo = query.value(13).toInt();
+        run.piece = query.value(14).toString().toStdString();
+        run.hand = query.value(15).toInt();
+        run.firstMeasure = query.value(16).toInt();
+        run.lastMeasure = query.value(17).toInt();
         // A row no run can have written (a damaged file) is left out, not drawn as nonsense.
         constexpr int MostNotes = 1'000'000;
         if (run.notesRead < 0 || run.misses < 0 || run.notesRead > MostNotes || run.misses > MostNotes || run.durationMs <= 0)
@@ -534,6 +555,46 @@ std::vector<ProgressStore::ValueTiming> ProgressStore::timingByValue(std::option
         // The share off its time, the larger first.
         return static_cast<double>(a.early + a.late) / std::max(1, a.notes) > static_cast<double>(b.early + b.late) / std::max(1, b.notes);
     });
+    return result;
+}
+
+std::vector<ProgressStore::PieceSummary> ProgressStore::pieces() const
+{
+    std::vector<PieceSummary> result;
+    if (!isOpen())
+        return result;
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.setForwardOnly(true);
+    // In time at 90 % or more: notes in time of all the notes judged.
+    query.exec("SELECT piece, COUNT(*), MAX(started_at_ms),"
+               " MAX(CASE WHEN tempo > 0 AND notes + misses > 0 AND notes * 10 >= (notes + misses) * 9 THEN tempo ELSE 0 END)"
+               " FROM runs WHERE piece != '' GROUP BY piece ORDER BY MAX(started_at_ms) DESC");
+    while (query.next())
+        result.push_back(
+            { query.value(0).toString().toStdString(), query.value(1).toInt(), query.value(2).toLongLong(), query.value(3).toInt() });
+    return result;
+}
+
+std::map<int, ProgressStore::MeasureErrors> ProgressStore::measureErrors(const std::string& piece) const
+{
+    std::map<int, MeasureErrors> result;
+    if (!isOpen())
+        return result;
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.setForwardOnly(true);
+    query.prepare(
+        "SELECT measure, COUNT(*), SUM(right = 0) FROM run_notes WHERE measure >= 0 AND run IN (SELECT id FROM runs WHERE piece = ?)"
+        " GROUP BY measure"
+        " UNION ALL SELECT measure, COUNT(*), SUM(pitch_right = 0 OR grade NOT IN ('good', 'ok')) FROM timed_notes"
+        " WHERE measure >= 0 AND run IN (SELECT id FROM runs WHERE piece = ?) GROUP BY measure");
+    query.addBindValue(QString::fromStdString(piece));
+    query.addBindValue(QString::fromStdString(piece));
+    query.exec();
+    while (query.next()) {
+        MeasureErrors& errors = result[query.value(0).toInt()];
+        errors.notes += query.value(1).toInt();
+        errors.errors += query.value(2).toInt();
+    }
     return result;
 }
 
@@ -698,35 +759,36 @@ bool ProgressStore::exportCsv(QIODevice& out) const
     // The runs' sections only where there are runs: an export without them reads as it always did.
     // A run is named by its id: two runs may start within one second.
     query.exec("SELECT id, started_at_ms, staff, key_fifths, level, timed, pace, read_ahead, span, lines, notes, misses, duration_ms,"
-               " rhythm_level, tempo FROM runs ORDER BY started_at_ms, id");
+               " rhythm_level, tempo, piece, hand, first_measure, last_measure FROM runs ORDER BY started_at_ms, id");
     bool runsHeaded = false;
     while (written && query.next()) {
         if (!std::exchange(runsHeaded, true))
             written = row({ "record", "run", "start", "staff", "key_fifths", "level", "timed", "pace", "read_ahead", "span", "lines",
-                "notes", "misses", "duration_ms", "rhythm_level", "tempo" });
+                "notes", "misses", "duration_ms", "rhythm_level", "tempo", "piece", "hand", "first_measure", "last_measure" });
         written = written
             && row({ "run", query.value(0).toString(), time(query.value(1).toLongLong()), query.value(2).toString(),
                 query.value(3).toString(), query.value(4).toString(), query.value(5).toInt() ? "yes" : "no", query.value(6).toString(),
                 query.value(7).toInt() ? "yes" : "no", query.value(8).toString(), query.value(9).toString(), query.value(10).toString(),
-                query.value(11).toString(), query.value(12).toString(), query.value(13).toString(), query.value(14).toString() });
+                query.value(11).toString(), query.value(12).toString(), query.value(13).toString(), query.value(14).toString(),
+                query.value(15).toString(), query.value(16).toString(), query.value(17).toString(), query.value(18).toString() });
     }
     if (runsHeaded)
-        written = written && row({ "record", "run", "line", "index", "right", "at_ms" });
-    query.exec("SELECT run, line, idx, right, at_ms FROM run_notes ORDER BY run, rowid");
+        written = written && row({ "record", "run", "line", "index", "right", "at_ms", "measure" });
+    query.exec("SELECT run, line, idx, right, at_ms, measure FROM run_notes ORDER BY run, rowid");
     while (written && query.next())
         written = row({ "run_note", query.value(0).toString(), query.value(1).toString(), query.value(2).toString(),
-            query.value(3).toInt() ? "yes" : "no", query.value(4).toString() });
+            query.value(3).toInt() ? "yes" : "no", query.value(4).toString(), query.value(5).toString() });
     // Every note of the pages played in time, where there are any.
-    query.exec("SELECT run, idx, note, value, error_ms, held_ms, grade, pitch_right FROM timed_notes ORDER BY run, idx");
+    query.exec("SELECT run, idx, note, value, error_ms, held_ms, grade, pitch_right, measure FROM timed_notes ORDER BY run, idx");
     bool timedHeaded = false;
     while (written && query.next()) {
         if (!std::exchange(timedHeaded, true))
-            written = row({ "record", "run", "index", "note", "value", "error_ms", "held_ms", "grade", "pitch_right" });
+            written = row({ "record", "run", "index", "note", "value", "error_ms", "held_ms", "grade", "pitch_right", "measure" });
         written = written
             && row(
                 { "timed_note", query.value(0).toString(), query.value(1).toString(), query.value(2).toString(), query.value(3).toString(),
                     query.value(4).isNull() ? "" : query.value(4).toString(), query.value(5).isNull() ? "" : query.value(5).toString(),
-                    query.value(6).toString(), query.value(7).toInt() ? "yes" : "no" });
+                    query.value(6).toString(), query.value(7).toInt() ? "yes" : "no", query.value(8).toString() });
     }
     return written;
 }

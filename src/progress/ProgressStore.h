@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -47,6 +48,7 @@ struct RecordedRun {
         int index = 0;
         bool right = false;
         std::int64_t atMs = 0; // from the run's start
+        int measure = -1; // in the piece practised; -1 for generated lines
     };
     std::int64_t startedAtMs = 0;
     std::string staff; // "treble" ... "grand"
@@ -73,8 +75,15 @@ struct RecordedRun {
         std::optional<int> heldMs;
         std::string grade; // "good", "ok", "early", "late", "missed"
         bool pitchRight = false;
+        int measure = -1; // in the piece practised; -1 for generated lines
     };
     std::vector<TimedNote> timedNotes;
+    // A piece practised: its name (its file's, without the folder), the hand
+    // (-1 both, 0 right, 1 left) and the measures, from 0.
+    std::string piece;
+    int hand = -1;
+    int firstMeasure = 0;
+    int lastMeasure = 0;
 
     double accuracy() const { return notesRead + misses > 0 ? static_cast<double>(notesRead) / (notesRead + misses) : 0; }
     // Kept below what any hand plays, so that nothing drawn from it overflows.
@@ -117,7 +126,7 @@ public:
     // ReadOnly: the history can be read but not written (a read-only file or
     // mount); lastError() says why.
     enum class Opened { Fresh, Existing, ReplacedCorrupt, ReadOnly, Unavailable };
-    static constexpr int SchemaVersion = 5;
+    static constexpr int SchemaVersion = 6;
     // Tables found damaged at the last open, as they were set aside (a new one took each one's place).
     const QStringList& damagedTables() const { return m_damagedTables; }
 
@@ -160,6 +169,22 @@ public:
         int late = 0;
     };
     std::vector<ValueTiming> timingByValue(std::optional<std::int64_t> sinceMs) const;
+    // Each piece practised: how often, when last, and the best tempo played
+    // in time at 90 % or more (0: none yet). The most recent first.
+    struct PieceSummary {
+        std::string piece;
+        int practices = 0;
+        std::int64_t lastAtMs = 0;
+        int bestTempo = 0;
+    };
+    std::vector<PieceSummary> pieces() const;
+    // A piece's measures over every practice: notes played and missed (wrong,
+    // missed, or off their time) in each.
+    struct MeasureErrors {
+        int notes = 0;
+        int errors = 0;
+    };
+    std::map<int, MeasureErrors> measureErrors(const std::string& piece) const;
     // The studio's sessions since `sinceMs`, oldest first.
     std::vector<StudioSessionSummary> studioSessions(std::optional<std::int64_t> sinceMs) const;
     // The last `count` single-note answers of each note of the clef.

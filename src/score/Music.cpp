@@ -127,6 +127,24 @@ std::vector<std::pair<int, int>> uniformStretches(const Music& piece)
     return stretches;
 }
 
+Music staffOf(const Music& music, int staff)
+{
+    if (music.clefs.size() < 2)
+        return music;
+    staff = std::clamp(staff, 0, static_cast<int>(music.clefs.size()) - 1);
+    Music one = music;
+    one.clefs = { music.clefs[static_cast<std::size_t>(staff)] };
+    for (Measure& measure : one.measures) {
+        std::erase_if(measure.voices, [staff](const Voice& voice) { return voice.staff != staff; });
+        for (Voice& voice : measure.voices)
+            voice.staff = 0;
+        std::erase_if(measure.clefs, [staff](const auto& change) { return change.first != staff; });
+        for (auto& change : measure.clefs)
+            change.first = 0;
+    }
+    return one;
+}
+
 std::string valueName(const Duration& duration)
 {
     static constexpr const char* Letters[] = { "w", "h", "q", "e", "s", "t" };

@@ -137,6 +137,8 @@ Music excerptOf(const Music& piece, int first, int last);
 // Where a piece's clefs, key or time change: the stretches [first, last]
 // between, each of which the engraver and the schedule take as one.
 std::vector<std::pair<int, int>> uniformStretches(const Music& piece);
+// One staff of music as music of its own: a hand of a piano piece.
+Music staffOf(const Music& music, int staff);
 
 // A value as the log writes it: "q", "e.", "e3".
 std::string valueName(const Duration& duration);

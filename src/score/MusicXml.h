@@ -68,7 +68,4 @@ PieceReading readPieceFile(const std::string& path);
 // composer and tempo (what is left out plays no part).
 std::string writeMusicXml(const Piece& piece);
 
-// One staff of a piece as music of its own: a hand of a piano piece.
-Music staffOf(const Music& music, int staff);
-
 } // namespace velmora

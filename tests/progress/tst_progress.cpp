@@ -244,7 +244,8 @@ private slots:
         QCOMPARE(store.open(path), ProgressStore::Opened::Existing);
         QCOMPARE(store.damagedTables().size(), qsizetype(1));
         QVERIFY(store.damagedTables()[0].startsWith("runs_damaged_"));
-        RecordedRun run { 1'800'000'000'000, "treble", 0, 0, false, 0, false, 1, 1, 4, 0, 8000, { { 1, 0, true, 900 } }, 0, 0, {} };
+        RecordedRun run { 1'800'000'000'000, "treble", 0, 0, false, 0, false, 1, 1, 4, 0, 8000, { { 1, 0, true, 900 } }, 0, 0, {}, {}, -1,
+            0, 0 };
         RecordedRun impossible = run;
         impossible.startedAtMs += 1;
         impossible.notesRead = -2147483647;
@@ -264,12 +265,13 @@ private slots:
         QTemporaryDir dir;
         ProgressStore store;
         store.open(dir.filePath("progress.db"));
-        RecordedRun page { 1'800'000'000'000, "treble", 0, 0, false, 96, false, 0, 1, 3, 1, 8000, {}, 0, 0, {} };
+        RecordedRun page { 1'800'000'000'000, "treble", 0, 0, false, 96, false, 0, 1, 3, 1, 8000, {}, 0, 0, {}, {}, -1, 0, 0 };
         page.rhythmLevel = 5;
         page.tempo = 96;
         page.timedNotes = { { 0, "C4", "q", 12, 500, "good", true }, { 1, "D4", "e", -90, 200, "early", true },
             { 2, "E4", "e", 130, 100, "late", false }, { 3, "F4", "q.", std::nullopt, std::nullopt, "missed", false } };
-        RecordedRun plain { 1'800'000'100'000, "bass", 0, 1, false, 0, false, 0, 1, 4, 0, 8000, { { 1, 0, true, 900 } }, 0, 0, {} };
+        RecordedRun plain { 1'800'000'100'000, "bass", 0, 1, false, 0, false, 0, 1, 4, 0, 8000, { { 1, 0, true, 900 } }, 0, 0, {}, {}, -1,
+            0, 0 };
         QVERIFY(store.write({}, {}, {}, { page, plain }));
         const std::vector<RecordedRun> runs = store.runs(std::nullopt);
         QCOMPARE(runs.size(), std::size_t(2));
@@ -285,10 +287,44 @@ private slots:
         QCOMPARE(byValue[0].late, 1);
         QVERIFY(store.timingByValue(1'900'000'000'000).empty());
         const QString csv = csvOf(store);
-        QVERIFY(csv.contains("record,run,index,note,value,error_ms,held_ms,grade,pitch_right\r\n"));
-        QVERIFY(csv.contains(",1,D4,e,-90,200,early,yes\r\n"));
-        QVERIFY(csv.contains(",3,F4,q.,,,missed,no\r\n"));
-        QVERIFY(csv.contains(",8000,5,96\r\n"));
+        QVERIFY(csv.contains("record,run,index,note,value,error_ms,held_ms,grade,pitch_right,measure\r\n"));
+        QVERIFY(csv.contains(",1,D4,e,-90,200,early,yes,-1\r\n"));
+        QVERIFY(csv.contains(",3,F4,q.,,,missed,no,-1\r\n"));
+        QVERIFY(csv.contains(",8000,5,96,,-1,0,0\r\n"));
+    }
+
+    // Practices of a piece: the best tempo played in time at 90 % or more,
+    // and its measures' errors over every practice, waiting or in time.
+    void piecesAreKeptWithTheirBestTempoAndTheirWeakMeasures()
+    {
+        QTemporaryDir dir;
+        ProgressStore store;
+        store.open(dir.filePath("progress.db"));
+        const auto practice = [](std::int64_t at, int tempo, int inTime, int off) {
+            RecordedRun run { at, "treble", 1, 0, false, tempo, false, 0, 1, inTime, off, 8000, {}, 1, tempo, {}, "minuet-in-g", 0, 0, 7 };
+            for (int n = 0; n < inTime + off; ++n)
+                run.timedNotes.push_back({ n, "G4", "q", n < inTime ? std::optional(0) : std::nullopt, std::nullopt,
+                    n < inTime ? "good" : "missed", n < inTime, n / 4 });
+            return run;
+        };
+        RecordedRun waiting { 1'800'000'300'000, "treble", 1, 0, false, 0, false, 0, 1, 3, 1, 8000,
+            { { 1, 0, true, 900, 2 }, { 1, 1, false, 1500, 2 }, { 1, 1, true, 1700, 2 } }, 1, 0, {}, "minuet-in-g", 1, 2, 2 };
+        QVERIFY(store.write({}, {}, {},
+            { practice(1'800'000'000'000, 100, 9, 1), practice(1'800'000'100'000, 120, 7, 3), waiting,
+                practice(1'800'000'200'000, 90, 10, 0) }));
+        const auto pieces = store.pieces();
+        QCOMPARE(pieces.size(), std::size_t(1));
+        QCOMPARE(pieces[0].piece, std::string("minuet-in-g"));
+        QCOMPARE(pieces[0].practices, 4);
+        QCOMPARE(pieces[0].bestTempo, 100); // 120 was played at 70 %
+        QCOMPARE(pieces[0].lastAtMs, 1'800'000'300'000);
+        const auto measures = store.measureErrors("minuet-in-g");
+        QCOMPARE(measures.at(0).errors, 0);
+        QCOMPARE(measures.at(2).notes, 2 + 2 + 2 + 3); // two practices' 9th and 10th notes, one at 90, and the wait
+        QCOMPARE(measures.at(2).errors, 1 + 2 + 1); // a miss at 100, two at 120, one wrong key waiting
+        QVERIFY(store.measureErrors("another").empty());
+        QCOMPARE(store.runs(std::nullopt).back().piece, std::string("minuet-in-g"));
+        QCOMPARE(store.runs(std::nullopt).back().hand, 1);
     }
 
     void noPlaceToWriteMeansNoRecordingAndOneMessage()

@@ -621,7 +621,7 @@ private slots:
         const std::int64_t now = QDateTime::currentMSecsSinceEpoch();
         constexpr std::int64_t DayMs = 24LL * 3600 * 1000;
         RecordedRun fast { now - 3 * DayMs, "treble", 2, 1, false, 0, true, 1, 2, 24, 1, 30000,
-            { { 1, 0, true, 900 }, { 1, 1, false, 1500 } }, 0, 0, {} };
+            { { 1, 0, true, 900 }, { 1, 1, false, 1500 } }, 0, 0, {}, {}, -1, 0, 0 };
         RecordedRun careless = fast;
         careless.misses = 10; // 24 of 34: below 90 %, listed but not charted
         RecordedRun alto = fast;
@@ -645,14 +645,14 @@ private slots:
         QCOMPARE(text.count("\r\nrun,"), qsizetype(3));
         QCOMPARE(text.count("\r\nrun_note,"), qsizetype(6));
         QVERIFY(text.contains("\r\nrecord,run,start,staff,key_fifths,level,timed,pace,read_ahead,span,lines,notes,misses,duration_ms,"
-                              "rhythm_level,tempo\r\n"));
+                              "rhythm_level,tempo,piece,hand,first_measure,last_measure\r\n"));
         // Two runs started in the same millisecond (fast and careless) are told apart by their ids.
         for (int run = 1; run <= 3; ++run)
             QCOMPARE(text.count(QString("\r\nrun_note,%1,").arg(run)), qsizetype(2));
         // Pages played in time: the fastest tempo at 90 % or more by rhythm
         // level, and the values most often off time; shown once there are any.
         QVERIFY(window.findChild<QWidget*>("timedPages")->isHidden());
-        RecordedRun page { now - DayMs, "treble", 0, 0, false, 0, false, 0, 1, 19, 1, 20000, {}, 0, 0, {} };
+        RecordedRun page { now - DayMs, "treble", 0, 0, false, 0, false, 0, 1, 19, 1, 20000, {}, 0, 0, {}, {}, -1, 0, 0 };
         page.rhythmLevel = 5;
         page.tempo = 104;
         page.timedNotes = { { 0, "C4", "e", -80, 200, "early", true }, { 1, "D4", "q", 5, 450, "good", true } };
