@@ -43,6 +43,8 @@ CommandLine parseCommandLine(const QStringList& arguments, const QProcessEnviron
     const QCommandLineOption language("language",
         QStringLiteral("The interface language, by its code (%1); else the locale decides.").arg(languageCodes().join(", ")), "code");
     parser.addOptions({ help, version, soundFont, midiOut, midiApi, language });
+    parser.addPositionalArgument(
+        QStringLiteral("piece"), QStringLiteral("A MusicXML file (.musicxml, .mxl, .xml) to practise in the studio."), "[piece]");
 
     CommandLine result;
     auto fail = [&result](const QString& why) {
@@ -56,8 +58,11 @@ CommandLine parseCommandLine(const QStringList& arguments, const QProcessEnviron
             why.chop(1);
         return fail(why);
     }
+    // One file: a piece to practise (as a desktop opens a MusicXML file with the program).
+    if (parser.positionalArguments().size() > 1)
+        return fail(QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().at(1)));
     if (!parser.positionalArguments().isEmpty())
-        return fail(QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
+        result.piece = parser.positionalArguments().first();
     if (parser.isSet(help)) {
         result.exitCode = 0;
         result.message = parser.helpText();

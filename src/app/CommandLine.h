@@ -26,6 +26,7 @@ struct CommandLine {
     QString midiOut; // empty: the embedded synth
     MidiServices midiServices;
     Language language = Language::English;
+    QString piece; // a MusicXML file to practise at start; empty: none
 };
 
 // `arguments` as main() gets them, the program's name first; `environment`

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -109,7 +110,10 @@ int main(int argc, char* argv[])
         listeningModule({ QDir(QCoreApplication::applicationDirPath())
                               .filePath(QStringLiteral("../" VELMORA_LISTENER_DIR "/libvelmora-listener.so"))
                               .toStdString(),
-            QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("libvelmora-listener.so")).toStdString() }) });
+            QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("libvelmora-listener.so")).toStdString() }),
+        // The library: beside the program in the build, under share/velmora when installed.
+        { QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("pieces")),
+            QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../share/velmora/pieces")) } });
     dialogs.setOwner(&window);
     startup.stepDone("window built");
     startup.watchFirstPaint(&window);
@@ -119,5 +123,7 @@ int main(int argc, char* argv[])
         QCoreApplication::quit();
     });
     window.show();
+    if (!options.piece.isEmpty())
+        window.openPiece(QFileInfo(options.piece).absoluteFilePath());
     return application.exec();
 }

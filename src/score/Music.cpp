@@ -104,11 +104,13 @@ Music excerptOf(const Music& piece, int first, int last)
         for (const auto& [staff, clef] : measure.clefs)
             if (staff >= 0 && staff < static_cast<int>(excerpt.clefs.size()))
                 excerpt.clefs[static_cast<std::size_t>(staff)] = clef;
-        if (m >= first) {
+        if (m == first) {
             excerpt.measures.push_back(measure);
             excerpt.measures.back().key.reset();
             excerpt.measures.back().time.reset();
             excerpt.measures.back().clefs.clear();
+        } else if (m > first) {
+            excerpt.measures.push_back(measure);
         }
     }
     return excerpt;

@@ -132,7 +132,7 @@ std::vector<Onset> onsetsOf(const Music& music);
 Fraction measureLength(const Music& music, int measure);
 
 // The measures [first, last] of a piece, with the clefs, key and time in
-// force at `first` as their own and no changes of their own.
+// force at `first` as their own; the changes of later measures stay theirs.
 Music excerptOf(const Music& piece, int first, int last);
 // Where a piece's clefs, key or time change: the stretches [first, last]
 // between, each of which the engraver and the schedule take as one.

@@ -88,11 +88,22 @@ void StudioController::playFromKeyboard(int midiNote, bool down, std::optional<s
 
 StudioController::~StudioController() = default;
 
-void StudioController::startRun(const RunSettings& settings)
+void StudioController::choosePiece(std::optional<PracticePiece> piece, PieceChoice choice)
 {
-    const std::vector<StudioStaff>& staves = m_session.settings().staves;
-    m_runStaff
-        = staves.empty() ? StudioStaff::Treble : staves[static_cast<std::size_t>(m_random.uniform(static_cast<int>(staves.size()) - 1))];
+    stopRun();
+    m_piece = std::move(piece);
+    m_pieceChoice = choice;
+    m_lastTimed.reset();
+    m_lastResult.reset();
+    if (m_log && m_piece)
+        std::fprintf(stderr, "velmora: studio piece: %s (%s), %zu measures\n", m_piece->title.c_str(), m_piece->name.c_str(),
+            m_piece->music.measures.size());
+    if (onChanged)
+        onChanged();
+}
+
+void StudioController::startRecord(const RunSettings& settings)
+{
     m_runRecord = RecordedRun {};
     m_runKeysPlayed = 0;
     m_runRecord.startedAtMs = m_wallClockMs ? m_wallClockMs() : 0;
@@ -103,7 +114,36 @@ void StudioController::startRun(const RunSettings& settings)
     m_runRecord.pace = settings.notesPerMinute;
     m_runRecord.readAhead = settings.readAhead;
     m_runRecord.span = settings.span;
-    m_runRecord.rhythmLevel = settings.rhythm ? settings.rhythmLevel : 0;
+    m_runRecord.rhythmLevel = settings.rhythm && !m_piece ? settings.rhythmLevel : 0;
+    if (m_piece) {
+        m_runRecord.piece = m_piece->name;
+        m_runRecord.hand = m_pieceChoice.hand;
+        const std::vector<StaffClef>& clefs = m_piece->music.clefs;
+        m_runRecord.staff = clefs.size() > 1 && m_pieceChoice.hand < 0
+            ? "grand"
+            : std::string(
+                clefKey(clefs[std::min<std::size_t>(static_cast<std::size_t>(std::max(0, m_pieceChoice.hand)), clefs.size() - 1)]));
+        m_runRecord.keyFifths = m_piece->music.key.fifths;
+    }
+}
+
+void StudioController::startRun(const RunSettings& chosen)
+{
+    stopRun();
+    const std::vector<StudioStaff>& staves = m_session.settings().staves;
+    m_runStaff
+        = staves.empty() ? StudioStaff::Treble : staves[static_cast<std::size_t>(m_random.uniform(static_cast<int>(staves.size()) - 1))];
+    RunSettings settings = chosen;
+    if (m_piece) {
+        // A piece is music with rhythm, played through once (or round and round).
+        settings.rhythm = true;
+        m_sections = sectionsOf(m_piece->music, m_pieceChoice, settings.inTime ? 0 : settings.bars);
+        m_nextSection = 0;
+        settings.lines = m_pieceChoice.loop ? 0 : static_cast<int>(m_sections.size());
+        if (m_sections.empty())
+            return;
+    }
+    startRecord(settings);
     m_lastResult.reset();
     m_lastTimed.reset();
     if (settings.rhythm && settings.inTime) {
@@ -114,8 +154,18 @@ void StudioController::startRun(const RunSettings& settings)
     m_runMusic.reset();
     m_run = std::make_unique<Run>(m_clock, settings, [this, settings] {
         const std::uint32_t seed = m_seed++;
-        if (settings.rhythm)
+        m_pageFirstMeasure = 0;
+        if (m_piece) {
+            const PieceSection& section = m_sections[m_nextSection++ % m_sections.size()];
+            m_runMusic = section.music;
+            m_pageFirstMeasure = section.firstMeasure;
+        } else if (settings.rhythm) {
             m_runMusic = makeRhythmicLine(m_session.settings(), m_runStaff, settings, seed);
+        }
+        m_onsetMeasures.clear();
+        if (m_runMusic)
+            for (const Onset& onset : onsetsOf(*m_runMusic))
+                m_onsetMeasures.push_back(m_pageFirstMeasure + onset.measure);
         const Phrase line = m_runMusic ? phraseOf(*m_runMusic) : makePhrase(m_session.settings(), m_runStaff, settings, seed);
         if (m_log) {
             std::string notes;
@@ -131,7 +181,10 @@ void StudioController::startRun(const RunSettings& settings)
         return line;
     });
     m_run->onNote = [this, startedMs](int line, int index, bool right, std::int64_t atMs) {
-        m_runRecord.notes.push_back({ line, index, right, atMs - startedMs });
+        const int measure = m_piece && index >= 0 && index < static_cast<int>(m_onsetMeasures.size())
+            ? m_onsetMeasures[static_cast<std::size_t>(index)]
+            : -1;
+        m_runRecord.notes.push_back({ line, index, right, atMs - startedMs, measure });
         if (m_log)
             std::fprintf(stderr, "velmora: studio run: line %d, note %d %s\n", line, index + 1, right ? "right" : "missed");
     };
@@ -160,7 +213,7 @@ void StudioController::keepPace()
 void StudioController::stopRun()
 {
     if (m_inTime) {
-        endInTime();
+        endInTime(false);
         return;
     }
     if (!m_run)
@@ -174,6 +227,10 @@ void StudioController::endRun()
     m_pace->stop();
     const Run::Result result = m_run->result();
     m_runRecord.lines = m_run->lineNumber();
+    if (m_piece && !m_sections.empty()) {
+        m_runRecord.firstMeasure = m_sections.front().firstMeasure;
+        m_runRecord.lastMeasure = m_sections.back().firstMeasure + static_cast<int>(m_sections.back().music.measures.size()) - 1;
+    }
     m_runRecord.notesRead = result.notesRead;
     m_runRecord.misses = result.misses;
     m_runRecord.durationMs = m_clock.nowMs() - m_runStartedMs;
@@ -222,7 +279,16 @@ void StudioController::logQuestion() const
 void StudioController::startInTime(const RunSettings& settings)
 {
     m_inTimeSettings = settings;
-    m_runMusic = makeRhythmicLine(m_session.settings(), m_runStaff, settings, m_seed++);
+    m_pageFirstMeasure = 0;
+    if (m_piece) {
+        const PieceSection& section = m_sections[m_nextSection++ % m_sections.size()];
+        m_runMusic = section.music;
+        m_pageFirstMeasure = section.firstMeasure;
+        m_runRecord.firstMeasure = section.firstMeasure;
+        m_runRecord.lastMeasure = section.firstMeasure + static_cast<int>(section.music.measures.size()) - 1;
+    } else {
+        m_runMusic = makeRhythmicLine(m_session.settings(), m_runStaff, settings, m_seed++);
+    }
     if (m_log)
         for (std::size_t m = 0; m < m_runMusic->measures.size(); ++m)
             std::fprintf(stderr, "velmora: studio measure %zu: %s\n", m + 1, describeMeasure(*m_runMusic, static_cast<int>(m)).c_str());
@@ -266,7 +332,7 @@ void StudioController::keepTime()
         if (m_inTimeSettings.metronome && !m_clicksScheduled && now - clicks[m_nextClick].atMs < 50) // one long missed is not played late
             m_sound.click(clicks[m_nextClick].accented, m_inTimeSettings.clickVolume);
     if (m_inTime->isOver(now)) {
-        endInTime();
+        endInTime(true);
         return;
     }
     m_pace->start(static_cast<int>(std::max<std::int64_t>(1, m_inTime->nextEventAfter(now) - now)));
@@ -274,7 +340,7 @@ void StudioController::keepTime()
         onChanged();
 }
 
-void StudioController::endInTime()
+void StudioController::endInTime(bool finished)
 {
     m_pace->stop();
     if (m_clicksScheduled)
@@ -287,7 +353,7 @@ void StudioController::endInTime()
         const DueNote& due = page.schedule.notes[n];
         const JudgedNote& judged = result.notes[n];
         RecordedRun::TimedNote note { static_cast<int>(n), due.name, due.valueName, std::nullopt, std::nullopt, gradeName(judged.grade),
-            judged.pitchRight };
+            judged.pitchRight, m_piece ? m_pageFirstMeasure + due.measure : -1 };
         if (judged.errorMs) {
             const bool inTime = judged.pitchRight && (judged.grade == Grade::Good || judged.grade == Grade::Ok);
             right += inTime;
@@ -328,6 +394,12 @@ void StudioController::endInTime()
         onTempoFollowed(followedTempo(tempo, inTime));
     if (onRecordRun && m_runKeysPlayed > 0)
         onRecordRun(m_runRecord);
+    // A piece goes on to its next part (or round again) unless stopped.
+    if (finished && m_piece && (m_nextSection < m_sections.size() || m_pieceChoice.loop)) {
+        startRecord(m_inTimeSettings);
+        startInTime(m_inTimeSettings);
+        return;
+    }
     if (onChanged)
         onChanged();
 }

@@ -72,6 +72,22 @@ public:
     const std::optional<Run::Result>& lastRunResult() const { return m_lastResult; }
     // Another run's lines come from this seed on (tests ask for the same lines again).
     void setRunSeed(std::uint32_t seed) { m_seed = seed; }
+    // A piece practised instead of generated lines, with its name as the
+    // history keeps it; nothing: generated lines again. Its runs play the
+    // chosen hand and measures, page by page waiting for the learner, or in
+    // time a part at a time (a part ends where the clefs, key or time change).
+    struct PracticePiece {
+        std::string name;
+        std::string title;
+        Music music;
+    };
+    void choosePiece(std::optional<PracticePiece> piece, PieceChoice choice = {});
+    void choosePiecePart(const PieceChoice& choice) { m_pieceChoice = choice; }
+    const std::optional<PracticePiece>& piece() const { return m_piece; }
+    const PieceChoice& pieceChoice() const { return m_pieceChoice; }
+    // Where the page under way starts in the piece (0 for generated lines).
+    int pageFirstMeasure() const { return m_pageFirstMeasure; }
+
     // With phrases chosen, keys played between runs are heard, not judged.
     void setPhrases(bool phrases) { m_phrases = phrases; }
     bool phrases() const { return m_phrases; }
@@ -91,8 +107,9 @@ private:
     void keepPace();
     void endRun();
     void startInTime(const RunSettings& settings);
+    void startRecord(const RunSettings& settings);
     void keepTime();
-    void endInTime();
+    void endInTime(bool finished); // false: stopped by the learner
     const Clock& m_clock;
     StudioSession m_session;
     SoundOutput& m_sound;
@@ -116,6 +133,12 @@ private:
     std::uint32_t m_seed = 0;
     bool m_phrases = false;
     int m_runKeysPlayed = 0; // keys played into the run under way
+    std::optional<PracticePiece> m_piece;
+    PieceChoice m_pieceChoice;
+    std::vector<PieceSection> m_sections; // of the run under way
+    std::size_t m_nextSection = 0;
+    int m_pageFirstMeasure = 0;
+    std::vector<int> m_onsetMeasures; // in the piece, of each onset of the page under way
 };
 
 } // namespace velmora

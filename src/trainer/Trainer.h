@@ -151,6 +151,8 @@ public:
 
     // The history, for the progress window: every answer so far written first.
     ProgressStore* progressStore() { return m_progressStore; }
+    // Where a window's messages go, one at a time.
+    Dialogs& dialogs() { return m_dialogs; }
     void flushHistory();
 
     const LearnerSettings& settings() const { return m_settings; }

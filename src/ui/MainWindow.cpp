@@ -113,6 +113,7 @@ MainWindow::MainWindow(Services services)
     , m_language(services.language)
     , m_programDir(services.programDir)
     , m_homePageAddress(services.homePageAddress)
+    , m_pieceFolders(services.pieceFolders)
     , m_trainer(std::make_unique<Trainer>(
           Trainer::Devices { services.notes, services.output, services.input, services.clock, services.timers, services.random,
               services.dialogs, services.language, services.portWatcher, services.settings, services.progress, services.wallClockMs,
@@ -491,10 +492,16 @@ void MainWindow::showKeyboardDialog()
 void MainWindow::showStudio()
 {
     if (!m_studio)
-        m_studio = std::make_unique<StudioWindow>(*m_trainer, m_language);
+        m_studio = std::make_unique<StudioWindow>(*m_trainer, m_language, m_pieceFolders);
     m_studio->show();
     m_studio->raise();
     m_studio->activateWindow();
+}
+
+bool MainWindow::openPiece(const QString& path)
+{
+    showStudio();
+    return m_studio->openPiece(path);
 }
 
 void MainWindow::showComputerKeys() { m_keys->showComputerKeys(m_notes, m_typing.letters(), m_showKeyNames->isChecked()); }

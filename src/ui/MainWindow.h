@@ -17,6 +17,7 @@
 #include "QtPorts.h"
 #include "Trainer.h"
 
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -71,6 +72,8 @@ public:
         // The microphone the learner's instrument is heard through; none: no microphone.
         std::function<std::unique_ptr<Microphone>()> microphone = {};
         ListeningFactory listening = {}; // what listens to the microphone; none: no listening
+        // Where the library of pieces may be, the first found taken; none: no library.
+        QStringList pieceFolders = {};
     };
 
     explicit MainWindow(Services services);
@@ -91,6 +94,8 @@ public:
     // The reading studio, made when first opened (its link, Ctrl+R).
     void showStudio();
     StudioWindow* studioWindow() const { return m_studio.get(); }
+    // A MusicXML file to practise, in the studio: false when it cannot be read (the studio says why).
+    bool openPiece(const QString& path);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -175,6 +180,7 @@ private:
     KeyboardDialog* m_keyboardDialog = nullptr; // dlgKeyboard
     LinkLabel* m_studioLink = nullptr; // lbStudio
     std::unique_ptr<StudioWindow> m_studio; // wndStudio
+    QStringList m_pieceFolders;
     ComputerKeyboard m_typing;
     void showComputerKeys();
     void releaseTypedKeys();

@@ -44,6 +44,38 @@ void ScorePage::showMusic(
     update();
 }
 
+void ScorePage::setMeasureShades(std::map<int, QColor> shades)
+{
+    if (shades == m_measureShades)
+        return;
+    m_measureShades = std::move(shades);
+    update();
+}
+
+// From a little before a measure's first onset to the next measure's, across its system's staves.
+void ScorePage::paintMeasureShades(QPainter& painter, QPointF origin, double top, int first, int last) const
+{
+    const auto& onsets = m_engraving.onsets;
+    for (int s = first; s <= last; ++s) {
+        const SystemPlace& system = m_engraving.systems[static_cast<std::size_t>(s)];
+        std::map<int, double> startOf; // measure -> x of its first onset
+        for (std::size_t i = 0; i < onsets.size() && i < m_onsets.size(); ++i)
+            if (onsets[i].system == s && !startOf.contains(m_onsets[i].measure))
+                startOf[m_onsets[i].measure] = onsets[i].x;
+        for (auto at = startOf.begin(); at != startOf.end(); ++at) {
+            const auto shade = m_measureShades.find(at->first);
+            if (shade == m_measureShades.end())
+                continue;
+            const double left = at->second - 1.2;
+            const double right = std::next(at) != startOf.end() ? std::next(at)->second - 1.2 : m_engraving.width;
+            const double y1 = system.staffTops.front() - 1, y2 = system.staffTops.back() + 5;
+            painter.fillRect(
+                QRectF(origin.x() + left * m_space, origin.y() + (y1 - top) * m_space, (right - left) * m_space, (y2 - y1) * m_space),
+                shade->second);
+        }
+    }
+}
+
 void ScorePage::setTimingMarks(std::vector<TimingMark> marks, double okMs)
 {
     m_marks = std::move(marks);
@@ -158,6 +190,8 @@ void ScorePage::paintEvent(QPaintEvent*)
     const double top = systems[static_cast<std::size_t>(m_firstSystem)].top;
     const double bottom = systems[static_cast<std::size_t>(last)].bottom;
     const QPointF origin(MarginSpaces * m_space, MarginSpaces * m_space / 2);
+    if (!m_measureShades.empty())
+        paintMeasureShades(painter, origin, top, m_firstSystem, last);
     if (m_cursor >= 0 && m_cursor < static_cast<int>(m_engraving.onsets.size())) {
         // The cursor: a pale band behind the onset to play, across its system.
         const OnsetPlace& place = m_engraving.onsets[static_cast<std::size_t>(m_cursor)];

@@ -39,6 +39,9 @@ public:
     };
     void setTimingMarks(std::vector<TimingMark> marks, double okMs);
     const std::vector<TimingMark>& timingMarks() const { return m_marks; }
+    // A tint behind measures (by their index in the music shown): where a
+    // piece's practices went wrong most; empty: none.
+    void setMeasureShades(std::map<int, QColor> shades);
     // Playing in time: the cursor's system stands first on the page, so the
     // next one is in view before the last note of the current one.
     void setFollowAhead(bool ahead) { m_followAhead = ahead; }
@@ -61,6 +64,8 @@ private:
     void layOut();
     void showCursorsPage();
     std::map<int, QColor> m_colours;
+    std::map<int, QColor> m_measureShades;
+    void paintMeasureShades(QPainter& painter, QPointF origin, double top, int first, int last) const;
     std::vector<TimingMark> m_marks;
     double m_okMs = 150;
     void paintTimingStrip(QPainter& painter, QPointF origin, double top, int first, int last) const;

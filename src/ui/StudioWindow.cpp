@@ -3,23 +3,33 @@
 
 #include "MicrophoneMark.h"
 #include "MusicFont.h"
+#include "MusicXml.h"
 #include "PianoStrip.h"
+#include "PiecePanel.h"
 #include "Rhythm.h"
 #include "ScorePage.h"
 #include "StudioStaffView.h"
 #include "Texts.h"
+#include "Timing.h"
 #include "Trainer.h"
+#include "Worksheet.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSaveFile>
 #include <QShortcut>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -29,15 +39,19 @@
 
 namespace velmora {
 
-StudioWindow::StudioWindow(Trainer& trainer, const Language& language)
+StudioWindow::StudioWindow(Trainer& trainer, const Language& language, const QStringList& pieceFolders)
     : m_trainer(trainer)
     , m_language(language)
 {
+    m_piecePanel = new PiecePanel(language, readPieceLibrary(pieceFolders), this);
     setObjectName("wndStudio");
     setWindowTitle(translated("Reading studio"));
     setAttribute(Qt::WA_QuitOnClose, false);
     auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(close, &QShortcut::activated, this, &QWidget::close);
+    auto* open = new QShortcut(QKeySequence::Open, this);
+    connect(open, &QShortcut::activated, this, &StudioWindow::askForPiece);
+    setAcceptDrops(true);
 
     m_musicFont = MusicFont::installed();
     m_staff = new StudioStaffView(this, m_musicFont);
@@ -174,6 +188,22 @@ QWidget* StudioWindow::buildSettings()
     connect(m_phrases, &QRadioButton::toggled, this, &StudioWindow::takeRunChoices);
     column->addWidget(kinds);
     column->addWidget(buildRunOptions(panel));
+    m_piecePanel->setParent(panel);
+    column->addWidget(m_piecePanel);
+    connect(m_piecePanel, &PiecePanel::openRequested, this, &StudioWindow::askForPiece);
+    connect(m_piecePanel, &PiecePanel::libraryPieceChosen, this, [this](const QString& path) {
+        if (path.isEmpty())
+            closePiece();
+        else
+            openPiece(path);
+    });
+    connect(m_piecePanel, &PiecePanel::choiceChanged, this, [this] {
+        m_trainer.studio().stopRun();
+        m_trainer.studio().choosePiecePart(m_piecePanel->choice());
+        refresh();
+    });
+    connect(m_piecePanel, &PiecePanel::saveMusicXmlRequested, this, [this] { askWhereToSave(false); });
+    connect(m_piecePanel, &PiecePanel::worksheetRequested, this, [this] { askWhereToSave(true); });
 
     m_keyNames = new QCheckBox(translated("Key na&mes"), panel);
     m_keyNames->setObjectName("cbStudioKeyNames");
@@ -362,6 +392,7 @@ void StudioWindow::showTimedPage()
     m_staff->setVisible(false);
     m_score->setVisible(true);
     m_score->setFollowAhead(true);
+    showMeasureShades();
     if (const InTimeRun* timed = studio.inTimeRun()) {
         m_score->setOnsetColours({});
         m_score->setTimingMarks({}, 1);
@@ -544,6 +575,7 @@ void StudioWindow::refresh()
         m_score->setOnsetColours({});
         m_score->setTimingMarks({}, 1);
         const Music* music = studio.runMusic();
+        showMeasureShades();
         m_score->setVisible(music != nullptr);
         m_staff->setVisible(music == nullptr);
         if (music) {
@@ -649,6 +681,211 @@ void StudioWindow::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     if (isVisible())
         m_trainer.setStudioGeometry(geometry());
+}
+
+// --- pieces -------------------------------------------------------------------
+
+namespace {
+
+bool isPieceFile(const QString& path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    return suffix == QLatin1String("musicxml") || suffix == QLatin1String("mxl") || suffix == QLatin1String("xml");
+}
+
+} // namespace
+
+QString StudioWindow::pieceErrorText(int error) const
+{
+    switch (static_cast<PieceError>(error)) {
+    case PieceError::Unreadable:
+        return translated("The file cannot be read.");
+    case PieceError::TooLarge:
+        return translated("The file is too large to be a piece.");
+    case PieceError::NotXml:
+    case PieceError::NotMusicXml:
+        return translated("The file is not MusicXML.");
+    case PieceError::Timewise:
+        return translated("The file is timewise MusicXML; save it as partwise MusicXML and open it again.");
+    case PieceError::Damaged:
+    case PieceError::TooDeep:
+        return translated("The file is damaged.");
+    case PieceError::NoNotes:
+        return translated("The file has no notes to play.");
+    case PieceError::BadArchive:
+        return translated("The compressed file is damaged, or names no score.");
+    case PieceError::None:
+        break;
+    }
+    return {};
+}
+
+bool StudioWindow::openPiece(const QString& path)
+{
+    const PieceReading reading = readPieceFile(path.toStdString());
+    const QString name = QFileInfo(path).fileName();
+    if (!reading.piece) {
+        std::fprintf(stderr, "velmora: piece %s not opened: %s\n", qPrintable(path), reading.detail.c_str());
+        m_trainer.dialogs().show(Dialogs::Icon::Error, translated("Open piece"),
+            translated("\"%1\" cannot be opened. %2").arg(name, pieceErrorText(static_cast<int>(reading.error))));
+        return false;
+    }
+    const Piece& piece = *reading.piece;
+    QStringList leftOut;
+    const std::pair<LeftOut, const char*> names[] = {
+        { LeftOut::GraceNotes, QT_TRANSLATE_NOOP("velmora::StudioWindow", "grace notes") },
+        { LeftOut::Ornaments, QT_TRANSLATE_NOOP("velmora::StudioWindow", "ornaments") },
+        { LeftOut::Lyrics, QT_TRANSLATE_NOOP("velmora::StudioWindow", "lyrics") },
+        { LeftOut::MoreStaves, QT_TRANSLATE_NOOP("velmora::StudioWindow", "staves after the second") },
+        { LeftOut::MoreParts, QT_TRANSLATE_NOOP("velmora::StudioWindow", "parts after the first") },
+        { LeftOut::MoreVoices, QT_TRANSLATE_NOOP("velmora::StudioWindow", "voices after the second on a staff") },
+        { LeftOut::Repeats, QT_TRANSLATE_NOOP("velmora::StudioWindow", "repeats (played once)") },
+        { LeftOut::UnreadLengths, QT_TRANSLATE_NOOP("velmora::StudioWindow", "tuplets other than triplets") },
+        { LeftOut::DoubleAccidentals, QT_TRANSLATE_NOOP("velmora::StudioWindow", "double sharps and flats (written with one sign)") },
+    };
+    for (const auto& [what, text] : names)
+        if (piece.leftOut.contains(what))
+            leftOut << translated(text);
+    const QString title = piece.title.empty() ? QFileInfo(path).completeBaseName() : QString::fromStdString(piece.title);
+    std::fprintf(stderr, "velmora: piece %s opened: %zu measures%s%s\n", qPrintable(path), piece.music.measures.size(),
+        leftOut.isEmpty() ? "" : "; not read: ", qPrintable(leftOut.join(", ")));
+    m_trainer.studio().choosePiece(StudioController::PracticePiece { name.toStdString(), title.toStdString(), piece.music });
+    m_piecePanel->showPiece(title, static_cast<int>(piece.music.measures.size()), static_cast<int>(piece.music.clefs.size()),
+        leftOut.isEmpty() ? QString() : translated("Not read: %1").arg(leftOut.join(QStringLiteral(", "))));
+    // Phrases with rhythm, at the piece's own tempo where it gives one; the learner presses Start.
+    RunSettings run = m_trainer.settings().studioRun;
+    run.rhythm = true;
+    if (piece.tempo) {
+        const double beatsPerQuarter = (Fraction(1, 4) / countedBeat(piece.music.time)).toDouble();
+        run.tempo = std::clamp(static_cast<int>(std::lround(*piece.tempo * beatsPerQuarter)), SlowestTempo, FastestTempo);
+    }
+    m_trainer.chooseStudioRun(true, run);
+    if (ProgressStore* store = m_trainer.progressStore()) {
+        m_pieceShades.clear();
+        for (const auto& [measure, errors] : store->measureErrors(name.toStdString()))
+            if (errors.notes > 0 && errors.errors > 0)
+                m_pieceShades[measure] = QColor(230, 60, 40, 20 + 90 * errors.errors / errors.notes);
+    }
+    showChoices();
+    refresh();
+    return true;
+}
+
+void StudioWindow::closePiece()
+{
+    m_trainer.studio().choosePiece(std::nullopt);
+    m_piecePanel->showPiece({}, 0, 1, {});
+    m_pieceShades.clear();
+    refresh();
+}
+
+void StudioWindow::askForPiece()
+{
+    auto* dialog = new QFileDialog(this, translated("Open piece"), QString(), translated("MusicXML files (*.musicxml *.mxl *.xml)"));
+    dialog->setObjectName("dlgOpenPiece");
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    connect(dialog, &QFileDialog::fileSelected, this, [this](const QString& path) { openPiece(path); });
+    dialog->open(); // not modal to the event loop: the studio keeps running behind it
+}
+
+// A piece's chosen measures (of its chosen hand), else the page of the run
+// under way or the last one; nothing when there is neither.
+std::optional<Music> StudioWindow::musicToSave(QString& title) const
+{
+    const StudioController& studio = m_trainer.studio();
+    if (const auto& piece = studio.piece()) {
+        title = QString::fromStdString(piece->title);
+        const PieceChoice choice = studio.pieceChoice();
+        const Music hand = choice.hand >= 0 ? staffOf(piece->music, choice.hand) : piece->music;
+        return excerptOf(hand, choice.first, choice.last < 0 ? static_cast<int>(hand.measures.size()) - 1 : choice.last);
+    }
+    title = translated("Sight-reading");
+    if (const Music* music = studio.runMusic())
+        return *music;
+    if (const auto& page = studio.lastTimedPage())
+        return page->music;
+    return std::nullopt;
+}
+
+bool StudioWindow::saveMusicXml(const QString& path)
+{
+    QString title;
+    const auto music = musicToSave(title);
+    if (!music)
+        return false;
+    const std::string xml = writeMusicXml(Piece { *music, title.toStdString(), {}, std::nullopt, {} });
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(xml.data(), static_cast<qint64>(xml.size())) == static_cast<qint64>(xml.size())
+        && file.commit();
+}
+
+bool StudioWindow::saveWorksheet(const QString& path)
+{
+    QString title;
+    const auto music = musicToSave(title);
+    if (!music || !m_musicFont)
+        return false;
+    std::vector<Music> parts;
+    for (const auto& [first, last] : uniformStretches(*music))
+        parts.push_back(excerptOf(*music, first, last));
+    const RunSettings& run = m_trainer.settings().studioRun;
+    QString subtitle;
+    if (m_trainer.studio().piece())
+        subtitle = translated("Measures %1 to %2")
+                       .arg(m_trainer.studio().pieceChoice().first + 1)
+                       .arg(m_trainer.studio().pieceChoice().first + static_cast<int>(music->measures.size()));
+    else
+        subtitle = translated("Rhythm level %1").arg(run.rhythmLevel);
+    return writeWorksheet(path, parts, title, subtitle, *m_musicFont);
+}
+
+void StudioWindow::askWhereToSave(bool worksheet)
+{
+    QString title;
+    if (!musicToSave(title)) {
+        m_status->setText(translated("Open a piece or play a run first: there is nothing to save yet."));
+        return;
+    }
+    auto* dialog = new QFileDialog(this, worksheet ? translated("Worksheet as PDF") : translated("Save as MusicXML"), QString(),
+        worksheet ? translated("PDF files (*.pdf)") : translated("MusicXML files (*.musicxml)"));
+    dialog->setObjectName(worksheet ? "dlgSaveWorksheet" : "dlgSaveMusicXml");
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setDefaultSuffix(worksheet ? QStringLiteral("pdf") : QStringLiteral("musicxml"));
+    dialog->selectFile(title + (worksheet ? QStringLiteral(".pdf") : QStringLiteral(".musicxml")));
+    connect(dialog, &QFileDialog::fileSelected, this, [this, worksheet](const QString& path) {
+        if (!(worksheet ? saveWorksheet(path) : saveMusicXml(path)))
+            m_trainer.dialogs().show(Dialogs::Icon::Error, worksheet ? translated("Worksheet as PDF") : translated("Save as MusicXML"),
+                translated("%1 could not be written.").arg(path));
+    });
+    dialog->open();
+}
+
+void StudioWindow::showMeasureShades()
+{
+    std::map<int, QColor> shades;
+    if (m_trainer.studio().piece()) {
+        const int first = m_trainer.studio().pageFirstMeasure();
+        for (const auto& [measure, colour] : m_pieceShades)
+            if (measure >= first)
+                shades[measure - first] = colour;
+    }
+    m_score->setMeasureShades(std::move(shades));
+}
+
+void StudioWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() == 1 && urls.front().isLocalFile() && isPieceFile(urls.front().toLocalFile()))
+        event->acceptProposedAction();
+}
+
+void StudioWindow::dropEvent(QDropEvent* event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() == 1 && urls.front().isLocalFile() && openPiece(urls.front().toLocalFile()))
+        event->acceptProposedAction();
 }
 
 } // namespace velmora

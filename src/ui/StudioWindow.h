@@ -12,8 +12,12 @@
 
 #include <QWidget>
 
+#include <QColor>
+
 #include <array>
+#include <map>
 #include <memory>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -26,6 +30,7 @@ class QSpinBox;
 namespace velmora {
 
 class MusicFont;
+class PiecePanel;
 class PianoStrip;
 class ScorePage;
 class StudioStaffView;
@@ -34,13 +39,21 @@ class Trainer;
 class StudioWindow : public QWidget {
     Q_OBJECT
 public:
-    StudioWindow(Trainer& trainer, const Language& language);
+    // `pieceFolders`: where the library of pieces may be, the first found taken.
+    StudioWindow(Trainer& trainer, const Language& language, const QStringList& pieceFolders = {});
 
     StudioStaffView* staff() const { return m_staff; }
     ScorePage* score() const { return m_score; }
     PianoStrip* keys() const { return m_keys; }
     // Shows the session as it stands: question, found keys, held keys, counts.
     void refresh();
+    // A MusicXML file to practise: false (and a message saying why) when it cannot be read.
+    bool openPiece(const QString& path);
+    // Back to generated lines.
+    void closePiece();
+    // What "Save as MusicXML…" and "Worksheet as PDF…" write, without asking where.
+    bool saveMusicXml(const QString& path);
+    bool saveWorksheet(const QString& path);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -48,6 +61,8 @@ protected:
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -102,6 +117,13 @@ private:
     QString runStatus() const;
     QString musicFontNotice() const;
     QCheckBox* m_keyNames = nullptr;
+    PiecePanel* m_piecePanel = nullptr;
+    void askForPiece();
+    void askWhereToSave(bool worksheet);
+    void showMeasureShades();
+    std::optional<Music> musicToSave(QString& title) const;
+    std::map<int, QColor> m_pieceShades; // by measure of the piece
+    QString pieceErrorText(int error) const;
     bool m_showing = false; // the controls are being set from the settings
     StudioSettings m_shown; // what the controls show
     RunSettings m_shownRun;

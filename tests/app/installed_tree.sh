@@ -13,7 +13,7 @@ id=org.velmora.Velmora
 status=0
 for file in bin/velmora share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
   share/icons/hicolor/scalable/apps/$id.svg share/man/man1/velmora.1.gz \
-  share/doc/velmora/Readme.txt share/doc/velmora/使用说明.txt; do
+  share/doc/velmora/Readme.txt share/doc/velmora/使用说明.txt share/velmora/pieces/index.txt share/velmora/pieces/minuet-in-g.musicxml; do
   [[ -f $prefix/$file ]] || { echo "missing: $file"; status=1; }
 done
 # The listening module, loaded only when listening is turned on, where the

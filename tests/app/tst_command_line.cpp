@@ -96,10 +96,14 @@ private slots:
                                            << ""
                                            << "both"
                                            << "en" << 0;
-        QTest::newRow("a stray argument") << QStringList { "song.mid" } << QStringList {} << 2 << ""
-                                          << ""
-                                          << "both"
-                                          << "en" << 0;
+        QTest::newRow("a piece to practise") << QStringList { "minuet.mxl" } << QStringList {} << -1 << ""
+                                             << ""
+                                             << "both"
+                                             << "en" << 0;
+        QTest::newRow("a second file") << QStringList { "minuet.mxl", "song.mid" } << QStringList {} << 2 << ""
+                                       << ""
+                                       << "both"
+                                       << "en" << 0;
         QTest::newRow("--version") << QStringList { "--version" } << QStringList {} << 0 << ""
                                    << ""
                                    << "both"
@@ -140,6 +144,7 @@ private slots:
         QVERIFY(options.midiServices == expected);
         QCOMPARE(options.language.code(), language == "zh" ? Language::Chinese.code() : language);
         QCOMPARE(options.warnings.size(), qsizetype(warnings));
+        QCOMPARE(options.piece, arguments.value(0).endsWith(".mxl") ? arguments.value(0) : QString());
     }
 };
 
