@@ -30,6 +30,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSaveFile>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -79,7 +81,17 @@ StudioWindow::StudioWindow(Trainer& trainer, const Language& language, const QSt
     reading->addWidget(m_keys, 1);
     auto* whole = new QHBoxLayout(this);
     whole->addLayout(reading, 1);
-    whole->addWidget(buildSettings());
+    // The settings scroll where the screen is too low to show them all.
+    auto* settingsScroll = new QScrollArea(this);
+    settingsScroll->setObjectName("studioSettingsScroll");
+    QWidget* settings = buildSettings();
+    settings->layout()->setSizeConstraint(QLayout::SetMinAndMaxSize); // its own height, never squeezed
+    settingsScroll->setWidget(settings);
+    settingsScroll->setWidgetResizable(true);
+    settingsScroll->setFrameShape(QFrame::NoFrame);
+    settingsScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    settingsScroll->setMinimumWidth(settingsScroll->widget()->sizeHint().width() + settingsScroll->verticalScrollBar()->sizeHint().width());
+    whole->addWidget(settingsScroll);
 
     connect(m_keys, &PianoStrip::keyPressed, this, [this](int note) { m_trainer.studio().press(note); });
     connect(m_keys, &PianoStrip::keyReleased, this, [this](int note) { m_trainer.studio().release(note); });
@@ -483,11 +495,16 @@ void StudioWindow::showChoices()
     m_span->setValue(run.span);
     m_span->setEnabled(run.readAhead);
     m_runLines->setValue(run.lines);
+    // A piece brings its own notes, rhythm and meter, and ends where it ends.
+    const bool piece = m_trainer.studio().piece().has_value();
+    m_runLines->setEnabled(!piece);
+    m_runLevel->setEnabled(!piece);
     m_rhythm->setChecked(run.rhythm);
+    m_rhythm->setEnabled(!piece);
     m_rhythmLevel->setCurrentIndex(m_rhythmLevel->findData(run.rhythmLevel));
-    m_rhythmLevel->setEnabled(run.rhythm);
+    m_rhythmLevel->setEnabled(run.rhythm && !piece);
     showMeters(run.rhythmLevel, run.meter);
-    m_meter->setEnabled(run.rhythm);
+    m_meter->setEnabled(run.rhythm && !piece);
     m_bars->setValue(run.bars);
     m_bars->setEnabled(run.rhythm);
     m_runLength->setEnabled(!run.rhythm);
@@ -776,6 +793,7 @@ void StudioWindow::closePiece()
     m_trainer.studio().choosePiece(std::nullopt);
     m_piecePanel->showPiece({}, 0, 1, {});
     m_pieceShades.clear();
+    showChoices();
     refresh();
 }
 

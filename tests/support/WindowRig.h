@@ -27,7 +27,13 @@ struct WindowRig {
             QDesktopServices::setUrlHandler(scheme, &urls, "open");
         window = std::make_unique<MainWindow>(MainWindow::Services { notes, output, input, time, time, random, dialogs, language,
             programDir, home, false, nullptr, settings, nullptr, {}, {}, [this] { return std::make_unique<FakeMicrophone>(microphone); },
-            [](std::string&) -> std::unique_ptr<Listening> { return std::make_unique<InstrumentListening>(); } });
+            [](std::string&) -> std::unique_ptr<Listening> { return std::make_unique<InstrumentListening>(); },
+#ifdef VELMORA_SOURCE_DIR
+            { QStringLiteral(VELMORA_SOURCE_DIR "/assets/pieces") }
+#else
+            {}
+#endif
+        });
         window->show();
     }
     ~WindowRig()

@@ -2,6 +2,7 @@
 // The reading studio over the real main window and fake devices: opened by
 // its link and Ctrl+R, answered with the mouse, the computer keyboard and a
 // MIDI keyboard, its choices remembered, drawn at any size.
+#include "MusicXml.h"
 #include "PianoStrip.h"
 #include "ProgressWindow.h"
 #include "ScorePage.h"
@@ -539,6 +540,122 @@ private slots:
         QCOMPARE(studio->findChild<QSpinBox*>("sbRunTempo")->value(), 114);
         QDir().mkpath("renders");
         QVERIFY(studio->grab().save("renders/studio-in-time.png")); // to look at: the grades' colours
+    }
+
+    // A piece from the library: played through page by page waiting for the
+    // learner, kept with its measures; then one hand, some measures, a loop.
+    void aLibraryPieceIsPractisedHandByHand()
+    {
+        WindowRig rig;
+        rig.window->showStudio();
+        StudioWindow* studio = rig.window->studioWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(studio));
+        StudioController& controller = rig.window->trainer().studio();
+        std::vector<RecordedRun> kept;
+        controller.onRecordRun = [&kept](const RecordedRun& run) { kept.push_back(run); };
+        auto* pieces = studio->findChild<QComboBox*>("cbPieces");
+        QVERIFY(pieces->count() >= 21); // generated lines, then the library
+        const int minuet = pieces->findText("Level 5: Minuet in G (both hands)");
+        QVERIFY(minuet > 0);
+        pieces->setCurrentIndex(minuet);
+        emit pieces->activated(minuet);
+        QVERIFY(controller.piece());
+        QCOMPARE(controller.piece()->name, std::string("minuet-in-g-both-hands.musicxml"));
+        QCOMPARE(studio->findChild<QLabel*>("lblPiece")->text(), QString("<b>Minuet in G (both hands)</b>"));
+        QVERIFY(studio->findChild<QComboBox*>("cbPieceHands")->isEnabled());
+        QCOMPARE(studio->findChild<QSpinBox*>("sbPieceTo")->value(), 16);
+        QVERIFY(rig.window->trainer().settings().studioPhrases);
+        QCOMPARE(rig.window->trainer().settings().studioRun.tempo, 88); // the piece's own
+
+        // Both hands, waiting: every onset played in order, page after page.
+        studio->findChild<QSpinBox*>("sbRunBars")->setValue(8);
+        studio->findChild<QPushButton*>("btStudioRun")->click();
+        QVERIFY(controller.run());
+        QCOMPARE(controller.runMusic()->clefs.size(), std::size_t(2));
+        QDir().mkpath("renders");
+        QVERIFY(studio->grab().save("renders/studio-piece.png")); // to look at
+        int pages = 0;
+        while (controller.run()) {
+            const int line = controller.run()->lineNumber();
+            pages = std::max(pages, line);
+            const PhraseItem item = controller.run()->line()[static_cast<std::size_t>(controller.run()->cursor())];
+            for (const WrittenNote& note : item.notes)
+                controller.playFromKeyboard(note.midi(), true);
+            for (const WrittenNote& note : item.notes)
+                controller.playFromKeyboard(note.midi(), false);
+            rig.time.advance(100); // keys of one chord, then the next
+        }
+        QCOMPARE(pages, 2);
+        QCOMPARE(kept.size(), std::size_t(1));
+        QCOMPARE(kept[0].piece, std::string("minuet-in-g-both-hands.musicxml"));
+        QCOMPARE(kept[0].staff, std::string("grand"));
+        QCOMPARE(kept[0].misses, 0);
+        QCOMPARE(kept[0].notes.back().measure, 15);
+
+        // The left hand, measures 3 to 4, in a loop: only the bass staff, round and round.
+        studio->findChild<QComboBox*>("cbPieceHands")->setCurrentIndex(2);
+        studio->findChild<QSpinBox*>("sbPieceFrom")->setValue(3);
+        studio->findChild<QSpinBox*>("sbPieceTo")->setValue(4);
+        studio->findChild<QCheckBox*>("cbPieceLoop")->click();
+        QCOMPARE(controller.pieceChoice(), (PieceChoice { 1, 2, 3, true }));
+        studio->findChild<QPushButton*>("btStudioRun")->click();
+        QCOMPARE(controller.runMusic()->clefs, std::vector { StaffClef::Bass });
+        QCOMPARE(controller.runMusic()->measures.size(), std::size_t(2));
+        QCOMPARE(controller.pageFirstMeasure(), 2);
+        for (int round = 0; round < 2; ++round)
+            for (const PhraseItem& item : phraseOf(*controller.runMusic())) {
+                controller.playFromKeyboard(item.notes.front().midi(), true);
+                controller.playFromKeyboard(item.notes.front().midi(), false);
+                rig.time.advance(100);
+            }
+        QVERIFY(controller.run()); // looping until stopped
+        QCOMPARE(controller.run()->lineNumber(), 3);
+        studio->findChild<QPushButton*>("btStudioRun")->click();
+        QCOMPARE(kept.back().hand, 1);
+        QCOMPARE(kept.back().staff, std::string("bass"));
+
+        // Saved for a teacher: the passage reads back as it is; a worksheet of it is a PDF.
+        QTemporaryDir folder;
+        QVERIFY(studio->saveMusicXml(folder.filePath("passage.musicxml")));
+        const PieceReading passage = readPieceFile(folder.filePath("passage.musicxml").toStdString());
+        QVERIFY(passage.piece);
+        QCOMPARE(passage.piece->music, excerptOf(staffOf(controller.piece()->music, 1), 2, 3));
+        QVERIFY(studio->saveWorksheet(folder.filePath("passage.pdf")));
+        QFile pdf(folder.filePath("passage.pdf"));
+        QVERIFY(pdf.open(QIODevice::ReadOnly) && pdf.read(5) == "%PDF-");
+
+        // Back to generated lines.
+        pieces->setCurrentIndex(0);
+        emit pieces->activated(0);
+        QVERIFY(!controller.piece());
+    }
+
+    // A file that cannot be practised is said so, and the piece before stays;
+    // one with what cannot be read says what was left out.
+    void aPieceThatCannotBeReadIsSaidSo()
+    {
+        WindowRig rig;
+        rig.window->showStudio();
+        StudioWindow* studio = rig.window->studioWindow();
+        QTemporaryDir folder;
+        QFile bad(folder.filePath("notes.musicxml"));
+        QVERIFY(bad.open(QIODevice::WriteOnly) && bad.write("<html><body>not a score</body></html>") > 0);
+        bad.close();
+        QVERIFY(!rig.window->openPiece(bad.fileName()));
+        QCOMPARE(rig.dialogs.shown.size(), std::size_t(1));
+        QCOMPARE(rig.dialogs.shown[0].text, QString("\"notes.musicxml\" cannot be opened. The file is not MusicXML."));
+        QVERIFY(!rig.window->trainer().studio().piece());
+
+        QFile graced(folder.filePath("graced.musicxml"));
+        QVERIFY(graced.open(QIODevice::WriteOnly));
+        graced.write(R"(<score-partwise><part id="P1"><measure number="1"><attributes><divisions>1</divisions></attributes>
+            <note><grace/><pitch><step>D</step><octave>4</octave></pitch><type>eighth</type></note>
+            <note><pitch><step>C</step><octave>4</octave></pitch><duration>4</duration><type>whole</type></note></measure></part></score-partwise>)");
+        graced.close();
+        QVERIFY(rig.window->openPiece(graced.fileName()));
+        QCOMPARE(studio->findChild<QLabel*>("lblPiece")->text(), QString("<b>graced</b>")); // no title: the file's name
+        QCOMPARE(studio->findChild<QLabel*>("lblPieceLeftOut")->text(), QString("Not read: grace notes"));
+        QVERIFY(!studio->findChild<QComboBox*>("cbPieceHands")->isEnabled()); // one staff
     }
 
     // Where the sound can schedule them, every click of the page is handed to
