@@ -1,15 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Music with rhythm: a page of three systems of four 4/4 bars (sixteenths,
 // triplets and chords) laid out and painted at scale 2 in a 1400 x 800 view,
-// and a 32-bar line generated and laid out. Prints Markdown table rows;
-// asserts nothing.
+// a 32-bar line generated and laid out; a 300-measure piano piece read from
+// MusicXML and laid out, and a four-page worksheet written as PDF. Prints
+// Markdown table rows; asserts nothing.
 #include "MusicFont.h"
 #include "MusicText.h"
+#include "MusicXml.h"
 #include "Runs.h"
+#include "Worksheet.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <chrono>
@@ -83,5 +88,48 @@ int main(int argc, char** argv)
             return 1;
     }
     printRow("score: a 32-bar line generated and laid out", lines, "rhythm level 8 in 4/4, 200 seeds, 90 spaces wide");
+
+    // A piano piece of 300 measures (both staves, eighths and sixteenths), as MusicXML.
+    run.rhythmLevel = 7;
+    run.bars = 30; // a line's most; ten of them one after another
+    Piece piano { makeRhythmicLine(studio, StudioStaff::Grand, run, 11), "Bench", "Velmora", 96, {} };
+    for (std::uint32_t seed = 12; seed < 21; ++seed)
+        for (Measure& measure : makeRhythmicLine(studio, StudioStaff::Grand, run, seed).measures)
+            piano.music.measures.push_back(std::move(measure));
+    const std::string xml = writeMusicXml(piano);
+    std::vector<double> imports;
+    std::size_t pianoSystems = 0;
+    for (int i = 0; i < 20; ++i) {
+        const auto start = BenchClock::now();
+        const PieceReading reading = readPiece(xml);
+        if (!reading.piece)
+            return 1;
+        pianoSystems = engrave(reading.piece->music, 90).systems.size();
+        imports.push_back(millisecondsSince(start));
+    }
+    char pianoNotes[160];
+    std::snprintf(pianoNotes, sizeof pianoNotes,
+        "%zu measures, %zu KB of partwise MusicXML, two staves, %zu systems 90 spaces wide, 20 times", piano.music.measures.size(),
+        xml.size() / 1024, pianoSystems);
+    printRow("pieces: a 300-measure piano piece read and laid out", imports, pianoNotes);
+
+    // A worksheet of four pages: 72 of those measures.
+    const QTemporaryDir folder;
+    const Music sheet = excerptOf(piano.music, 0, 71);
+    std::vector<double> worksheets;
+    int pages = 0;
+    for (int i = 0; i < 10; ++i) {
+        const QString path = folder.filePath(QStringLiteral("sheet%1.pdf").arg(i));
+        const auto start = BenchClock::now();
+        if (!writeWorksheet(path, { sheet }, QStringLiteral("Bench"), QStringLiteral("Measures 1 to 72"), font))
+            return 1;
+        worksheets.push_back(millisecondsSince(start));
+        QFile pdf(path);
+        pdf.open(QIODevice::ReadOnly);
+        pages = static_cast<int>(pdf.readAll().count("/Type /Page\n"));
+    }
+    char sheetNotes[160];
+    std::snprintf(sheetNotes, sizeof sheetNotes, "%d pages, A4, 72 measures of a piano piece, 10 times", pages);
+    printRow("pieces: a worksheet written as PDF", worksheets, sheetNotes);
     return 0;
 }
