@@ -959,7 +959,7 @@
         <translation>2 h</translation>
     </message>
     <message>
-        <location line="+129"/>
+        <location line="+130"/>
         <source>%1</source>
         <comment>the home page link: %1 is the address; Chinese says &quot;latest download&quot; before it</comment>
         <translation>%1</translation>
@@ -1091,7 +1091,7 @@
         <translation>Velmora V1.0</translation>
     </message>
     <message>
-        <location line="+160"/>
+        <location line="+166"/>
         <source>MIDI keyboard: %1</source>
         <translation>Teclado MIDI: %1</translation>
     </message>
@@ -1129,9 +1129,98 @@
     </message>
 </context>
 <context>
+    <name>velmora::PiecePanel</name>
+    <message>
+        <location filename="../src/ui/PiecePanel.cpp" line="+20"/>
+        <source>Piece</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Pieces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Generated lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Level %1: %2</source>
+        <comment>a library piece&apos;s level and title</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Open piece…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A MusicXML file (.musicxml, .mxl or .xml), as notation programs save them (Ctrl+O)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Both hands</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right hand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left hand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Play:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Loop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The measures again and again until stopped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Measures:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save as &amp;MusicXML…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The piece&apos;s measures, or the page of the last run, for a notation program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Worksheet as PDF…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The same as a page to print, with its title and level</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>velmora::ProgressWindow</name>
     <message>
-        <location line="+58"/>
+        <location filename="../src/ui/ProgressWindow.cpp" line="+58"/>
         <source>My progress</source>
         <translation>Mi progreso</translation>
     </message>
@@ -1206,12 +1295,12 @@
     <message>
         <location line="+2"/>
         <location line="+50"/>
-        <location line="+40"/>
+        <location line="+71"/>
         <source>Date</source>
         <translation>Fecha</translation>
     </message>
     <message>
-        <location line="-90"/>
+        <location line="-121"/>
         <source>Length</source>
         <translation>Duración</translation>
     </message>
@@ -1243,12 +1332,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+80"/>
+        <location line="+111"/>
         <source>Runs</source>
         <translation>Lecturas</translation>
     </message>
     <message>
-        <location line="-75"/>
+        <location line="-106"/>
         <source>Export as CSV…</source>
         <translation>Exportar como CSV…</translation>
     </message>
@@ -1303,7 +1392,7 @@
         <translation>Respuesta mediana</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+60"/>
         <source>Notes a minute, in runs at 90 % accuracy or more</source>
         <translation>Notas por minuto en lecturas con un 90 % de acierto o más</translation>
     </message>
@@ -1378,12 +1467,12 @@
         <translation>Retrasadas</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+23"/>
         <source>level %1</source>
         <translation>nivel %1</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+27"/>
         <source>steps</source>
         <translation>grados conjuntos</translation>
     </message>
@@ -1433,7 +1522,7 @@
         <translation>sistema de piano</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+58"/>
         <source>%1 s</source>
         <comment>a time in seconds</comment>
         <translation>%1 s</translation>
@@ -1462,17 +1551,17 @@
 <context>
     <name>velmora::StudioWindow</name>
     <message>
-        <location filename="../src/ui/StudioWindow.cpp" line="+37"/>
+        <location filename="../src/ui/StudioWindow.cpp" line="+50"/>
         <source>Reading studio</source>
         <translation>Estudio de lectura</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+21"/>
         <source>Listening to your instrument</source>
         <translation>Escuchando su instrumento</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+48"/>
         <source>Clefs</source>
         <translation>Claves</translation>
     </message>
@@ -1587,7 +1676,7 @@
         <translation>Líneas de notas para leer por adelantado y tocar en orden</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+29"/>
         <source>Key na&amp;mes</source>
         <translation>No&amp;mbres de las teclas</translation>
     </message>
@@ -1810,7 +1899,7 @@
         <translation>Pulsa Empezar y toca las notas en orden.</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+45"/>
         <source>Pitch: %1%  In time: %2%  %3 ± %4 ms  Missed: %5  Extra: %6  Too short: %7  Tempo: %8</source>
         <comment>%3 is the mean timing error, signed; %8 the tempo the learner kept</comment>
         <translation>Altura: %1%  A tempo: %2%  %3 ± %4 ms  Omitidas: %5  De más: %6  Cortas: %7  Tempo: %8</translation>
@@ -1831,7 +1920,7 @@
         <translation>Falta la fuente musical (paquete de Debian lilypond-fonts): las notas se dibujan de forma sencilla.</translation>
     </message>
     <message>
-        <location line="+110"/>
+        <location line="+115"/>
         <source>&amp;Stop</source>
         <translation>&amp;Detener</translation>
     </message>
@@ -1841,7 +1930,7 @@
         <translation>&amp;Empezar</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>right</source>
         <translation>correcta</translation>
     </message>
@@ -1855,6 +1944,154 @@
         <source>Right: %1   Wrong: %2   Last answer: %3 s %4</source>
         <comment>%4 says whether the last answer was right or wrong</comment>
         <translation>Correctas: %1   Erróneas: %2   Última respuesta: %3 s %4</translation>
+    </message>
+    <message>
+        <location line="+99"/>
+        <source>The file cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The file is too large to be a piece.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The file is not MusicXML.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The file is timewise MusicXML; save it as partwise MusicXML and open it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The file is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The file has no notes to play.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The compressed file is damaged, or names no score.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+56"/>
+        <source>Open piece</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-55"/>
+        <source>&quot;%1&quot; cannot be opened. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>grace notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ornaments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>lyrics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>staves after the second</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>parts after the first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>voices after the second on a staff</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>repeats (played once)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>tuplets other than triplets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>double sharps and flats (written with one sign)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Not read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>MusicXML files (*.musicxml *.mxl *.xml)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Sight-reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Measures %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Rhythm level %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Open a piece or play a run first: there is nothing to save yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+9"/>
+        <source>Worksheet as PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-9"/>
+        <location line="+9"/>
+        <source>Save as MusicXML</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>PDF files (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>MusicXML files (*.musicxml)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 could not be written.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2109,7 +2346,7 @@ Preguntas: %3; correctas: %4; erróneas: %5</translation>
         <translation>No se pudo abrir ningún micrófono: el servidor de sonido no ofrece entrada de sonido. Responda con las teclas.</translation>
     </message>
     <message>
-        <location line="+174"/>
+        <location line="+178"/>
         <source>The sound server stopped; sound comes back by itself when it is running again.</source>
         <translation>El servidor de sonido se detuvo; el sonido volverá solo cuando funcione de nuevo.</translation>
     </message>

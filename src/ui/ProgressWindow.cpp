@@ -405,6 +405,21 @@ QWidget* ProgressWindow::buildRunsPage()
     valueColumn->addWidget(m_valueTiming, 1);
     timed->addLayout(valueColumn, 1);
     column->addWidget(m_timed, 1);
+
+    m_piecesPart = new QWidget(page);
+    auto* pieces = new QVBoxLayout(m_piecesPart);
+    pieces->setContentsMargins(0, 0, 0, 0);
+    pieces->addWidget(new QLabel(QStringLiteral("<b>%1</b>").arg(translated("Pieces practised")), m_piecesPart));
+    m_pieces = new QTableWidget(0, 4, m_piecesPart);
+    m_pieces->setObjectName("pieceTable");
+    m_pieces->setAccessibleName(translated("Pieces practised"));
+    m_pieces->setHorizontalHeaderLabels(
+        { translated("Piece"), translated("Practices"), translated("Best tempo at 90 % in time"), translated("Last practised") });
+    m_pieces->horizontalHeader()->setStretchLastSection(true);
+    m_pieces->verticalHeader()->hide();
+    m_pieces->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    pieces->addWidget(m_pieces, 1);
+    column->addWidget(m_piecesPart, 1);
     return page;
 }
 
@@ -414,7 +429,7 @@ void ProgressWindow::refreshTimed(const std::vector<RecordedRun>& runs, std::opt
     std::map<int, QLineSeries*> lines;
     bool anyTimed = false;
     for (const RecordedRun& run : runs) {
-        if (run.tempo <= 0)
+        if (run.tempo <= 0 || !run.piece.empty()) // pieces have a table of their own
             continue;
         anyTimed = true;
         if (run.accuracy() < 0.9)
@@ -444,6 +459,25 @@ void ProgressWindow::refreshTimed(const std::vector<RecordedRun>& runs, std::opt
     }
     m_valueTiming->resizeColumnsToContents();
     m_timed->setVisible(anyTimed);
+}
+
+// Every piece ever practised, the most recent first, with its best tempo in time.
+void ProgressWindow::refreshPieces()
+{
+    const std::vector<ProgressStore::PieceSummary> pieces = m_store.pieces();
+    m_pieces->setRowCount(static_cast<int>(pieces.size()));
+    for (int row = 0; row < static_cast<int>(pieces.size()); ++row) {
+        const ProgressStore::PieceSummary& piece = pieces[static_cast<std::size_t>(row)];
+        QString name = QString::fromStdString(piece.piece);
+        name = name.left(name.lastIndexOf('.') > 0 ? name.lastIndexOf('.') : name.size());
+        const QStringList cells { name, QString::number(piece.practices),
+            piece.bestTempo > 0 ? QString::number(piece.bestTempo) : QStringLiteral("–"),
+            QDateTime::fromMSecsSinceEpoch(piece.lastAtMs).toString("yyyy-MM-dd HH:mm") };
+        for (int column = 0; column < cells.size(); ++column)
+            m_pieces->setItem(row, column, new QTableWidgetItem(cells[column]));
+    }
+    m_pieces->resizeColumnsToContents();
+    m_piecesPart->setVisible(!pieces.empty());
 }
 
 void ProgressWindow::refreshRuns(std::optional<std::int64_t> since)
@@ -491,6 +525,7 @@ void ProgressWindow::refreshRuns(std::optional<std::int64_t> since)
     QChart* chart = chartOverDays(series, 60);
     showChart(m_runChartHolder, chart, "runChart");
     refreshTimed(runs, since);
+    refreshPieces();
 }
 
 void ProgressWindow::refreshStudio(std::optional<std::int64_t> since)

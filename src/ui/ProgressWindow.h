@@ -100,6 +100,9 @@ private:
     QWidget* m_timed = nullptr;
     QWidget* m_timedChartHolder = nullptr;
     QTableWidget* m_valueTiming = nullptr;
+    QWidget* m_piecesPart = nullptr; // shown once a piece was practised
+    QTableWidget* m_pieces = nullptr; // pieceTable
+    void refreshPieces();
     void refreshTimed(const std::vector<RecordedRun>& runs, std::optional<std::int64_t> since);
 };
 

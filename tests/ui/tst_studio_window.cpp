@@ -787,6 +787,21 @@ private slots:
         QCOMPARE(values->rowCount(), 2);
         QCOMPARE(values->item(0, 0)->text(), QString("e")); // the one off time first
         QCOMPARE(values->item(0, 2)->text(), QString("2"));
+        // Pieces: listed with their best tempo in time, and kept off the rhythm levels' chart.
+        QVERIFY(again.findChild<QTableWidget*>("pieceTable")->parentWidget()->isHidden());
+        RecordedRun minuet = page;
+        minuet.piece = "minuet-in-g.musicxml";
+        minuet.rhythmLevel = 0;
+        minuet.tempo = 100;
+        QVERIFY(store.write({}, {}, {}, { minuet }));
+        ProgressWindow third(store, Language::English);
+        third.show();
+        auto* pieces = third.findChild<QTableWidget*>("pieceTable");
+        QVERIFY(!pieces->parentWidget()->isHidden());
+        QCOMPARE(pieces->rowCount(), 1);
+        QCOMPARE(pieces->item(0, 0)->text(), QString("minuet-in-g"));
+        QCOMPARE(pieces->item(0, 2)->text(), QString("100"));
+        QCOMPARE(third.findChild<QChartView*>("timedChart")->chart()->series().size(), qsizetype(1));
     }
 
     void theStaffIsDrawnAtAnySize()
