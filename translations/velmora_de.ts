@@ -1133,88 +1133,88 @@
     <message>
         <location filename="../src/ui/PiecePanel.cpp" line="+20"/>
         <source>Piece</source>
-        <translation type="unfinished"></translation>
+        <translation>Stück</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>Stücke</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Generated lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Erzeugte Zeilen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Level %1: %2</source>
         <comment>a library piece&apos;s level and title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Stufe %1: %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Open piece…</source>
-        <translation type="unfinished"></translation>
+        <translation>Stück ö&amp;ffnen…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A MusicXML file (.musicxml, .mxl or .xml), as notation programs save them (Ctrl+O)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine MusicXML-Datei (.musicxml, .mxl oder .xml), wie Notensatzprogramme sie speichern (Strg+O)</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Both hands</source>
-        <translation type="unfinished"></translation>
+        <translation>Beide Hände</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechte Hand</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Linke Hand</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Play:</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielen:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Loop</source>
-        <translation type="unfinished"></translation>
+        <translation>Schleife</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The measures again and again until stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Takte immer wieder, bis Stopp</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Measures:</source>
-        <translation type="unfinished"></translation>
+        <translation>Takte:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save as &amp;MusicXML…</source>
-        <translation type="unfinished"></translation>
+        <translation>Als &amp;MusicXML speichern…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The piece&apos;s measures, or the page of the last run, for a notation program</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Takte des Stücks oder die Seite des letzten Durchgangs, für ein Notensatzprogramm</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Worksheet as PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arbeitsblatt als PDF…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The same as a page to print, with its title and level</source>
-        <translation type="unfinished"></translation>
+        <translation>Dasselbe als Seite zum Drucken, mit Titel und Stufe</translation>
     </message>
 </context>
 <context>
@@ -1467,12 +1467,38 @@
         <translation>Zu spät</translation>
     </message>
     <message>
+        <location line="+10"/>
+        <location line="+3"/>
+        <source>Pieces practised</source>
+        <translation>Geübte Stücke</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Piece</source>
+        <translation>Stück</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Practices</source>
+        <translation>Übungen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Best tempo at 90 % in time</source>
+        <translation>Bestes Tempo bei 90 % im Takt</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Last practised</source>
+        <translation>Zuletzt geübt</translation>
+    </message>
+    <message>
         <location line="+23"/>
         <source>level %1</source>
         <translation>Stufe %1</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+46"/>
         <source>steps</source>
         <translation>Schritte</translation>
     </message>
@@ -1522,7 +1548,7 @@
         <translation>Klaviersystem</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+59"/>
         <source>%1 s</source>
         <comment>a time in seconds</comment>
         <translation>%1 s</translation>
@@ -1948,150 +1974,150 @@
     <message>
         <location line="+99"/>
         <source>The file cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei kann nicht gelesen werden.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The file is too large to be a piece.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist zu groß für ein Stück.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The file is not MusicXML.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist kein MusicXML.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The file is timewise MusicXML; save it as partwise MusicXML and open it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist zeitweises (timewise) MusicXML; speichern Sie sie als stimmenweises (partwise) MusicXML und öffnen Sie sie erneut.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The file is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist beschädigt.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The file has no notes to play.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei enthält keine Noten zum Spielen.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The compressed file is damaged, or names no score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die komprimierte Datei ist beschädigt oder nennt keine Partitur.</translation>
     </message>
     <message>
         <location line="+13"/>
         <location line="+56"/>
         <source>Open piece</source>
-        <translation type="unfinished"></translation>
+        <translation>Stück öffnen</translation>
     </message>
     <message>
         <location line="-55"/>
         <source>&quot;%1&quot; cannot be opened. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ kann nicht geöffnet werden. %2</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>grace notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschlagsnoten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ornaments</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzierungen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>lyrics</source>
-        <translation type="unfinished"></translation>
+        <translation>Liedtexte</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>staves after the second</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeme nach dem zweiten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>parts after the first</source>
-        <translation type="unfinished"></translation>
+        <translation>Stimmen (Parts) nach der ersten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>voices after the second on a staff</source>
-        <translation type="unfinished"></translation>
+        <translation>Stimmen nach der zweiten in einem System</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>repeats (played once)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholungen (einmal gespielt)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>tuplets other than triplets</source>
-        <translation type="unfinished"></translation>
+        <translation>andere N-tolen als Triolen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>double sharps and flats (written with one sign)</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelkreuze und Doppel-Bs (mit einem Zeichen geschrieben)</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Not read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gelesen: %1</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>MusicXML files (*.musicxml *.mxl *.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>MusicXML-Dateien (*.musicxml *.mxl *.xml)</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Sight-reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom-Blatt-Spiel</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Measures %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Takte %1 bis %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Rhythm level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rhythmusstufe %1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Open a piece or play a run first: there is nothing to save yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen Sie ein Stück oder spielen Sie zuerst einen Durchgang: Es gibt noch nichts zu speichern.</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+9"/>
         <source>Worksheet as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsblatt als PDF</translation>
     </message>
     <message>
         <location line="-9"/>
         <location line="+9"/>
         <source>Save as MusicXML</source>
-        <translation type="unfinished"></translation>
+        <translation>Als MusicXML speichern</translation>
     </message>
     <message>
         <location line="-8"/>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Dateien (*.pdf)</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>MusicXML files (*.musicxml)</source>
-        <translation type="unfinished"></translation>
+        <translation>MusicXML-Dateien (*.musicxml)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht geschrieben werden.</translation>
     </message>
 </context>
 <context>

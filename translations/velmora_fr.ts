@@ -1133,88 +1133,88 @@
     <message>
         <location filename="../src/ui/PiecePanel.cpp" line="+20"/>
         <source>Piece</source>
-        <translation type="unfinished"></translation>
+        <translation>Morceau</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>Morceaux</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Generated lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes générées</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Level %1: %2</source>
         <comment>a library piece&apos;s level and title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Niveau %1 : %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Open piece…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir un morceau…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A MusicXML file (.musicxml, .mxl or .xml), as notation programs save them (Ctrl+O)</source>
-        <translation type="unfinished"></translation>
+        <translation>Un fichier MusicXML (.musicxml, .mxl ou .xml), tel que les logiciels de notation les enregistrent (Ctrl+O)</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Both hands</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux mains</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Main droite</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Main gauche</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Play:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer :</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Loop</source>
-        <translation type="unfinished"></translation>
+        <translation>En boucle</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The measures again and again until stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Les mesures encore et encore jusqu’à l’arrêt</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Measures:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesures :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save as &amp;MusicXML…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer en &amp;MusicXML…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The piece&apos;s measures, or the page of the last run, for a notation program</source>
-        <translation type="unfinished"></translation>
+        <translation>Les mesures du morceau, ou la page de la dernière série, pour un logiciel de notation</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Worksheet as PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fiche en PDF…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The same as a page to print, with its title and level</source>
-        <translation type="unfinished"></translation>
+        <translation>La même chose en page à imprimer, avec son titre et son niveau</translation>
     </message>
 </context>
 <context>
@@ -1467,12 +1467,38 @@
         <translation>En retard</translation>
     </message>
     <message>
+        <location line="+10"/>
+        <location line="+3"/>
+        <source>Pieces practised</source>
+        <translation>Morceaux travaillés</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Piece</source>
+        <translation>Morceau</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Practices</source>
+        <translation>Séances</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Best tempo at 90 % in time</source>
+        <translation>Meilleur tempo à 90 % en mesure</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Last practised</source>
+        <translation>Dernière séance</translation>
+    </message>
+    <message>
         <location line="+23"/>
         <source>level %1</source>
         <translation>niveau %1</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+46"/>
         <source>steps</source>
         <translation>conjoint</translation>
     </message>
@@ -1522,7 +1548,7 @@
         <translation>grand système</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+59"/>
         <source>%1 s</source>
         <comment>a time in seconds</comment>
         <translation>%1 s</translation>
@@ -1948,150 +1974,150 @@
     <message>
         <location line="+99"/>
         <source>The file cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ne peut pas être lu.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The file is too large to be a piece.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est trop grand pour un morceau.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The file is not MusicXML.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n’est pas du MusicXML.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The file is timewise MusicXML; save it as partwise MusicXML and open it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est du MusicXML « timewise » ; enregistrez-le en MusicXML « partwise » et ouvrez-le à nouveau.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The file is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est endommagé.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The file has no notes to play.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ne contient aucune note à jouer.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The compressed file is damaged, or names no score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier compressé est endommagé, ou ne désigne aucune partition.</translation>
     </message>
     <message>
         <location line="+13"/>
         <location line="+56"/>
         <source>Open piece</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un morceau</translation>
     </message>
     <message>
         <location line="-55"/>
         <source>&quot;%1&quot; cannot be opened. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » ne peut pas être ouvert. %2</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>grace notes</source>
-        <translation type="unfinished"></translation>
+        <translation>les appoggiatures</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ornaments</source>
-        <translation type="unfinished"></translation>
+        <translation>les ornements</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>lyrics</source>
-        <translation type="unfinished"></translation>
+        <translation>les paroles</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>staves after the second</source>
-        <translation type="unfinished"></translation>
+        <translation>les portées après la deuxième</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>parts after the first</source>
-        <translation type="unfinished"></translation>
+        <translation>les parties après la première</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>voices after the second on a staff</source>
-        <translation type="unfinished"></translation>
+        <translation>les voix après la deuxième sur une portée</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>repeats (played once)</source>
-        <translation type="unfinished"></translation>
+        <translation>les reprises (jouées une fois)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>tuplets other than triplets</source>
-        <translation type="unfinished"></translation>
+        <translation>les n-olets autres que les triolets</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>double sharps and flats (written with one sign)</source>
-        <translation type="unfinished"></translation>
+        <translation>les doubles dièses et doubles bémols (écrits avec un seul signe)</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Not read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non lu : %1</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>MusicXML files (*.musicxml *.mxl *.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers MusicXML (*.musicxml *.mxl *.xml)</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Sight-reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture à vue</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Measures %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesures %1 à %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Rhythm level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau rythmique %1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Open a piece or play a run first: there is nothing to save yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrez un morceau ou jouez d’abord une série : il n’y a encore rien à enregistrer.</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+9"/>
         <source>Worksheet as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiche en PDF</translation>
     </message>
     <message>
         <location line="-9"/>
         <location line="+9"/>
         <source>Save as MusicXML</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer en MusicXML</translation>
     </message>
     <message>
         <location line="-8"/>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers PDF (*.pdf)</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>MusicXML files (*.musicxml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers MusicXML (*.musicxml)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’a pas pu être écrit.</translation>
     </message>
 </context>
 <context>

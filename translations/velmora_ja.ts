@@ -1133,88 +1133,88 @@
     <message>
         <location filename="../src/ui/PiecePanel.cpp" line="+20"/>
         <source>Piece</source>
-        <translation type="unfinished"></translation>
+        <translation>曲</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>曲一覧</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Generated lines</source>
-        <translation type="unfinished"></translation>
+        <translation>自動生成の譜例</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Level %1: %2</source>
         <comment>a library piece&apos;s level and title</comment>
-        <translation type="unfinished"></translation>
+        <translation>レベル %1: %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Open piece…</source>
-        <translation type="unfinished"></translation>
+        <translation>曲を開く(&amp;O)…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A MusicXML file (.musicxml, .mxl or .xml), as notation programs save them (Ctrl+O)</source>
-        <translation type="unfinished"></translation>
+        <translation>記譜ソフトが保存する MusicXML ファイル (.musicxml、.mxl、.xml) (Ctrl+O)</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Both hands</source>
-        <translation type="unfinished"></translation>
+        <translation>両手</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right hand</source>
-        <translation type="unfinished"></translation>
+        <translation>右手</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left hand</source>
-        <translation type="unfinished"></translation>
+        <translation>左手</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Play:</source>
-        <translation type="unfinished"></translation>
+        <translation>演奏:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Loop</source>
-        <translation type="unfinished"></translation>
+        <translation>繰り返し</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The measures again and again until stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>止めるまで小節を繰り返します</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Measures:</source>
-        <translation type="unfinished"></translation>
+        <translation>小節:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save as &amp;MusicXML…</source>
-        <translation type="unfinished"></translation>
+        <translation>MusicXML で保存(&amp;M)…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The piece&apos;s measures, or the page of the last run, for a notation program</source>
-        <translation type="unfinished"></translation>
+        <translation>曲の小節、または最後の練習のページを記譜ソフト用に</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Worksheet as PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF の練習シート(&amp;W)…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The same as a page to print, with its title and level</source>
-        <translation type="unfinished"></translation>
+        <translation>同じものを印刷用のページに、題名とレベル付きで</translation>
     </message>
 </context>
 <context>
@@ -1467,12 +1467,38 @@
         <translation>遅い</translation>
     </message>
     <message>
+        <location line="+10"/>
+        <location line="+3"/>
+        <source>Pieces practised</source>
+        <translation>練習した曲</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Piece</source>
+        <translation>曲</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Practices</source>
+        <translation>練習回数</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Best tempo at 90 % in time</source>
+        <translation>リズム 90 % 以上での最速テンポ</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Last practised</source>
+        <translation>最後の練習</translation>
+    </message>
+    <message>
         <location line="+23"/>
         <source>level %1</source>
         <translation>レベル%1</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+46"/>
         <source>steps</source>
         <translation>順次進行</translation>
     </message>
@@ -1522,7 +1548,7 @@
         <translation>大譜表</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+59"/>
         <source>%1 s</source>
         <comment>a time in seconds</comment>
         <translation>%1 秒</translation>
@@ -1948,150 +1974,150 @@
     <message>
         <location line="+99"/>
         <source>The file cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを読み込めません。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The file is too large to be a piece.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルが大きすぎて曲として扱えません。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The file is not MusicXML.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルは MusicXML ではありません。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The file is timewise MusicXML; save it as partwise MusicXML and open it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>このファイルは timewise 形式の MusicXML です。partwise 形式で保存してから開き直してください。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The file is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルが壊れています。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The file has no notes to play.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルに演奏する音符がありません。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The compressed file is damaged, or names no score.</source>
-        <translation type="unfinished"></translation>
+        <translation>圧縮ファイルが壊れているか、楽譜を指定していません。</translation>
     </message>
     <message>
         <location line="+13"/>
         <location line="+56"/>
         <source>Open piece</source>
-        <translation type="unfinished"></translation>
+        <translation>曲を開く</translation>
     </message>
     <message>
         <location line="-55"/>
         <source>&quot;%1&quot; cannot be opened. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」を開けません。%2</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>grace notes</source>
-        <translation type="unfinished"></translation>
+        <translation>装飾音符</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ornaments</source>
-        <translation type="unfinished"></translation>
+        <translation>装飾記号</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>lyrics</source>
-        <translation type="unfinished"></translation>
+        <translation>歌詞</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>staves after the second</source>
-        <translation type="unfinished"></translation>
+        <translation>3 段目以降の譜表</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>parts after the first</source>
-        <translation type="unfinished"></translation>
+        <translation>2 つ目以降のパート</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>voices after the second on a staff</source>
-        <translation type="unfinished"></translation>
+        <translation>1 つの譜表の 3 つ目以降の声部</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>repeats (played once)</source>
-        <translation type="unfinished"></translation>
+        <translation>反復 (1 回だけ演奏)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>tuplets other than triplets</source>
-        <translation type="unfinished"></translation>
+        <translation>3 連符以外の連符</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>double sharps and flats (written with one sign)</source>
-        <translation type="unfinished"></translation>
+        <translation>ダブルシャープとダブルフラット (1 つの記号で表記)</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Not read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>読み込まなかったもの: %1</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>MusicXML files (*.musicxml *.mxl *.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>MusicXML ファイル (*.musicxml *.mxl *.xml)</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Sight-reading</source>
-        <translation type="unfinished"></translation>
+        <translation>初見演奏</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Measures %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 小節から %2 小節</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Rhythm level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>リズムレベル %1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Open a piece or play a run first: there is nothing to save yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>先に曲を開くか練習をしてください。まだ保存するものがありません。</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+9"/>
         <source>Worksheet as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF の練習シート</translation>
     </message>
     <message>
         <location line="-9"/>
         <location line="+9"/>
         <source>Save as MusicXML</source>
-        <translation type="unfinished"></translation>
+        <translation>MusicXML で保存</translation>
     </message>
     <message>
         <location line="-8"/>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF ファイル (*.pdf)</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>MusicXML files (*.musicxml)</source>
-        <translation type="unfinished"></translation>
+        <translation>MusicXML ファイル (*.musicxml)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 に書き込めませんでした。</translation>
     </message>
 </context>
 <context>

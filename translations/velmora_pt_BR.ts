@@ -1133,88 +1133,88 @@
     <message>
         <location filename="../src/ui/PiecePanel.cpp" line="+20"/>
         <source>Piece</source>
-        <translation type="unfinished"></translation>
+        <translation>Peça</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>Peças</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Generated lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Linhas geradas</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Level %1: %2</source>
         <comment>a library piece&apos;s level and title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nível %1: %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Open piece…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir peça…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A MusicXML file (.musicxml, .mxl or .xml), as notation programs save them (Ctrl+O)</source>
-        <translation type="unfinished"></translation>
+        <translation>Um arquivo MusicXML (.musicxml, .mxl ou .xml), como os programas de notação o salvam (Ctrl+O)</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Both hands</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambas as mãos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Mão direita</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Mão esquerda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Play:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tocar:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Loop</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetir</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The measures again and again until stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Os compassos de novo e de novo até parar</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Measures:</source>
-        <translation type="unfinished"></translation>
+        <translation>Compassos:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save as &amp;MusicXML…</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar como &amp;MusicXML…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The piece&apos;s measures, or the page of the last run, for a notation program</source>
-        <translation type="unfinished"></translation>
+        <translation>Os compassos da peça, ou a página da última série, para um programa de notação</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Worksheet as PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Folha de exercícios em PDF…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The same as a page to print, with its title and level</source>
-        <translation type="unfinished"></translation>
+        <translation>O mesmo como página para imprimir, com título e nível</translation>
     </message>
 </context>
 <context>
@@ -1467,12 +1467,38 @@
         <translation>Atrasadas</translation>
     </message>
     <message>
+        <location line="+10"/>
+        <location line="+3"/>
+        <source>Pieces practised</source>
+        <translation>Peças praticadas</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Piece</source>
+        <translation>Peça</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Practices</source>
+        <translation>Práticas</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Best tempo at 90 % in time</source>
+        <translation>Melhor andamento com 90 % no tempo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Last practised</source>
+        <translation>Última prática</translation>
+    </message>
+    <message>
         <location line="+23"/>
         <source>level %1</source>
         <translation>nível %1</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+46"/>
         <source>steps</source>
         <translation>graus conjuntos</translation>
     </message>
@@ -1522,7 +1548,7 @@
         <translation>sistema de piano</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+59"/>
         <source>%1 s</source>
         <comment>a time in seconds</comment>
         <translation>%1 s</translation>
@@ -1948,150 +1974,150 @@
     <message>
         <location line="+99"/>
         <source>The file cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo não pode ser lido.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The file is too large to be a piece.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo é grande demais para ser uma peça.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The file is not MusicXML.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo não é MusicXML.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The file is timewise MusicXML; save it as partwise MusicXML and open it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo é MusicXML “timewise”; salve-o como MusicXML “partwise” e abra-o de novo.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The file is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo está danificado.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The file has no notes to play.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo não tem notas para tocar.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The compressed file is damaged, or names no score.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo compactado está danificado ou não indica nenhuma partitura.</translation>
     </message>
     <message>
         <location line="+13"/>
         <location line="+56"/>
         <source>Open piece</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir peça</translation>
     </message>
     <message>
         <location line="-55"/>
         <source>&quot;%1&quot; cannot be opened. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” não pode ser aberto. %2</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>grace notes</source>
-        <translation type="unfinished"></translation>
+        <translation>apojaturas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ornaments</source>
-        <translation type="unfinished"></translation>
+        <translation>ornamentos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>lyrics</source>
-        <translation type="unfinished"></translation>
+        <translation>letras</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>staves after the second</source>
-        <translation type="unfinished"></translation>
+        <translation>pautas depois da segunda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>parts after the first</source>
-        <translation type="unfinished"></translation>
+        <translation>partes depois da primeira</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>voices after the second on a staff</source>
-        <translation type="unfinished"></translation>
+        <translation>vozes depois da segunda numa pauta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>repeats (played once)</source>
-        <translation type="unfinished"></translation>
+        <translation>repetições (tocadas uma vez)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>tuplets other than triplets</source>
-        <translation type="unfinished"></translation>
+        <translation>quiálteras que não são tercinas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>double sharps and flats (written with one sign)</source>
-        <translation type="unfinished"></translation>
+        <translation>dobrados sustenidos e dobrados bemóis (escritos com um só sinal)</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Not read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não lido: %1</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>MusicXML files (*.musicxml *.mxl *.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos MusicXML (*.musicxml *.mxl *.xml)</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Sight-reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Leitura à primeira vista</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Measures %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Compassos %1 a %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Rhythm level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nível rítmico %1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Open a piece or play a run first: there is nothing to save yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abra uma peça ou toque uma série primeiro: ainda não há nada para salvar.</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+9"/>
         <source>Worksheet as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Folha de exercícios em PDF</translation>
     </message>
     <message>
         <location line="-9"/>
         <location line="+9"/>
         <source>Save as MusicXML</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar como MusicXML</translation>
     </message>
     <message>
         <location line="-8"/>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos PDF (*.pdf)</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>MusicXML files (*.musicxml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos MusicXML (*.musicxml)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar %1.</translation>
     </message>
 </context>
 <context>

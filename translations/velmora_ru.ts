@@ -1133,88 +1133,88 @@
     <message>
         <location filename="../src/ui/PiecePanel.cpp" line="+20"/>
         <source>Piece</source>
-        <translation type="unfinished"></translation>
+        <translation>Пьеса</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>Пьесы</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Generated lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Созданные строки</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Level %1: %2</source>
         <comment>a library piece&apos;s level and title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Уровень %1: %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Open piece…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Открыть пьесу…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A MusicXML file (.musicxml, .mxl or .xml), as notation programs save them (Ctrl+O)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл MusicXML (.musicxml, .mxl или .xml), как его сохраняют нотные редакторы (Ctrl+O)</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Both hands</source>
-        <translation type="unfinished"></translation>
+        <translation>Обе руки</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Правая рука</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Левая рука</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Play:</source>
-        <translation type="unfinished"></translation>
+        <translation>Играть:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Loop</source>
-        <translation type="unfinished"></translation>
+        <translation>По кругу</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The measures again and again until stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Такты снова и снова, пока не остановите</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Measures:</source>
-        <translation type="unfinished"></translation>
+        <translation>Такты:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save as &amp;MusicXML…</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить как &amp;MusicXML…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The piece&apos;s measures, or the page of the last run, for a notation program</source>
-        <translation type="unfinished"></translation>
+        <translation>Такты пьесы или страница последнего прохода, для нотного редактора</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Worksheet as PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Лист заданий в PDF…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The same as a page to print, with its title and level</source>
-        <translation type="unfinished"></translation>
+        <translation>То же самое страницей для печати, с названием и уровнем</translation>
     </message>
 </context>
 <context>
@@ -1467,12 +1467,38 @@
         <translation>Поздно</translation>
     </message>
     <message>
+        <location line="+10"/>
+        <location line="+3"/>
+        <source>Pieces practised</source>
+        <translation>Разученные пьесы</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Piece</source>
+        <translation>Пьеса</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Practices</source>
+        <translation>Занятия</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Best tempo at 90 % in time</source>
+        <translation>Лучший темп при 90 % в ритме</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Last practised</source>
+        <translation>Последнее занятие</translation>
+    </message>
+    <message>
         <location line="+23"/>
         <source>level %1</source>
         <translation>уровень %1</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+46"/>
         <source>steps</source>
         <translation>поступенно</translation>
     </message>
@@ -1522,7 +1548,7 @@
         <translation>фортепианная система</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+59"/>
         <source>%1 s</source>
         <comment>a time in seconds</comment>
         <translation>%1 с</translation>
@@ -1948,150 +1974,150 @@
     <message>
         <location line="+99"/>
         <source>The file cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не удаётся прочитать.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The file is too large to be a piece.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл слишком велик для пьесы.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The file is not MusicXML.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это не файл MusicXML.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The file is timewise MusicXML; save it as partwise MusicXML and open it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл в формате MusicXML «timewise»; сохраните его как MusicXML «partwise» и откройте снова.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The file is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл повреждён.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The file has no notes to play.</source>
-        <translation type="unfinished"></translation>
+        <translation>В файле нет нот для игры.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The compressed file is damaged, or names no score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сжатый файл повреждён или не указывает партитуру.</translation>
     </message>
     <message>
         <location line="+13"/>
         <location line="+56"/>
         <source>Open piece</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть пьесу</translation>
     </message>
     <message>
         <location line="-55"/>
         <source>&quot;%1&quot; cannot be opened. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» не удаётся открыть. %2</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>grace notes</source>
-        <translation type="unfinished"></translation>
+        <translation>форшлаги</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ornaments</source>
-        <translation type="unfinished"></translation>
+        <translation>мелизмы</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>lyrics</source>
-        <translation type="unfinished"></translation>
+        <translation>текст песни</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>staves after the second</source>
-        <translation type="unfinished"></translation>
+        <translation>нотоносцы после второго</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>parts after the first</source>
-        <translation type="unfinished"></translation>
+        <translation>партии после первой</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>voices after the second on a staff</source>
-        <translation type="unfinished"></translation>
+        <translation>голоса после второго на нотоносце</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>repeats (played once)</source>
-        <translation type="unfinished"></translation>
+        <translation>повторы (играются один раз)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>tuplets other than triplets</source>
-        <translation type="unfinished"></translation>
+        <translation>группы, кроме триолей</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>double sharps and flats (written with one sign)</source>
-        <translation type="unfinished"></translation>
+        <translation>дубль-диезы и дубль-бемоли (записаны одним знаком)</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Not read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не прочитано: %1</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>MusicXML files (*.musicxml *.mxl *.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы MusicXML (*.musicxml *.mxl *.xml)</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Sight-reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтение с листа</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Measures %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Такты с %1 по %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Rhythm level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ритмический уровень %1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Open a piece or play a run first: there is nothing to save yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сначала откройте пьесу или сыграйте проход: сохранять пока нечего.</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+9"/>
         <source>Worksheet as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Лист заданий в PDF</translation>
     </message>
     <message>
         <location line="-9"/>
         <location line="+9"/>
         <source>Save as MusicXML</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить как MusicXML</translation>
     </message>
     <message>
         <location line="-8"/>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы PDF (*.pdf)</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>MusicXML files (*.musicxml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы MusicXML (*.musicxml)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать %1.</translation>
     </message>
 </context>
 <context>
