@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Music with rhythm: a page of three systems of four 4/4 bars (sixteenths,
 // triplets and chords) laid out and painted at scale 2 in a 1400 x 800 view,
+// the studio's page painted at every frame as the cursor moves in time,
 // a 32-bar line generated and laid out; a 300-measure piano piece read from
 // MusicXML and laid out, and a four-page worksheet written as PDF. Prints
 // Markdown table rows; asserts nothing.
@@ -8,10 +9,11 @@
 #include "MusicText.h"
 #include "MusicXml.h"
 #include "Runs.h"
+#include "ScorePage.h"
 #include "Worksheet.h"
 
+#include <QApplication>
 #include <QFile>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -43,7 +45,7 @@ void printRow(const char* label, std::vector<double> samples, const char* notes)
 
 int main(int argc, char** argv)
 {
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     const MusicFont font;
     std::string bars;
     const char* patterns[] = { "C5s D5s E5s F5s G5e3 A5e3 B5e3 C5+E5+G5q D5e E5e |", "F5q. E5s D5s C5e3 B4e3 A4e3 G4+B4+D5q |",
@@ -72,6 +74,26 @@ int main(int argc, char** argv)
     char notes[160];
     std::snprintf(notes, sizeof notes, "%zu systems of 4/4 with sixteenths, triplets and chords, %d times", systems, int(frames.size()));
     printRow("score: a page laid out and painted at scale 2, 1400 x 800", frames, notes);
+
+    // Playing in time: the studio's page painted at every frame as the cursor
+    // moves on (a new onset each frame, so every frame repaints), at scale 2.
+    {
+        ScorePage score(std::make_shared<const MusicFont>());
+        score.resize(view);
+        QImage frame(view * Scale, QImage::Format_ARGB32_Premultiplied);
+        frame.setDevicePixelRatio(Scale);
+        const std::size_t onsets = onsetsOf(page).size();
+        std::vector<double> paints;
+        score.setFollowAhead(true);
+        for (int i = 0; i < 400; ++i) {
+            const auto start = BenchClock::now();
+            score.showMusic(page, static_cast<int>(static_cast<std::size_t>(i) % onsets), {}, {});
+            score.render(&frame);
+            paints.push_back(millisecondsSince(start));
+        }
+        printRow("score: the page in time painted at every frame, scale 2", paints,
+            "the cursor on the next onset each frame, 1400 x 800, 400 frames");
+    }
 
     StudioSettings studio;
     RunSettings run;
