@@ -40,6 +40,7 @@ struct RunSettings {
     bool metronome = true;
     int clickVolume = 80; // 0 to 127
     bool tempoFollows = false; // the tempo moves with how the last page went
+    int inputLagMs = 0; // what "tap with the click" measured, taken off every key played in time
     bool operator==(const RunSettings&) const = default;
 };
 inline constexpr int ShortestLine = 4;

@@ -347,4 +347,51 @@ int followedTempo(int tempo, double rhythmAccuracy)
     return std::clamp(tempo, SlowestTempo, FastestTempo);
 }
 
+TapCalibration::TapCalibration(std::int64_t startedMs)
+{
+    const double beatMs = 60000.0 / Tempo;
+    for (int beat = 0; beat < CountIn + Taps; ++beat)
+        m_clicks.push_back({ startedMs + static_cast<std::int64_t>(std::llround(beat * beatMs)), beat % CountIn == 0 });
+}
+
+// Each tapping click's nearest tap within reach, as tap minus click.
+std::vector<std::int64_t> TapCalibration::lags() const
+{
+    std::vector<std::int64_t> lags;
+    for (std::size_t c = CountIn; c < m_clicks.size(); ++c) {
+        std::optional<std::int64_t> nearest;
+        for (const std::int64_t tap : m_taps) {
+            const std::int64_t lag = tap - m_clicks[c].atMs;
+            if (std::abs(lag) <= FarthestMs && (!nearest || std::abs(lag) < std::abs(*nearest)))
+                nearest = lag;
+        }
+        if (nearest)
+            lags.push_back(*nearest);
+    }
+    return lags;
+}
+
+int TapCalibration::tapsMatched() const { return static_cast<int>(lags().size()); }
+
+std::int64_t TapCalibration::nextEventAfter(std::int64_t nowMs) const
+{
+    for (const InTimeRun::Click& click : m_clicks)
+        if (click.atMs > nowMs)
+            return click.atMs;
+    return std::max(nowMs + 1, m_clicks.back().atMs + FarthestMs);
+}
+
+std::optional<int> TapCalibration::lagMs() const
+{
+    std::vector<std::int64_t> found = lags();
+    if (static_cast<int>(found.size()) < FewestTaps)
+        return std::nullopt;
+    std::ranges::sort(found);
+    // Taps that wander by more than a tenth of a second say nothing steady.
+    if (found[found.size() - 2] - found[1] > 100)
+        return std::nullopt;
+    const std::int64_t median = found.size() % 2 ? found[found.size() / 2] : (found[found.size() / 2 - 1] + found[found.size() / 2]) / 2;
+    return static_cast<int>(std::clamp<std::int64_t>(median, -LargestInputLagMs, LargestInputLagMs));
+}
+
 } // namespace velmora

@@ -145,4 +145,36 @@ private:
     std::vector<PlayedKey> m_played;
 };
 
+// "Tap with the click": a bar of four clicks counted in, then eight to tap
+// with, at 90 beats a minute. What the taps lag the clicks by (the sound's
+// way out, the speakers, the learner's hands) is taken off every key of a
+// page played in time, so that "on the click" is judged on time.
+class TapCalibration {
+public:
+    static constexpr int Tempo = 90;
+    static constexpr int CountIn = 4;
+    static constexpr int Taps = 8;
+    static constexpr int FewestTaps = 6; // of the eight, matched to their clicks
+    static constexpr int FarthestMs = 250; // from its click, a tap is a stray
+    explicit TapCalibration(std::int64_t startedMs);
+
+    const std::vector<InTimeRun::Click>& clicks() const { return m_clicks; }
+    void tap(std::int64_t atMs) { m_taps.push_back(atMs); }
+    int tapsMatched() const;
+    // The tapping clicks are over, and time enough for the last tap.
+    bool isOver(std::int64_t nowMs) const { return nowMs >= m_clicks.back().atMs + FarthestMs; }
+    std::int64_t nextEventAfter(std::int64_t nowMs) const;
+    // The median lag of the taps behind their clicks (negative: ahead); nothing
+    // when fewer than six taps came near their clicks or they were all over the place.
+    std::optional<int> lagMs() const;
+
+private:
+    std::vector<InTimeRun::Click> m_clicks;
+    std::vector<std::int64_t> m_taps;
+    std::vector<std::int64_t> lags() const;
+};
+
+// A stored lag is believed only within this much.
+inline constexpr int LargestInputLagMs = 200;
+
 } // namespace velmora

@@ -50,7 +50,7 @@ constexpr FlagKey Flags[] = {
 const char* const OtherKeys[] = { "clef", "testSeconds", "instrumentRow", "magnifierX", "magnifierY", "keyboardPort", "studioStaves",
     "studioKey", "studioRangeTreble", "studioRangeBass", "studioRangeAlto", "studioRangeTenor", "studioX", "studioY", "studioWidth",
     "studioHeight", "runLength", "runLevel", "runPace", "runSpan", "runLines", "runRhythmLevel", "runMeter", "runBars", "runTempo",
-    "runClickVolume", "instrumentPreset", "tuningA4", "microphoneSource" };
+    "runClickVolume", "runInputLag", "instrumentPreset", "tuningA4", "microphoneSource" };
 constexpr int SlowestPace = 10;
 constexpr int FastestPace = 400;
 const char* const StudioRangeKeys[] = { "studioRangeTreble", "studioRangeBass", "studioRangeAlto", "studioRangeTenor" };
@@ -238,6 +238,8 @@ LearnerSettings SettingsFile::load(const std::function<bool(QPoint)>& onSomeScre
         run.tempo = *tempo;
     if (const auto volume = read.number("runClickVolume", [](int value) { return value >= 1 && value <= 127; }))
         run.clickVolume = *volume;
+    if (const auto lag = read.number("runInputLag", [](int value) { return std::abs(value) <= LargestInputLagMs; }))
+        run.inputLagMs = *lag;
     if (file.values.contains("runMeter")) {
         // "6/8": one of the meters the rhythm levels write.
         const QStringList parts = file.values.value("runMeter").split('/');
@@ -306,6 +308,7 @@ bool SettingsFile::save(LearnerSettings settings)
     line("runBars", QString::number(settings.studioRun.bars));
     line("runTempo", QString::number(settings.studioRun.tempo));
     line("runClickVolume", QString::number(settings.studioRun.clickVolume));
+    line("runInputLag", QString::number(settings.studioRun.inputLagMs));
     for (StaffClef clef : AllStaffClefs)
         line(StudioRangeKeys[static_cast<std::size_t>(clef)], textOfRange(settings.studio.rangeOf(clef)));
     if (settings.studioGeometry) {

@@ -71,7 +71,7 @@ void StudioController::press(int midiNote, std::optional<std::int64_t> playedAtM
 void StudioController::release(int midiNote, std::optional<std::int64_t> releasedAtMs)
 {
     if (m_inTime)
-        m_inTime->release(midiNote, releasedAtMs.value_or(m_clock.nowMs()));
+        m_inTime->release(midiNote, releasedAtMs.value_or(m_clock.nowMs()) - m_inTimeSettings.inputLagMs);
     if (m_held.erase(midiNote) && onChanged)
         onChanged();
 }
@@ -134,6 +134,7 @@ void StudioController::startRun(const RunSettings& chosen)
     m_runStaff
         = staves.empty() ? StudioStaff::Treble : staves[static_cast<std::size_t>(m_random.uniform(static_cast<int>(staves.size()) - 1))];
     RunSettings settings = chosen;
+    m_lastCalibration.reset();
     if (m_piece) {
         // A piece is music with rhythm, played through once (or round and round).
         settings.rhythm = true;
@@ -193,6 +194,10 @@ void StudioController::startRun(const RunSettings& chosen)
 
 void StudioController::keepPace()
 {
+    if (m_calibration) {
+        keepCalibration();
+        return;
+    }
     if (m_inTime) {
         keepTime();
         return;
@@ -212,6 +217,14 @@ void StudioController::keepPace()
 
 void StudioController::stopRun()
 {
+    if (m_calibration) {
+        m_pace->stop();
+        if (m_clicksScheduled)
+            m_sound.cancelClicks();
+        m_calibration.reset();
+        if (onChanged)
+            onChanged();
+    }
     if (m_inTime) {
         endInTime(false);
         return;
@@ -248,9 +261,16 @@ void StudioController::endRun()
 
 void StudioController::judge(int midiNote, std::optional<std::int64_t> playedAtMs)
 {
+    if (m_calibration) {
+        m_calibration->tap(playedAtMs.value_or(m_clock.nowMs()));
+        if (onChanged)
+            onChanged();
+        return;
+    }
     if (m_inTime) {
         ++m_runKeysPlayed;
-        m_inTime->press(midiNote, playedAtMs.value_or(m_clock.nowMs()));
+        // The lag measured by tapping with the click is the learner's, not early or late.
+        m_inTime->press(midiNote, playedAtMs.value_or(m_clock.nowMs()) - m_inTimeSettings.inputLagMs);
         if (onChanged)
             onChanged();
         return;
@@ -296,19 +316,7 @@ void StudioController::startInTime(const RunSettings& settings)
     m_runRecord.pace = settings.tempo;
     m_inTime = std::make_unique<InTimeRun>(*m_runMusic, settings.tempo, m_runStartedMs);
     m_nextClick = 0;
-    // Every click at once on the sound's own clock where it can, so that
-    // none waits for this thread; else each on time from the timer.
-    m_clicksScheduled = false;
-    if (settings.metronome) {
-        const std::int64_t now = m_clock.nowMs();
-        for (const InTimeRun::Click& click : m_inTime->clicks()) {
-            m_clicksScheduled = m_sound.clickLater(static_cast<int>(click.atMs - now), click.accented, settings.clickVolume);
-            if (!m_clicksScheduled)
-                break;
-        }
-        if (!m_clicksScheduled)
-            m_sound.cancelClicks();
-    }
+    m_clicksScheduled = settings.metronome && scheduleClicks(m_inTime->clicks(), settings.clickVolume);
     if (m_log) {
         std::fprintf(stderr, "velmora: in time: %d bpm, count-in of %d bar(s)\n", settings.tempo, m_inTime->countInBars());
         // On the monotonic clock, so that a test's keyboard can play against it.
@@ -319,6 +327,53 @@ void StudioController::startInTime(const RunSettings& settings)
         }
     }
     keepTime();
+}
+
+// Every click at once on the sound's own clock where it can, so that none
+// waits for this thread; false where it cannot (the timer plays them then).
+bool StudioController::scheduleClicks(const std::vector<InTimeRun::Click>& clicks, int volume)
+{
+    const std::int64_t now = m_clock.nowMs();
+    for (const InTimeRun::Click& click : clicks)
+        if (!m_sound.clickLater(static_cast<int>(click.atMs - now), click.accented, volume)) {
+            m_sound.cancelClicks();
+            return false;
+        }
+    return true;
+}
+
+void StudioController::startCalibration(int clickVolume)
+{
+    stopRun();
+    m_lastCalibration.reset();
+    m_calibrationVolume = clickVolume;
+    m_calibration = std::make_unique<TapCalibration>(m_clock.nowMs());
+    m_nextClick = 0;
+    m_clicksScheduled = scheduleClicks(m_calibration->clicks(), clickVolume);
+    keepCalibration();
+}
+
+void StudioController::keepCalibration()
+{
+    const std::int64_t now = m_clock.nowMs();
+    const auto& clicks = m_calibration->clicks();
+    for (; m_nextClick < clicks.size() && clicks[m_nextClick].atMs <= now; ++m_nextClick)
+        if (!m_clicksScheduled && now - clicks[m_nextClick].atMs < 50)
+            m_sound.click(clicks[m_nextClick].accented, m_calibrationVolume);
+    if (m_calibration->isOver(now)) {
+        const std::optional<int> lag = m_calibration->lagMs();
+        if (m_log)
+            std::fprintf(stderr, "velmora: tap with the click: %d of %d taps, %s\n", m_calibration->tapsMatched(), TapCalibration::Taps,
+                lag ? (std::to_string(*lag) + " ms behind the click").c_str() : "no steady lag");
+        m_calibration.reset();
+        m_lastCalibration = lag;
+        if (onCalibrated)
+            onCalibrated(lag);
+    } else {
+        m_pace->start(static_cast<int>(std::max<std::int64_t>(1, m_calibration->nextEventAfter(now) - now)));
+    }
+    if (onChanged)
+        onChanged();
 }
 
 // Clicks that have fallen due, the cursor, the end; then the timer for whatever comes next.

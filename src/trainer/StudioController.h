@@ -65,7 +65,7 @@ public:
         int tempo = 0;
     };
     const std::optional<TimedPage>& lastTimedPage() const { return m_lastTimed; }
-    bool isRunning() const { return m_run || m_inTime; }
+    bool isRunning() const { return m_run || m_inTime || m_calibration; }
     std::int64_t now() const { return m_clock.nowMs(); }
     StudioStaff runStaff() const { return m_runStaff; }
     // The last run's result, once it has ended.
@@ -87,6 +87,14 @@ public:
     const PieceChoice& pieceChoice() const { return m_pieceChoice; }
     // Where the page under way starts in the piece (0 for generated lines).
     int pageFirstMeasure() const { return m_pageFirstMeasure; }
+
+    // "Tap with the click": four clicks, then eight to tap any key with; the
+    // lag found goes to onCalibrated (nothing when the taps did not follow).
+    void startCalibration(int clickVolume);
+    const TapCalibration* calibration() const { return m_calibration.get(); }
+    std::function<void(std::optional<int> lagMs)> onCalibrated;
+    // The last calibration's outcome, until a run starts: its lag, or none when it failed.
+    const std::optional<std::optional<int>>& lastCalibration() const { return m_lastCalibration; }
 
     // With phrases chosen, keys played between runs are heard, not judged.
     void setPhrases(bool phrases) { m_phrases = phrases; }
@@ -110,6 +118,8 @@ private:
     void startRecord(const RunSettings& settings);
     void keepTime();
     void endInTime(bool finished); // false: stopped by the learner
+    bool scheduleClicks(const std::vector<InTimeRun::Click>& clicks, int volume);
+    void keepCalibration();
     const Clock& m_clock;
     StudioSession m_session;
     SoundOutput& m_sound;
@@ -139,6 +149,9 @@ private:
     std::size_t m_nextSection = 0;
     int m_pageFirstMeasure = 0;
     std::vector<int> m_onsetMeasures; // in the piece, of each onset of the page under way
+    std::unique_ptr<TapCalibration> m_calibration;
+    std::optional<std::optional<int>> m_lastCalibration;
+    int m_calibrationVolume = 80;
 };
 
 } // namespace velmora

@@ -59,6 +59,12 @@ Trainer::Trainer(Devices devices, TrainerView& view)
         m_settings.studioRun.tempo = tempo;
         settingsChanged();
     };
+    m_studio.onCalibrated = [this](std::optional<int> lagMs) {
+        if (!lagMs)
+            return; // the lag kept before stays
+        m_settings.studioRun.inputLagMs = *lagMs;
+        settingsChanged();
+    };
     m_studio.onRecordRun = [this](const RecordedRun& run) {
         if (m_recorder)
             m_recorder->recordRun(run);

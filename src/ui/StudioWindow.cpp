@@ -312,6 +312,15 @@ QWidget* StudioWindow::buildRunOptions(QWidget* parent)
     m_clickVolume->setRange(1, 127);
     m_clickVolume->setToolTip(translated("The click's volume"));
     form->addRow(m_metronome, m_clickVolume);
+    auto* calibrate = new QPushButton(translated("Tap &with the click…"), m_runOptions);
+    calibrate->setObjectName("btCalibrate");
+    calibrate->setToolTip(translated("Four clicks, then tap any key with each of the next eight: what your taps lag the click by "
+                                     "(the speakers, your hands) is allowed for when you play in time"));
+    connect(calibrate, &QPushButton::clicked, this, [this] {
+        m_trainer.studio().startCalibration(m_trainer.settings().studioRun.clickVolume);
+        m_staff->setFocus();
+    });
+    form->addRow(calibrate);
     m_tempoFollows = new QCheckBox(translated("Tempo follows me"), m_runOptions);
     m_tempoFollows->setObjectName("cbRunTempoFollows");
     m_tempoFollows->setToolTip(translated("5 % faster after a page at 95 % or more in time, 5 % slower after one below 80 %"));
@@ -354,6 +363,7 @@ void StudioWindow::takeRunChoices()
     run.metronome = m_metronome->isChecked();
     run.clickVolume = m_clickVolume->value();
     run.tempoFollows = m_tempoFollows->isChecked();
+    run.inputLagMs = m_trainer.settings().studioRun.inputLagMs; // measured, not chosen here
     const bool phrases = m_phrases->isChecked();
     const bool begins = phrases && !m_trainer.settings().studioPhrases;
     m_trainer.chooseStudioRun(phrases, run);
@@ -448,6 +458,21 @@ void StudioWindow::showTimedPage()
                           .arg(result.extra.size())
                           .arg(result.heldTooShort)
                           .arg(qRound(result.keptTempo)));
+}
+
+QString StudioWindow::calibrationStatus() const
+{
+    const StudioController& studio = m_trainer.studio();
+    if (const TapCalibration* calibration = studio.calibration()) {
+        if (studio.now() < calibration->clicks()[TapCalibration::CountIn].atMs - 200)
+            return translated("Listen to four clicks, then tap any key with each of the next eight.");
+        return translated("Tap with the click: %1 of %2").arg(calibration->tapsMatched()).arg(TapCalibration::Taps);
+    }
+    const std::optional<int> lag = *studio.lastCalibration();
+    if (!lag)
+        return translated("Not enough taps came with the clicks, or they wandered; try again.");
+    return *lag >= 0 ? translated("Your taps come %1 ms after the click: pages played in time allow for it.").arg(*lag)
+                     : translated("Your taps come %1 ms before the click: pages played in time allow for it.").arg(-*lag);
 }
 
 QString StudioWindow::inTimeStatus() const
@@ -584,6 +609,10 @@ void StudioWindow::refresh()
     if (m_trainer.settings().studioPhrases) {
         const Run* run = studio.run();
         m_startStop->setText(studio.isRunning() ? translated("&Stop") : translated("&Start"));
+        if (studio.calibration() || studio.lastCalibration()) {
+            m_status->setText(calibrationStatus());
+            return;
+        }
         if (studio.inTimeRun() || (!run && studio.lastTimedPage())) {
             showTimedPage();
             return;

@@ -108,6 +108,7 @@ private:
     QSpinBox* m_clickVolume = nullptr;
     QCheckBox* m_tempoFollows = nullptr;
     QString inTimeStatus() const;
+    QString calibrationStatus() const;
     void showTimedPage();
     void showMeters(int level, TimeSignature chosen);
     QPushButton* m_startStop = nullptr;

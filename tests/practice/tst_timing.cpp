@@ -162,6 +162,36 @@ private slots:
         QCOMPARE(result.extra.size(), std::size_t(1));
     }
 
+    // Eight taps with the clicks after four counted in: their median lag,
+    // or nothing when too few came near their clicks or they wandered.
+    void tappingWithTheClickMeasuresTheLag_data()
+    {
+        QTest::addColumn<QList<int>>("offsets"); // each tapping click's tap, from its click; 999: none
+        QTest::addColumn<int>("expected"); // -1000: no lag found
+        QTest::newRow("steadily 40 ms behind") << QList<int> { 38, 42, 40, 41, 39, 40, 44, 36 } << 40;
+        QTest::newRow("ahead of the click") << QList<int> { -20, -25, -22, -18, -21, -23, -19, -24 } << -21;
+        QTest::newRow("two taps missed") << QList<int> { 30, 999, 31, 29, 999, 30, 32, 28 } << 30;
+        QTest::newRow("three missed: too few") << QList<int> { 30, 999, 31, 999, 999, 30, 32, 28 } << -1000;
+        QTest::newRow("one wild tap among steady ones") << QList<int> { 60, 62, 240, 61, 59, 60, 63, 58 } << 60;
+        QTest::newRow("wandering taps") << QList<int> { -150, 120, -90, 160, 0, -40, 200, 80 } << -1000;
+    }
+    void tappingWithTheClickMeasuresTheLag()
+    {
+        QFETCH(QList<int>, offsets);
+        QFETCH(int, expected);
+        TapCalibration calibration(10'000);
+        QCOMPARE(calibration.clicks().size(), std::size_t(12));
+        QCOMPARE(calibration.clicks()[4].atMs - calibration.clicks()[3].atMs, 667); // 90 a minute
+        QVERIFY(calibration.clicks()[0].accented && calibration.clicks()[4].accented && !calibration.clicks()[5].accented);
+        for (int i = 0; i < TapCalibration::Taps; ++i)
+            if (offsets[i] != 999)
+                calibration.tap(calibration.clicks()[static_cast<std::size_t>(TapCalibration::CountIn + i)].atMs + offsets[i]);
+        calibration.tap(calibration.clicks()[1].atMs); // one during the count-in: not a tap
+        QVERIFY(!calibration.isOver(calibration.clicks().back().atMs));
+        QVERIFY(calibration.isOver(calibration.clicks().back().atMs + TapCalibration::FarthestMs));
+        QCOMPARE(calibration.lagMs().value_or(-1000), expected);
+    }
+
     void theTempoFollowsHowThePageWent()
     {
         QCOMPARE(followedTempo(100, 0.95), 105);

@@ -60,6 +60,7 @@ LearnerSettings everythingChanged()
     settings.studioRun.metronome = false;
     settings.studioRun.clickVolume = 30;
     settings.studioRun.tempoFollows = true;
+    settings.studioRun.inputLagMs = -35;
     return settings;
 }
 
@@ -121,6 +122,7 @@ private slots:
         QTest::newRow("a key without a name") << QByteArray("[General]\nclef=bass\n=true\nlisten=true\r\nshowKeyNames=true\n");
         QTest::newRow("a meter no level writes") << QByteArray("[General]\nclef=bass\nrunMeter=11/8\nlisten=true\nshowKeyNames=true\n");
         QTest::newRow("a tempo out of range") << QByteArray("[General]\nclef=bass\nrunTempo=400\nlisten=true\nshowKeyNames=true\n");
+        QTest::newRow("a lag no tapping finds") << QByteArray("[General]\nclef=bass\nrunInputLag=900\nlisten=true\nshowKeyNames=true\n");
     }
     void oneDamagedLineCostsOnlyItself()
     {

@@ -658,6 +658,49 @@ private slots:
         QVERIFY(!studio->findChild<QComboBox*>("cbPieceHands")->isEnabled()); // one staff
     }
 
+    // Tapping with the click measures the learner's lag; a page in time then
+    // takes it off every key, so a key that lags as much is on time.
+    void tappingWithTheClickIsAllowedForInTime()
+    {
+        WindowRig rig;
+        rig.window->showStudio();
+        StudioWindow* studio = rig.window->studioWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(studio));
+        StudioController& controller = rig.window->trainer().studio();
+        studio->findChild<QRadioButton*>("rbStudioPhrases")->click();
+        controller.stopRun();
+        studio->findChild<QPushButton*>("btCalibrate")->click();
+        const TapCalibration* calibration = controller.calibration();
+        QVERIFY(calibration);
+        auto* status = studio->findChild<QLabel*>("studioStatus");
+        QVERIFY2(status->text().startsWith("Listen to four clicks"), qPrintable(status->text()));
+        for (int tap = 0; tap < TapCalibration::Taps; ++tap) {
+            const std::int64_t click = calibration->clicks()[static_cast<std::size_t>(TapCalibration::CountIn + tap)].atMs;
+            rig.time.advance(click + 30 - rig.time.nowMs());
+            controller.playFromKeyboard(60, true, click + 30);
+            controller.playFromKeyboard(60, false, click + 130);
+        }
+        QCOMPARE(status->text(), QString("Tap with the click: 8 of 8"));
+        rig.time.advance(1000);
+        QVERIFY(!controller.calibration());
+        QCOMPARE(rig.window->trainer().settings().studioRun.inputLagMs, 30);
+        QCOMPARE(status->text(), QString("Your taps come 30 ms after the click: pages played in time allow for it."));
+
+        // A page in time: its first key 30 ms late is judged on time.
+        controller.setRunSeed(5);
+        studio->findChild<QCheckBox*>("cbRunRhythm")->click();
+        studio->findChild<QCheckBox*>("cbRunInTime")->click();
+        studio->findChild<QPushButton*>("btStudioRun")->click();
+        const InTimeRun* timed = controller.inTimeRun();
+        QVERIFY(timed);
+        const DueNote first = timed->schedule().notes.front();
+        const std::int64_t at = timed->downbeatMs() + static_cast<std::int64_t>(first.startMs) + 30;
+        rig.time.advance(at - rig.time.nowMs());
+        controller.playFromKeyboard(first.midi, true, at);
+        controller.stopRun();
+        QCOMPARE(*controller.lastTimedPage()->result.notes.front().errorMs, 0.0);
+    }
+
     // Where the sound can schedule them, every click of the page is handed to
     // it at the start, on its own clock, and none is sent from the timer.
     void theMetronomeIsScheduledOnTheSoundsOwnClock()
