@@ -2,6 +2,7 @@
 #include "JackKeyboardInput.h"
 
 #include "Diagnostics.h"
+#include "JackClock.h"
 #include "MidiInput.h"
 
 #include <jack/jack.h>
@@ -11,28 +12,6 @@
 #include <limits>
 
 namespace velmora {
-
-namespace {
-
-// The offset from JACK's clock to the monotonic clock, read between two looks
-// at the monotonic clock: the closest of a few tries.
-std::int64_t jackToMonotonicOffset()
-{
-    std::int64_t best = 0;
-    std::int64_t narrowest = std::numeric_limits<std::int64_t>::max();
-    for (int i = 0; i < 5; ++i) {
-        const std::int64_t before = monotonicMicroseconds();
-        const auto jack = static_cast<std::int64_t>(jack_get_time());
-        const std::int64_t after = monotonicMicroseconds();
-        if (after - before < narrowest) {
-            narrowest = after - before;
-            best = before + (after - before) / 2 - jack;
-        }
-    }
-    return best;
-}
-
-} // namespace
 
 JackKeyboardInput::JackKeyboardInput(std::string clientName)
     : m_clientName(std::move(clientName))

@@ -37,9 +37,9 @@ bool InstrumentListening::start(Microphone& microphone, double tuningA4, Heard h
         m_microphone = nullptr;
         return false;
     }
-    m_thread = std::thread([this] {
+    m_thread = std::thread([this, &microphone] {
         pthread_setname_np(pthread_self(), "velmora-listen");
-        run();
+        run(microphone);
     });
     return true;
 }
@@ -78,7 +78,8 @@ void InstrumentListening::ownSoundStarting()
         m_ownSoundFrame.store(m_ring->written() + 1, std::memory_order_release);
 }
 
-void InstrumentListening::run()
+// `microphone` outlives the thread: stop() joins it before the microphone is let go.
+void InstrumentListening::run(const Microphone& microphone)
 {
     float hop[NoteListener::HopFrames];
     std::uint64_t ownSoundSeen = 0;
@@ -103,8 +104,10 @@ void InstrumentListening::run()
         }
         while (!m_stopping.load(std::memory_order_relaxed) && m_ring->available() >= NoteListener::HopFrames) {
             m_ring->read(hop, NoteListener::HopFrames);
-            if (auto answer = m_listener->listen(hop))
+            if (auto answer = m_listener->listen(hop)) {
+                answer->startUs = microphone.monotonicUsOfFrame(answer->startFrame);
                 m_heard(*answer);
+            }
         }
         m_levelDb.store(m_listener->levelDb(), std::memory_order_relaxed);
     }

@@ -37,7 +37,7 @@ public:
     double threadCpuSeconds() const;
 
 private:
-    void run();
+    void run(const Microphone& microphone);
 
     Microphone* m_microphone = nullptr;
     std::unique_ptr<SampleRing> m_ring;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "JackAudioStream.h"
 
+#include "JackClock.h"
+
 #include <algorithm>
 #include <cerrno>
 
@@ -184,6 +186,13 @@ int JackAudioStream::process(jack_nframes_t frames, void* self)
     // The microphone first: it is heard whether or not the synth sounds.
     stream.m_microphoneBusy.store(true, std::memory_order_seq_cst);
     if (SampleRing* ring = stream.m_microphoneRing.load(std::memory_order_seq_cst)) {
+        // The period's first frame as it reached the system's input.
+        jack_latency_range_t latency {};
+        jack_port_get_latency_range(stream.m_microphonePort, JackCaptureLatency, &latency);
+        const auto periodUs = static_cast<std::int64_t>(jack_frames_to_time(stream.m_client, jack_last_frame_time(stream.m_client)));
+        stream.m_captureClock.anchor(stream.m_microphoneFrames,
+            periodUs + stream.m_jackToMonotonicUs - static_cast<std::int64_t>(latency.max * 1e6 / stream.m_sampleRate));
+        stream.m_microphoneFrames += frames;
         ring->write(static_cast<const float*>(jack_port_get_buffer(stream.m_microphonePort, frames)), frames);
         stream.m_microphoneArrived();
     }
@@ -259,6 +268,10 @@ bool JackAudioStream::openMicrophone(SampleRing& ring, std::function<void()> arr
         jack_connect(m_client, source.c_str(), jack_port_name(m_microphonePort));
     }
     m_microphoneArrived = std::move(arrived);
+    m_captureClock.reset();
+    m_captureClock.setSampleRate(m_sampleRate);
+    m_jackToMonotonicUs = jackToMonotonicOffset();
+    m_microphoneFrames = 0;
     m_microphoneRing.store(&ring, std::memory_order_seq_cst);
     wake(); // periods must come while it listens, silent synth or not
     return true;

@@ -5,6 +5,7 @@
 // wake-ups) and it joins it again when the next note is about to start.
 #pragma once
 
+#include "CaptureClock.h"
 #include "SampleRing.h"
 #include "SilenceWatch.h"
 
@@ -78,6 +79,9 @@ public:
     // A `source` named connects the port to it alone.
     bool openMicrophone(SampleRing& ring, std::function<void()> arrived, const std::string& source = {});
     void closeMicrophone();
+    // When a frame of the microphone's (counted from openMicrophone) reached the
+    // system's input: its period's time less the port's capture latency.
+    std::optional<std::int64_t> microphoneTimeOf(std::uint64_t frame) const { return m_captureClock.monotonicUsOf(frame); }
     // What the microphone port is connected to, "" for nothing.
     std::string microphoneSource() const;
     // The system's capture ports.
@@ -119,6 +123,9 @@ private:
     std::vector<std::string> m_connections[2]; // restored when the stream rejoins the graph
 
     jack_port_t* m_microphonePort = nullptr;
+    CaptureClock m_captureClock;
+    std::uint64_t m_microphoneFrames = 0; // JACK's thread: frames heard since the microphone opened
+    std::int64_t m_jackToMonotonicUs = 0;
     std::atomic<SampleRing*> m_microphoneRing { nullptr };
     std::atomic<bool> m_microphoneBusy { false }; // JACK's thread is writing into the ring
     std::function<void()> m_microphoneArrived;

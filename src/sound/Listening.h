@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace velmora {
@@ -20,6 +21,8 @@ struct HeardAnswer {
     std::uint64_t startFrame = 0; // where the sound began
     std::uint64_t decidedFrame = 0; // the last frame the decision looked at
     bool chord = false;
+    // When the sound began on the monotonic clock (microseconds), where the microphone can tell.
+    std::optional<std::int64_t> startUs = {};
 };
 
 class Listening {

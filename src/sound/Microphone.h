@@ -6,7 +6,9 @@
 
 #include "SampleRing.h"
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,14 @@ public:
     virtual std::vector<std::string> sources() const { return {}; }
     // The source start() connects to; "" for the server's own choice.
     void chooseSource(std::string source) { m_chosenSource = std::move(source); }
+    // When the sound of frame `frame` (counted from start()) reached the
+    // microphone, on the monotonic clock in microseconds, the capture path's
+    // delay as the server reports it taken off; nothing where it cannot tell.
+    virtual std::optional<std::int64_t> monotonicUsOfFrame(std::uint64_t frame) const
+    {
+        (void)frame;
+        return std::nullopt;
+    }
 
 protected:
     std::string m_chosenSource;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Microphones.h"
 
+#include "MidiInput.h"
+
 #include "PulseContext.h"
 
 namespace velmora {
@@ -16,6 +18,9 @@ bool PulseMicrophone::start(SampleRing& ring, Arrived arrived)
     stop();
     m_ring = &ring;
     m_arrived = std::move(arrived);
+    m_captureClock.reset();
+    m_captureClock.setSampleRate(m_sampleRate);
+    m_frames = 0;
     m_loop = pa_threaded_mainloop_new();
     if (!m_loop)
         return false;
@@ -45,8 +50,8 @@ bool PulseMicrophone::start(SampleRing& ring, Arrived arrived)
         pa_buffer_attr buffer {};
         buffer.maxlength = static_cast<std::uint32_t>(-1);
         buffer.fragsize = 128 * sizeof(float);
-        ready = pa_stream_connect_record(
-                    m_stream, m_chosenSource.empty() ? nullptr : m_chosenSource.c_str(), &buffer, PA_STREAM_ADJUST_LATENCY)
+        ready = pa_stream_connect_record(m_stream, m_chosenSource.empty() ? nullptr : m_chosenSource.c_str(), &buffer,
+                    static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY | PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_AUTO_TIMING_UPDATE))
             == 0;
     }
     ready = ready && pulse::waitForStream(m_loop, m_stream);
@@ -153,10 +158,22 @@ void PulseMicrophone::readable(pa_stream* stream, std::size_t, void* self)
     const void* data = nullptr;
     std::size_t bytes = 0;
     bool wrote = false;
+    // How long the first frame read now waited since it was recorded: the
+    // source's latency and what waited in the stream, as the server tells.
+    pa_usec_t waited = 0;
+    int negative = 0;
+    if (pa_stream_get_latency(stream, &waited, &negative) == 0) {
+        const auto waitedUs = static_cast<std::int64_t>(waited) * (negative ? -1 : 1);
+        const std::size_t readable = pa_stream_readable_size(stream) / sizeof(float);
+        // The newest readable frame is `waited` old; the first one that much plus its distance from it.
+        microphone.m_captureClock.anchor(microphone.m_frames,
+            monotonicMicroseconds() - waitedUs - static_cast<std::int64_t>(static_cast<double>(readable) * 1e6 / microphone.m_sampleRate));
+    }
     while (pa_stream_readable_size(stream) > 0 && pa_stream_peek(stream, &data, &bytes) == 0) {
         if (bytes == 0)
             break;
         // A hole (data null) is silence the server could not record.
+        microphone.m_frames += bytes / sizeof(float);
         if (data)
             microphone.m_ring->write(static_cast<const float*>(data), bytes / sizeof(float));
         else {

@@ -24,6 +24,7 @@ public:
     double sampleRate() const override { return m_stream.sampleRate(); }
     std::string describe() const override;
     std::vector<std::string> sources() const override { return m_stream.captureSources(); }
+    std::optional<std::int64_t> monotonicUsOfFrame(std::uint64_t frame) const override { return m_stream.microphoneTimeOf(frame); }
 
 private:
     JackAudioStream& m_stream;
@@ -46,6 +47,7 @@ public:
     double sampleRate() const override { return m_sampleRate; }
     std::string describe() const override;
     std::vector<std::string> sources() const override;
+    std::optional<std::int64_t> monotonicUsOfFrame(std::uint64_t frame) const override { return m_captureClock.monotonicUsOf(frame); }
 
 private:
     static void contextChanged(pa_context* context, void* self);
@@ -59,6 +61,8 @@ private:
     pa_stream* m_stream = nullptr;
     SampleRing* m_ring = nullptr;
     Arrived m_arrived;
+    CaptureClock m_captureClock;
+    std::uint64_t m_frames = 0; // the server's thread: frames read since start()
 };
 
 } // namespace velmora

@@ -42,6 +42,12 @@ public:
     // option says. `playedAtMs`: when it was played, on the studio's clock.
     void playFromKeyboard(int midiNote, bool down, std::optional<std::int64_t> playedAtMs = std::nullopt);
     const std::set<int>& heldKeys() const { return m_held; }
+    // A note heard from the learner's instrument is over: shown up, its length not judged.
+    void letGoUnjudged(int midiNote)
+    {
+        if (m_held.erase(midiNote) && onChanged)
+            onChanged();
+    }
     // A computer-keyboard event's own stamp on the studio's clock, where it can be placed.
     std::optional<std::int64_t> timeOfKeyEvent(std::uint64_t stampMs) const
     {

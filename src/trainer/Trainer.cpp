@@ -535,11 +535,14 @@ void Trainer::hear(const HeardAnswer& heard)
         std::fprintf(stderr, "velmora: heard %s%s\n", notes.c_str(), heard.chord ? " (the chord asked)" : "");
     }
     if (m_studioActive) {
-        // All of a chord's keys down before any comes up, as a keyboard plays it.
+        // All of a chord's keys down, at the time the sound began where the
+        // microphone can tell; a heard note has no release, so its length is
+        // not judged.
+        const std::optional<std::int64_t> startedAt = heard.startUs ? std::optional(practiceTimeOf(*heard.startUs)) : std::nullopt;
         for (int sounding : heard.notes)
-            m_studio.playFromKeyboard(sounding + transposition, true);
+            m_studio.playFromKeyboard(sounding + transposition, true, startedAt);
         for (int sounding : heard.notes)
-            m_studio.playFromKeyboard(sounding + transposition, false);
+            m_studio.letGoUnjudged(sounding + transposition);
         return;
     }
     for (int sounding : heard.notes) {

@@ -208,6 +208,12 @@ private slots:
         const double ms = double(heard.heardAt(0) - player.markPlayedAt()) / 1e6;
         qInfo("note's first sample to the answer through JACK: %.1f ms", ms);
         QVERIFY2(ms > 0 && ms < 250, qPrintable(QString::number(ms)));
+        // The answer says when the note began, by the capture stream's own clock:
+        // within a hop or two of its first sample, however late it was decided.
+        QVERIFY(heard.startUs(0));
+        const double onsetError = double(*heard.startUs(0) - player.markFrameUs()) / 1e3;
+        qInfo("note's onset by the capture clock against its first sample: %+.1f ms", onsetError);
+        QVERIFY2(std::abs(onsetError) < 15, qPrintable(QString::number(onsetError)));
 
         // The program's own note, coming back from the room a period later
         // (once the learner's note has died away).

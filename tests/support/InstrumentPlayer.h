@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A JACK client that plays a learner's instrument into a microphone port:
 // the samples given, from its next period on, then silence. It tells when a
-// chosen sample (the note's first) went out, on the steady clock.
+// chosen sample (the note's first) went out, on the steady clock, and the
+// time JACK gives its frame (on the monotonic clock, in microseconds).
 #pragma once
 
+#include "JackClock.h"
 #include "NoteListener.h"
 
 #include <jack/jack.h>
@@ -13,6 +15,7 @@
 #include <chrono>
 #include <cstdint>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +30,7 @@ public:
             return;
         m_output = jack_port_register(m_client, "out", JACK_DEFAULT_AUDIO_TYPE, JackPortIsOutput, 0);
         jack_set_process_callback(m_client, &InstrumentPlayer::process, this);
+        m_jackToMonotonicUs = jackToMonotonicOffset();
         m_ready = m_output && jack_activate(m_client) == 0;
     }
     ~InstrumentPlayer()
@@ -47,6 +51,7 @@ public:
     }
     static std::int64_t now() { return std::chrono::steady_clock::now().time_since_epoch().count(); }
     std::int64_t markPlayedAt() const { return m_markPlayedAt.load(); }
+    std::int64_t markFrameUs() const { return m_markFrameUs.load(); }
 
 private:
     static int process(jack_nframes_t frames, void* self)
@@ -58,8 +63,11 @@ private:
         std::lock_guard lock(player.m_lock);
         const std::size_t now = std::min<std::size_t>(frames, player.m_samples.size() - player.m_at);
         std::copy_n(player.m_samples.begin() + static_cast<long>(player.m_at), now, out);
-        if (now > 0 && player.m_mark >= player.m_at && player.m_mark < player.m_at + now)
+        if (now > 0 && player.m_mark >= player.m_at && player.m_mark < player.m_at + now) {
             player.m_markPlayedAt = InstrumentPlayer::now();
+            const jack_nframes_t frame = jack_last_frame_time(player.m_client) + static_cast<jack_nframes_t>(player.m_mark - player.m_at);
+            player.m_markFrameUs = static_cast<std::int64_t>(jack_frames_to_time(player.m_client, frame)) + player.m_jackToMonotonicUs;
+        }
         player.m_at += now;
         return 0;
     }
@@ -72,6 +80,8 @@ private:
     std::size_t m_at = 0;
     std::size_t m_mark = 0;
     std::atomic<std::int64_t> m_markPlayedAt { 0 };
+    std::atomic<std::int64_t> m_markFrameUs { 0 };
+    std::int64_t m_jackToMonotonicUs = 0;
 };
 
 // Answers heard on the listening thread, kept for the test's thread.
@@ -96,6 +106,11 @@ struct HeardAnswers {
     {
         std::lock_guard lock(m_lock);
         return m_times.at(index);
+    }
+    std::optional<std::int64_t> startUs(std::size_t index)
+    {
+        std::lock_guard lock(m_lock);
+        return m_answers.at(index).startUs;
     }
 
 private:
