@@ -75,13 +75,16 @@ void silence(void*, float* left, float* right, std::uint32_t frames)
 // reaching the listener's caller, and the listening thread's CPU meanwhile.
 struct CaptureFigures {
     std::vector<double> latencyMs;
+    std::vector<double> onsetErrorMs; // the answer's start by the capture clock, less the note's first sample
     int notes = 0;
     int right = 0;
     double cpuPercent = 0;
 };
 
-template <typename Play, typename PlayedAt>
-CaptureFigures measureCapture(Microphone& microphone, Renderer& renderer, Play play, PlayedAt playedAt)
+// `playedAt`: when the note's first sample went in (steady clock, ns); `markUs`:
+// its time as the path's own clock gives it (monotonic µs).
+template <typename Play, typename PlayedAt, typename MarkUs>
+CaptureFigures measureCapture(Microphone& microphone, Renderer& renderer, Play play, PlayedAt playedAt, MarkUs markUs)
 {
     CaptureFigures figures;
     InstrumentListening listening;
@@ -90,8 +93,10 @@ CaptureFigures measureCapture(Microphone& microphone, Renderer& renderer, Play p
         return figures;
     const auto started = std::chrono::steady_clock::now();
     const double cpuAtStart = listening.threadCpuSeconds();
+    // Piano, violin, flute and nylon guitar in turn.
+    constexpr int Programs[] = { 0, 40, 73, 24 };
     for (int note = 48; note <= 84; note += 2) {
-        const Sound sound = renderer.notes(note % 4 == 0 ? 0 : 40, { note }, Noise::Pink, 20, 0, 0.3, 0.5, unsigned(note));
+        const Sound sound = renderer.notes(Programs[(note / 2) % 4], { note }, Noise::Pink, 20, 0, 0.3, 0.5, unsigned(note));
         listening.expect({ note });
         const std::size_t before = heard.count();
         play(sound);
@@ -101,6 +106,8 @@ CaptureFigures measureCapture(Microphone& microphone, Renderer& renderer, Play p
         if (heard.count() > before && heard.notes(before) == std::vector<int> { note }) {
             ++figures.right;
             figures.latencyMs.push_back(double(heard.heardAt(before) - playedAt()) / 1e6);
+            if (const auto start = heard.startUs(before))
+                figures.onsetErrorMs.push_back(std::abs(double(*start - markUs())) / 1e3);
         }
         QThread::msleep(1000); // the note dies away
     }
@@ -124,6 +131,14 @@ void printCapture(const char* path, const CaptureFigures& figures)
         verdict(median <= 60.0 && figures.right == figures.notes));
     std::printf("| %s: listening thread's CPU while listening | %.2f %% | < 3 %% | %s |\n", path, figures.cpuPercent,
         verdict(figures.cpuPercent < 3.0));
+    if (figures.onsetErrorMs.empty()) {
+        std::printf("| %s: onset by the capture clock | no onset times | median ≤ 15 ms, p95 ≤ 30 ms | not met |\n", path);
+        return;
+    }
+    const double onsetMedian = percentile(figures.onsetErrorMs, 0.5), onsetP95 = percentile(figures.onsetErrorMs, 0.95);
+    std::printf("| %s: onset by the capture clock against the note's first sample (piano, violin, flute, guitar), median (p95) "
+                "| %.1f ms (%.1f ms) over %zu notes | median ≤ 15 ms, p95 ≤ 30 ms | %s |\n",
+        path, onsetMedian, onsetP95, figures.onsetErrorMs.size(), verdict(onsetMedian <= 15.0 && onsetP95 <= 30.0));
 }
 
 // Through JACK (the running server named by JACK_DEFAULT_SERVER) and a
@@ -149,7 +164,7 @@ int measureCapturePaths()
                         connected = player.connectTo("velmora:microphone");
                     player.play(sound.samples, sound.onsetFrame);
                 },
-                [&] { return player.markPlayedAt(); });
+                [&] { return player.markPlayedAt(); }, [&] { return player.markFrameUs(); });
             printCapture("JACK (128 frames a period)", figures);
         }
     }
@@ -161,7 +176,7 @@ int measureCapturePaths()
             PulseMicrophone microphone;
             const CaptureFigures figures = measureCapture(
                 microphone, renderer, [&](const Sound& sound) { pulse.playIntoMicrophone(sound.samples, sound.onsetFrame); },
-                [&] { return pulse.markWrittenAt(); });
+                [&] { return pulse.markWrittenAt(); }, [&] { return pulse.markWrittenAt() / 1000; });
             printCapture("PulseAudio (pipe source)", figures);
         }
     }
