@@ -630,6 +630,70 @@ private slots:
         QVERIFY(!controller.piece());
     }
 
+    // A piece in time is played a part at a time: a pickup counted in to the
+    // bar after it, then, where the key and meter change, a part of its own
+    // with its own count-in; each part is kept with its measures.
+    void aPieceInTimeIsPlayedPartByPart()
+    {
+        WindowRig rig;
+        rig.window->showStudio();
+        StudioWindow* studio = rig.window->studioWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(studio));
+        StudioController& controller = rig.window->trainer().studio();
+        std::vector<RecordedRun> kept;
+        controller.onRecordRun = [&kept](const RecordedRun& run) { kept.push_back(run); };
+        QTemporaryDir folder;
+        QFile file(folder.filePath("waltz.musicxml"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(R"(<score-partwise><work><work-title>Waltz</work-title></work><part id="P1">
+            <measure number="0" implicit="yes"><attributes><divisions>1</divisions><key><fifths>0</fifths></key>
+              <time><beats>3</beats><beat-type>4</beat-type></time><clef><sign>G</sign><line>2</line></clef></attributes>
+              <sound tempo="120"/><note><pitch><step>G</step><octave>4</octave></pitch><duration>1</duration><type>quarter</type></note></measure>
+            <measure number="1"><note><pitch><step>C</step><octave>5</octave></pitch><duration>3</duration><type>half</type><dot/></note></measure>
+            <measure number="2"><attributes><key><fifths>1</fifths></key><time><beats>2</beats><beat-type>4</beat-type></time></attributes>
+              <note><pitch><step>F</step><alter>1</alter><octave>4</octave></pitch><duration>2</duration><type>half</type></note></measure>
+            </part></score-partwise>)");
+        file.close();
+        QVERIFY(rig.window->openPiece(file.fileName()));
+        QCOMPARE(rig.window->trainer().settings().studioRun.tempo, 120);
+        studio->findChild<QCheckBox*>("cbRunInTime")->click();
+        studio->findChild<QPushButton*>("btStudioRun")->click();
+
+        // The first part: 3/4 with its pickup, two bars counted in (two seconds at
+        // least), then the two beats before the pickup's.
+        const InTimeRun* timed = controller.inTimeRun();
+        QVERIFY(timed);
+        QCOMPARE(timed->music().measures.size(), std::size_t(2));
+        QCOMPARE(timed->downbeatMs() - rig.time.nowMs(), 2 * 1500 + 2 * 500);
+        for (const DueNote& due : timed->schedule().notes) {
+            const std::int64_t at = timed->downbeatMs() + static_cast<std::int64_t>(due.startMs);
+            rig.time.advance(at - rig.time.nowMs());
+            controller.playFromKeyboard(due.midi, true, at);
+            controller.playFromKeyboard(due.midi, false, at + static_cast<std::int64_t>(due.lengthMs) - 20);
+        }
+        rig.time.advance(2000);
+        // The second part follows by itself, in G major and 2/4.
+        timed = controller.inTimeRun();
+        QVERIFY(timed);
+        QCOMPARE(timed->music().key.fifths, 1);
+        QCOMPARE(timed->music().time, (TimeSignature { 2, 4 }));
+        QCOMPARE(controller.pageFirstMeasure(), 2);
+        QCOMPARE(kept.size(), std::size_t(1));
+        QCOMPARE(kept[0].firstMeasure, 0);
+        QCOMPARE(kept[0].lastMeasure, 1);
+        QCOMPARE(kept[0].notesRead, 2);
+        QCOMPARE(kept[0].timedNotes.back().measure, 1);
+        const DueNote last = timed->schedule().notes.front();
+        const std::int64_t at = timed->downbeatMs() + static_cast<std::int64_t>(last.startMs);
+        rig.time.advance(at - rig.time.nowMs());
+        controller.playFromKeyboard(last.midi, true, at);
+        rig.time.advance(3000);
+        QVERIFY(!controller.inTimeRun()); // the piece is over
+        QCOMPARE(kept.size(), std::size_t(2));
+        QCOMPARE(kept[1].firstMeasure, 2);
+        QCOMPARE(kept[1].piece, std::string("waltz.musicxml"));
+    }
+
     // A file that cannot be practised is said so, and the piece before stays;
     // one with what cannot be read says what was left out.
     void aPieceThatCannotBeReadIsSaidSo()
