@@ -41,6 +41,10 @@ struct RunSettings {
     int clickVolume = 80; // 0 to 127
     bool tempoFollows = false; // the tempo moves with how the last page went
     int inputLagMs = 0; // what "tap with the click" measured, taken off every key played in time
+    // The most a note may be off its time and still be "good" or "ok" (each
+    // window is also at most a tenth and a quarter of a beat).
+    int goodWithinMs = 50;
+    int okWithinMs = 150;
     bool operator==(const RunSettings&) const = default;
 };
 inline constexpr int ShortestLine = 4;

@@ -67,6 +67,8 @@ struct TimingWindows {
     double good(double beatMs) const { return std::min(goodShare * beatMs, goodMs); }
     double ok(double beatMs) const { return std::min(okShare * beatMs, okMs); }
 };
+inline constexpr int NarrowestWindowMs = 10;
+inline constexpr int WidestWindowMs = 400;
 
 enum class Grade { Good, Ok, Early, Late, Missed };
 const char* gradeName(Grade grade); // "good", "ok", "early", "late", "missed"
@@ -116,6 +118,7 @@ public:
 
     const Music& music() const { return m_music; }
     const Schedule& schedule() const { return m_schedule; }
+    const TimingWindows& windows() const { return m_windows; }
     int countInBars() const { return m_countInBars; }
     // When the first bar's downbeat falls, after the count-in.
     std::int64_t downbeatMs() const { return m_downbeatMs; }

@@ -50,7 +50,7 @@ constexpr FlagKey Flags[] = {
 const char* const OtherKeys[] = { "clef", "testSeconds", "instrumentRow", "magnifierX", "magnifierY", "keyboardPort", "studioStaves",
     "studioKey", "studioRangeTreble", "studioRangeBass", "studioRangeAlto", "studioRangeTenor", "studioX", "studioY", "studioWidth",
     "studioHeight", "runLength", "runLevel", "runPace", "runSpan", "runLines", "runRhythmLevel", "runMeter", "runBars", "runTempo",
-    "runClickVolume", "runInputLag", "instrumentPreset", "tuningA4", "microphoneSource" };
+    "runClickVolume", "runInputLag", "runGoodWithin", "runOkWithin", "instrumentPreset", "tuningA4", "microphoneSource" };
 constexpr int SlowestPace = 10;
 constexpr int FastestPace = 400;
 const char* const StudioRangeKeys[] = { "studioRangeTreble", "studioRangeBass", "studioRangeAlto", "studioRangeTenor" };
@@ -240,6 +240,16 @@ LearnerSettings SettingsFile::load(const std::function<bool(QPoint)>& onSomeScre
         run.clickVolume = *volume;
     if (const auto lag = read.number("runInputLag", [](int value) { return std::abs(value) <= LargestInputLagMs; }))
         run.inputLagMs = *lag;
+    const auto window = [](int value) { return value >= NarrowestWindowMs && value <= WidestWindowMs; };
+    const auto good = read.number("runGoodWithin", window);
+    const auto ok = read.number("runOkWithin", window);
+    // "good" inside "ok", or both as they were.
+    if (good.value_or(run.goodWithinMs) < ok.value_or(run.okWithinMs)) {
+        run.goodWithinMs = good.value_or(run.goodWithinMs);
+        run.okWithinMs = ok.value_or(run.okWithinMs);
+    } else if (good || ok) {
+        read.damaged = true;
+    }
     if (file.values.contains("runMeter")) {
         // "6/8": one of the meters the rhythm levels write.
         const QStringList parts = file.values.value("runMeter").split('/');
@@ -309,6 +319,8 @@ bool SettingsFile::save(LearnerSettings settings)
     line("runTempo", QString::number(settings.studioRun.tempo));
     line("runClickVolume", QString::number(settings.studioRun.clickVolume));
     line("runInputLag", QString::number(settings.studioRun.inputLagMs));
+    line("runGoodWithin", QString::number(settings.studioRun.goodWithinMs));
+    line("runOkWithin", QString::number(settings.studioRun.okWithinMs));
     for (StaffClef clef : AllStaffClefs)
         line(StudioRangeKeys[static_cast<std::size_t>(clef)], textOfRange(settings.studio.rangeOf(clef)));
     if (settings.studioGeometry) {

@@ -314,7 +314,10 @@ void StudioController::startInTime(const RunSettings& settings)
             std::fprintf(stderr, "velmora: studio measure %zu: %s\n", m + 1, describeMeasure(*m_runMusic, static_cast<int>(m)).c_str());
     m_runStartedMs = m_clock.nowMs();
     m_runRecord.pace = settings.tempo;
-    m_inTime = std::make_unique<InTimeRun>(*m_runMusic, settings.tempo, m_runStartedMs);
+    TimingWindows windows;
+    windows.goodMs = settings.goodWithinMs;
+    windows.okMs = settings.okWithinMs;
+    m_inTime = std::make_unique<InTimeRun>(*m_runMusic, settings.tempo, m_runStartedMs, windows);
     m_nextClick = 0;
     m_clicksScheduled = settings.metronome && scheduleClicks(m_inTime->clicks(), settings.clickVolume);
     if (m_log) {
@@ -400,7 +403,7 @@ void StudioController::endInTime(bool finished)
     m_pace->stop();
     if (m_clicksScheduled)
         m_sound.cancelClicks(); // a page stopped early leaves no clicks behind
-    TimedPage page { m_inTime->music(), m_inTime->schedule(), m_inTime->result(), m_inTimeSettings.tempo };
+    TimedPage page { m_inTime->music(), m_inTime->schedule(), m_inTime->result(), m_inTimeSettings.tempo, m_inTime->windows() };
     const TimingResult& result = page.result;
     // Each note into the record (and the log): right when its pitch is and it came in time.
     int right = 0;

@@ -69,6 +69,7 @@ public:
         Schedule schedule;
         TimingResult result;
         int tempo = 0;
+        TimingWindows windows;
     };
     const std::optional<TimedPage>& lastTimedPage() const { return m_lastTimed; }
     bool isRunning() const { return m_run || m_inTime || m_calibration; }

@@ -312,6 +312,21 @@ QWidget* StudioWindow::buildRunOptions(QWidget* parent)
     m_clickVolume->setRange(1, 127);
     m_clickVolume->setToolTip(translated("The click's volume"));
     form->addRow(m_metronome, m_clickVolume);
+    m_goodWithin = new QSpinBox(m_runOptions);
+    m_goodWithin->setObjectName("sbRunGoodWithin");
+    m_goodWithin->setRange(NarrowestWindowMs, WidestWindowMs - 1);
+    m_goodWithin->setSuffix(translated(" ms", "after a number of milliseconds"));
+    m_goodWithin->setToolTip(translated("A note this close to its time (and within a tenth of a beat) is good"));
+    m_okWithin = new QSpinBox(m_runOptions);
+    m_okWithin->setObjectName("sbRunOkWithin");
+    m_okWithin->setRange(NarrowestWindowMs + 1, WidestWindowMs);
+    m_okWithin->setSuffix(translated(" ms", "after a number of milliseconds"));
+    m_okWithin->setToolTip(translated("A note this close to its time (and within a quarter of a beat) is ok; farther, early or late"));
+    auto* windowRow = new QHBoxLayout;
+    windowRow->addWidget(m_goodWithin);
+    windowRow->addWidget(new QLabel(translated("ok:", "the window within which a note is ok"), m_runOptions));
+    windowRow->addWidget(m_okWithin);
+    form->addRow(translated("Good:", "the window within which a note is good"), windowRow);
     auto* calibrate = new QPushButton(translated("Tap &with the click…"), m_runOptions);
     calibrate->setObjectName("btCalibrate");
     calibrate->setToolTip(translated("Four clicks, then tap any key with each of the next eight: what your taps lag the click by "
@@ -329,7 +344,7 @@ QWidget* StudioWindow::buildRunOptions(QWidget* parent)
     m_startStop->setObjectName("btStudioRun");
     connect(m_startStop, &QPushButton::clicked, this, &StudioWindow::startOrStopRun);
     form->addRow(m_startStop);
-    for (QSpinBox* box : { m_runLength, m_runPace, m_span, m_runLines, m_bars, m_tempo, m_clickVolume })
+    for (QSpinBox* box : { m_runLength, m_runPace, m_span, m_runLines, m_bars, m_tempo, m_clickVolume, m_goodWithin, m_okWithin })
         connect(box, &QSpinBox::valueChanged, this, &StudioWindow::takeRunChoices);
     for (QComboBox* box : { m_runLevel, m_rhythmLevel, m_meter })
         connect(box, &QComboBox::currentIndexChanged, this, &StudioWindow::takeRunChoices);
@@ -364,6 +379,15 @@ void StudioWindow::takeRunChoices()
     run.clickVolume = m_clickVolume->value();
     run.tempoFollows = m_tempoFollows->isChecked();
     run.inputLagMs = m_trainer.settings().studioRun.inputLagMs; // measured, not chosen here
+    // "good" stays inside "ok": the one not moved gives way.
+    run.goodWithinMs = m_goodWithin->value();
+    run.okWithinMs = m_okWithin->value();
+    if (run.goodWithinMs >= run.okWithinMs) {
+        if (run.goodWithinMs != m_trainer.settings().studioRun.goodWithinMs)
+            run.okWithinMs = run.goodWithinMs + 1;
+        else
+            run.goodWithinMs = run.okWithinMs - 1;
+    }
     const bool phrases = m_phrases->isChecked();
     const bool begins = phrases && !m_trainer.settings().studioPhrases;
     m_trainer.chooseStudioRun(phrases, run);
@@ -443,7 +467,7 @@ void StudioWindow::showTimedPage()
             const int standing = judged.grade == Grade::Good ? 0 : judged.grade == Grade::Ok ? 1 : 2;
             marks.push_back({ page.schedule.notes[n].onset, *judged.errorMs, byStanding[judged.pitchRight ? standing : 3] });
         }
-    m_score->setTimingMarks(std::move(marks), TimingWindows {}.ok(page.schedule.beatMs));
+    m_score->setTimingMarks(std::move(marks), page.windows.ok(page.schedule.beatMs));
     m_score->setOnsetColours(colours);
     m_score->setFollowAhead(false);
     m_score->showMusic(page.music, -1, {}, {});
@@ -542,6 +566,10 @@ void StudioWindow::showChoices()
     m_clickVolume->setValue(run.clickVolume);
     m_clickVolume->setEnabled(run.rhythm && run.inTime && run.metronome);
     m_runTimed->setEnabled(!(run.rhythm && run.inTime));
+    m_goodWithin->setValue(run.goodWithinMs);
+    m_okWithin->setValue(run.okWithinMs);
+    m_goodWithin->setEnabled(run.rhythm && run.inTime);
+    m_okWithin->setEnabled(run.rhythm && run.inTime);
     m_tempoFollows->setChecked(run.tempoFollows);
     m_tempoFollows->setEnabled(run.rhythm && run.inTime);
     m_runOptions->setVisible(m_trainer.settings().studioPhrases);

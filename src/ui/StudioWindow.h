@@ -107,6 +107,8 @@ private:
     QCheckBox* m_metronome = nullptr;
     QSpinBox* m_clickVolume = nullptr;
     QCheckBox* m_tempoFollows = nullptr;
+    QSpinBox* m_goodWithin = nullptr;
+    QSpinBox* m_okWithin = nullptr;
     QString inTimeStatus() const;
     QString calibrationStatus() const;
     void showTimedPage();

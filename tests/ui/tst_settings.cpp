@@ -61,6 +61,8 @@ LearnerSettings everythingChanged()
     settings.studioRun.clickVolume = 30;
     settings.studioRun.tempoFollows = true;
     settings.studioRun.inputLagMs = -35;
+    settings.studioRun.goodWithinMs = 40;
+    settings.studioRun.okWithinMs = 120;
     return settings;
 }
 
@@ -122,6 +124,8 @@ private slots:
         QTest::newRow("a key without a name") << QByteArray("[General]\nclef=bass\n=true\nlisten=true\r\nshowKeyNames=true\n");
         QTest::newRow("a meter no level writes") << QByteArray("[General]\nclef=bass\nrunMeter=11/8\nlisten=true\nshowKeyNames=true\n");
         QTest::newRow("a tempo out of range") << QByteArray("[General]\nclef=bass\nrunTempo=400\nlisten=true\nshowKeyNames=true\n");
+        QTest::newRow("good wider than ok") << QByteArray(
+            "[General]\nclef=bass\nrunGoodWithin=200\nrunOkWithin=100\nlisten=true\nshowKeyNames=true\n");
         QTest::newRow("a lag no tapping finds") << QByteArray("[General]\nclef=bass\nrunInputLag=900\nlisten=true\nshowKeyNames=true\n");
     }
     void oneDamagedLineCostsOnlyItself()

@@ -467,6 +467,7 @@ private slots:
         studio->findChild<QCheckBox*>("cbRunInTime")->click();
         studio->findChild<QSpinBox*>("sbRunTempo")->setValue(120);
         studio->findChild<QSpinBox*>("sbRunClickVolume")->setValue(60);
+        studio->findChild<QSpinBox*>("sbRunGoodWithin")->setValue(25); // a note 30 ms late is only ok
         studio->findChild<QCheckBox*>("cbRunTempoFollows")->click();
         const auto clicksSent = [&rig] {
             std::vector<int> clicks;
@@ -521,7 +522,8 @@ private slots:
         const auto& page = controller.lastTimedPage();
         QVERIFY(page);
         QCOMPARE(*page->result.notes[0].errorMs, 30.0);
-        QCOMPARE(page->result.notes[0].grade, Grade::Good);
+        QCOMPARE(page->result.notes[0].grade, Grade::Ok);
+        QCOMPARE(rig.window->trainer().settings().studioRun.goodWithinMs, 25);
         QCOMPARE(*page->result.notes[1].errorMs, -200.0);
         QCOMPARE(page->result.notes[1].grade, Grade::Early);
         QCOMPARE(page->result.notes[2].grade, Grade::Missed);
