@@ -1900,7 +1900,46 @@
         <translation>Lautstärke des Klicks</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <location line="+5"/>
+        <source> ms</source>
+        <comment>after a number of milliseconds</comment>
+        <translation> ms</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>A note this close to its time (and within a tenth of a beat) is good</source>
+        <translation>Eine Note so nah an ihrer Zeit (und innerhalb eines Zehntelschlags) ist gut</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>A note this close to its time (and within a quarter of a beat) is ok; farther, early or late</source>
+        <translation>Eine Note so nah an ihrer Zeit (und innerhalb eines Viertelschlags) ist in Ordnung; weiter weg zu früh oder zu spät</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>ok:</source>
+        <comment>the window within which a note is ok</comment>
+        <translation>ok:</translation>
+    </message>
+    <message>
         <location line="+2"/>
+        <source>Good:</source>
+        <comment>the window within which a note is good</comment>
+        <translation>Gut:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tap &amp;with the click…</source>
+        <translation>Mit dem Klick &amp;tippen…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Four clicks, then tap any key with each of the next eight: what your taps lag the click by (the speakers, your hands) is allowed for when you play in time</source>
+        <translation>Vier Klicks, dann bei jedem der nächsten acht eine beliebige Taste tippen: Um wie viel Ihr Tippen dem Klick nachläuft (Lautsprecher, Ihre Hände), wird beim Spielen im Takt berücksichtigt</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Tempo follows me</source>
         <translation>Tempo folgt mir</translation>
     </message>
@@ -1910,7 +1949,7 @@
         <translation>5 % schneller nach einer Seite mit 95 % oder mehr im Takt, 5 % langsamer nach einer unter 80 %</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+75"/>
         <source>Line %1, note %2 of %3   Read: %4   Missed: %5</source>
         <translation>Zeile %1, Note %2 von %3   Gelesen: %4   Fehler: %5</translation>
     </message>
@@ -1931,7 +1970,32 @@
         <translation>Tonhöhe: %1%  Im Takt: %2%  %3 ± %4 ms  Fehlend: %5  Zusätzlich: %6  Zu kurz: %7  Tempo: %8</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+17"/>
+        <source>Listen to four clicks, then tap any key with each of the next eight.</source>
+        <translation>Hören Sie vier Klicks, dann tippen Sie bei jedem der nächsten acht eine beliebige Taste.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tap with the click: %1 of %2</source>
+        <translation>Mit dem Klick tippen: %1 von %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Not enough taps came with the clicks, or they wandered; try again.</source>
+        <translation>Zu wenige Tipper kamen mit den Klicks, oder sie schwankten; bitte noch einmal.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Your taps come %1 ms after the click: pages played in time allow for it.</source>
+        <translation>Ihr Tippen kommt %1 ms nach dem Klick: Seiten im Takt berücksichtigen das.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Your taps come %1 ms before the click: pages played in time allow for it.</source>
+        <translation>Ihr Tippen kommt %1 ms vor dem Klick: Seiten im Takt berücksichtigen das.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Count-in: bar %1 of %2</source>
         <translation>Einzählen: Takt %1 von %2</translation>
     </message>
@@ -1946,7 +2010,7 @@
         <translation>Die Notenschrift fehlt (Debian-Paket lilypond-fonts): Noten werden einfach gezeichnet.</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+119"/>
         <source>&amp;Stop</source>
         <translation>&amp;Stopp</translation>
     </message>
@@ -1956,7 +2020,7 @@
         <translation>&amp;Start</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+37"/>
         <source>right</source>
         <translation>richtig</translation>
     </message>
@@ -2350,7 +2414,7 @@ Fragen: %3; richtig: %4; falsch: %5</translation>
 <context>
     <name>velmora::Trainer</name>
     <message>
-        <location filename="../src/trainer/Trainer.cpp" line="+270"/>
+        <location filename="../src/trainer/Trainer.cpp" line="+276"/>
         <source>Your choices cannot be saved (%1 cannot be written); they hold until Velmora is closed.</source>
         <comment>%1 is the path of the settings file</comment>
         <translation>Ihre Einstellungen können nicht gespeichert werden (%1 lässt sich nicht schreiben); sie gelten, bis Velmora geschlossen wird.</translation>
@@ -2372,7 +2436,7 @@ Fragen: %3; richtig: %4; falsch: %5</translation>
         <translation>Es ließ sich kein Mikrofon öffnen: Der Soundserver bietet keinen Toneingang. Antworten Sie mit den Tasten.</translation>
     </message>
     <message>
-        <location line="+178"/>
+        <location line="+181"/>
         <source>The sound server stopped; sound comes back by itself when it is running again.</source>
         <translation>Der Sound-Server wurde beendet; der Ton kommt von selbst zurück, sobald er wieder läuft.</translation>
     </message>

@@ -1900,7 +1900,46 @@
         <translation>Volumen del clic</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <location line="+5"/>
+        <source> ms</source>
+        <comment>after a number of milliseconds</comment>
+        <translation> ms</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>A note this close to its time (and within a tenth of a beat) is good</source>
+        <translation>Una nota así de cerca de su tiempo (y a menos de una décima de pulso) es buena</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>A note this close to its time (and within a quarter of a beat) is ok; farther, early or late</source>
+        <translation>Una nota así de cerca de su tiempo (y a menos de un cuarto de pulso) está bien; más lejos, adelantada o atrasada</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>ok:</source>
+        <comment>the window within which a note is ok</comment>
+        <translation>bien:</translation>
+    </message>
+    <message>
         <location line="+2"/>
+        <source>Good:</source>
+        <comment>the window within which a note is good</comment>
+        <translation>Buena:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tap &amp;with the click…</source>
+        <translation>Tocar con el &amp;clic…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Four clicks, then tap any key with each of the next eight: what your taps lag the click by (the speakers, your hands) is allowed for when you play in time</source>
+        <translation>Cuatro clics y luego pulse una tecla con cada uno de los ocho siguientes: lo que sus toques se retrasan respecto al clic (altavoces, sus manos) se tiene en cuenta al tocar a tiempo</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Tempo follows me</source>
         <translation>El tempo me sigue</translation>
     </message>
@@ -1910,7 +1949,7 @@
         <translation>Un 5 % más rápido tras una página con 95 % o más a tempo, un 5 % más lento tras una por debajo del 80 %</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+75"/>
         <source>Line %1, note %2 of %3   Read: %4   Missed: %5</source>
         <translation>Línea %1, nota %2 de %3   Leídas: %4   Fallos: %5</translation>
     </message>
@@ -1931,7 +1970,32 @@
         <translation>Altura: %1%  A tempo: %2%  %3 ± %4 ms  Omitidas: %5  De más: %6  Cortas: %7  Tempo: %8</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+17"/>
+        <source>Listen to four clicks, then tap any key with each of the next eight.</source>
+        <translation>Escuche cuatro clics y luego pulse una tecla con cada uno de los ocho siguientes.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tap with the click: %1 of %2</source>
+        <translation>Tocar con el clic: %1 de %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Not enough taps came with the clicks, or they wandered; try again.</source>
+        <translation>Pocos toques llegaron con los clics, o variaban demasiado; inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Your taps come %1 ms after the click: pages played in time allow for it.</source>
+        <translation>Sus toques llegan %1 ms después del clic: las páginas a tiempo lo tienen en cuenta.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Your taps come %1 ms before the click: pages played in time allow for it.</source>
+        <translation>Sus toques llegan %1 ms antes del clic: las páginas a tiempo lo tienen en cuenta.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Count-in: bar %1 of %2</source>
         <translation>Entrada: compás %1 de %2</translation>
     </message>
@@ -1946,7 +2010,7 @@
         <translation>Falta la fuente musical (paquete de Debian lilypond-fonts): las notas se dibujan de forma sencilla.</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+119"/>
         <source>&amp;Stop</source>
         <translation>&amp;Detener</translation>
     </message>
@@ -1956,7 +2020,7 @@
         <translation>&amp;Empezar</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+37"/>
         <source>right</source>
         <translation>correcta</translation>
     </message>
@@ -2350,7 +2414,7 @@ Preguntas: %3; correctas: %4; erróneas: %5</translation>
 <context>
     <name>velmora::Trainer</name>
     <message>
-        <location filename="../src/trainer/Trainer.cpp" line="+270"/>
+        <location filename="../src/trainer/Trainer.cpp" line="+276"/>
         <source>Your choices cannot be saved (%1 cannot be written); they hold until Velmora is closed.</source>
         <comment>%1 is the path of the settings file</comment>
         <translation>Sus opciones no se pueden guardar (no se puede escribir %1); se mantienen hasta que cierre Velmora.</translation>
@@ -2372,7 +2436,7 @@ Preguntas: %3; correctas: %4; erróneas: %5</translation>
         <translation>No se pudo abrir ningún micrófono: el servidor de sonido no ofrece entrada de sonido. Responda con las teclas.</translation>
     </message>
     <message>
-        <location line="+178"/>
+        <location line="+181"/>
         <source>The sound server stopped; sound comes back by itself when it is running again.</source>
         <translation>El servidor de sonido se detuvo; el sonido volverá solo cuando funcione de nuevo.</translation>
     </message>

@@ -1900,7 +1900,46 @@
         <translation>Volume du clic</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <location line="+5"/>
+        <source> ms</source>
+        <comment>after a number of milliseconds</comment>
+        <translation> ms</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>A note this close to its time (and within a tenth of a beat) is good</source>
+        <translation>Une note aussi proche de son temps (et à moins d’un dixième de temps) est bonne</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>A note this close to its time (and within a quarter of a beat) is ok; farther, early or late</source>
+        <translation>Une note aussi proche de son temps (et à moins d’un quart de temps) est correcte ; plus loin, en avance ou en retard</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>ok:</source>
+        <comment>the window within which a note is ok</comment>
+        <translation>correct :</translation>
+    </message>
+    <message>
         <location line="+2"/>
+        <source>Good:</source>
+        <comment>the window within which a note is good</comment>
+        <translation>Bonne :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tap &amp;with the click…</source>
+        <translation>Taper avec le &amp;clic…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Four clicks, then tap any key with each of the next eight: what your taps lag the click by (the speakers, your hands) is allowed for when you play in time</source>
+        <translation>Quatre clics, puis tapez une touche avec chacun des huit suivants : le retard de vos frappes sur le clic (haut-parleurs, vos mains) est pris en compte quand vous jouez en mesure</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Tempo follows me</source>
         <translation>Le tempo me suit</translation>
     </message>
@@ -1910,7 +1949,7 @@
         <translation>5 % plus vite après une page à 95 % ou plus en mesure, 5 % plus lent après une page sous 80 %</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+75"/>
         <source>Line %1, note %2 of %3   Read: %4   Missed: %5</source>
         <translation>Ligne %1, note %2 sur %3   Lues : %4   Fautes : %5</translation>
     </message>
@@ -1931,7 +1970,32 @@
         <translation>Hauteur : %1 %  En mesure : %2 %  %3 ± %4 ms  Manquées : %5  En trop : %6  Trop courtes : %7  Tempo : %8</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+17"/>
+        <source>Listen to four clicks, then tap any key with each of the next eight.</source>
+        <translation>Écoutez quatre clics, puis tapez une touche avec chacun des huit suivants.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tap with the click: %1 of %2</source>
+        <translation>Taper avec le clic : %1 sur %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Not enough taps came with the clicks, or they wandered; try again.</source>
+        <translation>Trop peu de frappes sont venues avec les clics, ou elles variaient trop ; recommencez.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Your taps come %1 ms after the click: pages played in time allow for it.</source>
+        <translation>Vos frappes arrivent %1 ms après le clic : les pages jouées en mesure en tiennent compte.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Your taps come %1 ms before the click: pages played in time allow for it.</source>
+        <translation>Vos frappes arrivent %1 ms avant le clic : les pages jouées en mesure en tiennent compte.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Count-in: bar %1 of %2</source>
         <translation>Décompte : mesure %1 sur %2</translation>
     </message>
@@ -1946,7 +2010,7 @@
         <translation>La police musicale manque (paquet Debian lilypond-fonts) : les notes sont dessinées simplement.</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+119"/>
         <source>&amp;Stop</source>
         <translation>Arr&amp;êter</translation>
     </message>
@@ -1956,7 +2020,7 @@
         <translation>&amp;Démarrer</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+37"/>
         <source>right</source>
         <translation>juste</translation>
     </message>
@@ -2350,7 +2414,7 @@ Questions : %3 ; justes : %4 ; fausses : %5</translation>
 <context>
     <name>velmora::Trainer</name>
     <message>
-        <location filename="../src/trainer/Trainer.cpp" line="+270"/>
+        <location filename="../src/trainer/Trainer.cpp" line="+276"/>
         <source>Your choices cannot be saved (%1 cannot be written); they hold until Velmora is closed.</source>
         <comment>%1 is the path of the settings file</comment>
         <translation>Vos choix ne peuvent pas être enregistrés (%1 ne peut pas être écrit) ; ils restent valables jusqu’à la fermeture de Velmora.</translation>
@@ -2372,7 +2436,7 @@ Questions : %3 ; justes : %4 ; fausses : %5</translation>
         <translation>Aucun microphone n’a pu être ouvert : le serveur de son n’offre aucune entrée. Répondez avec les touches.</translation>
     </message>
     <message>
-        <location line="+178"/>
+        <location line="+181"/>
         <source>The sound server stopped; sound comes back by itself when it is running again.</source>
         <translation>Le serveur de son s’est arrêté ; le son reviendra tout seul quand il tournera de nouveau.</translation>
     </message>

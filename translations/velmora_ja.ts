@@ -1900,7 +1900,46 @@
         <translation>クリックの音量</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <location line="+5"/>
+        <source> ms</source>
+        <comment>after a number of milliseconds</comment>
+        <translation> ms</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>A note this close to its time (and within a tenth of a beat) is good</source>
+        <translation>拍の位置からこの範囲内 (かつ 1 拍の 10 分の 1 以内) なら「良い」</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>A note this close to its time (and within a quarter of a beat) is ok; farther, early or late</source>
+        <translation>拍の位置からこの範囲内 (かつ 1 拍の 4 分の 1 以内) なら「可」、それより外は早すぎ／遅すぎ</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>ok:</source>
+        <comment>the window within which a note is ok</comment>
+        <translation>可:</translation>
+    </message>
+    <message>
         <location line="+2"/>
+        <source>Good:</source>
+        <comment>the window within which a note is good</comment>
+        <translation>良い:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tap &amp;with the click…</source>
+        <translation>クリックに合わせてタップ(&amp;W)…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Four clicks, then tap any key with each of the next eight: what your taps lag the click by (the speakers, your hands) is allowed for when you play in time</source>
+        <translation>クリックを 4 回聞いたあと、続く 8 回のクリックに合わせて任意のキーをタップします。タップがクリックから遅れる分 (スピーカー、手) は、テンポどおりに弾くときに差し引かれます</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Tempo follows me</source>
         <translation>テンポを自動調整</translation>
     </message>
@@ -1910,7 +1949,7 @@
         <translation>テンポどおりが95%以上のページの後は5%速く、80%未満の後は5%遅く</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+75"/>
         <source>Line %1, note %2 of %3   Read: %4   Missed: %5</source>
         <translation>%1 行目 %2/%3 音目   正解：%4   ミス：%5</translation>
     </message>
@@ -1931,7 +1970,32 @@
         <translation>音高: %1%  テンポ: %2%  %3 ± %4 ms  抜け: %5  余分: %6  短すぎ: %7  実テンポ: %8</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+17"/>
+        <source>Listen to four clicks, then tap any key with each of the next eight.</source>
+        <translation>クリックを 4 回聞いてから、続く 8 回に合わせて任意のキーをタップしてください。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tap with the click: %1 of %2</source>
+        <translation>クリックに合わせてタップ: %1 / %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Not enough taps came with the clicks, or they wandered; try again.</source>
+        <translation>クリックに合ったタップが少ないか、ばらつきが大きすぎました。もう一度どうぞ。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Your taps come %1 ms after the click: pages played in time allow for it.</source>
+        <translation>タップはクリックより %1 ms 遅れています。テンポどおりのページではこれを差し引きます。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Your taps come %1 ms before the click: pages played in time allow for it.</source>
+        <translation>タップはクリックより %1 ms 早くなっています。テンポどおりのページではこれを差し引きます。</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Count-in: bar %1 of %2</source>
         <translation>カウント: %2小節中 %1小節目</translation>
     </message>
@@ -1946,7 +2010,7 @@
         <translation>楽譜フォントがありません（Debian パッケージ lilypond-fonts）。音符を簡易表示します。</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+119"/>
         <source>&amp;Stop</source>
         <translation>停止(&amp;S)</translation>
     </message>
@@ -1956,7 +2020,7 @@
         <translation>開始(&amp;S)</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+37"/>
         <source>right</source>
         <translation>正解</translation>
     </message>
@@ -2350,7 +2414,7 @@ Total: %3; Correct: %4; Wrong: %5</source>
 <context>
     <name>velmora::Trainer</name>
     <message>
-        <location filename="../src/trainer/Trainer.cpp" line="+270"/>
+        <location filename="../src/trainer/Trainer.cpp" line="+276"/>
         <source>Your choices cannot be saved (%1 cannot be written); they hold until Velmora is closed.</source>
         <comment>%1 is the path of the settings file</comment>
         <translation>設定を保存できません（%1 に書き込めません）。Velmora を閉じるまでは有効です。</translation>
@@ -2372,7 +2436,7 @@ Total: %3; Correct: %4; Wrong: %5</source>
         <translation>マイクを開けませんでした。サウンドサーバーに音声入力がありません。鍵盤で答えてください。</translation>
     </message>
     <message>
-        <location line="+178"/>
+        <location line="+181"/>
         <source>The sound server stopped; sound comes back by itself when it is running again.</source>
         <translation>サウンドサーバーが停止しました。再び動き出すと音は自動で戻ります。</translation>
     </message>

@@ -1900,7 +1900,46 @@
         <translation>Volume do clique</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <location line="+5"/>
+        <source> ms</source>
+        <comment>after a number of milliseconds</comment>
+        <translation> ms</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>A note this close to its time (and within a tenth of a beat) is good</source>
+        <translation>Uma nota tão perto do seu tempo (e a menos de um décimo de tempo) está boa</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>A note this close to its time (and within a quarter of a beat) is ok; farther, early or late</source>
+        <translation>Uma nota tão perto do seu tempo (e a menos de um quarto de tempo) está ok; mais longe, adiantada ou atrasada</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>ok:</source>
+        <comment>the window within which a note is ok</comment>
+        <translation>ok:</translation>
+    </message>
+    <message>
         <location line="+2"/>
+        <source>Good:</source>
+        <comment>the window within which a note is good</comment>
+        <translation>Boa:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tap &amp;with the click…</source>
+        <translation>Tocar com o &amp;clique…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Four clicks, then tap any key with each of the next eight: what your taps lag the click by (the speakers, your hands) is allowed for when you play in time</source>
+        <translation>Quatro cliques, depois toque uma tecla com cada um dos oito seguintes: o atraso dos seus toques em relação ao clique (alto-falantes, suas mãos) é levado em conta ao tocar no tempo</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Tempo follows me</source>
         <translation>O tempo me acompanha</translation>
     </message>
@@ -1910,7 +1949,7 @@
         <translation>5 % mais rápido depois de uma página com 95 % ou mais no tempo, 5 % mais lento depois de uma abaixo de 80 %</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+75"/>
         <source>Line %1, note %2 of %3   Read: %4   Missed: %5</source>
         <translation>Linha %1, nota %2 de %3   Lidas: %4   Erros: %5</translation>
     </message>
@@ -1931,7 +1970,32 @@
         <translation>Altura: %1%  No tempo: %2%  %3 ± %4 ms  Faltaram: %5  A mais: %6  Curtas: %7  Tempo: %8</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+17"/>
+        <source>Listen to four clicks, then tap any key with each of the next eight.</source>
+        <translation>Ouça quatro cliques, depois toque uma tecla com cada um dos oito seguintes.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tap with the click: %1 of %2</source>
+        <translation>Tocar com o clique: %1 de %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Not enough taps came with the clicks, or they wandered; try again.</source>
+        <translation>Poucos toques vieram com os cliques, ou variaram demais; tente de novo.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Your taps come %1 ms after the click: pages played in time allow for it.</source>
+        <translation>Seus toques vêm %1 ms depois do clique: as páginas no tempo levam isso em conta.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Your taps come %1 ms before the click: pages played in time allow for it.</source>
+        <translation>Seus toques vêm %1 ms antes do clique: as páginas no tempo levam isso em conta.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Count-in: bar %1 of %2</source>
         <translation>Contagem: compasso %1 de %2</translation>
     </message>
@@ -1946,7 +2010,7 @@
         <translation>Falta a fonte musical (pacote Debian lilypond-fonts): as notas são desenhadas de forma simples.</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+119"/>
         <source>&amp;Stop</source>
         <translation>&amp;Parar</translation>
     </message>
@@ -1956,7 +2020,7 @@
         <translation>&amp;Começar</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+37"/>
         <source>right</source>
         <translation>certa</translation>
     </message>
@@ -2350,7 +2414,7 @@ Perguntas: %3; certas: %4; erradas: %5</translation>
 <context>
     <name>velmora::Trainer</name>
     <message>
-        <location filename="../src/trainer/Trainer.cpp" line="+270"/>
+        <location filename="../src/trainer/Trainer.cpp" line="+276"/>
         <source>Your choices cannot be saved (%1 cannot be written); they hold until Velmora is closed.</source>
         <comment>%1 is the path of the settings file</comment>
         <translation>Suas escolhas não podem ser salvas (não é possível gravar %1); elas valem até o Velmora ser fechado.</translation>
@@ -2372,7 +2436,7 @@ Perguntas: %3; certas: %4; erradas: %5</translation>
         <translation>Não foi possível abrir um microfone: o servidor de som não oferece entrada de som. Responda com as teclas.</translation>
     </message>
     <message>
-        <location line="+178"/>
+        <location line="+181"/>
         <source>The sound server stopped; sound comes back by itself when it is running again.</source>
         <translation>O servidor de som parou; o som volta sozinho quando ele estiver rodando de novo.</translation>
     </message>

@@ -1900,7 +1900,46 @@
         <translation>Громкость щелчка</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <location line="+5"/>
+        <source> ms</source>
+        <comment>after a number of milliseconds</comment>
+        <translation> мс</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>A note this close to its time (and within a tenth of a beat) is good</source>
+        <translation>Нота так близко к своей доле (и не дальше десятой доли удара) — хорошо</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>A note this close to its time (and within a quarter of a beat) is ok; farther, early or late</source>
+        <translation>Нота так близко к своей доле (и не дальше четверти удара) — неплохо; дальше — раньше или позже</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>ok:</source>
+        <comment>the window within which a note is ok</comment>
+        <translation>неплохо:</translation>
+    </message>
+    <message>
         <location line="+2"/>
+        <source>Good:</source>
+        <comment>the window within which a note is good</comment>
+        <translation>Хорошо:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tap &amp;with the click…</source>
+        <translation>Стучать с &amp;щелчком…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Four clicks, then tap any key with each of the next eight: what your taps lag the click by (the speakers, your hands) is allowed for when you play in time</source>
+        <translation>Четыре щелчка, затем нажимайте любую клавишу с каждым из следующих восьми: ваше отставание от щелчка (колонки, руки) учитывается при игре в темпе</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Tempo follows me</source>
         <translation>Темп следует за мной</translation>
     </message>
@@ -1910,7 +1949,7 @@
         <translation>На 5 % быстрее после страницы с 95 % и более в темпе, на 5 % медленнее после страницы ниже 80 %</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+75"/>
         <source>Line %1, note %2 of %3   Read: %4   Missed: %5</source>
         <translation>Строка %1, нота %2 из %3   Прочитано: %4   Ошибок: %5</translation>
     </message>
@@ -1931,7 +1970,32 @@
         <translation>Высота: %1%  В темпе: %2%  %3 ± %4 мс  Пропущено: %5  Лишних: %6  Коротких: %7  Темп: %8</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+17"/>
+        <source>Listen to four clicks, then tap any key with each of the next eight.</source>
+        <translation>Послушайте четыре щелчка, затем нажимайте любую клавишу с каждым из следующих восьми.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tap with the click: %1 of %2</source>
+        <translation>Стучать с щелчком: %1 из %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Not enough taps came with the clicks, or they wandered; try again.</source>
+        <translation>Слишком мало нажатий совпало со щелчками, или они разбегались; попробуйте ещё раз.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Your taps come %1 ms after the click: pages played in time allow for it.</source>
+        <translation>Ваши нажатия отстают от щелчка на %1 мс: игра в темпе это учитывает.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Your taps come %1 ms before the click: pages played in time allow for it.</source>
+        <translation>Ваши нажатия опережают щелчок на %1 мс: игра в темпе это учитывает.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Count-in: bar %1 of %2</source>
         <translation>Отсчёт: такт %1 из %2</translation>
     </message>
@@ -1946,7 +2010,7 @@
         <translation>Нет нотного шрифта (пакет Debian lilypond-fonts): ноты рисуются упрощённо.</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+119"/>
         <source>&amp;Stop</source>
         <translation>&amp;Стоп</translation>
     </message>
@@ -1956,7 +2020,7 @@
         <translation>&amp;Начать</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+37"/>
         <source>right</source>
         <translation>верно</translation>
     </message>
@@ -2350,7 +2414,7 @@ Total: %3; Correct: %4; Wrong: %5</source>
 <context>
     <name>velmora::Trainer</name>
     <message>
-        <location filename="../src/trainer/Trainer.cpp" line="+270"/>
+        <location filename="../src/trainer/Trainer.cpp" line="+276"/>
         <source>Your choices cannot be saved (%1 cannot be written); they hold until Velmora is closed.</source>
         <comment>%1 is the path of the settings file</comment>
         <translation>Ваши настройки не удаётся сохранить (нельзя записать %1); они действуют, пока Velmora не закрыта.</translation>
@@ -2372,7 +2436,7 @@ Total: %3; Correct: %4; Wrong: %5</source>
         <translation>Не удалось открыть микрофон: звуковой сервер не даёт звукового входа. Отвечайте клавишами.</translation>
     </message>
     <message>
-        <location line="+178"/>
+        <location line="+181"/>
         <source>The sound server stopped; sound comes back by itself when it is running again.</source>
         <translation>Звуковой сервер остановился; звук вернётся сам, когда сервер снова заработает.</translation>
     </message>

@@ -1900,7 +1900,46 @@
         <translation>节拍声音量</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <location line="+5"/>
+        <source> ms</source>
+        <comment>after a number of milliseconds</comment>
+        <translation> 毫秒</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>A note this close to its time (and within a tenth of a beat) is good</source>
+        <translation>离拍点在此范围内（且不超过十分之一拍）为“好”</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>A note this close to its time (and within a quarter of a beat) is ok; farther, early or late</source>
+        <translation>离拍点在此范围内（且不超过四分之一拍）为“可”；更远则为偏早或偏晚</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>ok:</source>
+        <comment>the window within which a note is ok</comment>
+        <translation>可：</translation>
+    </message>
+    <message>
         <location line="+2"/>
+        <source>Good:</source>
+        <comment>the window within which a note is good</comment>
+        <translation>好：</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tap &amp;with the click…</source>
+        <translation>跟着节拍器敲击(&amp;W)…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Four clicks, then tap any key with each of the next eight: what your taps lag the click by (the speakers, your hands) is allowed for when you play in time</source>
+        <translation>先听四声咔嗒，再随后面八声各敲一下任意键：你的敲击落后于咔嗒的时间（音箱、手的反应）会在按节拍弹奏时扣除</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Tempo follows me</source>
         <translation>速度随我调整</translation>
     </message>
@@ -1910,7 +1949,7 @@
         <translation>一页合拍率达 95% 以上后加快 5%，低于 80% 后放慢 5%</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+75"/>
         <source>Line %1, note %2 of %3   Read: %4   Missed: %5</source>
         <translation>第 %1 行，第 %2/%3 个音   读对：%4   失误：%5</translation>
     </message>
@@ -1931,7 +1970,32 @@
         <translation>音高：%1%  合拍：%2%  %3 ± %4 毫秒  漏弹：%5  多弹：%6  过短：%7  速度：%8</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+17"/>
+        <source>Listen to four clicks, then tap any key with each of the next eight.</source>
+        <translation>先听四声咔嗒，然后随后面八声各敲一下任意键。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tap with the click: %1 of %2</source>
+        <translation>跟着节拍器敲击：%1 / %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Not enough taps came with the clicks, or they wandered; try again.</source>
+        <translation>跟上咔嗒的敲击太少，或者忽快忽慢；请再试一次。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Your taps come %1 ms after the click: pages played in time allow for it.</source>
+        <translation>你的敲击比咔嗒晚 %1 毫秒：按节拍弹奏时会扣除。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Your taps come %1 ms before the click: pages played in time allow for it.</source>
+        <translation>你的敲击比咔嗒早 %1 毫秒：按节拍弹奏时会考虑这一点。</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Count-in: bar %1 of %2</source>
         <translation>预备：第 %1 小节，共 %2 小节</translation>
     </message>
@@ -1946,7 +2010,7 @@
         <translation>缺少乐谱字体（Debian 软件包 lilypond-fonts）：音符以简化方式绘制。</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+119"/>
         <source>&amp;Stop</source>
         <translation>停止(&amp;S)</translation>
     </message>
@@ -1956,7 +2020,7 @@
         <translation>开始(&amp;S)</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+37"/>
         <source>right</source>
         <translation>正确</translation>
     </message>
@@ -2350,7 +2414,7 @@ Total: %3; Correct: %4; Wrong: %5</source>
 <context>
     <name>velmora::Trainer</name>
     <message>
-        <location filename="../src/trainer/Trainer.cpp" line="+270"/>
+        <location filename="../src/trainer/Trainer.cpp" line="+276"/>
         <source>Your choices cannot be saved (%1 cannot be written); they hold until Velmora is closed.</source>
         <comment>%1 is the path of the settings file</comment>
         <translation>无法保存您的设置（无法写入 %1）；在关闭 Velmora 之前仍然有效。</translation>
@@ -2372,7 +2436,7 @@ Total: %3; Correct: %4; Wrong: %5</source>
         <translation>无法打开麦克风：声音服务器没有提供声音输入。请用键盘作答。</translation>
     </message>
     <message>
-        <location line="+178"/>
+        <location line="+181"/>
         <source>The sound server stopped; sound comes back by itself when it is running again.</source>
         <translation>声音服务已停止；它恢复后声音会自动回来。</translation>
     </message>
