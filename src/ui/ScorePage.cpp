@@ -218,6 +218,18 @@ void ScorePage::paintEvent(QPaintEvent*)
         return look;
     };
     paintEngraving(painter, m_engraving, *m_font, origin, m_space, top, bottom + 0.01, lookOf);
+    if (m_firstMeasureNumber) {
+        // Above the clef of each system, small and grey: where the learner is in the piece.
+        QFont small = font();
+        small.setPixelSize(std::max(9, static_cast<int>(std::lround(1.3 * m_space))));
+        painter.setFont(small);
+        painter.setPen(QColor(90, 90, 90));
+        for (int s = m_firstSystem; s <= last; ++s) {
+            const SystemPlace& system = systems[static_cast<std::size_t>(s)];
+            const double y = origin.y() + (system.staffTops.front() - 1.2 - top) * m_space;
+            painter.drawText(QPointF(origin.x(), y), QString::number(*m_firstMeasureNumber + system.firstMeasure));
+        }
+    }
     if (!m_marks.empty())
         paintTimingStrip(painter, origin, top, m_firstSystem, last);
 }

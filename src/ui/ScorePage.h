@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -42,6 +43,15 @@ public:
     // A tint behind measures (by their index in the music shown): where a
     // piece's practices went wrong most; empty: none.
     void setMeasureShades(std::map<int, QColor> shades);
+    // The number of the music's first measure in its piece, shown with every
+    // system's first measure; nothing: no numbers (generated lines).
+    void setFirstMeasureNumber(std::optional<int> number)
+    {
+        if (number != m_firstMeasureNumber) {
+            m_firstMeasureNumber = number;
+            update();
+        }
+    }
     // Playing in time: the cursor's system stands first on the page, so the
     // next one is in view before the last note of the current one.
     void setFollowAhead(bool ahead) { m_followAhead = ahead; }
@@ -70,6 +80,7 @@ private:
     double m_okMs = 150;
     void paintTimingStrip(QPainter& painter, QPointF origin, double top, int first, int last) const;
     bool m_followAhead = false;
+    std::optional<int> m_firstMeasureNumber;
     std::shared_ptr<const MusicFont> m_font;
     Music m_music;
     int m_cursor = -1;

@@ -940,7 +940,11 @@ void StudioWindow::askWhereToSave(bool worksheet)
 void StudioWindow::showMeasureShades()
 {
     std::map<int, QColor> shades;
-    if (m_trainer.studio().piece()) {
+    // Measure numbers as the piece counts them (a pickup is measure 0).
+    const auto& piece = m_trainer.studio().piece();
+    const bool pickup = piece && !piece->music.measures.empty() && measureLength(piece->music, 0) < piece->music.time.barLength();
+    m_score->setFirstMeasureNumber(piece ? std::optional(m_trainer.studio().pageFirstMeasure() + (pickup ? 0 : 1)) : std::nullopt);
+    if (piece) {
         const int first = m_trainer.studio().pageFirstMeasure();
         for (const auto& [measure, colour] : m_pieceShades)
             if (measure >= first)
