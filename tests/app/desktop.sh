@@ -86,6 +86,23 @@ midi() {
   local prefix=${letters%%"${note:0:1}"*}
   echo $((12 * (${note:1:1} + 1) + steps[${#prefix}]))
 }
+# A MIDI keyboard on JACK (midi_sender $1, as client $2) reading its commands
+# from $work/keys, held open on descriptor 3, until the program is connected
+# to it. The sender waits 5 s at a time; a busy machine may take longer, and
+# one plug-in missed is plugged in again.
+start_keyboard() {
+  mkfifo "$work/keys"
+  "$1" "$2" <"$work/keys" >"$work/sender.log" 2>&1 &
+  desktop_pids+=($!)
+  exec 3>"$work/keys"
+  for attempt in 1 2 3 4 5 6; do
+    echo await-connection >&3
+    wait_for '[[ $(grep -c "^connected" "$work/sender.log") -ge '"$attempt"' ]]'
+    grep -q "^connected [1-9]" "$work/sender.log" && return 0
+    [[ $attempt == 3 ]] && echo replug >&3
+  done
+  echo "the program never connected to the keyboard:"; cat "$work/sender.log" "$work/err.log"; exit 1
+}
 visible_windows() { xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | wc -l; }
 wait_for_windows() {
   for _ in $(seq 100); do [[ $(visible_windows) -ge $1 ]] && return 0; sleep 0.1; done

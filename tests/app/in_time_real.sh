@@ -31,17 +31,7 @@ CONF
 start_program env -u XDG_CONFIG_HOME VELMORA_DEBUG=1 "$program"
 wait_for_windows 1
 
-mkfifo "$work/keys"
-"$sender" TimedKeyboard <"$work/keys" >"$work/sender.log" 2>&1 &
-desktop_pids+=($!)
-exec 3>"$work/keys"
-for attempt in 1 2 3 4 5 6; do
-  echo await-connection >&3
-  wait_for '[[ $(grep -c "^connected" "$work/sender.log") -ge $attempt ]]'
-  grep -q "^connected [1-9]" "$work/sender.log" && break
-  [[ $attempt == 3 ]] && echo replug >&3
-done
-grep -q "^connected [1-9]" "$work/sender.log" || { echo "the program never connected to the keyboard:"; cat "$work/sender.log" "$work/err.log"; exit 1; }
+start_keyboard "$sender" TimedKeyboard
 
 main=$(xdotool search --onlyvisible --pid "$program_pid" | head -n 1)
 xdotool windowactivate --sync "$main" key --clearmodifiers ctrl+r
