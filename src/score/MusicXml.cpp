@@ -519,10 +519,12 @@ std::variant<Piece, Failure> PieceReader::read(const Node& root)
         return Failure { PieceError::NoNotes, "no measures" };
     // Every measure gets every voice slot the piece uses, so that a voice
     // keeps its place (and its ties) from measure to measure.
+    // A voice that holds nothing anywhere (its notes all left out) is no voice.
     std::set<std::pair<int, int>> used;
     for (const auto& voices : m_measureVoices)
         for (const auto& [slot, voice] : voices)
-            used.insert(slot);
+            if (!voice.events.empty())
+                used.insert(slot);
     bool anyNote = false;
     for (std::size_t m = 0; m < m_measureVoices.size(); ++m)
         for (const auto& slot : used) {
