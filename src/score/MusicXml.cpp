@@ -260,7 +260,11 @@ void PieceReader::readAttributes(const Node& attributes, Measure& measure, bool 
                 measure.time = signature;
         }
     }
-    if (const std::string text = attributes.textOf("staves"); !text.empty()) {
+    // The staves are the first measure's: a part that grows a staff later keeps the ones it began with.
+    if (const std::string text = attributes.textOf("staves"); !text.empty() && m_clefsSet) {
+        if (number(text).value_or(0) > m_staves)
+            m_piece.leftOut.insert(LeftOut::MoreStaves);
+    } else if (!text.empty()) {
         const auto staves = number(text);
         if (!staves || *staves < 1) {
             m_failure = Failure { PieceError::Damaged, "staves " + text };
