@@ -2072,12 +2072,12 @@
     </message>
     <message>
         <location line="+13"/>
-        <location line="+56"/>
+        <location line="+57"/>
         <source>Open piece</source>
         <translation>Abrir pieza</translation>
     </message>
     <message>
-        <location line="-55"/>
+        <location line="-56"/>
         <source>&quot;%1&quot; cannot be opened. %2</source>
         <translation>«%1» no se puede abrir. %2</translation>
     </message>
@@ -2127,7 +2127,7 @@
         <translation>dobles sostenidos y dobles bemoles (escritos con un solo signo)</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Not read: %1</source>
         <translation>No leído: %1</translation>
     </message>
@@ -2148,6 +2148,12 @@
     </message>
     <message>
         <location line="+4"/>
+        <source>Level %1</source>
+        <comment>a library piece&apos;s level</comment>
+        <translation>Nivel %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Rhythm level %1</source>
         <translation>Nivel rítmico %1</translation>
     </message>

@@ -2072,12 +2072,12 @@
     </message>
     <message>
         <location line="+13"/>
-        <location line="+56"/>
+        <location line="+57"/>
         <source>Open piece</source>
         <translation>Ouvrir un morceau</translation>
     </message>
     <message>
-        <location line="-55"/>
+        <location line="-56"/>
         <source>&quot;%1&quot; cannot be opened. %2</source>
         <translation>« %1 » ne peut pas être ouvert. %2</translation>
     </message>
@@ -2127,7 +2127,7 @@
         <translation>les doubles dièses et doubles bémols (écrits avec un seul signe)</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Not read: %1</source>
         <translation>Non lu : %1</translation>
     </message>
@@ -2148,6 +2148,12 @@
     </message>
     <message>
         <location line="+4"/>
+        <source>Level %1</source>
+        <comment>a library piece&apos;s level</comment>
+        <translation>Niveau %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Rhythm level %1</source>
         <translation>Niveau rythmique %1</translation>
     </message>

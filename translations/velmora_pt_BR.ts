@@ -2072,12 +2072,12 @@
     </message>
     <message>
         <location line="+13"/>
-        <location line="+56"/>
+        <location line="+57"/>
         <source>Open piece</source>
         <translation>Abrir peça</translation>
     </message>
     <message>
-        <location line="-55"/>
+        <location line="-56"/>
         <source>&quot;%1&quot; cannot be opened. %2</source>
         <translation>“%1” não pode ser aberto. %2</translation>
     </message>
@@ -2127,7 +2127,7 @@
         <translation>dobrados sustenidos e dobrados bemóis (escritos com um só sinal)</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Not read: %1</source>
         <translation>Não lido: %1</translation>
     </message>
@@ -2148,6 +2148,12 @@
     </message>
     <message>
         <location line="+4"/>
+        <source>Level %1</source>
+        <comment>a library piece&apos;s level</comment>
+        <translation>Nível %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Rhythm level %1</source>
         <translation>Nível rítmico %1</translation>
     </message>

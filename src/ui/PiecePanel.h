@@ -11,6 +11,8 @@
 
 #include <QGroupBox>
 
+#include <optional>
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -28,6 +30,14 @@ public:
     void showPiece(const QString& title, int measures, int staves, const QString& leftOut);
     void showChoice(const PieceChoice& choice);
     PieceChoice choice() const;
+    // A library piece's level, by its file; nothing for a file of the learner's.
+    std::optional<int> levelOf(const QString& path) const
+    {
+        for (const LibraryPiece& piece : m_library)
+            if (piece.path == path)
+                return piece.level;
+        return std::nullopt;
+    }
 
 signals:
     void libraryPieceChosen(const QString& path); // an empty path: generated lines

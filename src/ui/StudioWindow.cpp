@@ -824,6 +824,7 @@ bool StudioWindow::openPiece(const QString& path)
     std::fprintf(stderr, "velmora: piece %s opened: %zu measures%s%s\n", qPrintable(path), piece.music.measures.size(),
         leftOut.isEmpty() ? "" : "; not read: ", qPrintable(leftOut.join(", ")));
     m_trainer.studio().choosePiece(StudioController::PracticePiece { name.toStdString(), title.toStdString(), piece.music });
+    m_piecePath = path;
     m_piecePanel->showPiece(title, static_cast<int>(piece.music.measures.size()), static_cast<int>(piece.music.clefs.size()),
         leftOut.isEmpty() ? QString() : translated("Not read: %1").arg(leftOut.join(QStringLiteral(", "))));
     // Phrases with rhythm, at the piece's own tempo where it gives one; the learner presses Start.
@@ -906,11 +907,13 @@ bool StudioWindow::saveWorksheet(const QString& path)
         parts.push_back(excerptOf(*music, first, last));
     const RunSettings& run = m_trainer.settings().studioRun;
     QString subtitle;
-    if (m_trainer.studio().piece())
+    if (m_trainer.studio().piece()) {
         subtitle = translated("Measures %1 to %2")
                        .arg(m_trainer.studio().pieceChoice().first + 1)
                        .arg(m_trainer.studio().pieceChoice().first + static_cast<int>(music->measures.size()));
-    else
+        if (const auto level = m_piecePanel->levelOf(m_piecePath))
+            subtitle = translated("Level %1", "a library piece's level").arg(*level) + QStringLiteral(" · ") + subtitle;
+    } else
         subtitle = translated("Rhythm level %1").arg(run.rhythmLevel);
     return writeWorksheet(path, parts, title, subtitle, *m_musicFont);
 }

@@ -126,6 +126,7 @@ private:
     void showMeasureShades();
     std::optional<Music> musicToSave(QString& title) const;
     std::map<int, QColor> m_pieceShades; // by measure of the piece
+    QString m_piecePath;
     QString pieceErrorText(int error) const;
     bool m_showing = false; // the controls are being set from the settings
     StudioSettings m_shown; // what the controls show
