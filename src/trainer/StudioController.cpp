@@ -156,13 +156,10 @@ void StudioController::startRun(const RunSettings& chosen)
     m_run = std::make_unique<Run>(m_clock, settings, [this, settings] {
         const std::uint32_t seed = m_seed++;
         m_pageFirstMeasure = 0;
-        if (m_piece) {
-            const PieceSection& section = m_sections[m_nextSection++ % m_sections.size()];
-            m_runMusic = section.music;
-            m_pageFirstMeasure = section.firstMeasure;
-        } else if (settings.rhythm) {
+        if (m_piece)
+            takeNextSection();
+        else if (settings.rhythm)
             m_runMusic = makeRhythmicLine(m_session.settings(), m_runStaff, settings, seed);
-        }
         m_onsetMeasures.clear();
         if (m_runMusic)
             for (const Onset& onset : onsetsOf(*m_runMusic))
@@ -301,11 +298,9 @@ void StudioController::startInTime(const RunSettings& settings)
     m_inTimeSettings = settings;
     m_pageFirstMeasure = 0;
     if (m_piece) {
-        const PieceSection& section = m_sections[m_nextSection++ % m_sections.size()];
-        m_runMusic = section.music;
-        m_pageFirstMeasure = section.firstMeasure;
-        m_runRecord.firstMeasure = section.firstMeasure;
-        m_runRecord.lastMeasure = section.firstMeasure + static_cast<int>(section.music.measures.size()) - 1;
+        takeNextSection();
+        m_runRecord.firstMeasure = m_pageFirstMeasure;
+        m_runRecord.lastMeasure = m_pageFirstMeasure + static_cast<int>(m_runMusic->measures.size()) - 1;
     } else {
         m_runMusic = makeRhythmicLine(m_session.settings(), m_runStaff, settings, m_seed++);
     }
@@ -330,6 +325,24 @@ void StudioController::startInTime(const RunSettings& settings)
         }
     }
     keepTime();
+}
+
+// The piece's next section (round again after the last) as the page to play.
+void StudioController::takeNextSection()
+{
+    const PieceSection& section = m_sections[m_nextSection++ % m_sections.size()];
+    m_runMusic = section.music;
+    m_pageFirstMeasure = section.firstMeasure;
+}
+
+// The clicks fallen due since the last look, from this thread where the sound
+// could not take them all at the start; one long missed is not played late.
+void StudioController::clickWhatIsDue(const std::vector<InTimeRun::Click>& clicks, bool heard, int volume)
+{
+    const std::int64_t now = m_clock.nowMs();
+    for (; m_nextClick < clicks.size() && clicks[m_nextClick].atMs <= now; ++m_nextClick)
+        if (heard && !m_clicksScheduled && now - clicks[m_nextClick].atMs < 50)
+            m_sound.click(clicks[m_nextClick].accented, volume);
 }
 
 // Every click at once on the sound's own clock where it can, so that none
@@ -359,10 +372,7 @@ void StudioController::startCalibration(int clickVolume)
 void StudioController::keepCalibration()
 {
     const std::int64_t now = m_clock.nowMs();
-    const auto& clicks = m_calibration->clicks();
-    for (; m_nextClick < clicks.size() && clicks[m_nextClick].atMs <= now; ++m_nextClick)
-        if (!m_clicksScheduled && now - clicks[m_nextClick].atMs < 50)
-            m_sound.click(clicks[m_nextClick].accented, m_calibrationVolume);
+    clickWhatIsDue(m_calibration->clicks(), true, m_calibrationVolume);
     if (m_calibration->isOver(now)) {
         const std::optional<int> lag = m_calibration->lagMs();
         if (m_log)
@@ -385,10 +395,7 @@ void StudioController::keepTime()
     if (!m_inTime)
         return;
     const std::int64_t now = m_clock.nowMs();
-    const auto& clicks = m_inTime->clicks();
-    for (; m_nextClick < clicks.size() && clicks[m_nextClick].atMs <= now; ++m_nextClick)
-        if (m_inTimeSettings.metronome && !m_clicksScheduled && now - clicks[m_nextClick].atMs < 50) // one long missed is not played late
-            m_sound.click(clicks[m_nextClick].accented, m_inTimeSettings.clickVolume);
+    clickWhatIsDue(m_inTime->clicks(), m_inTimeSettings.metronome, m_inTimeSettings.clickVolume);
     if (m_inTime->isOver(now)) {
         endInTime(true);
         return;

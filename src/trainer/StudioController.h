@@ -126,6 +126,8 @@ private:
     void keepTime();
     void endInTime(bool finished); // false: stopped by the learner
     bool scheduleClicks(const std::vector<InTimeRun::Click>& clicks, int volume);
+    void clickWhatIsDue(const std::vector<InTimeRun::Click>& clicks, bool heard, int volume);
+    void takeNextSection();
     void keepCalibration();
     const Clock& m_clock;
     StudioSession m_session;

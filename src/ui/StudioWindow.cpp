@@ -45,7 +45,6 @@ StudioWindow::StudioWindow(Trainer& trainer, const Language& language, const QSt
     : m_trainer(trainer)
     , m_language(language)
 {
-    m_piecePanel = new PiecePanel(language, readPieceLibrary(pieceFolders), this);
     setObjectName("wndStudio");
     setWindowTitle(translated("Reading studio"));
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -84,7 +83,7 @@ StudioWindow::StudioWindow(Trainer& trainer, const Language& language, const QSt
     // The settings scroll where the screen is too low to show them all.
     auto* settingsScroll = new QScrollArea(this);
     settingsScroll->setObjectName("studioSettingsScroll");
-    QWidget* settings = buildSettings();
+    QWidget* settings = buildSettings(readPieceLibrary(pieceFolders));
     settings->layout()->setSizeConstraint(QLayout::SetMinAndMaxSize); // its own height, never squeezed
     settingsScroll->setWidget(settings);
     settingsScroll->setWidgetResizable(true);
@@ -109,7 +108,7 @@ QString StudioWindow::translated(const char* source, const char* comment) const
     return m_language.translate(staticMetaObject.className(), source, comment);
 }
 
-QWidget* StudioWindow::buildSettings()
+QWidget* StudioWindow::buildSettings(std::vector<LibraryPiece> library)
 {
     auto* panel = new QWidget(this);
     panel->setObjectName("studioSettings");
@@ -200,7 +199,7 @@ QWidget* StudioWindow::buildSettings()
     connect(m_phrases, &QRadioButton::toggled, this, &StudioWindow::takeRunChoices);
     column->addWidget(kinds);
     column->addWidget(buildRunOptions(panel));
-    m_piecePanel->setParent(panel);
+    m_piecePanel = new PiecePanel(m_language, std::move(library), panel);
     column->addWidget(m_piecePanel);
     connect(m_piecePanel, &PiecePanel::openRequested, this, &StudioWindow::askForPiece);
     connect(m_piecePanel, &PiecePanel::libraryPieceChosen, this, [this](const QString& path) {
@@ -835,8 +834,11 @@ bool StudioWindow::openPiece(const QString& path)
         run.tempo = std::clamp(static_cast<int>(std::lround(*piece.tempo * beatsPerQuarter)), SlowestTempo, FastestTempo);
     }
     m_trainer.chooseStudioRun(true, run);
+    // Measure numbers as the piece counts them: a pickup is measure 0.
+    m_firstMeasureNumber = !piece.music.measures.empty() && measureLength(piece.music, 0) < piece.music.time.barLength() ? 0 : 1;
+    m_shadedPage = NothingShaded;
+    m_pieceShades.clear();
     if (ProgressStore* store = m_trainer.progressStore()) {
-        m_pieceShades.clear();
         for (const auto& [measure, errors] : store->measureErrors(name.toStdString()))
             if (errors.notes > 0 && errors.errors > 0)
                 m_pieceShades[measure] = QColor(230, 60, 40, 20 + 90 * errors.errors / errors.notes);
@@ -851,6 +853,7 @@ void StudioWindow::closePiece()
     m_trainer.studio().choosePiece(std::nullopt);
     m_piecePanel->showPiece({}, 0, 1, {});
     m_pieceShades.clear();
+    m_shadedPage = NothingShaded;
     showChoices();
     refresh();
 }
@@ -940,19 +943,21 @@ void StudioWindow::askWhereToSave(bool worksheet)
     dialog->open();
 }
 
+// The page's measure numbers and shades, worked out again only when the page
+// changes (not at every key).
 void StudioWindow::showMeasureShades()
 {
+    const bool piece = m_trainer.studio().piece().has_value();
+    const int page = piece ? m_trainer.studio().pageFirstMeasure() : NoPieceShown;
+    if (page == m_shadedPage)
+        return;
+    m_shadedPage = page;
     std::map<int, QColor> shades;
-    // Measure numbers as the piece counts them (a pickup is measure 0).
-    const auto& piece = m_trainer.studio().piece();
-    const bool pickup = piece && !piece->music.measures.empty() && measureLength(piece->music, 0) < piece->music.time.barLength();
-    m_score->setFirstMeasureNumber(piece ? std::optional(m_trainer.studio().pageFirstMeasure() + (pickup ? 0 : 1)) : std::nullopt);
-    if (piece) {
-        const int first = m_trainer.studio().pageFirstMeasure();
+    if (piece)
         for (const auto& [measure, colour] : m_pieceShades)
-            if (measure >= first)
-                shades[measure - first] = colour;
-    }
+            if (measure >= page)
+                shades[measure - page] = colour;
+    m_score->setFirstMeasureNumber(piece ? std::optional(page + m_firstMeasureNumber) : std::nullopt);
     m_score->setMeasureShades(std::move(shades));
 }
 

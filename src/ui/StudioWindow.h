@@ -7,6 +7,7 @@
 #include "ComputerKeyboard.h"
 #include "Language.h"
 #include "Music.h"
+#include "PieceLibrary.h"
 #include "Runs.h"
 #include "Studio.h"
 
@@ -68,7 +69,7 @@ protected:
 
 private:
     QString translated(const char* source, const char* comment = nullptr) const;
-    QWidget* buildSettings();
+    QWidget* buildSettings(std::vector<LibraryPiece> library);
     void showChoices();
     void takeChoices();
     void showLetters();
@@ -126,6 +127,10 @@ private:
     void showMeasureShades();
     std::optional<Music> musicToSave(QString& title) const;
     std::map<int, QColor> m_pieceShades; // by measure of the piece
+    static constexpr int NoPieceShown = -1;
+    static constexpr int NothingShaded = -2;
+    int m_shadedPage = NothingShaded; // the first measure of the page shaded, or one of the two above
+    int m_firstMeasureNumber = 1; // the number the piece gives its first measure
     QString m_piecePath;
     QString pieceErrorText(int error) const;
     bool m_showing = false; // the controls are being set from the settings

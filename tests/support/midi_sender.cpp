@@ -23,6 +23,8 @@
 // and prints "done" when a command's messages are all queued. Messages are
 // never dropped: when the port's buffer for a period is full, the rest wait
 // for the next period, in order.
+#include "JackClock.h"
+
 #include <jack/jack.h>
 #include <jack/midiport.h>
 #include <jack/ringbuffer.h>
@@ -120,30 +122,6 @@ void enqueue(const std::vector<unsigned char>& bytes)
     jack_ringbuffer_write(queue, record.data(), record.size());
 }
 
-std::int64_t monotonicMicroseconds()
-{
-    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-// The offset from JACK's clock to the monotonic clock, read between two looks
-// at the monotonic clock: the narrowest of a few tries, since a busy machine
-// may take the thread away between two reads for milliseconds.
-std::int64_t jackToMonotonicOffset()
-{
-    std::int64_t best = 0;
-    std::int64_t narrowest = std::numeric_limits<std::int64_t>::max();
-    for (int i = 0; i < 20; ++i) {
-        const std::int64_t before = monotonicMicroseconds();
-        const auto jack = static_cast<std::int64_t>(jack_get_time());
-        const std::int64_t after = monotonicMicroseconds();
-        if (after - before < narrowest) {
-            narrowest = after - before;
-            best = before + (after - before) / 2 - jack;
-        }
-    }
-    return best;
-}
-
 } // namespace
 
 jack_client_t* plugIn(const std::string& name)
@@ -213,13 +191,13 @@ int main(int argc, char* argv[])
             while (periodState.load() != 2)
                 std::this_thread::sleep_for(std::chrono::microseconds(200));
             periodState = 0;
-            const std::int64_t offset = jackToMonotonicOffset();
+            const std::int64_t offset = velmora::jackToMonotonicOffset(20);
             std::cout << "played";
             for (const TimedMessage& message : periodMessages)
                 std::cout << ' ' << static_cast<std::int64_t>(jack_frames_to_time(client, periodStart + message.frame)) + offset;
             std::cout << std::endl;
         } else if (command == "timed") {
-            const std::int64_t offset = jackToMonotonicOffset(); // monotonic microseconds onto JACK's clock
+            const std::int64_t offset = velmora::jackToMonotonicOffset(20); // monotonic microseconds onto JACK's clock
             dueMessages.clear();
             std::string event;
             while (words >> event) {
