@@ -91,6 +91,10 @@ void JackAudioStream::close()
     m_client = nullptr;
     m_ports[0] = m_ports[1] = nullptr;
     m_microphonePort = nullptr;
+    {
+        std::lock_guard lock(m_microphoneSourceMutex);
+        m_microphoneSource.clear();
+    }
     m_connections[0].clear();
     m_connections[1].clear();
 }
@@ -110,6 +114,12 @@ bool JackAudioStream::activate()
             made += (result == 0 || result == EEXIST) ? 1 : 0;
         }
         m_connectionsMade[channel] = made;
+    }
+    // Leaving the graph dropped the microphone's connection too.
+    if (m_microphonePort) {
+        std::lock_guard lock(m_microphoneSourceMutex);
+        if (!m_microphoneSource.empty())
+            jack_connect(m_client, m_microphoneSource.c_str(), jack_port_name(m_microphonePort));
     }
     // A connection takes effect when the server next changes its graph, at
     // the end of a period; the stream's thread sees when it has (and does
@@ -169,6 +179,12 @@ void JackAudioStream::work()
         // Connections someone made by hand are kept for the return.
         for (int channel = 0; channel < 2; ++channel)
             m_connections[channel] = connectionsOf(m_ports[channel]);
+        if (m_microphonePort) {
+            const std::vector<std::string> sources = connectionsOf(m_microphonePort);
+            std::lock_guard lock(m_microphoneSourceMutex);
+            if (!sources.empty())
+                m_microphoneSource = sources.front();
+        }
         jack_deactivate(m_client);
         m_outOfGraph = true;
         // A note announced meanwhile has its wake request waiting.
@@ -253,26 +269,38 @@ bool JackAudioStream::openMicrophone(SampleRing& ring, std::function<void()> arr
     if (!m_client || m_serverGone)
         return false;
     closeMicrophone();
-    if (!m_microphonePort) {
+    const bool firstOpen = !m_microphonePort;
+    if (firstOpen) {
         m_microphonePort = jack_port_register(m_client, "microphone", JACK_DEFAULT_AUDIO_TYPE, JackPortIsInput, 0);
         if (!m_microphonePort)
             return false;
-        if (const char** capture = jack_get_ports(m_client, nullptr, JACK_DEFAULT_AUDIO_TYPE, JackPortIsPhysical | JackPortIsOutput)) {
-            if (capture[0])
-                jack_connect(m_client, capture[0], jack_port_name(m_microphonePort));
-            jack_free(capture);
-        }
     }
-    if (!source.empty() && microphoneSource() != source) {
-        jack_port_disconnect(m_client, m_microphonePort);
-        jack_connect(m_client, source.c_str(), jack_port_name(m_microphonePort));
+    std::string wanted = source;
+    if (wanted.empty() && firstOpen) {
+        const std::vector<std::string> capture = captureSources();
+        if (!capture.empty())
+            wanted = capture.front();
+    }
+    if (!wanted.empty()) {
+        std::lock_guard lock(m_microphoneSourceMutex);
+        m_microphoneSource = wanted;
     }
     m_microphoneArrived = std::move(arrived);
     m_captureClock.reset();
     m_captureClock.setSampleRate(m_sampleRate);
     m_jackToMonotonicUs = jackToMonotonicOffset();
     m_microphoneFrames = 0;
+    // From here on the stream stays in the graph. Out of it, JACK refuses to
+    // connect the port: the stream's thread connects it when it rejoins.
     m_microphoneRing.store(&ring, std::memory_order_seq_cst);
+    if (!wanted.empty() && !m_outOfGraph.load() && connectionsOf(m_microphonePort) != std::vector { wanted }) {
+        jack_port_disconnect(m_client, m_microphonePort);
+        const int result = jack_connect(m_client, wanted.c_str(), jack_port_name(m_microphonePort));
+        if (result != 0 && result != EEXIST && !m_outOfGraph.load()) {
+            std::lock_guard lock(m_microphoneSourceMutex);
+            m_microphoneSource.clear(); // refused: nothing is heard from it
+        }
+    }
     wake(); // periods must come while it listens, silent synth or not
     return true;
 }
@@ -290,8 +318,16 @@ void JackAudioStream::closeMicrophone()
 
 std::string JackAudioStream::microphoneSource() const
 {
-    if (!m_microphonePort)
+    if (!m_microphonePort || m_serverGone.load())
         return {};
+    // The source given is named rather than the port's connections: a
+    // connection shows in those from the server's next graph change (on a
+    // busy machine, many periods later), or from the stream's return to the graph.
+    {
+        std::lock_guard lock(m_microphoneSourceMutex);
+        if (!m_microphoneSource.empty() && jack_port_by_name(m_client, m_microphoneSource.c_str()))
+            return m_microphoneSource;
+    }
     const std::vector<std::string> sources = connectionsOf(m_microphonePort);
     return sources.empty() ? std::string() : sources.front();
 }

@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <mutex>
 #include <semaphore>
 #include <string>
 #include <thread>
@@ -82,7 +83,8 @@ public:
     // When a frame of the microphone's (counted from openMicrophone) reached the
     // system's input: its period's time less the port's capture latency.
     std::optional<std::int64_t> microphoneTimeOf(std::uint64_t frame) const { return m_captureClock.monotonicUsOf(frame); }
-    // What the microphone port is connected to, "" for nothing.
+    // The source the microphone port is connected to, "" for none. One
+    // connected by hand shows here once the stream has rested out of the graph.
     std::string microphoneSource() const;
     // The system's capture ports.
     std::vector<std::string> captureSources() const;
@@ -129,6 +131,11 @@ private:
     std::atomic<SampleRing*> m_microphoneRing { nullptr };
     std::atomic<bool> m_microphoneBusy { false }; // JACK's thread is writing into the ring
     std::function<void()> m_microphoneArrived;
+    // What the microphone port is to be connected to: kept while the stream
+    // is out of the graph (where its connections are dropped) and made again
+    // when it rejoins. The stream's thread and the caller's both use it.
+    mutable std::mutex m_microphoneSourceMutex;
+    std::string m_microphoneSource;
 
     std::counting_semaphore<> m_work { 0 };
     std::atomic<bool> m_closing { false };

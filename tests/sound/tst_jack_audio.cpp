@@ -40,6 +40,24 @@ bool openedAndHeard(FluidSynthOutput& synth, AudioListener& listener)
     return synth.open() == MidiOk && synth.jackStream() && listener.ready() && listener.listenTo(synth.jackStream()->portNames());
 }
 
+// What a port is connected to, as another client of the server sees it.
+std::vector<std::string> connectionsSeenFromOutside(const char* portName)
+{
+    std::vector<std::string> names;
+    jack_client_t* client = jack_client_open("connections", JackNoStartServer, nullptr);
+    if (!client)
+        return names;
+    if (jack_port_t* port = jack_port_by_name(client, portName)) {
+        if (const char** connected = jack_port_get_all_connections(client, port)) {
+            for (const char** name = connected; *name; ++name)
+                names.emplace_back(*name);
+            jack_free(connected);
+        }
+    }
+    jack_client_close(client);
+    return names;
+}
+
 } // namespace
 
 class JackAudioTest : public QObject {
@@ -236,6 +254,30 @@ private slots:
         QCOMPARE(microphone->describe(), "JACK: " + sources[1]);
         listening.stop();
         QCOMPARE(listening.levelDb(), -120.0);
+    }
+
+    // Out of the graph, JACK refuses to connect the stream's ports: a
+    // microphone opened while the synth rests is connected when it rejoins,
+    // and one reopened after a rest gets its source back.
+    void theMicrophoneIsConnectedWhenOpenedWhileTheSynthRests()
+    {
+        FluidSynthOutput synth(synthResting(200ms));
+        QCOMPARE(synth.open(), MidiOk);
+        const JackAudioStream& stream = *synth.jackStream();
+        QTRY_VERIFY_WITH_TIMEOUT(stream.isOutOfGraph(), 5000);
+        const auto microphone = synth.makeMicrophone();
+        InstrumentListening listening;
+        QVERIFY(listening.start(*microphone, 440.0, [](const HeardAnswer&) {}));
+        QCOMPARE(microphone->describe(), std::string("JACK: system:capture_1"));
+        QTRY_COMPARE_WITH_TIMEOUT(connectionsSeenFromOutside("velmora:microphone"), std::vector<std::string> { "system:capture_1" }, 5000);
+
+        listening.stop();
+        QTRY_VERIFY_WITH_TIMEOUT(stream.isOutOfGraph(), 5000);
+        QVERIFY(connectionsSeenFromOutside("velmora:microphone").empty());
+        QVERIFY(listening.start(*microphone, 440.0, [](const HeardAnswer&) {}));
+        QTRY_COMPARE_WITH_TIMEOUT(connectionsSeenFromOutside("velmora:microphone"), std::vector<std::string> { "system:capture_1" }, 5000);
+        QCOMPARE(microphone->describe(), std::string("JACK: system:capture_1"));
+        listening.stop();
     }
 
     void cleanupTestCase() { m_jack.reset(); }
