@@ -320,7 +320,7 @@ void Trainer::openDevices()
     // Most learners play with the mouse: no keyboard attached is no error.
     if (inputResult != MidiOk && inputResult != MidiBadDeviceId)
         reportDeviceFailure(MidiDevice::Input, inputResult);
-    m_view.showKeyboardConnection(connectedKeyboard());
+    showKeyboardConnection();
     if (m_input.awaitingDelivery())
         m_deliveryCheck.start(DeliveryCheckMs);
     updateOutputReadiness();
@@ -499,6 +499,15 @@ void Trainer::handleMidiMessage(const unsigned char* bytes, std::size_t size, st
     m_answerInput = "keys";
 }
 
+void Trainer::showKeyboardConnection()
+{
+    const QString port = connectedKeyboard();
+    if (m_debugLog && port != m_keyboardShown)
+        std::fprintf(stderr, "velmora: keyboard connected: %s\n", port.isEmpty() ? "none" : qPrintable(port));
+    m_keyboardShown = port;
+    m_view.showKeyboardConnection(port);
+}
+
 void Trainer::logKey(const std::string& name, bool down, const char* where) const
 {
     if (m_debugLog)
@@ -598,7 +607,7 @@ void Trainer::checkKeyboardDelivery()
         m_deliveryCheck.start(DeliveryCheckMs);
         return;
     }
-    m_view.showKeyboardConnection(connectedKeyboard());
+    showKeyboardConnection();
     updateOutputReadiness();
     emit keyboardPortsChanged();
 }
@@ -624,11 +633,13 @@ void Trainer::onMidiPortsSettled()
     if (m_portWatcher && m_portWatcher->serviceLost())
         m_portWatcher->rejoin();
     if (m_input.refresh()) {
+        if (m_debugLog)
+            std::fprintf(stderr, "velmora: keyboard let go: %s\n", m_keyboardShown.isEmpty() ? "none" : qPrintable(m_keyboardShown));
         // What the old port sent is handled first; then nothing of it stays down.
         while (m_inbox.drain([this](const MessageInbox::Message& m) { handleMidiMessage(m.bytes.data(), m.size, m.playedAtUs); }, 4096)) { }
         m_keyboard.releaseAllKeys();
     }
-    m_view.showKeyboardConnection(connectedKeyboard());
+    showKeyboardConnection();
     // A keyboard just connected is shown once its events are known to arrive.
     if (m_input.awaitingDelivery() && !m_deliveryCheck.isActive())
         m_deliveryCheck.start(DeliveryCheckMs);

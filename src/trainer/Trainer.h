@@ -197,8 +197,11 @@ private:
     std::int64_t practiceTimeOf(std::int64_t playedAtUs) const;
     // With VELMORA_DEBUG, each key of an attached keyboard on the terminal.
     void logKey(const std::string& name, bool down, const char* where) const;
+    // Shows which keyboard is connected (and logs each change when debugging).
+    void showKeyboardConnection();
 
     const bool m_debugLog = debugOutput(); // read once, not at every key
+    QString m_keyboardShown;
     const NoteTable& m_notes;
     const Clock& m_clock;
     MidiOutput& m_output;

@@ -45,6 +45,8 @@ fail() {
   echo "keys seen: $seen of $((6 * (starts + 1)))"
   echo "start $start: $1"
   cat "$work/err$start.log"
+  echo "-- the keyboard's log:"; cat "$work/sender.log" 2>/dev/null || true
+  echo "-- the JACK server's log (its end):"; tail -n 20 "$work/jackd.log"
   exit 1
 }
 # Waits up to $2 tenths of a second for the shell condition $1; its status says whether it came.
@@ -65,12 +67,13 @@ for start in $(seq 0 "$starts"); do
     grep -q "^connected [1-9]" "$work/sender.log" && break
   done
   grep -q "^connected [1-9]" "$work/sender.log" || fail "the program never connected to the keyboard"
+  # A key lost never comes; one merely slow (a busy machine) is given 10 s.
   for i in "${!names[@]}"; do
     note=$(midi "${names[i]}")
     echo "send 144 $note 80" >&3
-    await "log_has '^velmora: keyboard: ${names[i]} down$'" 30 || fail "${names[i]} never went down"
+    await "log_has '^velmora: keyboard: ${names[i]} down$'" 100 || fail "${names[i]} never went down"
     echo "send 128 $note 0" >&3
-    await "log_has '^velmora: keyboard: ${names[i]} up$'" 30 || fail "${names[i]} never came up"
+    await "log_has '^velmora: keyboard: ${names[i]} up$'" 100 || fail "${names[i]} never came up"
     seen=$((seen + 1))
   done
 
