@@ -9,6 +9,7 @@
 #include "FakePorts.h"
 #include "FluidSynthOutput.h"
 #include "JackAudioStream.h"
+#include "JackClock.h"
 #include "JackServer.h"
 #include "MainWindow.h"
 #include "MessageInbox.h"
@@ -518,18 +519,19 @@ struct Silence {
 // The synth on its own JACK server with a listener on its ports, striking
 // notes and timing them from note-on to first sound.
 struct JackSynthProbe {
-    explicit JackSynthProbe(const char* listenerName)
+    explicit JackSynthProbe(const char* listenerName, std::chrono::milliseconds restAfter = std::chrono::seconds(10))
         : jack(128)
-        , synth(jackConfig())
+        , synth(jackConfig(restAfter))
         , listener(listenerName)
     {
         opened = jack.isRunning() && synth.open() == MidiOk && synth.jackStream() && listener.ready()
             && listener.listenTo(synth.jackStream()->portNames());
     }
-    static FluidSynthConfig jackConfig()
+    static FluidSynthConfig jackConfig(std::chrono::milliseconds restAfter)
     {
         FluidSynthConfig config;
         config.drivers = { "jack" };
+        config.suspendAfterSilence = restAfter;
         return config;
     }
     // Note-on to first sound at the listener (and, in lastAtPortMs, at the synth's ports).
@@ -712,21 +714,34 @@ SoundedKeyboard soundedKeyboard(int notesAfterSilence, int silenceS)
 // where its schedule puts it.
 struct ClickJitter {
     Figures errorMs; // each click's distance from its place, the first click's being the reference
+    // Each click's cycle against its time on the monotonic clock (the one the
+    // playing is judged on): 0 to minus one period when the click is heard in
+    // the cycle its time falls in.
+    Figures againstScheduleMs;
     double periodMs = 0;
     int clicks = 0;
     bool ran = false;
 };
 
+// Clicks scheduled as a run in time schedules them: after the learner has
+// been reading for a while and the synth's stream has left the graph.
 ClickJitter clickJitter(int clicks)
 {
     ClickJitter result;
-    JackSynthProbe probe("velmora-bench-click-listener");
+    JackSynthProbe probe("velmora-bench-click-listener", std::chrono::milliseconds(1000));
     if (!probe.opened)
         return result;
     const JackAudioStream& stream = *probe.synth.jackStream();
     result.periodMs = 1000.0 * stream.periodFrames() / stream.sampleRate();
+    for (int i = 0; i < 100 && !stream.isOutOfGraph(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    if (!stream.isOutOfGraph())
+        return result;
     constexpr int StepMs = 500;
+    const std::int64_t jackToMonotonicUs = jackToMonotonicOffset();
+    const std::int64_t scheduledUs = monotonicMicroseconds();
     const auto scheduled = std::chrono::steady_clock::now();
+    std::vector<double> againstSchedule;
     for (int i = 0; i < clicks; ++i)
         if (!probe.synth.sendLater(makeShortMessage(0x99, i % 4 == 0 ? 76 : 77, 100), StepMs * (i + 1)))
             return result;
@@ -742,7 +757,10 @@ ClickJitter clickJitter(int clicks)
         if (!cycle)
             return result;
         heard.push_back(static_cast<double>(frame) * 1000.0 / stream.sampleRate());
+        const std::int64_t dueUs = scheduledUs + std::int64_t(StepMs) * 1000 * (i + 1);
+        againstSchedule.push_back(static_cast<double>(static_cast<std::int64_t>(cycle) + jackToMonotonicUs - dueUs) / 1000.0);
     }
+    result.againstScheduleMs = summarise(againstSchedule);
     std::vector<double> errors;
     for (int i = 0; i < clicks; ++i)
         errors.push_back(std::abs(heard[static_cast<std::size_t>(i)] - heard[0] - StepMs * i));
@@ -907,8 +925,9 @@ int main(int argc, char* argv[])
             sounded.afterSilenceMs.median, sounded.afterSilenceMs.low, sounded.afterSilenceMs.high, sounded.runningMs.median,
             sounded.periodMs);
         const ClickJitter click = clickJitter(20);
-        std::printf("| clicks: against their schedule p99 %.2f ms (median %.2f), period %.2f ms |\n", click.errorMs.p99,
-            click.errorMs.median, click.periodMs);
+        std::printf(
+            "| clicks: against their schedule p99 %.2f ms (median %.2f), period %.2f ms; against the monotonic clock %.2f to %.2f ms |\n",
+            click.errorMs.p99, click.errorMs.median, click.periodMs, click.againstScheduleMs.low, click.againstScheduleMs.high);
         return sounded.ran && click.ran ? 0 : 1;
     }
     const Figures press = keyPressToSound(3000);
@@ -1045,8 +1064,16 @@ int main(int argc, char* argv[])
     else
         std::printf(
             "| metronome on JACK: a click at a listener against its schedule | %.2f ms | %.2f ms | %.2f–%.2f ms | %d clicks 500 ms apart "
-            "scheduled on the synth's clock, each timed to the JACK cycle that first carries it; one period is %.2f ms |\n",
+            "scheduled on the synth's clock while it rested out of the graph, each timed to the JACK cycle that first carries it, "
+            "against the first click; one period is %.2f ms |\n",
             click.errorMs.median, click.errorMs.p99, click.errorMs.low, click.errorMs.high, click.clicks, click.periodMs);
+    if (click.ran)
+        std::printf("| metronome on JACK: a click's cycle against its time on the monotonic clock | %.2f ms | | %.2f to %.2f ms | the "
+                    "same clicks; the cycle its time falls in starts 0 to %.2f ms before it |\n",
+            click.againstScheduleMs.median, click.againstScheduleMs.low, click.againstScheduleMs.high, click.periodMs);
+    if (click.ran)
+        std::printf("| metronome on JACK: the click farthest from its time on the monotonic clock | %.2f ms | | | of the same clicks |\n",
+            std::max(std::abs(click.againstScheduleMs.low), std::abs(click.againstScheduleMs.high)));
 
     const SoundedKeyboard sounded = soundedKeyboard(3, 15);
     if (!sounded.ran) {

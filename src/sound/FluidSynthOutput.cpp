@@ -196,7 +196,37 @@ bool FluidSynthOutput::sendLater(ShortMessage message, int delayMs)
 {
     if (!m_synth || !m_sequencer || m_sequencerSynth < 0 || (message & 0xF0) != 0x90)
         return false;
-    expectNotes(); // the sequencer's time moves only while the synth renders
+    if (m_driver)
+        return sequence(message, delayMs); // FluidSynth's own driver never rests
+    {
+        std::lock_guard lock(m_waitingMutex);
+        m_waitingNotes.push_back({ m_config.clockUs() + std::int64_t(std::max(0, delayMs)) * 1000, message });
+        m_notesWaiting.store(true, std::memory_order_release);
+    }
+    expectNotes(); // the stream renders again, if it rests
+    return true;
+}
+
+void FluidSynthOutput::sequenceWaitingNotes()
+{
+    if (!m_notesWaiting.load(std::memory_order_acquire))
+        return;
+    // Never waits: a caller adding notes right now leaves them for the next period.
+    std::unique_lock lock(m_waitingMutex, std::try_to_lock);
+    if (!lock.owns_lock())
+        return;
+    // A note whose time passed long ago (the server was away) is not played late.
+    constexpr std::int64_t LatestUs = 50'000;
+    const std::int64_t now = m_config.clockUs();
+    for (const WaitingNote& note : m_waitingNotes)
+        if (now - note.dueUs <= LatestUs)
+            sequence(note.message, static_cast<int>(std::max<std::int64_t>(0, (note.dueUs - now + 500) / 1000)));
+    m_waitingNotes.clear();
+    m_notesWaiting.store(false, std::memory_order_release);
+}
+
+bool FluidSynthOutput::sequence(ShortMessage message, int delayMs)
+{
     fluid_event_t* event = new_fluid_event();
     fluid_event_set_source(event, -1);
     fluid_event_set_dest(event, m_sequencerSynth);
@@ -209,6 +239,11 @@ bool FluidSynthOutput::sendLater(ShortMessage message, int delayMs)
 
 void FluidSynthOutput::cancelLater()
 {
+    {
+        std::lock_guard lock(m_waitingMutex);
+        m_waitingNotes.clear();
+        m_notesWaiting.store(false, std::memory_order_release);
+    }
     if (m_sequencer && m_sequencerSynth >= 0)
         fluid_sequencer_remove_events(m_sequencer, -1, m_sequencerSynth, -1);
 }
@@ -247,9 +282,11 @@ bool FluidSynthOutput::openJack()
 {
     auto stream = std::make_unique<JackAudioStream>();
     const auto render = [](void* context, float* left, float* right, std::uint32_t frames) {
-        fluid_synth_write_float(static_cast<_fluid_synth_t*>(context), static_cast<int>(frames), left, 0, 1, right, 0, 1);
+        auto& output = *static_cast<FluidSynthOutput*>(context);
+        output.sequenceWaitingNotes();
+        fluid_synth_write_float(output.m_synth, static_cast<int>(frames), left, 0, 1, right, 0, 1);
     };
-    if (!stream->open(render, m_synth, { "velmora", m_config.suspendAfterSilence, m_serverLostHandler }))
+    if (!stream->open(render, this, { "velmora", m_config.suspendAfterSilence, m_serverLostHandler }))
         return false;
     if (stream->sampleRate() != m_config.sampleRate) {
         // The server's rate rules; the synth follows it (its voices are all silent now).
@@ -268,10 +305,12 @@ bool FluidSynthOutput::openPulse()
 {
     auto stream = std::make_unique<PulseAudioStream>();
     const auto render = [](void* context, float* interleaved, std::uint32_t frames) {
-        fluid_synth_write_float(static_cast<_fluid_synth_t*>(context), static_cast<int>(frames), interleaved, 0, 2, interleaved, 1, 2);
+        auto& output = *static_cast<FluidSynthOutput*>(context);
+        output.sequenceWaitingNotes();
+        fluid_synth_write_float(output.m_synth, static_cast<int>(frames), interleaved, 0, 2, interleaved, 1, 2);
     };
     const auto bufferFrames = static_cast<std::uint32_t>(m_config.periodSize * m_config.periods);
-    if (!stream->open(render, m_synth, { m_config.sampleRate, bufferFrames, m_config.suspendAfterSilence, m_serverLostHandler }))
+    if (!stream->open(render, this, { m_config.sampleRate, bufferFrames, m_config.suspendAfterSilence, m_serverLostHandler }))
         return false;
     m_pulse = std::move(stream);
     return true;
@@ -284,6 +323,11 @@ void FluidSynthOutput::close()
     m_jack.reset();
     m_pulse.reset();
     m_audioLost = false;
+    {
+        std::lock_guard lock(m_waitingMutex);
+        m_waitingNotes.clear();
+        m_notesWaiting = false;
+    }
     if (m_driver)
         delete_fluid_audio_driver(m_driver);
     if (m_sequencer)
@@ -366,8 +410,10 @@ void FluidSynthOutput::expectNotes()
 
 void FluidSynthOutput::render(float* left, float* right, int frames)
 {
-    if (m_synth && !m_driver && !m_jack && !m_pulse)
+    if (m_synth && !m_driver && !m_jack && !m_pulse) {
+        sequenceWaitingNotes();
         fluid_synth_write_float(m_synth, frames, left, 0, 1, right, 0, 1);
+    }
 }
 
 std::unique_ptr<Microphone> FluidSynthOutput::makeMicrophone()

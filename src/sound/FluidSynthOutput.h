@@ -3,11 +3,15 @@
 // the desktop's audio server, so that sound works with no MIDI setup at all.
 #pragma once
 
+#include "MidiInput.h"
 #include "MidiOutput.h"
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -31,6 +35,8 @@ struct FluidSynthConfig {
     // Through JACK or PulseAudio: silence this long rests the synth's stream
     // until the next note, so that a waiting program costs no CPU.
     std::chrono::milliseconds suspendAfterSilence { 10000 };
+    // The monotonic clock in microseconds, which sendLater()'s delays count on.
+    std::function<std::int64_t()> clockUs = monotonicMicroseconds;
 };
 
 class JackAudioStream;
@@ -59,6 +65,10 @@ public:
     bool playsFromAnyThread() const override { return true; }
     void sendFromAnyThread(ShortMessage message) override;
     // Through FluidSynth's sequencer, timed by the samples the synth renders.
+    // That clock stands still while the stream rests, so a note is handed to
+    // the sequencer only as the stream next renders, its delay counted from
+    // the call on the monotonic clock: a rest (or a return to the server's
+    // graph) in between does not make it late.
     bool sendLater(ShortMessage message, int delayMs) override;
     void cancelLater() override;
     void reset() override;
@@ -86,6 +96,9 @@ public:
 
 private:
     bool openJack();
+    // The stream's thread, before each period it renders.
+    void sequenceWaitingNotes();
+    bool sequence(ShortMessage message, int delayMs);
     bool openPulse();
     // Plays through the first of these drivers that opens.
     bool openAudio(const std::vector<std::string>& drivers);
@@ -107,6 +120,14 @@ private:
     std::string m_warning;
     std::function<void()> m_serverLostHandler;
     bool m_keepReady = false;
+    // Notes of sendLater() waiting for the stream's next period.
+    struct WaitingNote {
+        std::int64_t dueUs;
+        ShortMessage message;
+    };
+    std::mutex m_waitingMutex;
+    std::vector<WaitingNote> m_waitingNotes;
+    std::atomic<bool> m_notesWaiting { false };
     bool m_audioLost = false; // its server went away; played through again once back
     // Before the synth or its JACK stream changes: no call from another thread
     // uses them until letOtherThreadsIn().

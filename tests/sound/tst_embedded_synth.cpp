@@ -74,10 +74,13 @@ double fundamental(const std::vector<float>& samples)
     return 0;
 }
 
-std::unique_ptr<FluidSynthOutput> offlineSynth()
+// Offline, on a clock that moves only when `clockUs` is changed.
+std::unique_ptr<FluidSynthOutput> offlineSynth(const std::int64_t* clockUs = nullptr)
 {
+    static const std::int64_t Stopped = 0;
     FluidSynthConfig config;
     config.drivers.clear();
+    config.clockUs = [clockUs = clockUs ? clockUs : &Stopped] { return *clockUs; };
     auto synth = std::make_unique<FluidSynthOutput>(config);
     if (synth->open() != MidiOk)
         return nullptr;
@@ -199,6 +202,28 @@ private slots:
         synth->cancelLater();
         resetSound(*synth);
         render(*synth, 96);
+        QCOMPARE(rms(render(*synth, 9600)), 0.0);
+    }
+
+    // The synth's clock stands still while its stream rests: a note's delay
+    // counts from the call, so time spent before the stream renders again
+    // (a rest, a return to the server's graph) does not make it late; one
+    // whose time passed long ago (the server away) is not played at all.
+    void notesScheduledBeforeARestAreNotLate()
+    {
+        std::int64_t nowUs = 0;
+        auto synth = offlineSynth(&nowUs);
+        QVERIFY(synth);
+        QVERIFY(synth->sendLater(makeShortMessage(0x99, 76, 110), 100));
+        nowUs = 40'000; // 40 ms go by before the next period is rendered
+        const std::vector<float> sound = render(*synth, 9600);
+        const auto first = std::find_if(sound.begin(), sound.end(), [](float sample) { return std::abs(sample) > 1e-4f; }) - sound.begin();
+        QVERIFY2(first >= 2880 && first < 2880 + 64 + 48, QByteArray::number(first)); // 60 ms into what is rendered
+
+        resetSound(*synth);
+        render(*synth, 96);
+        QVERIFY(synth->sendLater(makeShortMessage(0x99, 76, 110), 10));
+        nowUs += 200'000;
         QCOMPARE(rms(render(*synth, 9600)), 0.0);
     }
 
