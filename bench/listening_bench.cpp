@@ -141,6 +141,8 @@ void printCapture(const char* path, const CaptureFigures& figures)
         path, onsetMedian, onsetP95, figures.onsetErrorMs.size(), verdict(onsetMedian <= 15.0 && onsetP95 <= 30.0));
 }
 
+void printOfflineOnsetRows(Renderer& renderer);
+
 // Through JACK (the running server named by JACK_DEFAULT_SERVER) and a
 // private PulseAudio whose pipe source is filled at a sound card's pace.
 int measureCapturePaths()
@@ -180,7 +182,53 @@ int measureCapturePaths()
             printCapture("PulseAudio (pipe source)", figures);
         }
     }
+    printOfflineOnsetRows(renderer);
     return 0;
+}
+
+// The same notes as the capture paths are played, heard offline: where the
+// listener puts each note's start against its first sample, without a
+// capture clock's own error.
+void printOfflineOnsets(Renderer& renderer, Noise noise, double snr)
+{
+    constexpr int Programs[] = { 0, 40, 73, 24 };
+    std::vector<double> errorsMs;
+    std::map<int, std::vector<double>> byProgram;
+    for (int note = 48; note <= 84; ++note)
+        for (int program : Programs) {
+            const Sound sound = renderer.notes(program, { note }, noise, snr, 0, 0.3, 0.5, unsigned(note));
+            const Outcome outcome = listenTo(sound, { note });
+            if (!outcome.answer)
+                continue;
+            const double ms
+                = (static_cast<double>(outcome.answer->startFrame) - static_cast<double>(sound.onsetFrame)) * 1000.0 / SampleRate;
+            errorsMs.push_back(std::abs(ms));
+            if (getenv("ONSETS_ALL"))
+                std::fprintf(stderr, "%d %d %d %+.1f\n", int(noise), program, note, ms);
+            byProgram[program].push_back(ms);
+        }
+    std::string perInstrument;
+    for (const auto& [program, errors] : byProgram) {
+        const auto [low, high] = std::minmax_element(errors.begin(), errors.end());
+        char text[96];
+        const char* name = program == 0 ? "piano" : program == 40 ? "violin" : program == 73 ? "flute" : "guitar";
+        std::snprintf(text, sizeof text, "%s%s %+.1f to %+.1f ms", perInstrument.empty() ? "" : "; ", name, *low, *high);
+        perInstrument += text;
+    }
+    const char* condition = noise == Noise::None ? "clean" : noise == Noise::White ? "white noise" : "pink noise";
+    std::printf("| offline, %s%s: a note's start found against its first sample (piano, violin, flute, guitar, C3 to C6), median "
+                "(p95) | %.1f ms (%.1f ms) over %zu notes; %s | median ≤ 15 ms, p95 ≤ 30 ms | %s |\n",
+        condition, noise == Noise::None ? "" : (" " + std::to_string(int(snr)) + " dB").c_str(), percentile(errorsMs, 0.5),
+        percentile(errorsMs, 0.95), errorsMs.size(), perInstrument.c_str(),
+        verdict(percentile(errorsMs, 0.5) <= 15.0 && percentile(errorsMs, 0.95) <= 30.0));
+}
+
+void printOfflineOnsetRows(Renderer& renderer)
+{
+    printOfflineOnsets(renderer, Noise::None, 0);
+    printOfflineOnsets(renderer, Noise::Pink, 20);
+    printOfflineOnsets(renderer, Noise::White, 20);
+    printOfflineOnsets(renderer, Noise::Pink, 10);
 }
 
 } // namespace
@@ -190,6 +238,11 @@ int main(int argc, char** argv)
     QCoreApplication application(argc, argv);
     if (argc > 1 && std::string(argv[1]) == "--capture")
         return measureCapturePaths();
+    if (argc > 1 && std::string(argv[1]) == "--onsets") {
+        Renderer renderer;
+        printOfflineOnsetRows(renderer);
+        return 0;
+    }
     const bool brief = argc > 1 && std::string(argv[1]) == "--brief"; // every third note, for a quick look
     Renderer renderer;
     if (!renderer.ready()) {

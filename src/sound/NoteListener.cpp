@@ -77,6 +77,14 @@ constexpr int SameAttackHops = 19; // 100 ms
 // on a note still sounding (a slow swell rises as much, but sooner).
 constexpr double FreshAttackDb = 12.0;
 constexpr int FreshAttackAfterHops = 56; // 300 ms
+// A start is put back to the first of the hops before it whose own level
+// stands this far above the quietest of them: where a slow attack (a bow, a
+// breath) left the silence or the noise, not where it became loud enough to
+// be called a start. At most BacktrackHops (64 ms) back.
+constexpr double BacktrackAboveDb = 4.0;
+constexpr int BacktrackHops = 12;
+// A hop louder than the one after it by more than this is not the attack's rise.
+constexpr double BacktrackSwingDb = 1.0;
 // Hops below floor + this end a note that was being heard.
 constexpr double EndAboveFloorDb = 3.0;
 constexpr int EndAfterQuietHops = 10;
@@ -124,6 +132,7 @@ NoteListener::NoteListener(ListenerConfig config)
     m_history.assign(ChordWindow, 0.0f);
     static_assert(std::tuple_size_v<decltype(m_recentLevels)> == RiseHops);
     m_recentLevels.fill(-120.0);
+    m_hopLevels.fill(-120.0);
     m_window.resize(ChordWindow);
     for (unsigned i = 0; i < ChordWindow; ++i)
         m_window[i] = static_cast<float>(0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * i / (ChordWindow - 1)));
@@ -303,6 +312,29 @@ std::optional<NoteListener::Attack> NoteListener::soundStarted(const float* hop,
     return std::nullopt;
 }
 
+int NoteListener::hopsRisenBefore(int most) const
+{
+    const std::size_t count = m_hopLevels.size();
+    // back 0: this hop's own level; 1, the one before it; and so on.
+    const auto levelBack = [&](std::size_t back) { return m_hopLevels[(m_hopLevelsAt + 2 * count - 1 - back) % count]; };
+    // What was there before: the typical level of the hops older than any
+    // the start may be put back to (noise swings a hop's level by a few dB).
+    std::vector<double> older;
+    for (std::size_t back = BacktrackHops + 1; back < count; ++back)
+        older.push_back(levelBack(back));
+    std::nth_element(older.begin(), older.begin() + static_cast<long>(older.size() / 2), older.end());
+    const double before = older[older.size() / 2];
+    // Back while the level keeps falling towards what was there before.
+    int risen = 0;
+    while (risen < most) {
+        const double earlier = levelBack(static_cast<std::size_t>(risen) + 1);
+        if (earlier <= before + BacktrackAboveDb || earlier > levelBack(static_cast<std::size_t>(risen)) + BacktrackSwingDb)
+            break;
+        ++risen;
+    }
+    return risen;
+}
+
 void NoteListener::trackPitch()
 {
     // YIN-FFT looks at the last PitchWindow samples, which are all it keeps:
@@ -442,6 +474,8 @@ std::optional<HeardAnswer> NoteListener::listen(const float* hop)
     // The level over the last 21 ms, longer than a hop: a low note's period
     // (15 ms at C2) would make a single hop's level swing with its waveform.
     m_levelDb = levelOfLast(LevelWindow);
+    m_hopLevels[m_hopLevelsAt] = levelOfLast(HopFrames);
+    m_hopLevelsAt = (m_hopLevelsAt + 1) % m_hopLevels.size();
 
     // One attack may be announced twice (the level's rise, then the onset
     // detector a few hops later): starts closer together than that are one.
@@ -465,7 +499,7 @@ std::optional<HeardAnswer> NoteListener::listen(const float* hop)
             = m_ownSoundRinging || (hopStart + HopFrames >= m_ownSoundFrom && hopStart <= m_ownSoundUntil && m_ownSoundUntil > 0);
         m_ownSoundRinging = ownSound;
         m_state = ownSound ? State::Done : State::Hearing;
-        m_startFrame = hopStart;
+        m_startFrame = hopStart - HopFrames * static_cast<std::uint64_t>(hopsRisenBefore(std::min(m_hopsSinceStart - 1, BacktrackHops)));
         m_hopsSinceStart = 0;
         m_candidate = -1;
         m_agreeing = 0;

@@ -65,6 +65,9 @@ private:
     };
     // A note starting in this hop, and how.
     std::optional<Attack> soundStarted(const float* hop, double levelDb);
+    // How many of the hops just before this one (at most `most`) the sound
+    // had already risen in: a slow attack is found later than it began.
+    int hopsRisenBefore(int most) const;
     std::optional<HeardAnswer> judgeChord();
     double noteHz(int note) const;
     // The tempered note nearest `hz` (and the exact pitch), or -1 when it lies between notes or outside the range.
@@ -109,6 +112,8 @@ private:
     bool m_pitchCurrent = false; // YIN-FFT has seen every hop up to the last
     std::array<double, 16> m_recentLevels; // the last hops' levels, a ring
     std::size_t m_recentAt = 0;
+    std::array<double, 32> m_hopLevels; // each of the last hops' own level, a ring
+    std::size_t m_hopLevelsAt = 0;
     std::vector<int> m_lastAnswer; // what answered last, until it has gone quiet
     bool m_ownSoundRinging = false; // the program's own note started the sound heard now
     int m_silentHops = 0;

@@ -104,6 +104,31 @@ private slots:
         QVERIFY2(ms > 0 && ms < 250, qPrintable(QString::number(ms)));
     }
 
+    // A note's start is where it left the noise, not where it grew loud
+    // enough to be called a start: a bowed or blown attack takes tens of
+    // milliseconds to do that. A sharp attack is not put before its first
+    // sample by the noise in front of it.
+    void aNoteStartsWhereItLeftTheNoise_data()
+    {
+        QTest::addColumn<int>("program");
+        QTest::addColumn<int>("note");
+        QTest::newRow("flute C#4") << 73 << 61;
+        QTest::newRow("flute C5") << 73 << 72;
+        QTest::newRow("violin A#4") << 40 << 70;
+        QTest::newRow("piano G#5") << 0 << 80;
+        QTest::newRow("guitar G#5") << 24 << 80;
+    }
+    void aNoteStartsWhereItLeftTheNoise()
+    {
+        QFETCH(int, program);
+        QFETCH(int, note);
+        const Sound sound = renderer().notes(program, { note }, Noise::Pink, 20, 0, 0.3, 0.5, unsigned(note));
+        const Heard heard = listenTo(sound.samples, { note });
+        QVERIFY2(heard.answers.size() == 1, qPrintable(describe(heard)));
+        const double ms = (double(heard.answers[0].startFrame) - double(sound.onsetFrame)) * 1000.0 / SampleRate;
+        QVERIFY2(ms > -2.5 * NoteListener::HopFrames * 1000.0 / SampleRate && ms <= 20.0, qPrintable(QString::number(ms)));
+    }
+
     // Two notes a fifth or a third apart share a pitch below both that is
     // not played: no such note is heard, asked or not.
     void twoNotesTogetherMakeNoNoteBelowThem_data()
