@@ -857,6 +857,64 @@ PulseSilence pulseSilence(int notesAfterSilence, int silenceS)
     return result;
 }
 
+// The metronome through PulseAudio: clicks scheduled after the stream has
+// rested (corked), each timed where it reaches the test speaker (2 ms ticks).
+struct PulseClicks {
+    Figures jitterMs; // against the first click
+    Figures delayMs; // from its time on the monotonic clock to the speaker
+    int clicks = 0;
+    std::string notRun;
+};
+
+PulseClicks pulseClickJitter(int clicks)
+{
+    PulseClicks result;
+    PulseServer pulse;
+    if (!pulse.isRunning()) {
+        result.notRun = "the PulseAudio daemon did not start";
+        return result;
+    }
+    FluidSynthConfig config;
+    config.drivers = { "pulseaudio" };
+    config.suspendAfterSilence = std::chrono::milliseconds(1000);
+    FluidSynthOutput synth(config);
+    if (synth.open() != MidiOk || !synth.pulseStream()) {
+        result.notRun = "the synth did not open on the PulseAudio daemon";
+        return result;
+    }
+    for (int i = 0; i < 100 && !synth.pulseStream()->isSuspended(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    constexpr int StepMs = 500;
+    const auto scheduled = std::chrono::steady_clock::now();
+    const std::int64_t scheduledNs = PulseServer::now();
+    for (int i = 0; i < clicks; ++i)
+        if (!synth.sendLater(makeShortMessage(0x99, i % 4 == 0 ? 76 : 77, 100), StepMs * (i + 1))) {
+            result.notRun = "the synth did not schedule a click";
+            return result;
+        }
+    std::vector<double> heardMs, delays;
+    for (int i = 0; i < clicks; ++i) {
+        std::this_thread::sleep_until(scheduled + std::chrono::milliseconds(StepMs * (i + 1) - 150));
+        pulse.arm();
+        std::this_thread::sleep_until(scheduled + std::chrono::milliseconds(StepMs * (i + 1) + 300));
+        const std::int64_t heard = pulse.firstSoundAt();
+        synth.reset();
+        if (!heard) {
+            result.notRun = "a click never reached the speaker";
+            return result;
+        }
+        heardMs.push_back(static_cast<double>(heard - scheduledNs) / 1e6);
+        delays.push_back(heardMs.back() - StepMs * (i + 1));
+    }
+    std::vector<double> jitter;
+    for (int i = 0; i < clicks; ++i)
+        jitter.push_back(std::abs(heardMs[static_cast<std::size_t>(i)] - heardMs[0] - StepMs * i));
+    result.jitterMs = summarise(jitter);
+    result.delayMs = summarise(delays);
+    result.clicks = clicks;
+    return result;
+}
+
 } // namespace
 
 // A row whose measurement did not run: no figure, and why.
@@ -928,6 +986,10 @@ int main(int argc, char* argv[])
         std::printf(
             "| clicks: against their schedule p99 %.2f ms (median %.2f), period %.2f ms; against the monotonic clock %.2f to %.2f ms |\n",
             click.errorMs.p99, click.errorMs.median, click.periodMs, click.againstScheduleMs.low, click.againstScheduleMs.high);
+        const PulseClicks pulseClicks = pulseClickJitter(20);
+        std::printf("| PulseAudio clicks: %s p99 %.2f ms (median %.2f); delay to the speaker %.2f–%.2f ms |\n",
+            pulseClicks.notRun.empty() ? "against the first" : pulseClicks.notRun.c_str(), pulseClicks.jitterMs.p99,
+            pulseClicks.jitterMs.median, pulseClicks.delayMs.low, pulseClicks.delayMs.high);
         return sounded.ran && click.ran ? 0 : 1;
     }
     const Figures press = keyPressToSound(3000);
@@ -1074,6 +1136,17 @@ int main(int argc, char* argv[])
     if (click.ran)
         std::printf("| metronome on JACK: the click farthest from its time on the monotonic clock | %.2f ms | | | of the same clicks |\n",
             std::max(std::abs(click.againstScheduleMs.low), std::abs(click.againstScheduleMs.high)));
+
+    if (const PulseClicks pulseClicks = pulseClickJitter(20); !pulseClicks.notRun.empty()) {
+        noFigure("metronome on PulseAudio: a click at the test speaker against its schedule", pulseClicks.notRun.c_str());
+    } else {
+        std::printf("| metronome on PulseAudio: a click at the test speaker against its schedule | %.2f ms | %.2f ms | %.2f–%.2f ms | %d "
+                    "clicks 500 ms apart scheduled while the stream rested, against the first click; the speaker reads every 2 ms |\n",
+            pulseClicks.jitterMs.median, pulseClicks.jitterMs.p99, pulseClicks.jitterMs.low, pulseClicks.jitterMs.high, pulseClicks.clicks);
+        std::printf("| metronome on PulseAudio: a click's time on the monotonic clock to the test speaker | %.2f ms | | %.2f–%.2f ms | the "
+                    "same clicks, through the stream's and the sink's buffers |\n",
+            pulseClicks.delayMs.median, pulseClicks.delayMs.low, pulseClicks.delayMs.high);
+    }
 
     const SoundedKeyboard sounded = soundedKeyboard(3, 15);
     if (!sounded.ran) {
