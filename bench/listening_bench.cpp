@@ -64,10 +64,11 @@ double percentile(std::vector<double> values, double share)
 
 const char* verdict(bool met) { return met ? "met" : "not met"; }
 
-void silence(void*, float* left, float* right, std::uint32_t frames)
+bool silence(void*, float* left, float* right, std::uint32_t frames, std::int64_t)
 {
     std::fill_n(left, frames, 0.0f);
     std::fill_n(right, frames, 0.0f);
+    return false;
 }
 
 // Notes played through a real capture path one after another, each after the

@@ -713,7 +713,7 @@ SoundedKeyboard soundedKeyboard(int notesAfterSilence, int silenceS)
 // cycle that first carries it, counted in the audio clock's frames) against
 // where its schedule puts it.
 struct ClickJitter {
-    Figures errorMs; // each click's distance from its place, the first click's being the reference
+    Figures errorMs; // each click's distance from the clicks' usual place against their times
     // Each click's cycle against its time on the monotonic clock (the one the
     // playing is judged on): 0 to minus one period when the click is heard in
     // the cycle its time falls in.
@@ -761,9 +761,13 @@ ClickJitter clickJitter(int clicks)
         againstSchedule.push_back(static_cast<double>(static_cast<std::int64_t>(cycle) + jackToMonotonicUs - dueUs) / 1000.0);
     }
     result.againstScheduleMs = summarise(againstSchedule);
+    // The jitter: each click's distance from the clicks' usual place against
+    // their times (the sequencer's blocks and the cycle a click falls in
+    // give all of them the same offset, which a learner's calibration takes off).
+    const double usual = summarise(againstSchedule).median;
     std::vector<double> errors;
-    for (int i = 0; i < clicks; ++i)
-        errors.push_back(std::abs(heard[static_cast<std::size_t>(i)] - heard[0] - StepMs * i));
+    for (const double against : againstSchedule)
+        errors.push_back(std::abs(against - usual));
     result.errorMs = summarise(errors);
     result.clicks = clicks;
     result.ran = true;
@@ -860,7 +864,7 @@ PulseSilence pulseSilence(int notesAfterSilence, int silenceS)
 // The metronome through PulseAudio: clicks scheduled after the stream has
 // rested (corked), each timed where it reaches the test speaker (2 ms ticks).
 struct PulseClicks {
-    Figures jitterMs; // against the first click
+    Figures jitterMs; // against the clicks' usual place
     Figures delayMs; // from its time on the monotonic clock to the speaker
     int clicks = 0;
     std::string notRun;
@@ -906,11 +910,11 @@ PulseClicks pulseClickJitter(int clicks)
         heardMs.push_back(static_cast<double>(heard - scheduledNs) / 1e6);
         delays.push_back(heardMs.back() - StepMs * (i + 1));
     }
-    std::vector<double> jitter;
-    for (int i = 0; i < clicks; ++i)
-        jitter.push_back(std::abs(heardMs[static_cast<std::size_t>(i)] - heardMs[0] - StepMs * i));
-    result.jitterMs = summarise(jitter);
     result.delayMs = summarise(delays);
+    std::vector<double> jitter;
+    for (const double delay : delays)
+        jitter.push_back(std::abs(delay - result.delayMs.median));
+    result.jitterMs = summarise(jitter);
     result.clicks = clicks;
     return result;
 }
@@ -983,13 +987,12 @@ int main(int argc, char* argv[])
             sounded.afterSilenceMs.median, sounded.afterSilenceMs.low, sounded.afterSilenceMs.high, sounded.runningMs.median,
             sounded.periodMs);
         const ClickJitter click = clickJitter(20);
-        std::printf(
-            "| clicks: against their schedule p99 %.2f ms (median %.2f), period %.2f ms; against the monotonic clock %.2f to %.2f ms |\n",
+        std::printf("| clicks: jitter p99 %.2f ms (median %.2f), period %.2f ms; against the monotonic clock %.2f to %.2f ms |\n",
             click.errorMs.p99, click.errorMs.median, click.periodMs, click.againstScheduleMs.low, click.againstScheduleMs.high);
         const PulseClicks pulseClicks = pulseClickJitter(20);
         std::printf("| PulseAudio clicks: %s p99 %.2f ms (median %.2f); delay to the speaker %.2f–%.2f ms |\n",
-            pulseClicks.notRun.empty() ? "against the first" : pulseClicks.notRun.c_str(), pulseClicks.jitterMs.p99,
-            pulseClicks.jitterMs.median, pulseClicks.delayMs.low, pulseClicks.delayMs.high);
+            pulseClicks.notRun.empty() ? "jitter" : pulseClicks.notRun.c_str(), pulseClicks.jitterMs.p99, pulseClicks.jitterMs.median,
+            pulseClicks.delayMs.low, pulseClicks.delayMs.high);
         return sounded.ran && click.ran ? 0 : 1;
     }
     const Figures press = keyPressToSound(3000);
@@ -1127,21 +1130,19 @@ int main(int argc, char* argv[])
         std::printf(
             "| metronome on JACK: a click at a listener against its schedule | %.2f ms | %.2f ms | %.2f–%.2f ms | %d clicks 500 ms apart "
             "scheduled on the synth's clock while it rested out of the graph, each timed to the JACK cycle that first carries it, "
-            "against the first click; one period is %.2f ms |\n",
+            "against the clicks' median place; one period is %.2f ms |\n",
             click.errorMs.median, click.errorMs.p99, click.errorMs.low, click.errorMs.high, click.clicks, click.periodMs);
     if (click.ran)
         std::printf("| metronome on JACK: a click's cycle against its time on the monotonic clock | %.2f ms | | %.2f to %.2f ms | the "
                     "same clicks; the cycle its time falls in starts 0 to %.2f ms before it |\n",
             click.againstScheduleMs.median, click.againstScheduleMs.low, click.againstScheduleMs.high, click.periodMs);
-    if (click.ran)
-        std::printf("| metronome on JACK: the click farthest from its time on the monotonic clock | %.2f ms | | | of the same clicks |\n",
-            std::max(std::abs(click.againstScheduleMs.low), std::abs(click.againstScheduleMs.high)));
 
     if (const PulseClicks pulseClicks = pulseClickJitter(20); !pulseClicks.notRun.empty()) {
         noFigure("metronome on PulseAudio: a click at the test speaker against its schedule", pulseClicks.notRun.c_str());
     } else {
-        std::printf("| metronome on PulseAudio: a click at the test speaker against its schedule | %.2f ms | %.2f ms | %.2f–%.2f ms | %d "
-                    "clicks 500 ms apart scheduled while the stream rested, against the first click; the speaker reads every 2 ms |\n",
+        std::printf(
+            "| metronome on PulseAudio: a click at the test speaker against its schedule | %.2f ms | %.2f ms | %.2f–%.2f ms | %d "
+            "clicks 500 ms apart scheduled while the stream rested, against the clicks' median place; the speaker reads every 2 ms |\n",
             pulseClicks.jitterMs.median, pulseClicks.jitterMs.p99, pulseClicks.jitterMs.low, pulseClicks.jitterMs.high, pulseClicks.clicks);
         std::printf("| metronome on PulseAudio: a click's time on the monotonic clock to the test speaker | %.2f ms | | %.2f–%.2f ms | the "
                     "same clicks, through the stream's and the sink's buffers |\n",

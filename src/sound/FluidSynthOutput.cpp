@@ -16,6 +16,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 namespace velmora {
@@ -200,29 +201,34 @@ bool FluidSynthOutput::sendLater(ShortMessage message, int delayMs)
         return sequence(message, delayMs); // FluidSynth's own driver never rests
     {
         std::lock_guard lock(m_waitingMutex);
-        m_waitingNotes.push_back({ m_config.clockUs() + std::int64_t(std::max(0, delayMs)) * 1000, message });
+        const WaitingNote note { m_config.clockUs() + std::int64_t(std::max(0, delayMs)) * 1000, message };
+        // In order of time: the stream's thread hands them over from the front.
+        m_waitingNotes.insert(std::upper_bound(m_waitingNotes.begin(), m_waitingNotes.end(), note,
+                                  [](const WaitingNote& a, const WaitingNote& b) { return a.dueUs < b.dueUs; }),
+            note);
         m_notesWaiting.store(true, std::memory_order_release);
     }
     expectNotes(); // the stream renders again, if it rests
     return true;
 }
 
-void FluidSynthOutput::sequenceWaitingNotes()
+bool FluidSynthOutput::sequenceWaitingNotes(std::int64_t now, std::int64_t aheadUs)
 {
     if (!m_notesWaiting.load(std::memory_order_acquire))
-        return;
+        return false;
     // Never waits: a caller adding notes right now leaves them for the next period.
     std::unique_lock lock(m_waitingMutex, std::try_to_lock);
     if (!lock.owns_lock())
-        return;
+        return true;
     // A note whose time passed long ago (the server was away) is not played late.
     constexpr std::int64_t LatestUs = 50'000;
-    const std::int64_t now = m_config.clockUs();
-    for (const WaitingNote& note : m_waitingNotes)
-        if (now - note.dueUs <= LatestUs)
-            sequence(note.message, static_cast<int>(std::max<std::int64_t>(0, (note.dueUs - now + 500) / 1000)));
-    m_waitingNotes.clear();
-    m_notesWaiting.store(false, std::memory_order_release);
+    auto note = m_waitingNotes.begin();
+    for (; note != m_waitingNotes.end() && note->dueUs - now <= aheadUs; ++note)
+        if (now - note->dueUs <= LatestUs)
+            sequence(note->message, static_cast<int>(std::max<std::int64_t>(0, (note->dueUs - now + 500) / 1000)));
+    m_waitingNotes.erase(m_waitingNotes.begin(), note);
+    m_notesWaiting.store(!m_waitingNotes.empty(), std::memory_order_release);
+    return !m_waitingNotes.empty();
 }
 
 bool FluidSynthOutput::sequence(ShortMessage message, int delayMs)
@@ -281,10 +287,12 @@ void FluidSynthOutput::sendFromAnyThread(ShortMessage message)
 bool FluidSynthOutput::openJack()
 {
     auto stream = std::make_unique<JackAudioStream>();
-    const auto render = [](void* context, float* left, float* right, std::uint32_t frames) {
+    const auto render = [](void* context, float* left, float* right, std::uint32_t frames, std::int64_t periodUs) {
         auto& output = *static_cast<FluidSynthOutput*>(context);
-        output.sequenceWaitingNotes();
+        // The period's own time: the thread may run a little after it began.
+        const bool notesWait = output.sequenceWaitingNotes(periodUs, HandOverAheadUs);
         fluid_synth_write_float(output.m_synth, static_cast<int>(frames), left, 0, 1, right, 0, 1);
+        return notesWait; // no rest while notes wait: they are handed over only from a period that renders
     };
     if (!stream->open(render, this, { "velmora", m_config.suspendAfterSilence, m_serverLostHandler }))
         return false;
@@ -306,7 +314,11 @@ bool FluidSynthOutput::openPulse()
     auto stream = std::make_unique<PulseAudioStream>();
     const auto render = [](void* context, float* interleaved, std::uint32_t frames) {
         auto& output = *static_cast<FluidSynthOutput*>(context);
-        output.sequenceWaitingNotes();
+        // All at once: what is rendered here plays after the stream's buffer,
+        // longer once it has filled, so the time of rendering is no measure
+        // of a later note's. A buffer drained to nothing is the one way this
+        // stream's clock falls behind, and it does not happen in playing.
+        output.sequenceWaitingNotes(output.m_config.clockUs(), std::numeric_limits<std::int64_t>::max());
         fluid_synth_write_float(output.m_synth, static_cast<int>(frames), interleaved, 0, 2, interleaved, 1, 2);
     };
     const auto bufferFrames = static_cast<std::uint32_t>(m_config.periodSize * m_config.periods);
@@ -411,7 +423,7 @@ void FluidSynthOutput::expectNotes()
 void FluidSynthOutput::render(float* left, float* right, int frames)
 {
     if (m_synth && !m_driver && !m_jack && !m_pulse) {
-        sequenceWaitingNotes();
+        sequenceWaitingNotes(m_config.clockUs(), HandOverAheadUs);
         fluid_synth_write_float(m_synth, frames, left, 0, 1, right, 0, 1);
     }
 }

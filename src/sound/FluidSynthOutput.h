@@ -65,11 +65,15 @@ public:
     bool playsFromAnyThread() const override { return true; }
     void sendFromAnyThread(ShortMessage message) override;
     // Through FluidSynth's sequencer, timed by the samples the synth renders.
-    // That clock stands still while the stream rests, so a note is handed to
-    // the sequencer only as the stream next renders, its delay counted from
-    // the call on the monotonic clock: a rest (or a return to the server's
-    // graph) in between does not make it late.
+    // That clock stands still while the stream rests, and on JACK it falls
+    // behind when the server skips a period of ours. So a note is handed to
+    // the sequencer from a period the stream renders, its delay counted on the
+    // monotonic clock from the call: on JACK only shortly before its time
+    // (HandOverAheadUs; the stream does not rest while notes wait), through
+    // PulseAudio at the first period after a rest. A rest, a return to the
+    // server's graph or a lost period before then does not make it late.
     bool sendLater(ShortMessage message, int delayMs) override;
+    static constexpr std::int64_t HandOverAheadUs = 100'000;
     void cancelLater() override;
     void reset() override;
     std::string describe() const override;
@@ -96,8 +100,9 @@ public:
 
 private:
     bool openJack();
-    // The stream's thread, before each period it renders.
-    void sequenceWaitingNotes();
+    // The stream's thread, before each period it renders (`now` its time):
+    // hands over the notes due within `aheadUs`; true while others wait.
+    bool sequenceWaitingNotes(std::int64_t now, std::int64_t aheadUs);
     bool sequence(ShortMessage message, int delayMs);
     bool openPulse();
     // Plays through the first of these drivers that opens.

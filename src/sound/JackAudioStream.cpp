@@ -104,6 +104,7 @@ bool JackAudioStream::activate()
     m_threadNamed = false; // JACK starts a new thread for the client
     m_connected = false;
     m_connectionsSeen = false;
+    m_jackToMonotonicUs = jackToMonotonicOffset();
     if (jack_activate(m_client) != 0)
         return false;
     m_outOfGraph = false;
@@ -207,7 +208,8 @@ int JackAudioStream::process(jack_nframes_t frames, void* self)
         jack_port_get_latency_range(stream.m_microphonePort, JackCaptureLatency, &latency);
         const auto periodUs = static_cast<std::int64_t>(jack_frames_to_time(stream.m_client, jack_last_frame_time(stream.m_client)));
         stream.m_captureClock.anchor(stream.m_microphoneFrames,
-            periodUs + stream.m_jackToMonotonicUs - static_cast<std::int64_t>(latency.max * 1e6 / stream.m_sampleRate));
+            periodUs + stream.m_jackToMonotonicUs.load(std::memory_order_relaxed)
+                - static_cast<std::int64_t>(latency.max * 1e6 / stream.m_sampleRate));
         stream.m_microphoneFrames += frames;
         ring->write(static_cast<const float*>(jack_port_get_buffer(stream.m_microphonePort, frames)), frames);
         stream.m_microphoneArrived();
@@ -230,7 +232,9 @@ int JackAudioStream::process(jack_nframes_t frames, void* self)
         std::fill_n(right, frames, 0.0f);
         return 0;
     }
-    stream.m_render(stream.m_context, left, right, frames);
+    const auto periodUs = static_cast<std::int64_t>(jack_frames_to_time(stream.m_client, jack_last_frame_time(stream.m_client)));
+    const bool soundToCome
+        = stream.m_render(stream.m_context, left, right, frames, periodUs + stream.m_jackToMonotonicUs.load(std::memory_order_relaxed));
 
     const std::uint64_t sounding = SilenceWatch::soundingFrames(left, right, frames, 1);
     stream.m_soundingFrames.fetch_add(sounding, std::memory_order_relaxed);
@@ -238,7 +242,7 @@ int JackAudioStream::process(jack_nframes_t frames, void* self)
     if (!silent && stream.m_wasSilent)
         stream.m_soundStartedAt = jack_get_time();
     stream.m_wasSilent = silent;
-    if (stream.m_silence.rendered(silent, frames)) {
+    if (stream.m_silence.rendered(silent && !soundToCome, frames)) {
         stream.m_silenceReported = true;
         stream.m_work.release();
     }

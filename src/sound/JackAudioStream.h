@@ -25,8 +25,11 @@ namespace velmora {
 
 class JackAudioStream {
 public:
-    // Called on JACK's real-time thread: writes all `frames` samples of each channel.
-    using Render = void (*)(void* context, float* left, float* right, std::uint32_t frames);
+    // Called on JACK's real-time thread: writes all `frames` samples of each
+    // channel. `periodUs`: when the period began, in monotonic microseconds.
+    // True when sound is still to come (scheduled): the stream does not rest
+    // on this period's silence.
+    using Render = bool (*)(void* context, float* left, float* right, std::uint32_t frames, std::int64_t periodUs);
 
     struct Config {
         std::string clientName = "velmora";
@@ -127,7 +130,7 @@ private:
     jack_port_t* m_microphonePort = nullptr;
     CaptureClock m_captureClock;
     std::uint64_t m_microphoneFrames = 0; // JACK's thread: frames heard since the microphone opened
-    std::int64_t m_jackToMonotonicUs = 0;
+    std::atomic<std::int64_t> m_jackToMonotonicUs { 0 }; // set as the stream joins the graph and as the microphone opens
     std::atomic<SampleRing*> m_microphoneRing { nullptr };
     std::atomic<bool> m_microphoneBusy { false }; // JACK's thread is writing into the ring
     std::function<void()> m_microphoneArrived;

@@ -27,6 +27,24 @@ std::vector<float> render(FluidSynthOutput& synth, int frames)
     return left;
 }
 
+// Renders a millisecond (48 frames) at a time, the clock moving with the audio.
+std::vector<float> renderInTime(FluidSynthOutput& synth, int milliseconds, std::int64_t& clockUs)
+{
+    std::vector<float> sound;
+    for (int ms = 0; ms < milliseconds; ++ms) {
+        const std::vector<float> part = render(synth, 48);
+        sound.insert(sound.end(), part.begin(), part.end());
+        clockUs += 1000;
+    }
+    return sound;
+}
+
+long firstLoud(const std::vector<float>& sound)
+{
+    const auto loud = std::find_if(sound.begin(), sound.end(), [](float sample) { return std::abs(sample) > 1e-4f; });
+    return loud == sound.end() ? -1L : static_cast<long>(loud - sound.begin());
+}
+
 double rms(const std::vector<float>& samples)
 {
     double sum = 0;
@@ -216,15 +234,32 @@ private slots:
         QVERIFY(synth);
         QVERIFY(synth->sendLater(makeShortMessage(0x99, 76, 110), 100));
         nowUs = 40'000; // 40 ms go by before the next period is rendered
-        const std::vector<float> sound = render(*synth, 9600);
-        const auto first = std::find_if(sound.begin(), sound.end(), [](float sample) { return std::abs(sample) > 1e-4f; }) - sound.begin();
+        const long first = firstLoud(renderInTime(*synth, 200, nowUs));
         QVERIFY2(first >= 2880 && first < 2880 + 64 + 48, QByteArray::number(first)); // 60 ms into what is rendered
 
         resetSound(*synth);
         render(*synth, 96);
         QVERIFY(synth->sendLater(makeShortMessage(0x99, 76, 110), 10));
         nowUs += 200'000;
-        QCOMPARE(rms(render(*synth, 9600)), 0.0);
+        QCOMPARE(rms(renderInTime(*synth, 200, nowUs)), 0.0);
+    }
+
+    // A period the server skipped puts the synth's clock behind the monotonic
+    // one for good: notes handed over after it keep their time, and every
+    // note waiting (beyond the first 100 ms) is handed over only then.
+    void notesKeepTheirTimeAfterALostPeriod()
+    {
+        std::int64_t nowUs = 0;
+        auto synth = offlineSynth(&nowUs);
+        QVERIFY(synth);
+        QVERIFY(synth->sendLater(makeShortMessage(0x99, 76, 110), 300));
+        std::vector<float> sound = renderInTime(*synth, 150, nowUs);
+        nowUs += 8000; // 8 ms the synth never rendered
+        const std::vector<float> after = renderInTime(*synth, 250, nowUs);
+        sound.insert(sound.end(), after.begin(), after.end());
+        const long first = firstLoud(sound);
+        // 300 ms on the clock is 292 ms into what was rendered.
+        QVERIFY2(first >= 292 * 48 && first < 292 * 48 + 64 + 48, QByteArray::number(first));
     }
 
     void everyFamilyIsAudible()
