@@ -335,11 +335,7 @@ void FluidSynthOutput::close()
     m_jack.reset();
     m_pulse.reset();
     m_audioLost = false;
-    {
-        std::lock_guard lock(m_waitingMutex);
-        m_waitingNotes.clear();
-        m_notesWaiting = false;
-    }
+    cancelLater();
     if (m_driver)
         delete_fluid_audio_driver(m_driver);
     if (m_sequencer)

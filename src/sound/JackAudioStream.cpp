@@ -200,13 +200,14 @@ int JackAudioStream::process(jack_nframes_t frames, void* self)
         pthread_setname_np(pthread_self(), "velmora-audio");
         stream.m_threadNamed = true;
     }
+    // When this period began, on JACK's clock.
+    const auto periodUs = static_cast<std::int64_t>(jack_frames_to_time(stream.m_client, jack_last_frame_time(stream.m_client)));
     // The microphone first: it is heard whether or not the synth sounds.
     stream.m_microphoneBusy.store(true, std::memory_order_seq_cst);
     if (SampleRing* ring = stream.m_microphoneRing.load(std::memory_order_seq_cst)) {
         // The period's first frame as it reached the system's input.
         jack_latency_range_t latency {};
         jack_port_get_latency_range(stream.m_microphonePort, JackCaptureLatency, &latency);
-        const auto periodUs = static_cast<std::int64_t>(jack_frames_to_time(stream.m_client, jack_last_frame_time(stream.m_client)));
         stream.m_captureClock.anchor(stream.m_microphoneFrames,
             periodUs + stream.m_jackToMonotonicUs.load(std::memory_order_relaxed)
                 - static_cast<std::int64_t>(latency.max * 1e6 / stream.m_sampleRate));
@@ -232,7 +233,6 @@ int JackAudioStream::process(jack_nframes_t frames, void* self)
         std::fill_n(right, frames, 0.0f);
         return 0;
     }
-    const auto periodUs = static_cast<std::int64_t>(jack_frames_to_time(stream.m_client, jack_last_frame_time(stream.m_client)));
     const bool soundToCome
         = stream.m_render(stream.m_context, left, right, frames, periodUs + stream.m_jackToMonotonicUs.load(std::memory_order_relaxed));
 
@@ -292,7 +292,6 @@ bool JackAudioStream::openMicrophone(SampleRing& ring, std::function<void()> arr
     m_microphoneArrived = std::move(arrived);
     m_captureClock.reset();
     m_captureClock.setSampleRate(m_sampleRate);
-    m_jackToMonotonicUs = jackToMonotonicOffset();
     m_microphoneFrames = 0;
     // From here on the stream stays in the graph. Out of it, JACK refuses to
     // connect the port: the stream's thread connects it when it rejoins.

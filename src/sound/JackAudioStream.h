@@ -130,7 +130,7 @@ private:
     jack_port_t* m_microphonePort = nullptr;
     CaptureClock m_captureClock;
     std::uint64_t m_microphoneFrames = 0; // JACK's thread: frames heard since the microphone opened
-    std::atomic<std::int64_t> m_jackToMonotonicUs { 0 }; // set as the stream joins the graph and as the microphone opens
+    std::atomic<std::int64_t> m_jackToMonotonicUs { 0 }; // set each time the stream joins the graph
     std::atomic<SampleRing*> m_microphoneRing { nullptr };
     std::atomic<bool> m_microphoneBusy { false }; // JACK's thread is writing into the ring
     std::function<void()> m_microphoneArrived;
