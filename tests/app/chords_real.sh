@@ -10,7 +10,7 @@ sender=$2
 source "$(dirname "$0")/desktop.sh"
 start_program env VELMORA_DEBUG=1 "$program"
 wait_for_windows 1
-main=$(xdotool search --onlyvisible --pid "$program_pid" | head -n 1)
+main=$(xdotool search --onlyvisible --pid "$program_pid" | sed -n 1p)
 click() { xdotool mousemove --window "$main" "$1" "$2" click 1; sleep 0.3; }
 # A white key's middle, below the black keys: x from 8, 25 pixels a key from C2.
 key_x() {

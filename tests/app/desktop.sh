@@ -56,7 +56,7 @@ if [[ ${WITH_WINDOW_MANAGER:-0} == 1 ]]; then
     openbox_pid=$!
     desktop_pids+=($openbox_pid)
     for _ in $(seq 300); do
-      if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then wm_ready=yes; break; fi
+      if [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *'window id'* ]]; then wm_ready=yes; break; fi
       kill -0 "$openbox_pid" 2>/dev/null || break
       sleep 0.1
     done

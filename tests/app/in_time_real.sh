@@ -33,7 +33,7 @@ wait_for_windows 1
 
 start_keyboard "$sender" TimedKeyboard
 
-main=$(xdotool search --onlyvisible --pid "$program_pid" | head -n 1)
+main=$(xdotool search --onlyvisible --pid "$program_pid" | sed -n 1p)
 xdotool windowactivate --sync "$main" key --clearmodifiers ctrl+r
 wait_for 'grep -q "^velmora: in time: .* bpm, count-in" "$work/err.log"'
 wait_for '[[ $(visible_windows) -ge 2 ]]'

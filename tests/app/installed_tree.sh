@@ -16,15 +16,18 @@ for file in bin/velmora share/applications/$id.desktop share/metainfo/$id.metain
   share/doc/velmora/Readme.txt share/doc/velmora/使用说明.txt share/velmora/pieces/index.txt share/velmora/pieces/minuet-in-g.musicxml; do
   [[ -f $prefix/$file ]] || { echo "missing: $file"; status=1; }
 done
+# Under pipefail, "cmd | grep -q" or "cmd | head" fails whenever cmd is
+# still writing when the reader has had enough (SIGPIPE): output is captured
+# first, and "sed -n 1p" reads to the end.
 # The listening module, loaded only when listening is turned on, where the
 # program looks for it (lib/<multiarch>/velmora beside bin/), and loadable.
-module=$(find "$prefix/lib" -path '*/velmora/libvelmora-listener.so' | head -n 1)
+module=$(find "$prefix/lib" -path '*/velmora/libvelmora-listener.so' | sed -n 1p)
 if [[ -z $module ]]; then
   echo "missing: the listening module"; status=1
-elif ! ldd "$module" | grep -q libaubio; then
+elif [[ $(ldd "$module") != *libaubio* ]]; then
   echo "the listening module does not bring aubio: $module"; status=1
 fi
-ldd "$prefix/bin/velmora" | grep -q libaubio && { echo "the program itself links aubio (it should load it only to listen)"; status=1; }
+[[ $(ldd "$prefix/bin/velmora") == *libaubio* ]] && { echo "the program itself links aubio (it should load it only to listen)"; status=1; }
 # Each language: its translation, its help document, and the name its help
 # document has (the English one needs no translation).
 declare -A documents=([en]=Readme.txt [zh_CN]=使用说明.txt [de]=Hilfe.txt [fr]=Aide.txt [es]=Ayuda.txt

@@ -77,12 +77,12 @@ for start in $(seq 0 "$starts"); do
     seen=$((seen + 1))
   done
 
-  main=$(xdotool search --onlyvisible --pid "$program_pid" | head -n 1)
+  main=$(xdotool search --onlyvisible --pid "$program_pid" | sed -n 1p)
   xdotool windowactivate --sync "$main" key --clearmodifiers ctrl+r
   await "log_has '^velmora: studio phrase: treble: '" 100 || fail "no phrase in the studio"
   await '[[ $(visible_windows) -ge 2 ]]' 100 || fail "no studio window"
   sleep 0.3 # the studio becomes the active window
-  read -r -a line <<<"$(sed -n 's/^velmora: studio phrase: treble: //p' "$err" | head -n 1)"
+  read -r -a line <<<"$(sed -n 's/^velmora: studio phrase: treble: //p' "$err" | sed -n 1p)"
   [[ ${#line[@]} -eq 4 ]] || fail "not a line of four: ${line[*]}"
   # The last note is left unplayed: the run is still under way when the program is ended.
   # Played as a learner plays, a tenth of a second apart: keys within 50 ms of

@@ -6,7 +6,7 @@ set -euo pipefail
 WITH_WINDOW_MANAGER=1 source "$(dirname "$0")/desktop.sh"
 start_program "$1"
 wait_for_windows 1
-main=$(xdotool search --onlyvisible --pid "$program_pid" | head -n 1)
+main=$(xdotool search --onlyvisible --pid "$program_pid" | sed -n 1p)
 # Low enough on the screen that the magnifier fits above it.
 xdotool windowmove "$main" 100 400
 sleep 0.5
@@ -33,7 +33,7 @@ frame_edges() {
 xdotool mousemove --window "$main" 790 85 click 1 # the option cbZoomIn
 wait_for_windows 2
 sleep 1
-zoom=$(xdotool search --onlyvisible --pid "$program_pid" | grep -v "^$main$" | head -n 1)
+zoom=$(xdotool search --onlyvisible --pid "$program_pid" | grep -v "^$main$" | sed -n 1p)
 main_edges=$(frame_edges "$main")
 zoom_edges=$(frame_edges "$zoom")
 read -r main_top _ main_titlebar <<<"$main_edges"

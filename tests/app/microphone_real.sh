@@ -30,7 +30,7 @@ exec 3>"$work/instrument"
 echo connect >&3
 wait_for 'grep -q "^connected" "$work/player.log"' 150
 
-main=$(xdotool search --onlyvisible --pid "$program_pid" | head -n 1)
+main=$(xdotool search --onlyvisible --pid "$program_pid" | sed -n 1p)
 xdotool windowactivate --sync "$main" key --clearmodifiers ctrl+r
 wait_for 'grep -q "^velmora: studio question: treble C major: " "$work/err.log"' 150
 wait_for '[[ $(visible_windows) -ge 2 ]]' 150

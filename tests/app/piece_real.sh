@@ -21,10 +21,10 @@ wait_for '[[ $(visible_windows) -ge 2 ]]'
 
 start_keyboard "$sender" PieceKeyboard
 
-studio=$(xdotool search --onlyvisible --name "Reading studio" | head -n 1)
+studio=$(xdotool search --onlyvisible --name "Reading studio" | sed -n 1p)
 xdotool windowactivate --sync "$studio" key --clearmodifiers alt+s
 wait_for 'grep -q "^velmora: studio phrase: " "$work/err.log"'
-read -r -a line <<<"$(sed -n 's/^velmora: studio phrase: [a-z]*: //p' "$work/err.log" | head -n 1)"
+read -r -a line <<<"$(sed -n 's/^velmora: studio phrase: [a-z]*: //p' "$work/err.log" | sed -n 1p)"
 (( ${#line[@]} >= 4 )) || { echo "not a page of notes: ${line[*]}"; cat "$work/err.log"; exit 1; }
 strike() { echo "send 144 $1 90" >&3; sleep 0.12; echo "send 128 $1 0" >&3; sleep 0.12; }
 for note in "${line[@]}"; do strike "$(midi "$note")"; done

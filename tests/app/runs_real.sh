@@ -24,12 +24,12 @@ wait_for_windows 1
 
 start_keyboard "$sender" RunKeyboard
 
-main=$(xdotool search --onlyvisible --pid "$program_pid" | head -n 1)
+main=$(xdotool search --onlyvisible --pid "$program_pid" | sed -n 1p)
 xdotool windowactivate --sync "$main" key --clearmodifiers ctrl+r
 wait_for 'grep -q "^velmora: studio phrase: treble: " "$work/err.log"'
 wait_for '[[ $(visible_windows) -ge 2 ]]'
 sleep 0.5 # the studio becomes the active window
-read -r -a line <<<"$(sed -n 's/^velmora: studio phrase: treble: //p' "$work/err.log" | head -n 1)"
+read -r -a line <<<"$(sed -n 's/^velmora: studio phrase: treble: //p' "$work/err.log" | sed -n 1p)"
 [[ ${#line[@]} -eq 4 ]] || { echo "not a line of four: ${line[*]}"; cat "$work/err.log"; exit 1; }
 strike() { echo "send 144 $1 90" >&3; sleep 0.15; echo "send 128 $1 0" >&3; sleep 0.15; }
 first=$(midi "${line[0]}")
