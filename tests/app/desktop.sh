@@ -22,12 +22,13 @@ trap cleanup EXIT
 # that answers is only ours while our jackd still runs, else the next name is tried.
 export JACK_NO_START_SERVER=1
 # Realtime scheduling where the system allows it, as on a desktop: a client late
-# for a period loses that period's MIDI events.
+# for a period loses that period's MIDI events. At 128 frames a period these
+# virtual machines are late often enough under load to lose keys; at 256 none were lost.
 started=no
 for slot in "" -1 -2; do
   export JACK_DEFAULT_SERVER="velmora-desktop-$(basename "$0" .sh)$slot"
   for mode in -R -r; do
-    jackd -n "$JACK_DEFAULT_SERVER" "$mode" -d dummy -r 48000 -p 128 >>"$work/jackd.log" 2>&1 &
+    jackd -n "$JACK_DEFAULT_SERVER" "$mode" -d dummy -r 48000 -p 256 >>"$work/jackd.log" 2>&1 &
     jackd_pid=$!
     if jack_wait -s "$JACK_DEFAULT_SERVER" -w -t 10 >/dev/null 2>&1 && sleep 0.2 && kill -0 "$jackd_pid" 2>/dev/null; then
       started=yes; desktop_pids+=($jackd_pid); break 2

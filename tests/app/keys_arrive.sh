@@ -67,13 +67,13 @@ for start in $(seq 0 "$starts"); do
     grep -q "^connected [1-9]" "$work/sender.log" && break
   done
   grep -q "^connected [1-9]" "$work/sender.log" || fail "the program never connected to the keyboard"
-  # A key lost never comes; one merely slow (a busy machine) is given 10 s.
+  # A key lost never comes, however long the wait: a slow one (a busy machine) is given 3 s.
   for i in "${!names[@]}"; do
     note=$(midi "${names[i]}")
     echo "send 144 $note 80" >&3
-    await "log_has '^velmora: keyboard: ${names[i]} down$'" 100 || fail "${names[i]} never went down"
+    await "log_has '^velmora: keyboard: ${names[i]} down$'" 30 || fail "${names[i]} never went down"
     echo "send 128 $note 0" >&3
-    await "log_has '^velmora: keyboard: ${names[i]} up$'" 100 || fail "${names[i]} never came up"
+    await "log_has '^velmora: keyboard: ${names[i]} up$'" 30 || fail "${names[i]} never came up"
     seen=$((seen + 1))
   done
 

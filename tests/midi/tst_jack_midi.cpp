@@ -15,6 +15,7 @@
 #include "RtMidiPorts.h"
 #include "StandardRandom.h"
 #include "TestKeyboard.h"
+#include "ThreadWake.h"
 #include "TrainerPorts.h"
 
 #include <RtMidi.h>
@@ -391,36 +392,50 @@ private slots:
             qPrintable(QString("judged %1 ms, played %2 ms after the question").arg(*responseMs).arg(expected)));
     }
 
-    void aBurstArrivesCompleteAndInOrder()
+    // Every message of a keyboard reaches the program, through the path the
+    // trainer takes (driver thread, inbox, the event loop woken once per
+    // batch), in order: a burst far beyond a MIDI cable's rate, and a long
+    // performance spread over thousands of periods, where a period the server
+    // runs late would lose its messages.
+    void everyMessageArrivesInOrder_data()
     {
-        TestKeyboard keys("BurstKeyboard");
+        QTest::addColumn<QByteArray>("command");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("withinMs");
+        // 32 messages a millisecond: thirty times what a MIDI cable carries.
+        QTest::newRow("a burst") << QByteArray("burst 2000 32") << 2000 << 10000;
+        QTest::newRow("1,000 keys over 4 s") << QByteArray("spaced 1000 4000") << 1000 << 14000;
+    }
+    void everyMessageArrivesInOrder()
+    {
+        QFETCH(QByteArray, command);
+        QFETCH(int, count);
+        QFETCH(int, withinMs);
+        TestKeyboard keys("SteadyKeyboard");
         QVERIFY(keys.ready);
-        // Handed over as the window does it: through the inbox, woken once per batch.
         SystemKeyboardInput input { JackOnly };
         MessageInbox inbox;
-        QObject receiver;
         std::vector<std::vector<unsigned char>> arrived;
-        auto drain = [&] {
+        ThreadWake wake([&] {
             inbox.drain(
                 [&](const MessageInbox::Message& m) { arrived.emplace_back(m.bytes.begin(), m.bytes.begin() + m.size); }, std::size_t(-1));
-        };
-        QCOMPARE(input.open([&](const unsigned char* bytes, std::size_t size, std::int64_t playedAtUs) {
-            if (inbox.push(bytes, size, playedAtUs))
-                QMetaObject::invokeMethod(&receiver, drain, Qt::QueuedConnection);
+        });
+        QCOMPARE(input.open([&](const unsigned char* bytes, std::size_t size, std::int64_t) {
+            if (inbox.push(bytes, size, 0))
+                wake.wake();
         }),
             int(MidiOk));
-        QCOMPARE(QString::fromStdString(input.portName()), QString("BurstKeyboard:keys"));
+        QCOMPARE(QString::fromStdString(input.portName()), QString("SteadyKeyboard:keys"));
         QVERIFY(keys.awaitConnection());
-        constexpr int Burst = 2000;
-        // 32 messages a millisecond: thirty times what a MIDI cable carries.
-        keys.send("burst 2000 32");
-        QTRY_COMPARE_WITH_TIMEOUT(arrived.size(), std::size_t(Burst), 10000);
+        keys.send(command);
+        QTRY_COMPARE_WITH_TIMEOUT(arrived.size(), std::size_t(count), withinMs);
         QTest::qWait(100); // nothing more may come
-        QCOMPARE(arrived.size(), std::size_t(Burst));
-        for (int i = 0; i < Burst; ++i) {
+        QCOMPARE(arrived.size(), std::size_t(count));
+        for (int i = 0; i < count; ++i) {
             QCOMPARE(int(arrived[std::size_t(i)][1]), i % 128);
             QCOMPARE(int(arrived[std::size_t(i)][2]), 1 + i / 128);
         }
+        input.close();
     }
 
     void theExternalOutputSendsExactBytes()
@@ -458,7 +473,9 @@ private slots:
         FluidSynthOutput synth(config);
         QCOMPARE(synth.open(), int(MidiOk));
         QCOMPARE(QString::fromStdString(synth.driverName()), QString("jack"));
-        QVERIFY(synth.bufferingMs() > 0 && synth.bufferingMs() <= 10.0);
+        // Two periods of the server's: what JACK itself holds, nothing of ours.
+        QVERIFY2(synth.bufferingMs() > 0 && synth.bufferingMs() <= 2 * m_jack->periodMs() + 0.01,
+            qPrintable(QString("buffering %1 ms").arg(synth.bufferingMs())));
         qInfo("embedded synth on JACK: buffering %.2f ms, soundfont loaded in %.1f ms", synth.bufferingMs(), synth.soundFontLoadMs());
         synth.send(makeShortMessage(0x90, 60, 64));
         synth.close();

@@ -20,9 +20,12 @@ inline constexpr MidiServices JackOnly = MidiServices::only(MidiService::Jack);
 class JackServer {
 public:
     // Realtime scheduling, as JACK runs on a desktop, falls back to normal
-    // scheduling where the system does not allow it. Without it a client that
-    // is late for a period loses that period's MIDI events.
-    explicit JackServer(int periodFrames = 128, bool realtime = true)
+    // scheduling where the system does not allow it. A client that is late
+    // for a period loses that period's MIDI events: at 128 frames (2.7 ms)
+    // these virtual machines are late often enough under load to lose keys
+    // (33 of 1,000 in one run); at 256 frames none were lost.
+    explicit JackServer(int periodFrames = 256, bool realtime = true)
+        : m_periodFrames(periodFrames)
     {
         // Named after the test program, the same at every run: a server killed
         // with SIGKILL leaves its entry in JACK's registry of servers (eight
@@ -69,6 +72,8 @@ public:
     }
     bool isRunning() const { return m_running; }
     const QString& name() const { return m_name; }
+    // One period of the server's dummy driver (48 kHz).
+    double periodMs() const { return m_periodFrames / 48.0; }
     QString output() { return m_failure + QString::fromLocal8Bit(m_server.readAll()); }
 
 private:
@@ -80,6 +85,7 @@ private:
         return wait.waitForFinished(15000) && wait.exitStatus() == QProcess::NormalExit && wait.exitCode() == 0;
     }
 
+    int m_periodFrames;
     QString m_name;
     QString m_failure; // what each server that did not start said
     QProcess m_server;

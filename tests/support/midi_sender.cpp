@@ -8,6 +8,9 @@
 //                     name, as a USB keyboard pulled out and plugged back in
 //   burst N [P]       N note-ons: note i%128, velocity 1+(i/128)%127, on
 //                     channels 1 and 2 in turn; with P, at most P a millisecond
+//   spaced N US       N note-ons as burst gives them, one every US
+//                     microseconds: a long performance, across thousands
+//                     of periods
 //   period F:B1,B2[,B3] ...
 //                     the messages in one period, each at its frame F (in
 //                     order, within the period), once the queue is empty;
@@ -224,6 +227,17 @@ int main(int argc, char* argv[])
             for (const std::int64_t at : played)
                 std::cout << ' ' << at;
             std::cout << std::endl;
+        } else if (command == "spaced") {
+            int count = 0;
+            long long gapUs = 0;
+            words >> count >> gapUs;
+            auto due = std::chrono::steady_clock::now();
+            for (int i = 0; i < count; ++i) {
+                std::this_thread::sleep_until(due);
+                due += std::chrono::microseconds(gapUs);
+                enqueue({ static_cast<unsigned char>(0x90 | (i % 2)), static_cast<unsigned char>(i % 128),
+                    static_cast<unsigned char>(1 + (i / 128) % 127) });
+            }
         } else if (command == "burst") {
             int count = 0;
             int perMs = 0;
