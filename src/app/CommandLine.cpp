@@ -74,6 +74,8 @@ CommandLine parseCommandLine(const QStringList& arguments, const QProcessEnviron
         result.message = QStringLiteral("velmora %1\n").arg(QStringLiteral(VELMORA_VERSION));
         return result;
     }
+    if (const QString debug = environment.value("VELMORA_DEBUG"); !debug.isEmpty() && debug != "0")
+        result.debugLog = true;
     if (parser.isSet(soundFont)) {
         result.soundFont = parser.value(soundFont);
         const QFileInfo file(result.soundFont);

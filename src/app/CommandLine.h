@@ -27,11 +27,12 @@ struct CommandLine {
     MidiServices midiServices;
     Language language = Language::English;
     QString piece; // a MusicXML file to practise at start; empty: none
+    bool debugLog = false; // VELMORA_DEBUG set, and not to "0": log what happens, let the libraries speak
 };
 
 // `arguments` as main() gets them, the program's name first; `environment`
 // the process's. Each value comes from its option, else its variable
-// (VELMORA_SOUNDFONT, VELMORA_MIDI_OUT, VELMORA_MIDI_API; the locale's
+// (VELMORA_SOUNDFONT, VELMORA_MIDI_OUT, VELMORA_MIDI_API, VELMORA_DEBUG; the locale's
 // LC_ALL, LC_MESSAGES, LANG for the language), else its default.
 CommandLine parseCommandLine(const QStringList& arguments, const QProcessEnvironment& environment);
 

@@ -4,27 +4,25 @@
 #include <alsa/asoundlib.h>
 #include <jack/jack.h>
 
+#include <atomic>
 #include <cstdarg>
 #include <cstdio>
-#include <cstdlib>
 #include <mutex>
-#include <string_view>
 
 namespace velmora {
 
 namespace {
+
+std::atomic<bool> debugging { false };
 
 void dropAlsaMessage(const char*, int, const char*, int, const char*, ...) { }
 void dropJackMessage(const char*) { }
 
 } // namespace
 
-bool debugOutput()
-{
-    // A developer's switch, read where it acts.
-    const char* value = std::getenv("VELMORA_DEBUG");
-    return value && *value && std::string_view(value) != "0";
-}
+bool debugOutput() { return debugging.load(std::memory_order_relaxed); }
+
+void setDebugOutput(bool on) { debugging.store(on, std::memory_order_relaxed); }
 
 void routeLibraryDiagnostics()
 {

@@ -2,8 +2,8 @@
 // What the sound and MIDI libraries print. ALSA, JACK and RtMidi write their
 // own diagnostics to the terminal (some thirty lines on a machine without a
 // sequencer or a JACK server); a normal start prints nothing, and a device
-// that fails gets one line of ours instead. VELMORA_DEBUG=1 lets the
-// libraries speak.
+// that fails gets one line of ours instead. With debugging on (VELMORA_DEBUG=1,
+// read once by main) the libraries speak.
 #pragma once
 
 #include <iostream>
@@ -11,8 +11,10 @@
 
 namespace velmora {
 
-// VELMORA_DEBUG is set to something other than "" or "0".
+// Whether the program logs what it does and lets the libraries speak; off
+// until main says otherwise, before any device opens. Read from any thread.
 bool debugOutput();
+void setDebugOutput(bool on);
 
 // Once per process: ALSA's error handler and JACK's error and info functions
 // print nothing unless debugOutput().

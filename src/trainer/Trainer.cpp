@@ -308,14 +308,14 @@ void Trainer::openDevices()
         if (m_keysSoundOnArrival && size == 3 && ((bytes[0] & 0xF0) == 0x90 || (bytes[0] & 0xF0) == 0x80))
             m_output.sendFromAnyThread(makeShortMessage(bytes[0] & 0xF0, bytes[1] & 0x7F, bytes[2] & 0x7F));
         if (m_inbox.push(bytes, size, playedAtUs))
-            QMetaObject::invokeMethod(this, &Trainer::drainKeyboardInbox, Qt::QueuedConnection);
+            m_keyboardWake.wake();
     });
     // A keyboard plugged in later is connected when its port appears; one burst
     // of announcements makes one look at the ports.
     if (m_portWatcher)
         m_portWatcher->start([this] {
             if (!m_portsChangePending.exchange(true))
-                QMetaObject::invokeMethod(this, &Trainer::onMidiPortsChanged, Qt::QueuedConnection);
+                m_portsWake.wake();
         });
     // Most learners play with the mouse: no keyboard attached is no error.
     if (inputResult != MidiOk && inputResult != MidiBadDeviceId)
@@ -585,7 +585,7 @@ void Trainer::drainKeyboardInbox()
     const bool more
         = m_inbox.drain([this](const MessageInbox::Message& m) { handleMidiMessage(m.bytes.data(), m.size, m.playedAtUs); }, Slice);
     if (more)
-        QMetaObject::invokeMethod(this, &Trainer::drainKeyboardInbox, Qt::QueuedConnection);
+        m_keyboardWake.wake();
 }
 
 void Trainer::onMidiPortsChanged()

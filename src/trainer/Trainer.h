@@ -20,6 +20,7 @@
 #include "PracticeSession.h"
 #include "ProgressRecorder.h"
 #include "StudioController.h"
+#include "ThreadWake.h"
 #include "TrainerPorts.h"
 
 #include <QObject>
@@ -221,6 +222,9 @@ private:
     AttachedKeyboard m_keyboard;
     StudioController m_studio;
     MessageInbox m_inbox;
+    // The driver's threads wake this one without allocating or locking.
+    ThreadWake m_keyboardWake { [this] { drainKeyboardInbox(); } };
+    ThreadWake m_portsWake { [this] { onMidiPortsChanged(); } };
     std::unique_ptr<ProgressRecorder> m_recorder;
     std::function<std::unique_ptr<Microphone>()> m_makeMicrophone;
     std::unique_ptr<Microphone> m_microphone;

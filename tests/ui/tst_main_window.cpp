@@ -667,7 +667,7 @@ private slots:
     {
         QTemporaryFile log;
         QVERIFY(log.open());
-        qputenv("VELMORA_DEBUG", "1");
+        setDebugOutput(true);
         std::fflush(stderr);
         const int terminal = dup(2);
         dup2(log.handle(), 2);
@@ -679,7 +679,7 @@ private slots:
         }
         dup2(terminal, 2);
         ::close(terminal);
-        qunsetenv("VELMORA_DEBUG");
+        setDebugOutput(false);
         log.seek(0);
         const QByteArray text = log.readAll();
         QCOMPARE(text.count("velmora: question: "), qsizetype(2));
