@@ -1,15 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "StudioController.h"
 
+#include "MusicXml.h"
+#include "StudioChoices.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 namespace velmora {
 
-StudioController::StudioController(
-    const Clock& clock, TimerFactory& timers, RandomSource& random, SoundOutput& sound, std::function<std::int64_t()> wallClockMs, bool log)
+StudioController::StudioController(const Clock& clock, TimerFactory& timers, RandomSource& random, SoundOutput& sound,
+    std::function<std::int64_t()> wallClockMs, bool log, Language language)
     : m_clock(clock)
+    , m_language(language)
     , m_session(clock, random)
     , m_sound(sound)
     , m_wallClockMs(std::move(wallClockMs))
@@ -70,8 +77,8 @@ void StudioController::press(int midiNote, std::optional<std::int64_t> playedAtM
 
 void StudioController::release(int midiNote, std::optional<std::int64_t> releasedAtMs)
 {
-    if (m_inTime)
-        m_inTime->release(midiNote, releasedAtMs.value_or(m_clock.nowMs()) - m_inTimeSettings.inputLagMs);
+    if (auto* timed = std::get_if<StudioPageInTime>(&m_mode))
+        timed->page->release(midiNote, releasedAtMs.value_or(m_clock.nowMs()) - m_inTimeSettings.inputLagMs);
     if (m_held.erase(midiNote) && onChanged)
         onChanged();
 }
@@ -153,7 +160,7 @@ void StudioController::startRun(const RunSettings& chosen)
     }
     const std::int64_t startedMs = m_runStartedMs = m_clock.nowMs();
     m_runMusic.reset();
-    m_run = std::make_unique<Run>(m_clock, settings, [this, settings] {
+    auto run = std::make_unique<Run>(m_clock, settings, [this, settings] {
         const std::uint32_t seed = m_seed++;
         m_pageFirstMeasure = 0;
         if (m_piece)
@@ -178,7 +185,7 @@ void StudioController::startRun(const RunSettings& chosen)
         }
         return line;
     });
-    m_run->onNote = [this, startedMs](int line, int index, bool right, std::int64_t atMs) {
+    run->onNote = [this, startedMs](int line, int index, bool right, std::int64_t atMs) {
         const int measure = m_piece && index >= 0 && index < static_cast<int>(m_onsetMeasures.size())
             ? m_onsetMeasures[static_cast<std::size_t>(index)]
             : -1;
@@ -186,27 +193,25 @@ void StudioController::startRun(const RunSettings& chosen)
         if (m_log)
             std::fprintf(stderr, "velmora: studio run: line %d, note %d %s\n", line, index + 1, right ? "right" : "missed");
     };
+    m_mode = StudioPhraseRun { std::move(run) };
     keepPace(); // and tells the window
 }
 
+// The pace timer: whatever is under way looks at the clock.
 void StudioController::keepPace()
 {
-    if (m_calibration) {
-        keepCalibration();
-        return;
-    }
-    if (m_inTime) {
-        keepTime();
-        return;
-    }
-    if (!m_run)
-        return;
-    m_run->tick();
-    if (m_run->isFinished()) {
+    std::visit([this](auto& mode) { keep(mode); }, m_mode);
+}
+
+void StudioController::keep(StudioPhraseRun& mode)
+{
+    Run& run = *mode.run;
+    run.tick();
+    if (run.isFinished()) {
         endRun();
         return;
     }
-    if (const auto due = m_run->nextDueMs())
+    if (const auto due = run.nextDueMs())
         m_pace->start(static_cast<int>(std::max<std::int64_t>(1, *due - m_clock.nowMs())));
     if (onChanged)
         onChanged();
@@ -214,29 +219,27 @@ void StudioController::keepPace()
 
 void StudioController::stopRun()
 {
-    if (m_calibration) {
+    if (std::holds_alternative<StudioCalibration>(m_mode)) {
         m_pace->stop();
         if (m_clicksScheduled)
             m_sound.cancelClicks();
-        m_calibration.reset();
+        m_mode = StudioQuestions {};
         if (onChanged)
             onChanged();
-    }
-    if (m_inTime) {
+    } else if (std::holds_alternative<StudioPageInTime>(m_mode)) {
         endInTime(false);
-        return;
+    } else if (auto* run = std::get_if<StudioPhraseRun>(&m_mode)) {
+        run->run->stop();
+        endRun();
     }
-    if (!m_run)
-        return;
-    m_run->stop();
-    endRun();
 }
 
 void StudioController::endRun()
 {
     m_pace->stop();
-    const Run::Result result = m_run->result();
-    m_runRecord.lines = m_run->lineNumber();
+    const Run& run = *std::get<StudioPhraseRun>(m_mode).run;
+    const Run::Result result = run.result();
+    m_runRecord.lines = run.lineNumber();
     if (m_piece && !m_sections.empty()) {
         m_runRecord.firstMeasure = m_sections.front().firstMeasure;
         m_runRecord.lastMeasure = m_sections.back().firstMeasure + static_cast<int>(m_sections.back().music.measures.size()) - 1;
@@ -248,7 +251,7 @@ void StudioController::endRun()
         std::fprintf(stderr, "velmora: studio run ended: %d read, %d missed, %.0f notes a minute\n", result.notesRead, result.misses,
             result.notesPerMinute);
     m_lastResult = result;
-    m_run.reset();
+    m_mode = StudioQuestions {};
     // A run nobody played (started and stopped, or left to its pace) is not kept.
     if (onRecordRun && m_runKeysPlayed > 0)
         onRecordRun(m_runRecord);
@@ -258,26 +261,34 @@ void StudioController::endRun()
 
 void StudioController::judge(int midiNote, std::optional<std::int64_t> playedAtMs)
 {
-    if (m_calibration) {
-        m_calibration->tap(playedAtMs.value_or(m_clock.nowMs()));
-        if (onChanged)
-            onChanged();
-        return;
-    }
-    if (m_inTime) {
-        ++m_runKeysPlayed;
-        // The lag measured by tapping with the click is the learner's, not early or late.
-        m_inTime->press(midiNote, playedAtMs.value_or(m_clock.nowMs()) - m_inTimeSettings.inputLagMs);
-        if (onChanged)
-            onChanged();
-        return;
-    }
-    if (m_run) {
-        ++m_runKeysPlayed;
-        m_run->press(midiNote, playedAtMs);
-        keepPace(); // ends the run if that was its last note, and tells the window
-        return;
-    }
+    std::visit([&](auto& mode) { press(mode, midiNote, playedAtMs); }, m_mode);
+}
+
+void StudioController::press(StudioCalibration& mode, int, std::optional<std::int64_t> playedAtMs)
+{
+    mode.taps->tap(playedAtMs.value_or(m_clock.nowMs()));
+    if (onChanged)
+        onChanged();
+}
+
+void StudioController::press(StudioPageInTime& mode, int midiNote, std::optional<std::int64_t> playedAtMs)
+{
+    ++m_runKeysPlayed;
+    // The lag measured by tapping with the click is the learner's, not early or late.
+    mode.page->press(midiNote, playedAtMs.value_or(m_clock.nowMs()) - m_inTimeSettings.inputLagMs);
+    if (onChanged)
+        onChanged();
+}
+
+void StudioController::press(StudioPhraseRun& mode, int midiNote, std::optional<std::int64_t> playedAtMs)
+{
+    ++m_runKeysPlayed;
+    mode.run->press(midiNote, playedAtMs);
+    keepPace(); // ends the run if that was its last note, and tells the window
+}
+
+void StudioController::press(StudioQuestions&, int midiNote, std::optional<std::int64_t> playedAtMs)
+{
     // With phrases chosen, keys between runs are heard and judge nothing.
     if (!m_phrases && m_session.press(midiNote, playedAtMs) != StudioSession::Verdict::Pending)
         logQuestion();
@@ -312,16 +323,17 @@ void StudioController::startInTime(const RunSettings& settings)
     TimingWindows windows;
     windows.goodMs = settings.goodWithinMs;
     windows.okMs = settings.okWithinMs;
-    m_inTime = std::make_unique<InTimeRun>(*m_runMusic, settings.tempo, m_runStartedMs, windows);
+    const InTimeRun& page
+        = *m_mode.emplace<StudioPageInTime>(std::make_unique<InTimeRun>(*m_runMusic, settings.tempo, m_runStartedMs, windows)).page;
     m_nextClick = 0;
-    m_clicksScheduled = settings.metronome && scheduleClicks(m_inTime->clicks(), settings.clickVolume);
+    m_clicksScheduled = settings.metronome && scheduleClicks(page.clicks(), settings.clickVolume);
     if (m_log) {
-        std::fprintf(stderr, "velmora: in time: %d bpm, count-in of %d bar(s)\n", settings.tempo, m_inTime->countInBars());
+        std::fprintf(stderr, "velmora: in time: %d bpm, count-in of %d bar(s)\n", settings.tempo, page.countInBars());
         // On the monotonic clock, so that a test's keyboard can play against it.
-        for (std::size_t n = 0; n < m_inTime->schedule().notes.size(); ++n) {
-            const DueNote& due = m_inTime->schedule().notes[n];
+        for (std::size_t n = 0; n < page.schedule().notes.size(); ++n) {
+            const DueNote& due = page.schedule().notes[n];
             std::fprintf(stderr, "velmora: in time: note %zu %s due at %.1f ms, for %.1f ms\n", n + 1, due.name.c_str(),
-                static_cast<double>(m_inTime->downbeatMs()) + due.startMs, due.lengthMs);
+                static_cast<double>(page.downbeatMs()) + due.startMs, due.lengthMs);
         }
     }
     keepTime();
@@ -363,27 +375,28 @@ void StudioController::startCalibration(int clickVolume)
     stopRun();
     m_lastCalibration.reset();
     m_calibrationVolume = clickVolume;
-    m_calibration = std::make_unique<TapCalibration>(m_clock.nowMs());
+    const TapCalibration& taps = *m_mode.emplace<StudioCalibration>(std::make_unique<TapCalibration>(m_clock.nowMs())).taps;
     m_nextClick = 0;
-    m_clicksScheduled = scheduleClicks(m_calibration->clicks(), clickVolume);
+    m_clicksScheduled = scheduleClicks(taps.clicks(), clickVolume);
     keepCalibration();
 }
 
 void StudioController::keepCalibration()
 {
     const std::int64_t now = m_clock.nowMs();
-    clickWhatIsDue(m_calibration->clicks(), true, m_calibrationVolume);
-    if (m_calibration->isOver(now)) {
-        const std::optional<int> lag = m_calibration->lagMs();
+    const TapCalibration& taps = *std::get<StudioCalibration>(m_mode).taps;
+    clickWhatIsDue(taps.clicks(), true, m_calibrationVolume);
+    if (taps.isOver(now)) {
+        const std::optional<int> lag = taps.lagMs();
         if (m_log)
-            std::fprintf(stderr, "velmora: tap with the click: %d of %d taps, %s\n", m_calibration->tapsMatched(), TapCalibration::Taps,
+            std::fprintf(stderr, "velmora: tap with the click: %d of %d taps, %s\n", taps.tapsMatched(), TapCalibration::Taps,
                 lag ? (std::to_string(*lag) + " ms behind the click").c_str() : "no steady lag");
-        m_calibration.reset();
+        m_mode = StudioQuestions {};
         m_lastCalibration = lag;
         if (onCalibrated)
             onCalibrated(lag);
     } else {
-        m_pace->start(static_cast<int>(std::max<std::int64_t>(1, m_calibration->nextEventAfter(now) - now)));
+        m_pace->start(static_cast<int>(std::max<std::int64_t>(1, taps.nextEventAfter(now) - now)));
     }
     if (onChanged)
         onChanged();
@@ -392,15 +405,16 @@ void StudioController::keepCalibration()
 // Clicks that have fallen due, the cursor, the end; then the timer for whatever comes next.
 void StudioController::keepTime()
 {
-    if (!m_inTime)
+    const InTimeRun* timed = inTimeRun();
+    if (!timed)
         return;
     const std::int64_t now = m_clock.nowMs();
-    clickWhatIsDue(m_inTime->clicks(), m_inTimeSettings.metronome, m_inTimeSettings.clickVolume);
-    if (m_inTime->isOver(now)) {
+    clickWhatIsDue(timed->clicks(), m_inTimeSettings.metronome, m_inTimeSettings.clickVolume);
+    if (timed->isOver(now)) {
         endInTime(true);
         return;
     }
-    m_pace->start(static_cast<int>(std::max<std::int64_t>(1, m_inTime->nextEventAfter(now) - now)));
+    m_pace->start(static_cast<int>(std::max<std::int64_t>(1, timed->nextEventAfter(now) - now)));
     if (onChanged)
         onChanged();
 }
@@ -410,7 +424,8 @@ void StudioController::endInTime(bool finished)
     m_pace->stop();
     if (m_clicksScheduled)
         m_sound.cancelClicks(); // a page stopped early leaves no clicks behind
-    TimedPage page { m_inTime->music(), m_inTime->schedule(), m_inTime->result(), m_inTimeSettings.tempo, m_inTime->windows() };
+    const InTimeRun& timed = *inTimeRun();
+    TimedPage page { timed.music(), timed.schedule(), timed.result(), m_inTimeSettings.tempo, timed.windows() };
     const TimingResult& result = page.result;
     // Each note into the record (and the log): right when its pitch is and it came in time.
     int right = 0;
@@ -424,8 +439,8 @@ void StudioController::endInTime(bool finished)
             right += inTime;
             note.errorMs = static_cast<int>(std::lround(*judged.errorMs));
             m_runRecord.notes.push_back({ 1, static_cast<int>(n), inTime,
-                static_cast<std::int64_t>(std::llround(*judged.errorMs + due.startMs)) + (m_inTime->downbeatMs() - m_runStartedMs) });
-            const PlayedKey& key = m_inTime->played()[static_cast<std::size_t>(judged.played)];
+                static_cast<std::int64_t>(std::llround(*judged.errorMs + due.startMs)) + (timed.downbeatMs() - m_runStartedMs) });
+            const PlayedKey& key = timed.played()[static_cast<std::size_t>(judged.played)];
             if (key.upMs)
                 note.heldMs = static_cast<int>(std::lround(*key.upMs - key.downMs));
         }
@@ -453,7 +468,7 @@ void StudioController::endInTime(bool finished)
     const int tempo = page.tempo;
     const double inTime = result.rhythmAccuracy;
     m_lastTimed = std::move(page);
-    m_inTime.reset();
+    m_mode = StudioQuestions {}; // `timed` is gone
     // A page nobody played says nothing about the tempo.
     if (m_inTimeSettings.tempoFollows && m_runKeysPlayed > 0 && onTempoFollowed && followedTempo(tempo, inTime) != tempo)
         onTempoFollowed(followedTempo(tempo, inTime));
@@ -467,6 +482,245 @@ void StudioController::endInTime(bool finished)
     }
     if (onChanged)
         onChanged();
+}
+
+// --- pieces -------------------------------------------------------------------
+
+namespace {
+
+// In the studio window's words, where its translations are.
+constexpr const char* WindowTexts = "velmora::StudioWindow";
+
+const char* pieceErrorText(PieceError error)
+{
+    switch (error) {
+    case PieceError::Unreadable:
+        return QT_TRANSLATE_NOOP("velmora::StudioWindow", "The file cannot be read.");
+    case PieceError::TooLarge:
+        return QT_TRANSLATE_NOOP("velmora::StudioWindow", "The file is too large to be a piece.");
+    case PieceError::NotXml:
+    case PieceError::NotMusicXml:
+        return QT_TRANSLATE_NOOP("velmora::StudioWindow", "The file is not MusicXML.");
+    case PieceError::Timewise:
+        return QT_TRANSLATE_NOOP("velmora::StudioWindow", "The file is timewise MusicXML; save it as partwise MusicXML and open it again.");
+    case PieceError::Damaged:
+    case PieceError::TooDeep:
+        return QT_TRANSLATE_NOOP("velmora::StudioWindow", "The file is damaged.");
+    case PieceError::NoNotes:
+        return QT_TRANSLATE_NOOP("velmora::StudioWindow", "The file has no notes to play.");
+    case PieceError::BadArchive:
+        return QT_TRANSLATE_NOOP("velmora::StudioWindow", "The compressed file is damaged, or names no score.");
+    case PieceError::None:
+        break;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+StudioController::PieceOpening StudioController::openPiece(const QString& path)
+{
+    const PieceReading reading = readPieceFile(path.toStdString());
+    const QString name = QFileInfo(path).fileName();
+    if (!reading.piece) {
+        std::fprintf(stderr, "velmora: piece %s not opened: %s\n", qPrintable(path), reading.detail.c_str());
+        const char* reason = pieceErrorText(reading.error);
+        return { std::nullopt, reason ? m_language.translate(WindowTexts, reason) : QString() };
+    }
+    const Piece& piece = *reading.piece;
+    OpenedPiece opened;
+    const std::pair<LeftOut, const char*> names[] = {
+        { LeftOut::GraceNotes, QT_TRANSLATE_NOOP("velmora::StudioWindow", "grace notes") },
+        { LeftOut::Ornaments, QT_TRANSLATE_NOOP("velmora::StudioWindow", "ornaments") },
+        { LeftOut::Lyrics, QT_TRANSLATE_NOOP("velmora::StudioWindow", "lyrics") },
+        { LeftOut::MoreStaves, QT_TRANSLATE_NOOP("velmora::StudioWindow", "staves after the second") },
+        { LeftOut::MoreParts, QT_TRANSLATE_NOOP("velmora::StudioWindow", "parts after the first") },
+        { LeftOut::MoreVoices, QT_TRANSLATE_NOOP("velmora::StudioWindow", "voices after the second on a staff") },
+        { LeftOut::Repeats, QT_TRANSLATE_NOOP("velmora::StudioWindow", "repeats (played once)") },
+        { LeftOut::UnreadLengths, QT_TRANSLATE_NOOP("velmora::StudioWindow", "tuplets other than triplets") },
+        { LeftOut::DoubleAccidentals, QT_TRANSLATE_NOOP("velmora::StudioWindow", "double sharps and flats (written with one sign)") },
+    };
+    for (const auto& [what, text] : names)
+        if (piece.leftOut.contains(what))
+            opened.leftOut << m_language.translate(WindowTexts, text);
+    opened.title = piece.title.empty() ? QFileInfo(path).completeBaseName() : QString::fromStdString(piece.title);
+    opened.measures = static_cast<int>(piece.music.measures.size());
+    opened.staves = static_cast<int>(piece.music.clefs.size());
+    std::fprintf(stderr, "velmora: piece %s opened: %zu measures%s%s\n", qPrintable(path), piece.music.measures.size(),
+        opened.leftOut.isEmpty() ? "" : "; not read: ", qPrintable(opened.leftOut.join(", ")));
+    if (piece.tempo)
+        opened.tempo = tempoAtCountedBeat(*piece.tempo, piece.music.time);
+    // Measure numbers as the piece counts them: a pickup is measure 0.
+    opened.firstMeasureNumber = m_firstMeasureNumber = firstMeasureNumber(piece.music);
+    m_pieceErrors.clear();
+    if (measureErrorsOf)
+        for (const auto& [measure, errors] : measureErrorsOf(name.toStdString()))
+            if (errors.notes > 0 && errors.errors > 0)
+                m_pieceErrors[measure] = errors;
+    opened.measureErrors = m_pieceErrors;
+    choosePiece(PracticePiece { name.toStdString(), opened.title.toStdString(), piece.music });
+    return { std::move(opened), {} };
+}
+
+void StudioController::closePiece()
+{
+    m_pieceErrors.clear();
+    choosePiece(std::nullopt);
+}
+
+std::optional<StudioController::MusicToSave> StudioController::musicToSave() const
+{
+    if (m_piece) {
+        const Music hand = m_pieceChoice.hand >= 0 ? staffOf(m_piece->music, m_pieceChoice.hand) : m_piece->music;
+        return MusicToSave { excerptOf(hand, m_pieceChoice.first,
+                                 m_pieceChoice.last < 0 ? static_cast<int>(hand.measures.size()) - 1 : m_pieceChoice.last),
+            m_piece->title, m_pieceChoice.first };
+    }
+    if (const Music* music = runMusic())
+        return MusicToSave { *music, std::nullopt, 0 };
+    if (m_lastTimed)
+        return MusicToSave { m_lastTimed->music, std::nullopt, 0 };
+    return std::nullopt;
+}
+
+bool StudioController::saveMusicXml(const QString& path, const QString& untitled) const
+{
+    const auto saved = musicToSave();
+    if (!saved)
+        return false;
+    const std::string title = saved->pieceTitle ? *saved->pieceTitle : untitled.toStdString();
+    const std::string xml = writeMusicXml(Piece { saved->music, title, {}, std::nullopt, {} });
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(xml.data(), static_cast<qint64>(xml.size())) == static_cast<qint64>(xml.size())
+        && file.commit();
+}
+
+std::vector<Music> StudioController::worksheetParts() const
+{
+    std::vector<Music> parts;
+    if (const auto saved = musicToSave())
+        for (const auto& [first, last] : uniformStretches(saved->music))
+            parts.push_back(excerptOf(saved->music, first, last));
+    return parts;
+}
+
+// --- what the window shows ----------------------------------------------------
+
+namespace {
+
+Standing standingOf(const JudgedNote& judged)
+{
+    if (!judged.errorMs || !judged.pitchRight)
+        return Standing::Wrong;
+    return judged.grade == Grade::Good ? Standing::InTime : judged.grade == Grade::Ok ? Standing::Ok : Standing::EarlyOrLate;
+}
+
+} // namespace
+
+// A page played in time once it is over: every onset at its notes' worst
+// standing, a mark for every note played, and the figures.
+void StudioController::describeTimedPage(StudioView& view) const
+{
+    const TimedPage& page = *m_lastTimed;
+    view.music = &page.music;
+    for (std::size_t n = 0; n < page.schedule.notes.size(); ++n) {
+        const Standing standing = standingOf(page.result.notes[n]);
+        auto [at, added] = view.onsets.try_emplace(page.schedule.notes[n].onset, standing);
+        if (!added)
+            at->second = std::max(at->second, standing);
+    }
+    for (std::size_t n = 0; n < page.schedule.notes.size(); ++n)
+        if (const JudgedNote& judged = page.result.notes[n]; judged.errorMs) {
+            const Standing byTime = judged.grade == Grade::Good ? Standing::InTime
+                : judged.grade == Grade::Ok                     ? Standing::Ok
+                                                                : Standing::EarlyOrLate;
+            view.marks.push_back({ page.schedule.notes[n].onset, *judged.errorMs, judged.pitchRight ? byTime : Standing::Wrong });
+        }
+    view.marksOkMs = page.windows.ok(page.schedule.beatMs);
+    view.status = StudioFigures::PagePlayed { &page.result };
+}
+
+StudioView StudioController::view() const
+{
+    StudioView view;
+    view.running = isRunning();
+    const StudioSettings& settings = m_session.settings();
+    if (!m_phrases) {
+        view.shows = StudioView::Shows::Question;
+        view.question = &m_session.question();
+        view.found = &m_session.keysFound();
+        view.staff = view.question->staff;
+        view.key = view.question->key;
+        view.room = settings.rangeOf(view.question->staff);
+        view.status = StudioFigures::Answers { m_session.rightCount(), m_session.wrongCount(), m_session.lastResponseMs(),
+            m_session.lastVerdict() ? std::optional(*m_session.lastVerdict() == StudioSession::Verdict::Right) : std::nullopt };
+        return view;
+    }
+    if (const TapCalibration* taps = calibration()) {
+        view.shows = StudioView::Shows::AsBefore;
+        if (now() < taps->clicks()[TapCalibration::CountIn].atMs - 200)
+            view.status = StudioFigures::CalibrationCountIn {};
+        else
+            view.status = StudioFigures::CalibrationTaps { taps->tapsMatched(), TapCalibration::Taps };
+        return view;
+    }
+    if (m_lastCalibration) {
+        view.shows = StudioView::Shows::AsBefore;
+        view.status = StudioFigures::CalibrationOver { *m_lastCalibration };
+        return view;
+    }
+    view.staff = m_runStaff;
+    view.key = settings.key;
+    view.room = settings.rangeOf(m_runStaff);
+    if (m_piece) {
+        view.firstMeasureNumber = m_pageFirstMeasure + m_firstMeasureNumber;
+        for (const auto& [measure, errors] : m_pieceErrors)
+            if (measure >= m_pageFirstMeasure)
+                view.measureShades[measure - m_pageFirstMeasure] = errors;
+    }
+    const Run* line = run();
+    if (const InTimeRun* timed = inTimeRun()) {
+        view.shows = StudioView::Shows::Page;
+        view.followAhead = true;
+        view.music = &timed->music();
+        view.cursor = timed->cursorAt(now());
+        const int bars = static_cast<int>(timed->music().measures.size());
+        const double barMs = timed->schedule().endMs / static_cast<double>(std::max(1, bars));
+        const int bar = static_cast<int>(std::floor(static_cast<double>(now() - timed->downbeatMs()) / barMs));
+        if (bar < 0)
+            view.status = StudioFigures::CountIn { timed->countInBars() + bar + 1, timed->countInBars() };
+        else
+            view.status = StudioFigures::InTimeBar { std::min(bar + 1, bars), bars };
+        return view;
+    }
+    if (!line && m_lastTimed) {
+        view.shows = StudioView::Shows::Page;
+        describeTimedPage(view);
+        return view;
+    }
+    if (line)
+        view.status
+            = StudioFigures::RunUnderWay { line->lineNumber(), line->cursor() + 1, static_cast<int>(line->line().size()), line->result() };
+    else if (m_lastResult)
+        view.status = StudioFigures::RunOver { *m_lastResult };
+    else
+        view.status = StudioFigures::NoRunYet {};
+    if (const Music* music = runMusic()) {
+        view.shows = StudioView::Shows::Page;
+        view.music = music;
+        for (int i = 0; i < static_cast<int>(line->line().size()); ++i)
+            if (line->isMissed(i))
+                view.missed.insert(i);
+        view.cursor = line->cursor();
+        view.cursorKeysFound = line->keysFound();
+        view.hidden = [line](int onset) { return line->isHidden(onset); };
+    } else if (line) {
+        view.shows = StudioView::Shows::Line;
+        view.line = line;
+    } else {
+        view.shows = StudioView::Shows::Staff;
+    }
+    return view;
 }
 
 } // namespace velmora

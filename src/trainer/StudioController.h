@@ -1,19 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The reading studio's side of the controller: the keys played into its
-// session from the mouse, the computer keyboard or a MIDI keyboard, the sound
-// of the first two, the record of every answer and the log of questions.
+// The reading studio's owner, without a widget: the keys played into it from
+// the mouse, the computer keyboard, a MIDI keyboard or the microphone, and
+// the sound of the first two; what it is doing (questions, a phrase run, a
+// page played in time, "tap with the click"), on generated lines or a piece's
+// chosen part; the pieces it opens, saves and prepares for printing; the
+// record of every answer and run, and the log. The studio window paints the
+// view it publishes (view()) and forwards what the learner does.
 #pragma once
 
 #include "KeyEventClock.h"
+#include "Language.h"
 #include "ProgressStore.h"
 #include "Runs.h"
 #include "Studio.h"
+#include "StudioView.h"
 #include "Timing.h"
+
+#include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <set>
+#include <variant>
 
 namespace velmora {
 
@@ -21,10 +31,24 @@ class SoundOutput;
 class Timer;
 class TimerFactory;
 
+// What the studio is doing: one of these at a time. A run and a page in time
+// play generated lines, or the chosen part of the piece practised.
+struct StudioQuestions { }; // nothing under way: questions, or with phrases chosen keys heard between runs
+struct StudioPhraseRun {
+    std::unique_ptr<Run> run;
+};
+struct StudioPageInTime {
+    std::unique_ptr<InTimeRun> page;
+};
+struct StudioCalibration {
+    std::unique_ptr<TapCalibration> taps;
+};
+using StudioMode = std::variant<StudioQuestions, StudioPhraseRun, StudioPageInTime, StudioCalibration>;
+
 class StudioController {
 public:
     StudioController(const Clock& clock, TimerFactory& timers, RandomSource& random, SoundOutput& sound,
-        std::function<std::int64_t()> wallClockMs, bool log);
+        std::function<std::int64_t()> wallClockMs, bool log, Language language = Language::English);
     ~StudioController();
 
     StudioSession& session() { return m_session; }
@@ -58,11 +82,20 @@ public:
     // of its staves; keys played go to it until it ends or is stopped.
     void startRun(const RunSettings& settings);
     void stopRun();
-    const Run* run() const { return m_run.get(); }
+    const StudioMode& mode() const { return m_mode; }
+    const Run* run() const
+    {
+        const auto* run = std::get_if<StudioPhraseRun>(&m_mode);
+        return run ? run->run.get() : nullptr;
+    }
     // With rhythm, the page of music the run is on (its onsets are the run's line).
-    const Music* runMusic() const { return (m_run || m_inTime) && m_runMusic ? &*m_runMusic : nullptr; }
+    const Music* runMusic() const { return (run() || inTimeRun()) && m_runMusic ? &*m_runMusic : nullptr; }
     // A page played in time, while it is under way.
-    const InTimeRun* inTimeRun() const { return m_inTime.get(); }
+    const InTimeRun* inTimeRun() const
+    {
+        const auto* page = std::get_if<StudioPageInTime>(&m_mode);
+        return page ? page->page.get() : nullptr;
+    }
     // The last page played in time once it is over: its music and how it went.
     struct TimedPage {
         Music music;
@@ -72,7 +105,7 @@ public:
         TimingWindows windows;
     };
     const std::optional<TimedPage>& lastTimedPage() const { return m_lastTimed; }
-    bool isRunning() const { return m_run || m_inTime || m_calibration; }
+    bool isRunning() const { return !std::holds_alternative<StudioQuestions>(m_mode); }
     std::int64_t now() const { return m_clock.nowMs(); }
     StudioStaff runStaff() const { return m_runStaff; }
     // The last run's result, once it has ended.
@@ -98,10 +131,53 @@ public:
     // "Tap with the click": four clicks, then eight to tap any key with; the
     // lag found goes to onCalibrated (nothing when the taps did not follow).
     void startCalibration(int clickVolume);
-    const TapCalibration* calibration() const { return m_calibration.get(); }
+    const TapCalibration* calibration() const
+    {
+        const auto* calibration = std::get_if<StudioCalibration>(&m_mode);
+        return calibration ? calibration->taps.get() : nullptr;
+    }
     std::function<void(std::optional<int> lagMs)> onCalibrated;
     // The last calibration's outcome, until a run starts: its lag, or none when it failed.
     const std::optional<std::optional<int>>& lastCalibration() const { return m_lastCalibration; }
+
+    // A piece file opened for practice, or why it could not be: its title
+    // (the file's name where it gives none), staves, what was left out (in
+    // the learner's words), its tempo as the beats its meter counts (where it
+    // gives one), the number of its first measure, and each measure's share
+    // of errors in the history.
+    struct OpenedPiece {
+        QString title;
+        int measures = 0;
+        int staves = 1;
+        QStringList leftOut;
+        std::optional<int> tempo;
+        int firstMeasureNumber = 1;
+        std::map<int, ErrorShare> measureErrors;
+    };
+    struct PieceOpening {
+        std::optional<OpenedPiece> piece;
+        QString reason; // why not, when not
+    };
+    PieceOpening openPiece(const QString& path);
+    void closePiece();
+    // Each measure's notes and errors in the history of a piece, by its name.
+    std::function<std::map<int, ErrorShare>(const std::string& piece)> measureErrorsOf;
+    // What can be saved or printed: a piece's chosen measures (of its chosen
+    // hand), else the page of the run under way or the last one; nothing
+    // when there is neither. A piece gives its title and first measure.
+    struct MusicToSave {
+        Music music;
+        std::optional<std::string> pieceTitle;
+        int firstMeasure = 0;
+    };
+    std::optional<MusicToSave> musicToSave() const;
+    // Written as MusicXML; false when there is nothing to save or it cannot be written.
+    bool saveMusicXml(const QString& path, const QString& untitled) const;
+    // The music to save cut into the parts a worksheet engraves one after another.
+    std::vector<Music> worksheetParts() const;
+
+    // What the window shows now.
+    StudioView view() const;
 
     // With phrases chosen, keys played between runs are heard, not judged.
     void setPhrases(bool phrases) { m_phrases = phrases; }
@@ -129,7 +205,17 @@ private:
     void clickWhatIsDue(const std::vector<InTimeRun::Click>& clicks, bool heard, int volume);
     void takeNextSection();
     void keepCalibration();
+    void keep(StudioQuestions&) { }
+    void keep(StudioPhraseRun& mode);
+    void keep(StudioPageInTime&) { keepTime(); }
+    void keep(StudioCalibration&) { keepCalibration(); }
+    void press(StudioQuestions&, int midiNote, std::optional<std::int64_t> playedAtMs);
+    void press(StudioPhraseRun& mode, int midiNote, std::optional<std::int64_t> playedAtMs);
+    void press(StudioPageInTime& mode, int midiNote, std::optional<std::int64_t> playedAtMs);
+    void press(StudioCalibration& mode, int midiNote, std::optional<std::int64_t> playedAtMs);
+    void describeTimedPage(StudioView& view) const;
     const Clock& m_clock;
+    Language m_language;
     StudioSession m_session;
     SoundOutput& m_sound;
     std::function<std::int64_t()> m_wallClockMs;
@@ -137,9 +223,8 @@ private:
     std::set<int> m_held;
     bool m_log;
     std::unique_ptr<Timer> m_pace;
-    std::unique_ptr<Run> m_run;
+    StudioMode m_mode;
     std::optional<Music> m_runMusic;
-    std::unique_ptr<InTimeRun> m_inTime;
     RunSettings m_inTimeSettings;
     std::size_t m_nextClick = 0;
     bool m_clicksScheduled = false; // the sound plays them on its own clock
@@ -158,8 +243,9 @@ private:
     std::size_t m_nextSection = 0;
     int m_pageFirstMeasure = 0;
     std::vector<int> m_onsetMeasures; // in the piece, of each onset of the page under way
-    std::unique_ptr<TapCalibration> m_calibration;
     std::optional<std::optional<int>> m_lastCalibration;
+    std::map<int, ErrorShare> m_pieceErrors; // of the piece practised, by its measure
+    int m_firstMeasureNumber = 1; // the number the piece gives its first measure
     int m_calibrationVolume = 80;
 };
 

@@ -37,8 +37,15 @@ Trainer::Trainer(Devices devices, TrainerView& view)
               logKey(name, down, "");
               m_view.showKeyboardKey(name, down);
           })
-    , m_studio(devices.clock, devices.timers, devices.random, m_sound, m_wallClockMs, debugOutput())
+    , m_studio(devices.clock, devices.timers, devices.random, m_sound, m_wallClockMs, debugOutput(), devices.language)
 {
+    m_studio.measureErrorsOf = [this](const std::string& piece) {
+        std::map<int, ErrorShare> shares;
+        if (m_progressStore)
+            for (const auto& [measure, errors] : m_progressStore->measureErrors(piece))
+                shares[measure] = ErrorShare { errors.errors, errors.notes };
+        return shares;
+    };
     m_makeMicrophone = std::move(devices.microphone);
     m_makeListening = std::move(devices.listening);
     m_studio.onChanged = [this] {
@@ -163,6 +170,20 @@ void Trainer::chooseStudioRun(bool phrases, const RunSettings& run)
     m_settings.studioRun = run;
     m_studio.setPhrases(phrases);
     settingsChanged();
+}
+
+StudioController::PieceOpening Trainer::openStudioPiece(const QString& path)
+{
+    StudioController::PieceOpening opening = m_studio.openPiece(path);
+    if (opening.piece) {
+        // Phrases with rhythm, at the piece's own tempo where it gives one; the learner presses Start.
+        RunSettings run = m_settings.studioRun;
+        run.rhythm = true;
+        if (opening.piece->tempo)
+            run.tempo = *opening.piece->tempo;
+        chooseStudioRun(true, run);
+    }
+    return opening;
 }
 
 void Trainer::setStudioKeyNames(bool on)

@@ -3,7 +3,6 @@
 
 #include "MicrophoneMark.h"
 #include "MusicFont.h"
-#include "MusicXml.h"
 #include "PianoStrip.h"
 #include "PiecePanel.h"
 #include "Rhythm.h"
@@ -11,7 +10,6 @@
 #include "StudioChoices.h"
 #include "StudioStaffView.h"
 #include "Texts.h"
-#include "Timing.h"
 #include "Trainer.h"
 #include "Worksheet.h"
 
@@ -30,7 +28,6 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
@@ -399,111 +396,6 @@ void StudioWindow::startOrStopRun()
     m_staff->setFocus();
 }
 
-QString StudioWindow::runStatus() const
-{
-    const StudioController& studio = m_trainer.studio();
-    if (const Run* run = studio.run()) {
-        const Run::Result now = run->result();
-        return translated("Line %1, note %2 of %3   Read: %4   Missed: %5")
-            .arg(run->lineNumber())
-            .arg(run->cursor() + 1)
-            .arg(run->line().size())
-            .arg(now.notesRead)
-            .arg(now.misses);
-    }
-    if (const auto& result = studio.lastRunResult())
-        return translated("Notes read: %1   Misses: %2   Accuracy: %3%   Notes a minute: %4   Span kept: %5")
-            .arg(result->notesRead)
-            .arg(result->misses)
-            .arg(qRound(result->accuracy * 100))
-            .arg(qRound(result->notesPerMinute))
-            .arg(result->spanKept ? QString::number(*result->spanKept) : QStringLiteral("–"));
-    return translated("Press Start, then play the notes in order.");
-}
-
-// A page played in time: the cursor with the clock, then every note in the
-// colour of its grade, and the figures on the status line.
-void StudioWindow::showTimedPage()
-{
-    const StudioController& studio = m_trainer.studio();
-    m_staff->setVisible(false);
-    m_score->setVisible(true);
-    m_score->setFollowAhead(true);
-    showMeasureShades();
-    if (const InTimeRun* timed = studio.inTimeRun()) {
-        m_score->setOnsetColours({});
-        m_score->setTimingMarks({}, 1);
-        m_score->showMusic(timed->music(), timed->cursorAt(studio.now()), {}, {});
-        m_status->setText(inTimeStatus() + musicFontNotice());
-        return;
-    }
-    const auto& page = *studio.lastTimedPage();
-    std::map<int, QColor> colours;
-    std::map<int, int> worst; // onset -> its notes' worst standing: 0 in time, 1 ok, 2 early or late, 3 missed or wrong
-    for (std::size_t n = 0; n < page.schedule.notes.size(); ++n) {
-        const JudgedNote& judged = page.result.notes[n];
-        const int standing = !judged.errorMs || !judged.pitchRight ? 3
-            : judged.grade == Grade::Good                          ? 0
-            : judged.grade == Grade::Ok                            ? 1
-                                                                   : 2;
-        int& onset = worst[page.schedule.notes[n].onset];
-        onset = std::max(onset, standing);
-    }
-    const QColor byStanding[] = { QColor(0, 140, 0), QColor(120, 140, 0), QColor(220, 120, 0), QColor(210, 30, 30) };
-    for (const auto& [onset, standing] : worst)
-        colours[onset] = byStanding[standing];
-    std::vector<ScorePage::TimingMark> marks;
-    for (std::size_t n = 0; n < page.schedule.notes.size(); ++n)
-        if (const JudgedNote& judged = page.result.notes[n]; judged.errorMs) {
-            const int standing = judged.grade == Grade::Good ? 0 : judged.grade == Grade::Ok ? 1 : 2;
-            marks.push_back({ page.schedule.notes[n].onset, *judged.errorMs, byStanding[judged.pitchRight ? standing : 3] });
-        }
-    m_score->setTimingMarks(std::move(marks), page.windows.ok(page.schedule.beatMs));
-    m_score->setOnsetColours(colours);
-    m_score->setFollowAhead(false);
-    m_score->showMusic(page.music, -1, {}, {});
-    const TimingResult& result = page.result;
-    m_status->setText(translated("Pitch: %1%  In time: %2%  %3 ± %4 ms  Missed: %5  Extra: %6  Too short: %7  Tempo: %8",
-        "%3 is the mean timing error, signed; %8 the tempo the learner kept")
-                          .arg(qRound(result.pitchAccuracy * 100))
-                          .arg(qRound(result.rhythmAccuracy * 100))
-                          .arg(QString::asprintf("%+.0f", result.meanErrorMs))
-                          .arg(qRound(result.spreadMs))
-                          .arg(result.missed)
-                          .arg(result.extra.size())
-                          .arg(result.heldTooShort)
-                          .arg(qRound(result.keptTempo)));
-}
-
-QString StudioWindow::calibrationStatus() const
-{
-    const StudioController& studio = m_trainer.studio();
-    if (const TapCalibration* calibration = studio.calibration()) {
-        if (studio.now() < calibration->clicks()[TapCalibration::CountIn].atMs - 200)
-            return translated("Listen to four clicks, then tap any key with each of the next eight.");
-        return translated("Tap with the click: %1 of %2").arg(calibration->tapsMatched()).arg(TapCalibration::Taps);
-    }
-    const std::optional<int> lag = *studio.lastCalibration();
-    if (!lag)
-        return translated("Not enough taps came with the clicks, or they wandered; try again.");
-    return *lag >= 0 ? translated("Your taps come %1 ms after the click: pages played in time allow for it.").arg(*lag)
-                     : translated("Your taps come %1 ms before the click: pages played in time allow for it.").arg(-*lag);
-}
-
-QString StudioWindow::inTimeStatus() const
-{
-    const StudioController& studio = m_trainer.studio();
-    const InTimeRun* timed = studio.inTimeRun();
-    const double barMs = timed->schedule().endMs / static_cast<double>(std::max<std::size_t>(1, timed->music().measures.size()));
-    const double since = static_cast<double>(studio.now() - timed->downbeatMs());
-    const int bar = static_cast<int>(std::floor(since / barMs));
-    if (bar < 0)
-        return translated("Count-in: bar %1 of %2").arg(timed->countInBars() + bar + 1).arg(timed->countInBars());
-    return translated("In time: bar %1 of %2")
-        .arg(std::min<int>(bar + 1, static_cast<int>(timed->music().measures.size())))
-        .arg(timed->music().measures.size());
-}
-
 QString StudioWindow::musicFontNotice() const
 {
     if (!m_trainer.settings().studioRun.rhythm || m_musicFont->isLoaded())
@@ -616,6 +508,33 @@ void StudioWindow::showLetters()
     m_keys->setLetters(m_typing.letters());
 }
 
+namespace {
+
+// A played note's colour, by how it went.
+QColor colourOf(Standing standing)
+{
+    switch (standing) {
+    case Standing::InTime:
+        return QColor(0, 140, 0);
+    case Standing::Ok:
+        return QColor(120, 140, 0);
+    case Standing::EarlyOrLate:
+        return QColor(220, 120, 0);
+    case Standing::Wrong:
+        break;
+    }
+    return QColor(210, 30, 30);
+}
+
+// Deeper where more of a measure's notes went wrong.
+QColor shadeOf(const ErrorShare& share) { return QColor(230, 60, 40, 20 + 90 * share.errors / share.notes); }
+
+template <typename... Cases> struct Overloaded : Cases... {
+    using Cases::operator()...;
+};
+
+} // namespace
+
 void StudioWindow::refresh()
 {
     const StudioSession& session = m_trainer.studio().session();
@@ -623,50 +542,116 @@ void StudioWindow::refresh()
         showChoices(); // chosen elsewhere, a range's other end that followed, or a tempo that followed the learner
     const StudioController& studio = m_trainer.studio();
     m_keys->setHeldKeys(studio.heldKeys());
-    if (m_trainer.settings().studioPhrases) {
-        const Run* run = studio.run();
-        m_startStop->setText(studio.isRunning() ? translated("&Stop") : translated("&Start"));
-        if (studio.calibration() || studio.lastCalibration()) {
-            m_status->setText(calibrationStatus());
-            return;
-        }
-        if (studio.inTimeRun() || (!run && studio.lastTimedPage())) {
-            showTimedPage();
-            return;
-        }
-        m_score->setFollowAhead(false);
-        m_score->setOnsetColours({});
-        m_score->setTimingMarks({}, 1);
-        const Music* music = studio.runMusic();
-        showMeasureShades();
-        m_score->setVisible(music != nullptr);
-        m_staff->setVisible(music == nullptr);
-        if (music) {
-            std::set<int> missed;
-            for (int i = 0; i < static_cast<int>(run->line().size()); ++i)
-                if (run->isMissed(i))
-                    missed.insert(i);
-            m_score->showMusic(*music, run->cursor(), missed, run->keysFound(), [run](int onset) { return run->isHidden(onset); });
-        } else if (run)
-            m_staff->showLine(*run, studio.runStaff(), session.settings().key, session.settings().rangeOf(studio.runStaff()));
+    const StudioView view = studio.view();
+    if (m_trainer.settings().studioPhrases)
+        m_startStop->setText(view.running ? translated("&Stop") : translated("&Start"));
+    switch (view.shows) {
+    case StudioView::Shows::AsBefore:
+        break;
+    case StudioView::Shows::Question:
+        m_score->hide();
+        m_staff->setVisible(true);
+        m_staff->show(*view.question, *view.found, view.room);
+        break;
+    case StudioView::Shows::Line:
+    case StudioView::Shows::Staff:
+    case StudioView::Shows::Page: {
+        m_score->setFollowAhead(view.followAhead);
+        std::map<int, QColor> colours;
+        for (const auto& [onset, standing] : view.onsets)
+            colours[onset] = colourOf(standing);
+        m_score->setOnsetColours(std::move(colours));
+        std::vector<ScorePage::TimingMark> marks;
+        for (const StudioView::Mark& mark : view.marks)
+            marks.push_back({ mark.onset, mark.errorMs, colourOf(mark.standing) });
+        m_score->setTimingMarks(std::move(marks), view.marksOkMs);
+        std::map<int, QColor> shades;
+        for (const auto& [measure, share] : view.measureShades)
+            shades[measure] = shadeOf(share);
+        m_score->setFirstMeasureNumber(view.firstMeasureNumber);
+        m_score->setMeasureShades(std::move(shades));
+        const bool page = view.shows == StudioView::Shows::Page;
+        m_score->setVisible(page);
+        m_staff->setVisible(!page);
+        if (page)
+            m_score->showMusic(*view.music, view.cursor, view.missed, view.cursorKeysFound, view.hidden);
+        else if (view.line)
+            m_staff->showLine(*view.line, view.staff, view.key, view.room);
         else
-            m_staff->show(
-                StudioQuestion { studio.runStaff(), session.settings().key, {} }, {}, session.settings().rangeOf(studio.runStaff()));
-        m_status->setText(runStatus() + musicFontNotice());
-        return;
+            m_staff->show(StudioQuestion { view.staff, view.key, {} }, {}, view.room);
+        break;
     }
-    m_score->hide();
-    m_staff->setVisible(true);
-    m_staff->show(session.question(), session.keysFound(), session.settings().rangeOf(session.question().staff));
-    const QString last
-        = session.lastResponseMs() ? QString::number(static_cast<double>(*session.lastResponseMs()) / 1000.0, 'f', 2) : QStringLiteral("–");
-    QString verdict;
-    if (session.lastVerdict())
-        verdict = *session.lastVerdict() == StudioSession::Verdict::Right ? translated("right") : translated("wrong");
-    m_status->setText(translated("Right: %1   Wrong: %2   Last answer: %3 s %4", "%4 says whether the last answer was right or wrong")
-                          .arg(session.rightCount())
-                          .arg(session.wrongCount())
-                          .arg(last, verdict));
+    }
+    m_status->setText(statusText(view));
+}
+
+QString StudioWindow::statusText(const StudioView& view) const
+{
+    const QString notice = musicFontNotice();
+    return std::visit(
+        Overloaded {
+            [this](const StudioFigures::Answers& answers) {
+                const QString last = answers.lastResponseMs ? QString::number(static_cast<double>(*answers.lastResponseMs) / 1000.0, 'f', 2)
+                                                            : QStringLiteral("–");
+                const QString verdict = !answers.lastRight ? QString() : *answers.lastRight ? translated("right") : translated("wrong");
+                return translated("Right: %1   Wrong: %2   Last answer: %3 s %4", "%4 says whether the last answer was right or wrong")
+                    .arg(answers.right)
+                    .arg(answers.wrong)
+                    .arg(last, verdict);
+            },
+            [this, &notice](const StudioFigures::RunUnderWay& run) {
+                return translated("Line %1, note %2 of %3   Read: %4   Missed: %5")
+                           .arg(run.line)
+                           .arg(run.note)
+                           .arg(run.notes)
+                           .arg(run.result.notesRead)
+                           .arg(run.result.misses)
+                    + notice;
+            },
+            [this, &notice](const StudioFigures::RunOver& over) {
+                const Run::Result& result = over.result;
+                return translated("Notes read: %1   Misses: %2   Accuracy: %3%   Notes a minute: %4   Span kept: %5")
+                           .arg(result.notesRead)
+                           .arg(result.misses)
+                           .arg(qRound(result.accuracy * 100))
+                           .arg(qRound(result.notesPerMinute))
+                           .arg(result.spanKept ? QString::number(*result.spanKept) : QStringLiteral("–"))
+                    + notice;
+            },
+            [this, &notice](const StudioFigures::NoRunYet&) { return translated("Press Start, then play the notes in order.") + notice; },
+            [this, &notice](const StudioFigures::CountIn& count) {
+                return translated("Count-in: bar %1 of %2").arg(count.bar).arg(count.bars) + notice;
+            },
+            [this, &notice](
+                const StudioFigures::InTimeBar& bar) { return translated("In time: bar %1 of %2").arg(bar.bar).arg(bar.bars) + notice; },
+            [this](const StudioFigures::PagePlayed& played) {
+                const TimingResult& result = *played.result;
+                return translated("Pitch: %1%  In time: %2%  %3 ± %4 ms  Missed: %5  Extra: %6  Too short: %7  Tempo: %8",
+                    "%3 is the mean timing error, signed; %8 the tempo the learner kept")
+                    .arg(qRound(result.pitchAccuracy * 100))
+                    .arg(qRound(result.rhythmAccuracy * 100))
+                    .arg(QString::asprintf("%+.0f", result.meanErrorMs))
+                    .arg(qRound(result.spreadMs))
+                    .arg(result.missed)
+                    .arg(result.extra.size())
+                    .arg(result.heldTooShort)
+                    .arg(qRound(result.keptTempo));
+            },
+            [this](const StudioFigures::CalibrationCountIn&) {
+                return translated("Listen to four clicks, then tap any key with each of the next eight.");
+            },
+            [this](const StudioFigures::CalibrationTaps& taps) {
+                return translated("Tap with the click: %1 of %2").arg(taps.matched).arg(taps.taps);
+            },
+            [this](const StudioFigures::CalibrationOver& over) {
+                if (!over.lagMs)
+                    return translated("Not enough taps came with the clicks, or they wandered; try again.");
+                return *over.lagMs >= 0
+                    ? translated("Your taps come %1 ms after the click: pages played in time allow for it.").arg(*over.lagMs)
+                    : translated("Your taps come %1 ms before the click: pages played in time allow for it.").arg(-*over.lagMs);
+            },
+        },
+        view.status);
 }
 
 void StudioWindow::keyPressEvent(QKeyEvent* event)
@@ -758,79 +743,18 @@ bool isPieceFile(const QString& path)
 
 } // namespace
 
-QString StudioWindow::pieceErrorText(int error) const
-{
-    switch (static_cast<PieceError>(error)) {
-    case PieceError::Unreadable:
-        return translated("The file cannot be read.");
-    case PieceError::TooLarge:
-        return translated("The file is too large to be a piece.");
-    case PieceError::NotXml:
-    case PieceError::NotMusicXml:
-        return translated("The file is not MusicXML.");
-    case PieceError::Timewise:
-        return translated("The file is timewise MusicXML; save it as partwise MusicXML and open it again.");
-    case PieceError::Damaged:
-    case PieceError::TooDeep:
-        return translated("The file is damaged.");
-    case PieceError::NoNotes:
-        return translated("The file has no notes to play.");
-    case PieceError::BadArchive:
-        return translated("The compressed file is damaged, or names no score.");
-    case PieceError::None:
-        break;
-    }
-    return {};
-}
-
 bool StudioWindow::openPiece(const QString& path)
 {
-    const PieceReading reading = readPieceFile(path.toStdString());
-    const QString name = QFileInfo(path).fileName();
-    if (!reading.piece) {
-        std::fprintf(stderr, "velmora: piece %s not opened: %s\n", qPrintable(path), reading.detail.c_str());
+    const StudioController::PieceOpening opening = m_trainer.openStudioPiece(path);
+    if (!opening.piece) {
         m_trainer.dialogs().show(Dialogs::Icon::Error, translated("Open piece"),
-            translated("\"%1\" cannot be opened. %2").arg(name, pieceErrorText(static_cast<int>(reading.error))));
+            translated("\"%1\" cannot be opened. %2").arg(QFileInfo(path).fileName(), opening.reason));
         return false;
     }
-    const Piece& piece = *reading.piece;
-    QStringList leftOut;
-    const std::pair<LeftOut, const char*> names[] = {
-        { LeftOut::GraceNotes, QT_TRANSLATE_NOOP("velmora::StudioWindow", "grace notes") },
-        { LeftOut::Ornaments, QT_TRANSLATE_NOOP("velmora::StudioWindow", "ornaments") },
-        { LeftOut::Lyrics, QT_TRANSLATE_NOOP("velmora::StudioWindow", "lyrics") },
-        { LeftOut::MoreStaves, QT_TRANSLATE_NOOP("velmora::StudioWindow", "staves after the second") },
-        { LeftOut::MoreParts, QT_TRANSLATE_NOOP("velmora::StudioWindow", "parts after the first") },
-        { LeftOut::MoreVoices, QT_TRANSLATE_NOOP("velmora::StudioWindow", "voices after the second on a staff") },
-        { LeftOut::Repeats, QT_TRANSLATE_NOOP("velmora::StudioWindow", "repeats (played once)") },
-        { LeftOut::UnreadLengths, QT_TRANSLATE_NOOP("velmora::StudioWindow", "tuplets other than triplets") },
-        { LeftOut::DoubleAccidentals, QT_TRANSLATE_NOOP("velmora::StudioWindow", "double sharps and flats (written with one sign)") },
-    };
-    for (const auto& [what, text] : names)
-        if (piece.leftOut.contains(what))
-            leftOut << translated(text);
-    const QString title = piece.title.empty() ? QFileInfo(path).completeBaseName() : QString::fromStdString(piece.title);
-    std::fprintf(stderr, "velmora: piece %s opened: %zu measures%s%s\n", qPrintable(path), piece.music.measures.size(),
-        leftOut.isEmpty() ? "" : "; not read: ", qPrintable(leftOut.join(", ")));
-    m_trainer.studio().choosePiece(StudioController::PracticePiece { name.toStdString(), title.toStdString(), piece.music });
+    const StudioController::OpenedPiece& piece = *opening.piece;
     m_piecePath = path;
-    m_piecePanel->showPiece(title, static_cast<int>(piece.music.measures.size()), static_cast<int>(piece.music.clefs.size()),
-        leftOut.isEmpty() ? QString() : translated("Not read: %1").arg(leftOut.join(QStringLiteral(", "))));
-    // Phrases with rhythm, at the piece's own tempo where it gives one; the learner presses Start.
-    RunSettings run = m_trainer.settings().studioRun;
-    run.rhythm = true;
-    if (piece.tempo)
-        run.tempo = tempoAtCountedBeat(*piece.tempo, piece.music.time);
-    m_trainer.chooseStudioRun(true, run);
-    // Measure numbers as the piece counts them: a pickup is measure 0.
-    m_firstMeasureNumber = firstMeasureNumber(piece.music);
-    m_shadedPage = NothingShaded;
-    m_pieceShades.clear();
-    if (ProgressStore* store = m_trainer.progressStore()) {
-        for (const auto& [measure, errors] : store->measureErrors(name.toStdString()))
-            if (errors.notes > 0 && errors.errors > 0)
-                m_pieceShades[measure] = QColor(230, 60, 40, 20 + 90 * errors.errors / errors.notes);
-    }
+    m_piecePanel->showPiece(piece.title, piece.measures, piece.staves,
+        piece.leftOut.isEmpty() ? QString() : translated("Not read: %1").arg(piece.leftOut.join(QStringLiteral(", "))));
     showChoices();
     refresh();
     return true;
@@ -838,10 +762,8 @@ bool StudioWindow::openPiece(const QString& path)
 
 void StudioWindow::closePiece()
 {
-    m_trainer.studio().choosePiece(std::nullopt);
+    m_trainer.studio().closePiece();
     m_piecePanel->showPiece({}, 0, 1, {});
-    m_pieceShades.clear();
-    m_shadedPage = NothingShaded;
     showChoices();
     refresh();
 }
@@ -856,66 +778,34 @@ void StudioWindow::askForPiece()
     dialog->open(); // not modal to the event loop: the studio keeps running behind it
 }
 
-// A piece's chosen measures (of its chosen hand), else the page of the run
-// under way or the last one; nothing when there is neither.
-std::optional<Music> StudioWindow::musicToSave(QString& title) const
-{
-    const StudioController& studio = m_trainer.studio();
-    if (const auto& piece = studio.piece()) {
-        title = QString::fromStdString(piece->title);
-        const PieceChoice choice = studio.pieceChoice();
-        const Music hand = choice.hand >= 0 ? staffOf(piece->music, choice.hand) : piece->music;
-        return excerptOf(hand, choice.first, choice.last < 0 ? static_cast<int>(hand.measures.size()) - 1 : choice.last);
-    }
-    title = translated("Sight-reading");
-    if (const Music* music = studio.runMusic())
-        return *music;
-    if (const auto& page = studio.lastTimedPage())
-        return page->music;
-    return std::nullopt;
-}
-
-bool StudioWindow::saveMusicXml(const QString& path)
-{
-    QString title;
-    const auto music = musicToSave(title);
-    if (!music)
-        return false;
-    const std::string xml = writeMusicXml(Piece { *music, title.toStdString(), {}, std::nullopt, {} });
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(xml.data(), static_cast<qint64>(xml.size())) == static_cast<qint64>(xml.size())
-        && file.commit();
-}
+bool StudioWindow::saveMusicXml(const QString& path) { return m_trainer.studio().saveMusicXml(path, translated("Sight-reading")); }
 
 bool StudioWindow::saveWorksheet(const QString& path)
 {
-    QString title;
-    const auto music = musicToSave(title);
+    const auto music = m_trainer.studio().musicToSave();
     if (!music || !m_musicFont)
         return false;
-    std::vector<Music> parts;
-    for (const auto& [first, last] : uniformStretches(*music))
-        parts.push_back(excerptOf(*music, first, last));
-    const RunSettings& run = m_trainer.settings().studioRun;
     QString subtitle;
-    if (m_trainer.studio().piece()) {
+    if (music->pieceTitle) {
         subtitle = translated("Measures %1 to %2")
-                       .arg(m_trainer.studio().pieceChoice().first + 1)
-                       .arg(m_trainer.studio().pieceChoice().first + static_cast<int>(music->measures.size()));
+                       .arg(music->firstMeasure + 1)
+                       .arg(music->firstMeasure + static_cast<int>(music->music.measures.size()));
         if (const auto level = m_piecePanel->levelOf(m_piecePath))
             subtitle = translated("Level %1", "a library piece's level").arg(*level) + QStringLiteral(" · ") + subtitle;
     } else
-        subtitle = translated("Rhythm level %1").arg(run.rhythmLevel);
-    return writeWorksheet(path, parts, title, subtitle, *m_musicFont);
+        subtitle = translated("Rhythm level %1").arg(m_trainer.settings().studioRun.rhythmLevel);
+    const QString title = music->pieceTitle ? QString::fromStdString(*music->pieceTitle) : translated("Sight-reading");
+    return writeWorksheet(path, m_trainer.studio().worksheetParts(), title, subtitle, *m_musicFont);
 }
 
 void StudioWindow::askWhereToSave(bool worksheet)
 {
-    QString title;
-    if (!musicToSave(title)) {
+    const auto music = m_trainer.studio().musicToSave();
+    if (!music) {
         m_status->setText(translated("Open a piece or play a run first: there is nothing to save yet."));
         return;
     }
+    const QString title = music->pieceTitle ? QString::fromStdString(*music->pieceTitle) : translated("Sight-reading");
     auto* dialog = new QFileDialog(this, worksheet ? translated("Worksheet as PDF") : translated("Save as MusicXML"), QString(),
         worksheet ? translated("PDF files (*.pdf)") : translated("MusicXML files (*.musicxml)"));
     dialog->setObjectName(worksheet ? "dlgSaveWorksheet" : "dlgSaveMusicXml");
@@ -929,24 +819,6 @@ void StudioWindow::askWhereToSave(bool worksheet)
                 translated("%1 could not be written.").arg(path));
     });
     dialog->open();
-}
-
-// The page's measure numbers and shades, worked out again only when the page
-// changes (not at every key).
-void StudioWindow::showMeasureShades()
-{
-    const bool piece = m_trainer.studio().piece().has_value();
-    const int page = piece ? m_trainer.studio().pageFirstMeasure() : NoPieceShown;
-    if (page == m_shadedPage)
-        return;
-    m_shadedPage = page;
-    std::map<int, QColor> shades;
-    if (piece)
-        for (const auto& [measure, colour] : m_pieceShades)
-            if (measure >= page)
-                shades[measure - page] = colour;
-    m_score->setFirstMeasureNumber(piece ? std::optional(page + m_firstMeasureNumber) : std::nullopt);
-    m_score->setMeasureShades(std::move(shades));
 }
 
 void StudioWindow::dragEnterEvent(QDragEnterEvent* event)

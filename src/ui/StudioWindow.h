@@ -10,6 +10,7 @@
 #include "PieceLibrary.h"
 #include "Runs.h"
 #include "Studio.h"
+#include "StudioView.h"
 
 #include <QWidget>
 
@@ -110,29 +111,18 @@ private:
     QCheckBox* m_tempoFollows = nullptr;
     QSpinBox* m_goodWithin = nullptr;
     QSpinBox* m_okWithin = nullptr;
-    QString inTimeStatus() const;
-    QString calibrationStatus() const;
-    void showTimedPage();
     void showMeters(int level, TimeSignature chosen);
     QPushButton* m_startStop = nullptr;
     QWidget* buildRunOptions(QWidget* parent);
     void takeRunChoices();
     void startOrStopRun();
-    QString runStatus() const;
+    QString statusText(const StudioView& view) const;
     QString musicFontNotice() const;
     QCheckBox* m_keyNames = nullptr;
     PiecePanel* m_piecePanel = nullptr;
     void askForPiece();
     void askWhereToSave(bool worksheet);
-    void showMeasureShades();
-    std::optional<Music> musicToSave(QString& title) const;
-    std::map<int, QColor> m_pieceShades; // by measure of the piece
-    static constexpr int NoPieceShown = -1;
-    static constexpr int NothingShaded = -2;
-    int m_shadedPage = NothingShaded; // the first measure of the page shaded, or one of the two above
-    int m_firstMeasureNumber = 1; // the number the piece gives its first measure
     QString m_piecePath;
-    QString pieceErrorText(int error) const;
     bool m_showing = false; // the controls are being set from the settings
     StudioSettings m_shown; // what the controls show
     RunSettings m_shownRun;
