@@ -1575,17 +1575,7 @@
     </message>
 </context>
 <context>
-    <name>velmora::StudioWindow</name>
-    <message>
-        <location filename="../src/ui/StudioWindow.cpp" line="+50"/>
-        <source>Reading studio</source>
-        <translation>Lesestudio</translation>
-    </message>
-    <message>
-        <location line="+21"/>
-        <source>Listening to your instrument</source>
-        <translation>Hört Ihr Instrument</translation>
-    </message>
+    <name>velmora::StudioSettingsPanel</name>
     <message>
         <location line="+48"/>
         <source>Clefs</source>
@@ -1949,6 +1939,29 @@
         <translation>5 % schneller nach einer Seite mit 95 % oder mehr im Takt, 5 % langsamer nach einer unter 80 %</translation>
     </message>
     <message>
+        <location line="+119"/>
+        <source>&amp;Stop</source>
+        <translation>&amp;Stopp</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Start</source>
+        <translation>&amp;Start</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::StudioWindow</name>
+    <message>
+        <location filename="../src/ui/StudioWindow.cpp" line="+50"/>
+        <source>Reading studio</source>
+        <translation>Lesestudio</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Listening to your instrument</source>
+        <translation>Hört Ihr Instrument</translation>
+    </message>
+    <message>
         <location line="+75"/>
         <source>Line %1, note %2 of %3   Read: %4   Missed: %5</source>
         <translation>Zeile %1, Note %2 von %3   Gelesen: %4   Fehler: %5</translation>
@@ -2008,16 +2021,6 @@
         <location line="+9"/>
         <source>The music font is missing (Debian package lilypond-fonts): notes are drawn plainly.</source>
         <translation>Die Notenschrift fehlt (Debian-Paket lilypond-fonts): Noten werden einfach gezeichnet.</translation>
-    </message>
-    <message>
-        <location line="+119"/>
-        <source>&amp;Stop</source>
-        <translation>&amp;Stopp</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>&amp;Start</source>
-        <translation>&amp;Start</translation>
     </message>
     <message>
         <location line="+37"/>

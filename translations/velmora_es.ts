@@ -1575,17 +1575,7 @@
     </message>
 </context>
 <context>
-    <name>velmora::StudioWindow</name>
-    <message>
-        <location filename="../src/ui/StudioWindow.cpp" line="+50"/>
-        <source>Reading studio</source>
-        <translation>Estudio de lectura</translation>
-    </message>
-    <message>
-        <location line="+21"/>
-        <source>Listening to your instrument</source>
-        <translation>Escuchando su instrumento</translation>
-    </message>
+    <name>velmora::StudioSettingsPanel</name>
     <message>
         <location line="+48"/>
         <source>Clefs</source>
@@ -1949,6 +1939,29 @@
         <translation>Un 5 % más rápido tras una página con 95 % o más a tempo, un 5 % más lento tras una por debajo del 80 %</translation>
     </message>
     <message>
+        <location line="+119"/>
+        <source>&amp;Stop</source>
+        <translation>&amp;Detener</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Start</source>
+        <translation>&amp;Empezar</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::StudioWindow</name>
+    <message>
+        <location filename="../src/ui/StudioWindow.cpp" line="+50"/>
+        <source>Reading studio</source>
+        <translation>Estudio de lectura</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Listening to your instrument</source>
+        <translation>Escuchando su instrumento</translation>
+    </message>
+    <message>
         <location line="+75"/>
         <source>Line %1, note %2 of %3   Read: %4   Missed: %5</source>
         <translation>Línea %1, nota %2 de %3   Leídas: %4   Fallos: %5</translation>
@@ -2008,16 +2021,6 @@
         <location line="+9"/>
         <source>The music font is missing (Debian package lilypond-fonts): notes are drawn plainly.</source>
         <translation>Falta la fuente musical (paquete de Debian lilypond-fonts): las notas se dibujan de forma sencilla.</translation>
-    </message>
-    <message>
-        <location line="+119"/>
-        <source>&amp;Stop</source>
-        <translation>&amp;Detener</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>&amp;Start</source>
-        <translation>&amp;Empezar</translation>
     </message>
     <message>
         <location line="+37"/>

@@ -1575,17 +1575,7 @@
     </message>
 </context>
 <context>
-    <name>velmora::StudioWindow</name>
-    <message>
-        <location filename="../src/ui/StudioWindow.cpp" line="+50"/>
-        <source>Reading studio</source>
-        <translation>読譜スタジオ</translation>
-    </message>
-    <message>
-        <location line="+21"/>
-        <source>Listening to your instrument</source>
-        <translation>楽器を聞いています</translation>
-    </message>
+    <name>velmora::StudioSettingsPanel</name>
     <message>
         <location line="+48"/>
         <source>Clefs</source>
@@ -1949,6 +1939,29 @@
         <translation>テンポどおりが95%以上のページの後は5%速く、80%未満の後は5%遅く</translation>
     </message>
     <message>
+        <location line="+119"/>
+        <source>&amp;Stop</source>
+        <translation>停止(&amp;S)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Start</source>
+        <translation>開始(&amp;S)</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::StudioWindow</name>
+    <message>
+        <location filename="../src/ui/StudioWindow.cpp" line="+50"/>
+        <source>Reading studio</source>
+        <translation>読譜スタジオ</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Listening to your instrument</source>
+        <translation>楽器を聞いています</translation>
+    </message>
+    <message>
         <location line="+75"/>
         <source>Line %1, note %2 of %3   Read: %4   Missed: %5</source>
         <translation>%1 行目 %2/%3 音目   正解：%4   ミス：%5</translation>
@@ -2008,16 +2021,6 @@
         <location line="+9"/>
         <source>The music font is missing (Debian package lilypond-fonts): notes are drawn plainly.</source>
         <translation>楽譜フォントがありません（Debian パッケージ lilypond-fonts）。音符を簡易表示します。</translation>
-    </message>
-    <message>
-        <location line="+119"/>
-        <source>&amp;Stop</source>
-        <translation>停止(&amp;S)</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>&amp;Start</source>
-        <translation>開始(&amp;S)</translation>
     </message>
     <message>
         <location line="+37"/>

@@ -1575,17 +1575,7 @@
     </message>
 </context>
 <context>
-    <name>velmora::StudioWindow</name>
-    <message>
-        <location filename="../src/ui/StudioWindow.cpp" line="+50"/>
-        <source>Reading studio</source>
-        <translation>Estúdio de leitura</translation>
-    </message>
-    <message>
-        <location line="+21"/>
-        <source>Listening to your instrument</source>
-        <translation>Ouvindo seu instrumento</translation>
-    </message>
+    <name>velmora::StudioSettingsPanel</name>
     <message>
         <location line="+48"/>
         <source>Clefs</source>
@@ -1949,6 +1939,29 @@
         <translation>5 % mais rápido depois de uma página com 95 % ou mais no tempo, 5 % mais lento depois de uma abaixo de 80 %</translation>
     </message>
     <message>
+        <location line="+119"/>
+        <source>&amp;Stop</source>
+        <translation>&amp;Parar</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Start</source>
+        <translation>&amp;Começar</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::StudioWindow</name>
+    <message>
+        <location filename="../src/ui/StudioWindow.cpp" line="+50"/>
+        <source>Reading studio</source>
+        <translation>Estúdio de leitura</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Listening to your instrument</source>
+        <translation>Ouvindo seu instrumento</translation>
+    </message>
+    <message>
         <location line="+75"/>
         <source>Line %1, note %2 of %3   Read: %4   Missed: %5</source>
         <translation>Linha %1, nota %2 de %3   Lidas: %4   Erros: %5</translation>
@@ -2008,16 +2021,6 @@
         <location line="+9"/>
         <source>The music font is missing (Debian package lilypond-fonts): notes are drawn plainly.</source>
         <translation>Falta a fonte musical (pacote Debian lilypond-fonts): as notas são desenhadas de forma simples.</translation>
-    </message>
-    <message>
-        <location line="+119"/>
-        <source>&amp;Stop</source>
-        <translation>&amp;Parar</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>&amp;Start</source>
-        <translation>&amp;Começar</translation>
     </message>
     <message>
         <location line="+37"/>

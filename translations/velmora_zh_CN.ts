@@ -1575,17 +1575,7 @@
     </message>
 </context>
 <context>
-    <name>velmora::StudioWindow</name>
-    <message>
-        <location filename="../src/ui/StudioWindow.cpp" line="+50"/>
-        <source>Reading studio</source>
-        <translation>识谱工作室</translation>
-    </message>
-    <message>
-        <location line="+21"/>
-        <source>Listening to your instrument</source>
-        <translation>正在聆听你的乐器</translation>
-    </message>
+    <name>velmora::StudioSettingsPanel</name>
     <message>
         <location line="+48"/>
         <source>Clefs</source>
@@ -1949,6 +1939,29 @@
         <translation>一页合拍率达 95% 以上后加快 5%，低于 80% 后放慢 5%</translation>
     </message>
     <message>
+        <location line="+119"/>
+        <source>&amp;Stop</source>
+        <translation>停止(&amp;S)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Start</source>
+        <translation>开始(&amp;S)</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::StudioWindow</name>
+    <message>
+        <location filename="../src/ui/StudioWindow.cpp" line="+50"/>
+        <source>Reading studio</source>
+        <translation>识谱工作室</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Listening to your instrument</source>
+        <translation>正在聆听你的乐器</translation>
+    </message>
+    <message>
         <location line="+75"/>
         <source>Line %1, note %2 of %3   Read: %4   Missed: %5</source>
         <translation>第 %1 行，第 %2/%3 个音   读对：%4   失误：%5</translation>
@@ -2008,16 +2021,6 @@
         <location line="+9"/>
         <source>The music font is missing (Debian package lilypond-fonts): notes are drawn plainly.</source>
         <translation>缺少乐谱字体（Debian 软件包 lilypond-fonts）：音符以简化方式绘制。</translation>
-    </message>
-    <message>
-        <location line="+119"/>
-        <source>&amp;Stop</source>
-        <translation>停止(&amp;S)</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>&amp;Start</source>
-        <translation>开始(&amp;S)</translation>
     </message>
     <message>
         <location line="+37"/>

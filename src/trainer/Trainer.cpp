@@ -172,6 +172,16 @@ void Trainer::chooseStudioRun(bool phrases, const RunSettings& run)
     settingsChanged();
 }
 
+void Trainer::chooseStudioPractice(bool phrases, const RunSettings& run)
+{
+    const bool begins = phrases && !m_settings.studioPhrases;
+    chooseStudioRun(phrases, run);
+    if (!phrases)
+        m_studio.stopRun();
+    else if (begins)
+        m_studio.startRun(run); // choosing phrases starts the first run
+}
+
 StudioController::PieceOpening Trainer::openStudioPiece(const QString& path)
 {
     StudioController::PieceOpening opening = m_studio.openPiece(path);

@@ -5,33 +5,24 @@
 #include "MusicFont.h"
 #include "PianoStrip.h"
 #include "PiecePanel.h"
-#include "Rhythm.h"
 #include "ScorePage.h"
-#include "StudioChoices.h"
+#include "StudioSettingsPanel.h"
 #include "StudioStaffView.h"
 #include "Texts.h"
 #include "Trainer.h"
 #include "Worksheet.h"
 
-#include <QButtonGroup>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFormLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMimeData>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
-#include <QSpinBox>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -81,7 +72,8 @@ StudioWindow::StudioWindow(Trainer& trainer, const Language& language, const QSt
     // The settings scroll where the screen is too low to show them all.
     auto* settingsScroll = new QScrollArea(this);
     settingsScroll->setObjectName("studioSettingsScroll");
-    QWidget* settings = buildSettings(readPieceLibrary(pieceFolders));
+    m_settings = new StudioSettingsPanel(m_language, m_trainer.settings(), m_trainer.studio(), readPieceLibrary(pieceFolders), this);
+    QWidget* settings = m_settings;
     settings->layout()->setSizeConstraint(QLayout::SetMinAndMaxSize); // its own height, never squeezed
     settingsScroll->setWidget(settings);
     settingsScroll->setWidgetResizable(true);
@@ -93,7 +85,8 @@ StudioWindow::StudioWindow(Trainer& trainer, const Language& language, const QSt
     connect(m_keys, &PianoStrip::keyPressed, this, [this](int note) { m_trainer.studio().press(note); });
     connect(m_keys, &PianoStrip::keyReleased, this, [this](int note) { m_trainer.studio().release(note); });
     connect(&m_trainer, &Trainer::studioChanged, this, &StudioWindow::refresh);
-    showChoices();
+    connectSettings();
+    m_settings->showChoices();
     showLetters();
     refresh();
     resize(980, 460);
@@ -101,290 +94,45 @@ StudioWindow::StudioWindow(Trainer& trainer, const Language& language, const QSt
         setGeometry(*frame);
 }
 
-QString StudioWindow::translated(const char* source, const char* comment) const
+void StudioWindow::connectSettings()
 {
-    return m_language.translate(staticMetaObject.className(), source, comment);
-}
-
-QWidget* StudioWindow::buildSettings(std::vector<LibraryPiece> library)
-{
-    auto* panel = new QWidget(this);
-    panel->setObjectName("studioSettings");
-    auto* column = new QVBoxLayout(panel);
-    column->setContentsMargins(0, 0, 0, 0);
-
-    auto* clefs = new QGroupBox(translated("Clefs"), panel);
-    clefs->setToolTip(translated("With more than one, each question is on one of them"));
-    auto* clefColumn = new QVBoxLayout(clefs);
-    const char* staffNames[] = { QT_TRANSLATE_NOOP("velmora::StudioWindow", "&Treble"), QT_TRANSLATE_NOOP("velmora::StudioWindow", "&Bass"),
-        QT_TRANSLATE_NOOP("velmora::StudioWindow", "A&lto"), QT_TRANSLATE_NOOP("velmora::StudioWindow", "T&enor"),
-        QT_TRANSLATE_NOOP("velmora::StudioWindow", "&Grand staff") };
-    for (std::size_t i = 0; i < m_staves.size(); ++i) {
-        m_staves[i] = new QCheckBox(translated(staffNames[i]), clefs);
-        m_staves[i]->setObjectName(QStringLiteral("cbStudio_") + QString::fromUtf8(staffKey(AllStudioStaves[i]).data()));
-        clefColumn->addWidget(m_staves[i]);
-        connect(m_staves[i], &QCheckBox::toggled, this, &StudioWindow::takeChoices);
-    }
-    column->addWidget(clefs);
-
-    auto* form = new QFormLayout;
-    m_key = new QComboBox(panel);
-    m_key->setObjectName("cbStudioKey");
-    m_key->setToolTip(translated("The key signature: the questions are notes of this key"));
-    for (int fifths = LowestFifths; fifths <= HighestFifths; ++fifths) {
-        const QString signs
-            = fifths == 0 ? QString() : QStringLiteral(" (%1%2)").arg(std::abs(fifths)).arg(QChar(fifths > 0 ? u'♯' : u'♭'));
-        m_key->addItem(QString::fromStdString(keyNameIn(m_language, fifths)) + signs, fifths);
-    }
-    auto* keyLabel = new QLabel(translated("&Key:"), panel);
-    keyLabel->setBuddy(m_key);
-    form->addRow(keyLabel, m_key);
-    connect(m_key, &QComboBox::currentIndexChanged, this, &StudioWindow::takeChoices);
-    column->addLayout(form);
-
-    m_accidentals = new QCheckBox(translated("&Accidentals"), panel);
-    m_accidentals->setObjectName("cbStudioAccidentals");
-    m_accidentals->setToolTip(translated("Also notes outside the key, with the sharp, flat or natural a musician would write"));
-    connect(m_accidentals, &QCheckBox::toggled, this, &StudioWindow::takeChoices);
-    column->addWidget(m_accidentals);
-
-    auto* ranges = new QGroupBox(translated("Range"), panel);
-    ranges->setToolTip(translated("The lowest and the highest note asked on each clef; the grand staff takes the treble's and the bass's"));
-    auto* rangeForm = new QFormLayout(ranges);
-    const char* clefNames[] = { QT_TRANSLATE_NOOP("velmora::StudioWindow", "Treble:"), QT_TRANSLATE_NOOP("velmora::StudioWindow", "Bass:"),
-        QT_TRANSLATE_NOOP("velmora::StudioWindow", "Alto:"), QT_TRANSLATE_NOOP("velmora::StudioWindow", "Tenor:") };
-    for (StaffClef clef : AllStaffClefs) {
-        const auto index = static_cast<std::size_t>(clef);
-        auto* row = new QHBoxLayout;
-        auto& [low, high] = m_ranges[index];
-        low = new QComboBox(ranges);
-        high = new QComboBox(ranges);
-        low->setObjectName(QStringLiteral("cbStudioLowest_") + QString::fromUtf8(clefKey(clef).data()));
-        high->setObjectName(QStringLiteral("cbStudioHighest_") + QString::fromUtf8(clefKey(clef).data()));
-        const NoteRange widest = widestRange(clef);
-        for (int step = widest.lowest; step <= widest.highest; ++step) {
-            const QString name = QString::fromStdString(noteNameIn(m_language, naturalAtStep(step).name()));
-            low->addItem(name, step);
-            high->addItem(name, step);
-        }
-        row->addWidget(low);
-        row->addWidget(new QLabel(QStringLiteral("–"), ranges));
-        row->addWidget(high);
-        rangeForm->addRow(translated(clefNames[index]), row);
-        connect(low, &QComboBox::currentIndexChanged, this, &StudioWindow::takeChoices);
-        connect(high, &QComboBox::currentIndexChanged, this, &StudioWindow::takeChoices);
-    }
-    column->addWidget(ranges);
-
-    auto* kinds = new QGroupBox(translated("Questions"), panel);
-    auto* kindColumn = new QVBoxLayout(kinds);
-    m_notes = new QRadioButton(translated("Single &notes"), kinds);
-    m_notes->setObjectName("rbStudioNotes");
-    m_triads = new QRadioButton(translated("T&riads of the key"), kinds);
-    m_triads->setObjectName("rbStudioTriads");
-    m_triads->setToolTip(translated("In root position and both inversions; play the three keys in any order"));
-    m_phrases = new QRadioButton(translated("&Phrases"), kinds);
-    m_phrases->setObjectName("rbStudioPhrases");
-    m_phrases->setToolTip(translated("Lines of notes to read ahead and play in order"));
-    auto* kindGroup = new QButtonGroup(kinds);
-    kindGroup->addButton(m_notes);
-    kindGroup->addButton(m_triads);
-    kindGroup->addButton(m_phrases);
-    kindColumn->addWidget(m_notes);
-    kindColumn->addWidget(m_triads);
-    kindColumn->addWidget(m_phrases);
-    connect(m_triads, &QRadioButton::toggled, this, &StudioWindow::takeChoices);
-    connect(m_phrases, &QRadioButton::toggled, this, &StudioWindow::takeRunChoices);
-    column->addWidget(kinds);
-    column->addWidget(buildRunOptions(panel));
-    m_piecePanel = new PiecePanel(m_language, std::move(library), panel);
-    column->addWidget(m_piecePanel);
-    connect(m_piecePanel, &PiecePanel::openRequested, this, &StudioWindow::askForPiece);
-    connect(m_piecePanel, &PiecePanel::libraryPieceChosen, this, [this](const QString& path) {
+    connect(m_settings, &StudioSettingsPanel::settingsChosen, this,
+        [this](const StudioSettings& settings) { m_trainer.chooseStudioSettings(settings); });
+    connect(m_settings, &StudioSettingsPanel::practiceChosen, this, [this](bool phrases, const RunSettings& run) {
+        m_trainer.chooseStudioPractice(phrases, run);
+        m_settings->showChoices();
+        refresh();
+    });
+    connect(m_settings, &StudioSettingsPanel::startStopClicked, this, &StudioWindow::startOrStopRun);
+    connect(m_settings, &StudioSettingsPanel::calibrateClicked, this, [this] {
+        m_trainer.studio().startCalibration(m_trainer.settings().studioRun.clickVolume);
+        m_staff->setFocus();
+    });
+    connect(m_settings, &StudioSettingsPanel::keyNamesToggled, this, [this](bool on, bool chosen) {
+        if (chosen)
+            m_trainer.setStudioKeyNames(on);
+        showLetters();
+    });
+    PiecePanel* pieces = m_settings->piecePanel();
+    connect(pieces, &PiecePanel::openRequested, this, &StudioWindow::askForPiece);
+    connect(pieces, &PiecePanel::libraryPieceChosen, this, [this](const QString& path) {
         if (path.isEmpty())
             closePiece();
         else
             openPiece(path);
     });
-    connect(m_piecePanel, &PiecePanel::choiceChanged, this, [this] {
+    connect(pieces, &PiecePanel::choiceChanged, this, [this, pieces] {
         m_trainer.studio().stopRun();
-        m_trainer.studio().choosePiecePart(m_piecePanel->choice());
+        m_trainer.studio().choosePiecePart(pieces->choice());
         refresh();
     });
-    connect(m_piecePanel, &PiecePanel::saveMusicXmlRequested, this, [this] { askWhereToSave(false); });
-    connect(m_piecePanel, &PiecePanel::worksheetRequested, this, [this] { askWhereToSave(true); });
-
-    m_keyNames = new QCheckBox(translated("Key na&mes"), panel);
-    m_keyNames->setObjectName("cbStudioKeyNames");
-    m_keyNames->setToolTip(translated("Note names on the white keys, and the computer keyboard's letters"));
-    connect(m_keyNames, &QCheckBox::toggled, this, [this](bool on) {
-        if (!m_showing)
-            m_trainer.setStudioKeyNames(on);
-        showLetters();
-    });
-    column->addWidget(m_keyNames);
-    column->addStretch();
-    return panel;
+    connect(pieces, &PiecePanel::saveMusicXmlRequested, this, [this] { askWhereToSave(false); });
+    connect(pieces, &PiecePanel::worksheetRequested, this, [this] { askWhereToSave(true); });
 }
 
-QWidget* StudioWindow::buildRunOptions(QWidget* parent)
+QString StudioWindow::translated(const char* source, const char* comment) const
 {
-    m_runOptions = new QGroupBox(translated("Phrases"), parent);
-    m_runOptions->setObjectName("studioRunOptions");
-    auto* form = new QFormLayout(m_runOptions);
-    m_runLength = new QSpinBox(m_runOptions);
-    m_runLength->setObjectName("sbRunLength");
-    m_runLength->setRange(ShortestLine, LongestLine);
-    m_runLength->setToolTip(translated("Notes to a line"));
-    form->addRow(translated("Length:"), m_runLength);
-    m_runLevel = new QComboBox(m_runOptions);
-    m_runLevel->setObjectName("cbRunLevel");
-    const char* levels[] = { QT_TRANSLATE_NOOP("velmora::StudioWindow", "Steps"),
-        QT_TRANSLATE_NOOP("velmora::StudioWindow", "Steps and skips"), QT_TRANSLATE_NOOP("velmora::StudioWindow", "Leaps up to a fifth"),
-        QT_TRANSLATE_NOOP("velmora::StudioWindow", "Leaps up to an octave"), QT_TRANSLATE_NOOP("velmora::StudioWindow", "With triads") };
-    for (const char* level : levels)
-        m_runLevel->addItem(translated(level));
-    form->addRow(translated("Level:"), m_runLevel);
-    m_runTimed = new QCheckBox(translated("T&imed"), m_runOptions);
-    m_runTimed->setObjectName("cbRunTimed");
-    m_runTimed->setToolTip(translated("The cursor moves on by itself at this pace; a note not played in time is a miss"));
-    m_runPace = new QSpinBox(m_runOptions);
-    m_runPace->setObjectName("sbRunPace");
-    m_runPace->setRange(10, 400);
-    m_runPace->setSuffix(translated(" a minute", "after the notes per minute of the pace"));
-    form->addRow(m_runTimed, m_runPace);
-    m_readAhead = new QCheckBox(translated("Read a&head"), m_runOptions);
-    m_readAhead->setObjectName("cbRunReadAhead");
-    m_readAhead->setToolTip(translated("A note hides when the cursor reaches it, and as many beyond it as the span says"));
-    m_span = new QSpinBox(m_runOptions);
-    m_span->setObjectName("sbRunSpan");
-    m_span->setRange(0, 3);
-    m_span->setPrefix(translated("span ", "before the number of notes hidden beyond the cursor"));
-    form->addRow(m_readAhead, m_span);
-    m_runLines = new QSpinBox(m_runOptions);
-    m_runLines->setObjectName("sbRunLines");
-    m_runLines->setRange(0, 99);
-    m_runLines->setSpecialValueText(translated("until stopped"));
-    form->addRow(translated("Lines:"), m_runLines);
-    m_rhythm = new QCheckBox(translated("Rh&ythm"), m_runOptions);
-    m_rhythm->setObjectName("cbRunRhythm");
-    m_rhythm->setToolTip(translated("Bars in a meter, with note values, rests and ties; the level says which"));
-    m_rhythmLevel = new QComboBox(m_runOptions);
-    m_rhythmLevel->setObjectName("cbRunRhythmLevel");
-    const char* rhythmLevels[] = { QT_TRANSLATE_NOOP("velmora::StudioWindow", "whole, half and quarter notes"),
-        QT_TRANSLATE_NOOP("velmora::StudioWindow", "quarter rests, 2/4 and 3/4"),
-        QT_TRANSLATE_NOOP("velmora::StudioWindow", "dotted halves and ties"), QT_TRANSLATE_NOOP("velmora::StudioWindow", "paired eighths"),
-        QT_TRANSLATE_NOOP("velmora::StudioWindow", "eighths and dotted quarters"),
-        QT_TRANSLATE_NOOP("velmora::StudioWindow", "3/8, 6/8, 9/8 and 12/8"),
-        QT_TRANSLATE_NOOP("velmora::StudioWindow", "sixteenths and dotted eighths"),
-        QT_TRANSLATE_NOOP("velmora::StudioWindow", "triplets, syncopation, 5/4 and 7/8") };
-    for (int level = LowestRhythmLevel; level <= HighestRhythmLevel; ++level)
-        m_rhythmLevel->addItem(QStringLiteral("%1: %2").arg(level).arg(translated(rhythmLevels[level - 1])), level);
-    m_rhythmLevel->setToolTip(translated("Each level adds these to the levels before it"));
-    form->addRow(m_rhythm, m_rhythmLevel);
-    m_meter = new QComboBox(m_runOptions);
-    m_meter->setObjectName("cbRunMeter");
-    m_bars = new QSpinBox(m_runOptions);
-    m_bars->setObjectName("sbRunBars");
-    m_bars->setRange(FewestBars, MostBars);
-    m_bars->setToolTip(translated("Bars to a page"));
-    auto* meterRow = new QHBoxLayout;
-    meterRow->addWidget(m_meter);
-    meterRow->addWidget(new QLabel(translated("Bars:"), m_runOptions));
-    meterRow->addWidget(m_bars);
-    form->addRow(translated("Meter:"), meterRow);
-    m_inTime = new QCheckBox(translated("In time"), m_runOptions);
-    m_inTime->setObjectName("cbRunInTime");
-    m_inTime->setToolTip(translated("After a bar counted in, play with the clock: every note's time and length are judged"));
-    m_tempo = new QSpinBox(m_runOptions);
-    m_tempo->setObjectName("sbRunTempo");
-    m_tempo->setRange(SlowestTempo, FastestTempo);
-    m_tempo->setSuffix(translated(" beats a minute", "after the tempo"));
-    form->addRow(m_inTime, m_tempo);
-    m_metronome = new QCheckBox(translated("Metronome"), m_runOptions);
-    m_metronome->setObjectName("cbRunMetronome");
-    m_metronome->setToolTip(translated("A click on every beat, the first of each bar louder"));
-    m_clickVolume = new QSpinBox(m_runOptions);
-    m_clickVolume->setObjectName("sbRunClickVolume");
-    m_clickVolume->setRange(1, 127);
-    m_clickVolume->setToolTip(translated("The click's volume"));
-    form->addRow(m_metronome, m_clickVolume);
-    m_goodWithin = new QSpinBox(m_runOptions);
-    m_goodWithin->setObjectName("sbRunGoodWithin");
-    m_goodWithin->setRange(NarrowestWindowMs, WidestWindowMs - 1);
-    m_goodWithin->setSuffix(translated(" ms", "after a number of milliseconds"));
-    m_goodWithin->setToolTip(translated("A note this close to its time (and within a tenth of a beat) is good"));
-    m_okWithin = new QSpinBox(m_runOptions);
-    m_okWithin->setObjectName("sbRunOkWithin");
-    m_okWithin->setRange(NarrowestWindowMs + 1, WidestWindowMs);
-    m_okWithin->setSuffix(translated(" ms", "after a number of milliseconds"));
-    m_okWithin->setToolTip(translated("A note this close to its time (and within a quarter of a beat) is ok; farther, early or late"));
-    auto* windowRow = new QHBoxLayout;
-    windowRow->addWidget(m_goodWithin);
-    windowRow->addWidget(new QLabel(translated("ok:", "the window within which a note is ok"), m_runOptions));
-    windowRow->addWidget(m_okWithin);
-    form->addRow(translated("Good:", "the window within which a note is good"), windowRow);
-    auto* calibrate = new QPushButton(translated("Tap &with the click…"), m_runOptions);
-    calibrate->setObjectName("btCalibrate");
-    calibrate->setToolTip(translated("Four clicks, then tap any key with each of the next eight: what your taps lag the click by "
-                                     "(the speakers, your hands) is allowed for when you play in time"));
-    connect(calibrate, &QPushButton::clicked, this, [this] {
-        m_trainer.studio().startCalibration(m_trainer.settings().studioRun.clickVolume);
-        m_staff->setFocus();
-    });
-    form->addRow(calibrate);
-    m_tempoFollows = new QCheckBox(translated("Tempo follows me"), m_runOptions);
-    m_tempoFollows->setObjectName("cbRunTempoFollows");
-    m_tempoFollows->setToolTip(translated("5 % faster after a page at 95 % or more in time, 5 % slower after one below 80 %"));
-    form->addRow(m_tempoFollows);
-    m_startStop = new QPushButton(m_runOptions);
-    m_startStop->setObjectName("btStudioRun");
-    connect(m_startStop, &QPushButton::clicked, this, &StudioWindow::startOrStopRun);
-    form->addRow(m_startStop);
-    for (QSpinBox* box : { m_runLength, m_runPace, m_span, m_runLines, m_bars, m_tempo, m_clickVolume, m_goodWithin, m_okWithin })
-        connect(box, &QSpinBox::valueChanged, this, &StudioWindow::takeRunChoices);
-    for (QComboBox* box : { m_runLevel, m_rhythmLevel, m_meter })
-        connect(box, &QComboBox::currentIndexChanged, this, &StudioWindow::takeRunChoices);
-    for (QCheckBox* box : { m_runTimed, m_readAhead, m_rhythm, m_inTime, m_metronome, m_tempoFollows })
-        connect(box, &QCheckBox::toggled, this, &StudioWindow::takeRunChoices);
-    return m_runOptions;
-}
-
-void StudioWindow::takeRunChoices()
-{
-    if (m_showing)
-        return;
-    RunSettings run;
-    run.length = m_runLength->value();
-    run.level = static_cast<RunLevel>(m_runLevel->currentIndex());
-    run.timed = m_runTimed->isChecked();
-    run.notesPerMinute = m_runPace->value();
-    run.readAhead = m_readAhead->isChecked();
-    run.span = m_span->value();
-    run.lines = m_runLines->value();
-    run.rhythm = m_rhythm->isChecked();
-    run.rhythmLevel = m_rhythmLevel->currentData().toInt();
-    const QStringList meter = m_meter->currentText().split('/');
-    run.meter = meterOfLevel(run.rhythmLevel, TimeSignature { meter.value(0).toInt(), meter.value(1).toInt() });
-    run.bars = m_bars->value();
-    run.inTime = m_inTime->isChecked();
-    run.tempo = m_tempo->value();
-    run.metronome = m_metronome->isChecked();
-    run.clickVolume = m_clickVolume->value();
-    run.tempoFollows = m_tempoFollows->isChecked();
-    run.inputLagMs = m_trainer.settings().studioRun.inputLagMs; // measured, not chosen here
-    run.goodWithinMs = m_goodWithin->value();
-    run.okWithinMs = m_okWithin->value();
-    keepGoodInsideOk(run, m_trainer.settings().studioRun);
-    const bool phrases = m_phrases->isChecked();
-    const bool begins = phrases && !m_trainer.settings().studioPhrases;
-    m_trainer.chooseStudioRun(phrases, run);
-    if (!phrases)
-        m_trainer.studio().stopRun();
-    else if (begins)
-        m_trainer.studio().startRun(run); // choosing phrases starts the first run
-    showChoices();
-    refresh();
+    return m_language.translate(staticMetaObject.className(), source, comment);
 }
 
 void StudioWindow::startOrStopRun()
@@ -403,104 +151,9 @@ QString StudioWindow::musicFontNotice() const
     return QStringLiteral("   ") + translated("The music font is missing (Debian package lilypond-fonts): notes are drawn plainly.");
 }
 
-void StudioWindow::showChoices()
-{
-    m_showing = true;
-    const StudioSettings& settings = m_trainer.settings().studio;
-    for (std::size_t i = 0; i < m_staves.size(); ++i)
-        m_staves[i]->setChecked(std::ranges::count(settings.staves, AllStudioStaves[i]) > 0);
-    m_key->setCurrentIndex(m_key->findData(settings.key.fifths));
-    m_accidentals->setChecked(settings.accidentals);
-    for (StaffClef clef : AllStaffClefs) {
-        const auto& [low, high] = m_ranges[static_cast<std::size_t>(clef)];
-        low->setCurrentIndex(low->findData(settings.rangeOf(clef).lowest));
-        high->setCurrentIndex(high->findData(settings.rangeOf(clef).highest));
-    }
-    (m_trainer.settings().studioPhrases ? m_phrases : settings.triads ? m_triads : m_notes)->setChecked(true);
-    const RunSettings& run = m_trainer.settings().studioRun;
-    m_runLength->setValue(run.length);
-    m_runLevel->setCurrentIndex(static_cast<int>(run.level));
-    m_runTimed->setChecked(run.timed);
-    m_runPace->setValue(run.notesPerMinute);
-    m_runPace->setEnabled(run.timed);
-    m_readAhead->setChecked(run.readAhead);
-    m_span->setValue(run.span);
-    m_span->setEnabled(run.readAhead);
-    m_runLines->setValue(run.lines);
-    // A piece brings its own notes, rhythm and meter, and ends where it ends.
-    const bool piece = m_trainer.studio().piece().has_value();
-    m_runLines->setEnabled(!piece);
-    m_runLevel->setEnabled(!piece);
-    m_rhythm->setChecked(run.rhythm);
-    m_rhythm->setEnabled(!piece);
-    m_rhythmLevel->setCurrentIndex(m_rhythmLevel->findData(run.rhythmLevel));
-    m_rhythmLevel->setEnabled(run.rhythm && !piece);
-    showMeters(run.rhythmLevel, run.meter);
-    m_meter->setEnabled(run.rhythm && !piece);
-    m_bars->setValue(run.bars);
-    m_bars->setEnabled(run.rhythm);
-    m_runLength->setEnabled(!run.rhythm);
-    m_inTime->setChecked(run.inTime);
-    m_inTime->setEnabled(run.rhythm);
-    m_tempo->setValue(run.tempo);
-    m_tempo->setEnabled(run.rhythm && run.inTime);
-    m_metronome->setChecked(run.metronome);
-    m_metronome->setEnabled(run.rhythm && run.inTime);
-    m_clickVolume->setValue(run.clickVolume);
-    m_clickVolume->setEnabled(run.rhythm && run.inTime && run.metronome);
-    m_runTimed->setEnabled(!(run.rhythm && run.inTime));
-    m_goodWithin->setValue(run.goodWithinMs);
-    m_okWithin->setValue(run.okWithinMs);
-    m_goodWithin->setEnabled(run.rhythm && run.inTime);
-    m_okWithin->setEnabled(run.rhythm && run.inTime);
-    m_tempoFollows->setChecked(run.tempoFollows);
-    m_tempoFollows->setEnabled(run.rhythm && run.inTime);
-    m_runOptions->setVisible(m_trainer.settings().studioPhrases);
-    m_keyNames->setChecked(m_trainer.settings().studioKeyNames);
-    m_shown = settings;
-    m_shownRun = run;
-    m_showing = false;
-}
-
-void StudioWindow::showMeters(int level, TimeSignature chosen)
-{
-    m_meter->clear();
-    for (const TimeSignature& meter : metersOfLevel(level))
-        m_meter->addItem(QString::fromStdString(meter.text()));
-    m_meter->setCurrentIndex(std::max(0, m_meter->findText(QString::fromStdString(chosen.text()))));
-}
-
-void StudioWindow::takeChoices()
-{
-    if (m_showing)
-        return;
-    StudioSettings settings = m_trainer.settings().studio;
-    settings.staves.clear();
-    for (std::size_t i = 0; i < m_staves.size(); ++i)
-        if (m_staves[i]->isChecked())
-            settings.staves.push_back(AllStudioStaves[i]);
-    if (!hasAStaff(settings)) {
-        // The one just unticked comes back.
-        showChoices();
-        refresh();
-        return;
-    }
-    settings.key = KeySignature { m_key->currentData().toInt() };
-    settings.accidentals = m_accidentals->isChecked();
-    for (StaffClef clef : AllStaffClefs) {
-        const auto& [low, high] = m_ranges[static_cast<std::size_t>(clef)];
-        settings.ranges[static_cast<std::size_t>(clef)]
-            = rangeFollowing(NoteRange { low->currentData().toInt(), high->currentData().toInt() }, sender() == low);
-    }
-    settings.triads = m_triads->isChecked();
-    m_trainer.chooseStudioSettings(settings);
-    if (m_trainer.settings().studioPhrases && !m_phrases->isChecked())
-        takeRunChoices(); // a single-question kind was chosen: runs end
-}
-
 void StudioWindow::showLetters()
 {
-    if (m_keyNames->isChecked())
+    if (m_settings->keyNamesShown())
         m_keys->setKeyNames(
             [this](int note) { return QString::fromStdString(noteNameIn(m_language, spell(note, KeySignature {}).name())); });
     else
@@ -537,14 +190,12 @@ template <typename... Cases> struct Overloaded : Cases... {
 
 void StudioWindow::refresh()
 {
-    const StudioSession& session = m_trainer.studio().session();
-    if (!m_showing && (session.settings() != m_shown || m_trainer.settings().studioRun != m_shownRun))
-        showChoices(); // chosen elsewhere, a range's other end that followed, or a tempo that followed the learner
+    m_settings->followSettings();
     const StudioController& studio = m_trainer.studio();
     m_keys->setHeldKeys(studio.heldKeys());
     const StudioView view = studio.view();
     if (m_trainer.settings().studioPhrases)
-        m_startStop->setText(view.running ? translated("&Stop") : translated("&Start"));
+        m_settings->showRunning(view.running);
     switch (view.shows) {
     case StudioView::Shows::AsBefore:
         break;
@@ -753,9 +404,9 @@ bool StudioWindow::openPiece(const QString& path)
     }
     const StudioController::OpenedPiece& piece = *opening.piece;
     m_piecePath = path;
-    m_piecePanel->showPiece(piece.title, piece.measures, piece.staves,
+    m_settings->piecePanel()->showPiece(piece.title, piece.measures, piece.staves,
         piece.leftOut.isEmpty() ? QString() : translated("Not read: %1").arg(piece.leftOut.join(QStringLiteral(", "))));
-    showChoices();
+    m_settings->showChoices();
     refresh();
     return true;
 }
@@ -763,8 +414,8 @@ bool StudioWindow::openPiece(const QString& path)
 void StudioWindow::closePiece()
 {
     m_trainer.studio().closePiece();
-    m_piecePanel->showPiece({}, 0, 1, {});
-    showChoices();
+    m_settings->piecePanel()->showPiece({}, 0, 1, {});
+    m_settings->showChoices();
     refresh();
 }
 
@@ -790,7 +441,7 @@ bool StudioWindow::saveWorksheet(const QString& path)
         subtitle = translated("Measures %1 to %2")
                        .arg(music->firstMeasure + 1)
                        .arg(music->firstMeasure + static_cast<int>(music->music.measures.size()));
-        if (const auto level = m_piecePanel->levelOf(m_piecePath))
+        if (const auto level = m_settings->piecePanel()->levelOf(m_piecePath))
             subtitle = translated("Level %1", "a library piece's level").arg(*level) + QStringLiteral(" · ") + subtitle;
     } else
         subtitle = translated("Rhythm level %1").arg(m_trainer.settings().studioRun.rhythmLevel);

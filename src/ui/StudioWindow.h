@@ -1,40 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The reading studio: a resizable window with its own staff, piano and
-// settings, over the trainer's studio controller. One at a time; its size,
-// place and choices are remembered.
+// settings column, a view of the trainer's studio controller: it paints the
+// controller's view, forwards what the learner does and asks for files.
+// One at a time; its size, place and choices are remembered.
 #pragma once
 
 #include "ComputerKeyboard.h"
 #include "Language.h"
-#include "Music.h"
-#include "PieceLibrary.h"
-#include "Runs.h"
-#include "Studio.h"
 #include "StudioView.h"
 
 #include <QWidget>
 
-#include <QColor>
-
-#include <array>
-#include <map>
 #include <memory>
-#include <optional>
 
-class QCheckBox;
-class QComboBox;
 class QLabel;
-class QGroupBox;
-class QPushButton;
-class QRadioButton;
-class QSpinBox;
 
 namespace velmora {
 
 class MusicFont;
-class PiecePanel;
 class PianoStrip;
 class ScorePage;
+class StudioSettingsPanel;
 class StudioStaffView;
 class Trainer;
 
@@ -70,11 +56,15 @@ protected:
 
 private:
     QString translated(const char* source, const char* comment = nullptr) const;
-    QWidget* buildSettings(std::vector<LibraryPiece> library);
-    void showChoices();
-    void takeChoices();
     void showLetters();
     void releaseTypedKeys();
+
+    void connectSettings();
+    void startOrStopRun();
+    QString statusText(const StudioView& view) const;
+    QString musicFontNotice() const;
+    void askForPiece();
+    void askWhereToSave(bool worksheet);
 
     Trainer& m_trainer;
     Language m_language;
@@ -85,47 +75,8 @@ private:
     PianoStrip* m_keys = nullptr;
     QLabel* m_status = nullptr;
     QWidget* m_microphoneMark = nullptr; // imgMicrophone
-    std::array<QCheckBox*, 5> m_staves {};
-    QComboBox* m_key = nullptr;
-    QCheckBox* m_accidentals = nullptr;
-    std::array<std::pair<QComboBox*, QComboBox*>, 4> m_ranges {};
-    QRadioButton* m_notes = nullptr;
-    QRadioButton* m_triads = nullptr;
-    QRadioButton* m_phrases = nullptr;
-    QGroupBox* m_runOptions = nullptr;
-    QSpinBox* m_runLength = nullptr;
-    QComboBox* m_runLevel = nullptr;
-    QCheckBox* m_runTimed = nullptr;
-    QSpinBox* m_runPace = nullptr;
-    QCheckBox* m_readAhead = nullptr;
-    QSpinBox* m_span = nullptr;
-    QSpinBox* m_runLines = nullptr;
-    QCheckBox* m_rhythm = nullptr;
-    QComboBox* m_rhythmLevel = nullptr;
-    QComboBox* m_meter = nullptr;
-    QSpinBox* m_bars = nullptr;
-    QCheckBox* m_inTime = nullptr;
-    QSpinBox* m_tempo = nullptr;
-    QCheckBox* m_metronome = nullptr;
-    QSpinBox* m_clickVolume = nullptr;
-    QCheckBox* m_tempoFollows = nullptr;
-    QSpinBox* m_goodWithin = nullptr;
-    QSpinBox* m_okWithin = nullptr;
-    void showMeters(int level, TimeSignature chosen);
-    QPushButton* m_startStop = nullptr;
-    QWidget* buildRunOptions(QWidget* parent);
-    void takeRunChoices();
-    void startOrStopRun();
-    QString statusText(const StudioView& view) const;
-    QString musicFontNotice() const;
-    QCheckBox* m_keyNames = nullptr;
-    PiecePanel* m_piecePanel = nullptr;
-    void askForPiece();
-    void askWhereToSave(bool worksheet);
+    StudioSettingsPanel* m_settings = nullptr;
     QString m_piecePath;
-    bool m_showing = false; // the controls are being set from the settings
-    StudioSettings m_shown; // what the controls show
-    RunSettings m_shownRun;
 };
 
 } // namespace velmora
