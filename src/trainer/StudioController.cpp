@@ -100,6 +100,8 @@ void StudioController::choosePiece(std::optional<PracticePiece> piece, PieceChoi
     stopRun();
     m_piece = std::move(piece);
     m_pieceChoice = choice;
+    m_firstMeasureNumber = m_piece ? firstMeasureNumber(m_piece->music) : 1;
+    m_pieceErrors.clear(); // until the history's are read
     m_lastTimed.reset();
     m_lastResult.reset();
     if (m_log && m_piece)
@@ -551,22 +553,17 @@ StudioController::PieceOpening StudioController::openPiece(const QString& path)
     if (piece.tempo)
         opened.tempo = tempoAtCountedBeat(*piece.tempo, piece.music.time);
     // Measure numbers as the piece counts them: a pickup is measure 0.
-    opened.firstMeasureNumber = m_firstMeasureNumber = firstMeasureNumber(piece.music);
-    m_pieceErrors.clear();
+    opened.firstMeasureNumber = firstMeasureNumber(piece.music);
+    choosePiece(PracticePiece { name.toStdString(), opened.title.toStdString(), piece.music });
     if (measureErrorsOf)
         for (const auto& [measure, errors] : measureErrorsOf(name.toStdString()))
             if (errors.notes > 0 && errors.errors > 0)
                 m_pieceErrors[measure] = errors;
     opened.measureErrors = m_pieceErrors;
-    choosePiece(PracticePiece { name.toStdString(), opened.title.toStdString(), piece.music });
     return { std::move(opened), {} };
 }
 
-void StudioController::closePiece()
-{
-    m_pieceErrors.clear();
-    choosePiece(std::nullopt);
-}
+void StudioController::closePiece() { choosePiece(std::nullopt); }
 
 std::optional<StudioController::MusicToSave> StudioController::musicToSave() const
 {
