@@ -21,7 +21,6 @@ namespace velmora {
 
 namespace {
 
-constexpr std::int64_t DayMs = 24LL * 3600 * 1000;
 // Response times in 100 ms steps; the last bucket holds everything slower.
 constexpr int Buckets = 64;
 constexpr int BucketMs = 100;

@@ -21,6 +21,9 @@ class QIODevice;
 
 namespace velmora {
 
+// A day of the history's wall clock, which counts days from 1970 (UTC).
+inline constexpr std::int64_t DayMs = 24LL * 3600 * 1000;
+
 struct RecordedAnswer {
     std::int64_t atMs = 0; // wall clock, milliseconds since 1970 (UTC)
     JudgedAnswer answer;

@@ -99,4 +99,18 @@ std::map<int, QChar> ComputerKeyboard::letters() const
     return letters;
 }
 
+ComputerKeyboard::Typed ComputerKeyboard::keyDown(int key, quint32 scanCode, bool modified, bool autoRepeat)
+{
+    if (shift(key))
+        return { KeyDown::OctaveMoved };
+    if (modified)
+        return {};
+    const int placed = keyAtPlace(key, scanCode);
+    if (const auto note = press(placed, autoRepeat))
+        return { KeyDown::NoteStarted, *note };
+    if (noteOf(placed))
+        return { KeyDown::AlreadyDown }; // a repeat of a key already down
+    return {};
+}
+
 } // namespace velmora

@@ -23,6 +23,18 @@ public:
     // as the Qt key code it has on a US keyboard; the key itself elsewhere.
     static int keyAtPlace(int key, quint32 scanCode);
 
+    // A key event going down, as a window gets it (Qt's key code and the
+    // native scan code; `modified`: with Ctrl, Alt or Meta, never a note):
+    // what it does on this keyboard. The same for every window.
+    enum class KeyDown { OctaveMoved, NoteStarted, AlreadyDown, NotAKey };
+    struct Typed {
+        KeyDown what = KeyDown::NotAKey;
+        int note = 0; // the note started
+    };
+    Typed keyDown(int key, quint32 scanCode, bool modified, bool autoRepeat);
+    // A key event coming up: the note it stops, if any.
+    std::optional<int> keyUp(int key, quint32 scanCode, bool autoRepeat) { return release(keyAtPlace(key, scanCode), autoRepeat); }
+
     // A key going down (a Qt key code, see keyAtPlace): the note it starts,
     // if it plays one that is not already down.
     std::optional<int> press(int key, bool autoRepeat);

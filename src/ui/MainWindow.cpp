@@ -509,28 +509,29 @@ void MainWindow::showComputerKeys() { m_keys->showComputerKeys(m_notes, m_typing
 void MainWindow::keyPressEvent(QKeyEvent* event)
 {
     // Space and Return keep their meanings; the lists took their letters before this.
-    if (m_typing.shift(event->key())) {
+    const bool modified = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const auto typed = m_typing.keyDown(event->key(), event->nativeScanCode(), modified, event->isAutoRepeat());
+    switch (typed.what) {
+    case ComputerKeyboard::KeyDown::OctaveMoved:
         showComputerKeys();
         return;
-    }
-    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
-        QWidget::keyPressEvent(event);
-        return;
-    }
-    const int key = ComputerKeyboard::keyAtPlace(event->key(), event->nativeScanCode());
-    if (const auto note = m_typing.press(key, event->isAutoRepeat())) {
-        const std::string name = m_notes.nameOfMidi(*note);
+    case ComputerKeyboard::KeyDown::NoteStarted: {
+        const std::string name = m_notes.nameOfMidi(typed.note);
         m_trainer->pressScreenKey(name, false);
         showKeyboardKey(name, true);
         return;
     }
-    if (!m_typing.noteOf(key))
-        QWidget::keyPressEvent(event);
+    case ComputerKeyboard::KeyDown::AlreadyDown:
+        return;
+    case ComputerKeyboard::KeyDown::NotAKey:
+        break;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void MainWindow::keyReleaseEvent(QKeyEvent* event)
 {
-    if (const auto note = m_typing.release(ComputerKeyboard::keyAtPlace(event->key(), event->nativeScanCode()), event->isAutoRepeat())) {
+    if (const auto note = m_typing.keyUp(event->key(), event->nativeScanCode(), event->isAutoRepeat())) {
         showKeyboardKey(m_notes.nameOfMidi(*note), false);
         return;
     }

@@ -39,7 +39,6 @@ namespace {
 
 constexpr int CellWidth = 26;
 constexpr int CellHeight = 44;
-constexpr std::int64_t DayMs = 24LL * 3600 * 1000;
 
 double accuracyOf(const NoteSummary& summary) { return summary.answers == 0 ? 0 : double(summary.right) / summary.answers; }
 

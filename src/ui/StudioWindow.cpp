@@ -307,27 +307,26 @@ QString StudioWindow::statusText(const StudioView& view) const
 
 void StudioWindow::keyPressEvent(QKeyEvent* event)
 {
-    if (m_typing.shift(event->key())) {
+    const bool modified = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const auto typed = m_typing.keyDown(event->key(), event->nativeScanCode(), modified, event->isAutoRepeat());
+    switch (typed.what) {
+    case ComputerKeyboard::KeyDown::OctaveMoved:
         showLetters();
         return;
-    }
-    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
-        QWidget::keyPressEvent(event);
+    case ComputerKeyboard::KeyDown::NoteStarted:
+        m_trainer.studio().press(typed.note, m_trainer.studio().timeOfKeyEvent(event->timestamp()));
         return;
-    }
-    const int key = ComputerKeyboard::keyAtPlace(event->key(), event->nativeScanCode());
-    if (const auto note = m_typing.press(key, event->isAutoRepeat())) {
-        m_trainer.studio().press(*note, m_trainer.studio().timeOfKeyEvent(event->timestamp()));
+    case ComputerKeyboard::KeyDown::AlreadyDown:
         return;
+    case ComputerKeyboard::KeyDown::NotAKey:
+        break;
     }
-    if (m_typing.noteOf(key))
-        return; // a repeat of a key already down
     QWidget::keyPressEvent(event);
 }
 
 void StudioWindow::keyReleaseEvent(QKeyEvent* event)
 {
-    if (const auto note = m_typing.release(ComputerKeyboard::keyAtPlace(event->key(), event->nativeScanCode()), event->isAutoRepeat())) {
+    if (const auto note = m_typing.keyUp(event->key(), event->nativeScanCode(), event->isAutoRepeat())) {
         m_trainer.studio().release(*note, m_trainer.studio().timeOfKeyEvent(event->timestamp()));
         return;
     }
