@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QMetaObject>
 #include <QScopeGuard>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -23,7 +24,6 @@ Trainer::Trainer(Devices devices, TrainerView& view)
     , m_dialogs(devices.dialogs)
     , m_language(devices.language)
     , m_view(view)
-    , m_portWatcher(devices.portWatcher)
     , m_settingsFile(devices.settings)
     , m_progressStore(devices.progress)
     , m_wallClockMs(std::move(devices.wallClockMs))
@@ -38,6 +38,7 @@ Trainer::Trainer(Devices devices, TrainerView& view)
               m_view.showKeyboardKey(name, down);
           })
     , m_studio(devices.clock, devices.timers, devices.random, m_sound, m_wallClockMs, debugOutput(), devices.language)
+    , m_connection(devices.input, devices.output, devices.portWatcher, devices.connectionTimers ? *devices.connectionTimers : m_realTimers)
 {
     m_studio.measureErrorsOf = [this](const std::string& piece) {
         std::map<int, ErrorShare> shares;
@@ -106,7 +107,7 @@ Trainer::Trainer(Devices devices, TrainerView& view)
             return;
         if (velocity > 0 && m_listening)
             m_listening->ownSoundStarting();
-        if (played && m_keysSoundOnArrival) {
+        if (played && m_connection.soundsOnArrival()) {
             // Sounded on the driver's thread already; a stream resting in
             // silence that only this thread may wake (PulseAudio's) is woken here.
             if (velocity > 0)
@@ -115,12 +116,26 @@ Trainer::Trainer(Devices devices, TrainerView& view)
         }
         m_output.send(velocity > 0 ? makeShortMessage(0x90, note, velocity) : makeShortMessage(0x80, note, 0));
     });
-    m_portsSettle.setSingleShot(true);
-    m_rejoinRetry.setSingleShot(true);
-    connect(&m_portsSettle, &QTimer::timeout, this, &Trainer::onMidiPortsSettled);
-    connect(&m_rejoinRetry, &QTimer::timeout, this, &Trainer::onMidiPortsSettled);
-    m_deliveryCheck.setSingleShot(true);
-    connect(&m_deliveryCheck, &QTimer::timeout, this, &Trainer::checkKeyboardDelivery);
+    // The driver's threads wake this one without allocating or locking.
+    m_connection.wakeForMessages = [this] { m_keyboardWake.wake(); };
+    m_connection.wakeForPorts = [this] { m_portsWake.wake(); };
+    m_connection.onMessage = [this](const MessageInbox::Message& m) { handleMidiMessage(m.bytes.data(), m.size, m.playedAtUs); };
+    m_connection.onSoundBack = [this] {
+        if (m_settings.listenToInstrument && !isListening())
+            startListening(false); // the synth keeps its instrument; only its stream (and microphone) is new
+    };
+    m_connection.onKeyboardLetGo = [this] {
+        if (m_debugLog)
+            std::fprintf(stderr, "velmora: keyboard let go: %s\n", m_keyboardShown.isEmpty() ? "none" : qPrintable(m_keyboardShown));
+        // What the old port sent is handled first; then nothing of it stays down.
+        m_connection.takeAllMessages();
+        m_keyboard.releaseAllKeys();
+    };
+    m_connection.onChanged = [this] {
+        showKeyboardConnection();
+        updateOutputReadiness();
+        emit keyboardPortsChanged();
+    };
     m_settingsSave = m_timers.createTimer(true);
     m_settingsSave->onTimeout = [this] { saveSettings(); };
 }
@@ -281,7 +296,7 @@ void Trainer::restoreSettings()
     m_restoringSettings = false;
     m_settingsDirty = false;
     if (m_devicesOpened && !m_settings.keyboardPort.isEmpty())
-        onMidiPortsSettled(); // opened before the settings were read: the chosen keyboard now
+        m_connection.lookAtPorts(); // opened before the settings were read: the chosen keyboard now
     if (damaged)
         saveSettings(); // rewritten whole, without what had to be dropped
 }
@@ -330,30 +345,12 @@ void Trainer::openDevices()
              !about.empty() && (debugOutput() || qEnvironmentVariableIsSet("VELMORA_REPORT_STARTUP")))
         std::fprintf(stderr, "velmora: %s\n", about.c_str());
 
-    // The driver's thread only puts the bytes in the inbox and, once per batch,
-    // asks this thread to handle what waits there, in order.
-    // A key to be sounded is sounded there and then, when the output allows
-    // it: the event loop may be slow to wake after a long silence.
     updateOutputReadiness();
-    const MidiResult inputResult = m_input.open([this](const unsigned char* bytes, std::size_t size, std::int64_t playedAtUs) {
-        if (m_keysSoundOnArrival && size == 3 && ((bytes[0] & 0xF0) == 0x90 || (bytes[0] & 0xF0) == 0x80))
-            m_output.sendFromAnyThread(makeShortMessage(bytes[0] & 0xF0, bytes[1] & 0x7F, bytes[2] & 0x7F));
-        if (m_inbox.push(bytes, size, playedAtUs))
-            m_keyboardWake.wake();
-    });
-    // A keyboard plugged in later is connected when its port appears; one burst
-    // of announcements makes one look at the ports.
-    if (m_portWatcher)
-        m_portWatcher->start([this] {
-            if (!m_portsChangePending.exchange(true))
-                m_portsWake.wake();
-        });
+    const MidiResult inputResult = m_connection.open();
     // Most learners play with the mouse: no keyboard attached is no error.
     if (inputResult != MidiOk && inputResult != MidiBadDeviceId)
         reportDeviceFailure(MidiDevice::Input, inputResult);
     showKeyboardConnection();
-    if (m_input.awaitingDelivery())
-        m_deliveryCheck.start(DeliveryCheckMs);
     updateOutputReadiness();
     m_devicesOpened = true;
     if (m_settings.listenToInstrument)
@@ -382,7 +379,7 @@ void Trainer::chooseKeyboard(const QString& port)
     m_settings.keyboardPort = port;
     m_input.setWantedPort(port.toStdString());
     settingsChanged();
-    onMidiPortsSettled(); // connected at once, and the dialog shows it
+    m_connection.lookAtPorts(); // connected at once, and the dialog shows it
 }
 
 // --- the learner's instrument, through the microphone -----------------------------
@@ -605,42 +602,8 @@ void Trainer::setSoundKeyboardNotes(bool on)
 
 void Trainer::updateOutputReadiness()
 {
-    m_keysSoundOnArrival = m_settings.soundKeyboardNotes && m_output.playsFromAnyThread();
+    m_connection.setSoundOnArrival(m_settings.soundKeyboardNotes && m_output.playsFromAnyThread());
     m_output.keepReady(m_settings.soundKeyboardNotes && m_input.isOpen() && m_input.connectedThroughJack());
-}
-
-void Trainer::drainKeyboardInbox()
-{
-    // A flood is taken a slice at a time, so that painting and timers go on between slices.
-    constexpr std::size_t Slice = 256;
-    const bool more
-        = m_inbox.drain([this](const MessageInbox::Message& m) { handleMidiMessage(m.bytes.data(), m.size, m.playedAtUs); }, Slice);
-    if (more)
-        m_keyboardWake.wake();
-}
-
-void Trainer::onMidiPortsChanged()
-{
-    m_portsChangePending = false;
-    if (m_closed)
-        return;
-    // A listing taken inside the notification of a port going away may still
-    // show it: the ports are looked at once the change has settled.
-    m_portsSettle.start(PortsSettleMs);
-}
-
-void Trainer::checkKeyboardDelivery()
-{
-    if (m_closed)
-        return;
-    m_input.checkDelivery();
-    if (m_input.awaitingDelivery()) {
-        m_deliveryCheck.start(DeliveryCheckMs);
-        return;
-    }
-    showKeyboardConnection();
-    updateOutputReadiness();
-    emit keyboardPortsChanged();
 }
 
 void Trainer::onSoundServerLost()
@@ -651,35 +614,7 @@ void Trainer::onSoundServerLost()
     // comes back by itself when the server does.
     m_view.showNotice(translated("The sound server stopped; sound comes back by itself when it is running again."));
     stopListening(); // heard again once the server is back
-    if (!m_rejoinRetry.isActive())
-        m_rejoinRetry.start(RejoinRetryMs);
-}
-
-void Trainer::onMidiPortsSettled()
-{
-    if (m_closed)
-        return;
-    if (m_output.serverLost() && m_output.rejoin() && m_settings.listenToInstrument && !isListening())
-        startListening(false); // the synth keeps its instrument; only its stream (and microphone) is new
-    if (m_portWatcher && m_portWatcher->serviceLost())
-        m_portWatcher->rejoin();
-    if (m_input.refresh()) {
-        if (m_debugLog)
-            std::fprintf(stderr, "velmora: keyboard let go: %s\n", m_keyboardShown.isEmpty() ? "none" : qPrintable(m_keyboardShown));
-        // What the old port sent is handled first; then nothing of it stays down.
-        while (m_inbox.drain([this](const MessageInbox::Message& m) { handleMidiMessage(m.bytes.data(), m.size, m.playedAtUs); }, 4096)) { }
-        m_keyboard.releaseAllKeys();
-    }
-    showKeyboardConnection();
-    // A keyboard just connected is shown once its events are known to arrive.
-    if (m_input.awaitingDelivery() && !m_deliveryCheck.isActive())
-        m_deliveryCheck.start(DeliveryCheckMs);
-    updateOutputReadiness();
-    emit keyboardPortsChanged();
-    // A server that went away is asked for again every second until it is back.
-    const bool lost = m_input.serviceLost() || (m_portWatcher && m_portWatcher->serviceLost()) || m_output.serverLost();
-    if (lost && !m_rejoinRetry.isActive())
-        m_rejoinRetry.start(RejoinRetryMs);
+    m_connection.retryServers();
 }
 
 // --- the practice history ------------------------------------------------------
@@ -774,10 +709,7 @@ void Trainer::shutDown()
     if (m_settingsDirty)
         saveSettings();
     m_settingsSave->stop();
-    if (m_portWatcher)
-        m_portWatcher->stop();
-    m_portsSettle.stop();
-    m_rejoinRetry.stop();
+    m_connection.stop();
     stopListening(); // first: the microphone may be a port of the output's own client
     m_output.close();
     m_input.close();

@@ -10,6 +10,7 @@
 
 #include "AttachedKeyboard.h"
 #include "Diagnostics.h"
+#include "KeyboardConnection.h"
 #include "LearnerSettings.h"
 #include "Listening.h"
 #include "MessageInbox.h"
@@ -25,7 +26,6 @@
 
 #include <QObject>
 #include <QPoint>
-#include <QTimer>
 
 #include <atomic>
 #include <functional>
@@ -78,6 +78,9 @@ public:
         std::function<std::unique_ptr<Microphone>()> microphone = {};
         // The part that listens to it, made the first time listening is turned on; none: no listening.
         ListeningFactory listening = {};
+        // The keyboard connection's timers (ports settling, servers asked for
+        // again, a new keyboard's delivery checked); none: real time.
+        TimerFactory* connectionTimers = nullptr;
     };
 
     Trainer(Devices devices, TrainerView& view);
@@ -182,14 +185,8 @@ private:
     void reportHistoryNotSaved(const QString& reason);
     void updateQuestionWeights();
     void syncSessionOptions();
-    void onMidiPortsChanged();
-    void onMidiPortsSettled();
     void onSoundServerLost();
-    void checkKeyboardDelivery();
-    void drainKeyboardInbox();
     void updateOutputReadiness();
-    // The keyboard's keys are sounded on the driver's thread as they arrive.
-    std::atomic<bool> m_keysSoundOnArrival { false };
     void startListening(bool reportFailure);
     void stopListening();
     // What is asked now, at concert pitch, for the listener.
@@ -215,7 +212,6 @@ private:
     Dialogs& m_dialogs;
     Language m_language;
     TrainerView& m_view;
-    PortWatcher* m_portWatcher;
     SettingsFile* m_settingsFile;
     ProgressStore* m_progressStore;
     std::function<std::int64_t()> m_wallClockMs;
@@ -225,10 +221,11 @@ private:
     std::unique_ptr<PracticeSession> m_session;
     AttachedKeyboard m_keyboard;
     StudioController m_studio;
-    MessageInbox m_inbox;
+    QtTimerFactory m_realTimers;
+    KeyboardConnection m_connection;
     // The driver's threads wake this one without allocating or locking.
-    ThreadWake m_keyboardWake { [this] { drainKeyboardInbox(); } };
-    ThreadWake m_portsWake { [this] { onMidiPortsChanged(); } };
+    ThreadWake m_keyboardWake { [this] { m_connection.takeMessages(); } };
+    ThreadWake m_portsWake { [this] { m_connection.portsChanged(); } };
     std::unique_ptr<ProgressRecorder> m_recorder;
     std::function<std::unique_ptr<Microphone>()> m_makeMicrophone;
     std::unique_ptr<Microphone> m_microphone;
@@ -242,14 +239,7 @@ private:
     bool m_settingsDirty = false;
     bool m_restoringSettings = false;
 
-    static constexpr int PortsSettleMs = 250;
-    static constexpr int RejoinRetryMs = 1000;
     static constexpr int HeardKeyShownMs = 200;
-    std::atomic<bool> m_portsChangePending { false };
-    QTimer m_portsSettle; // a burst of port announcements is looked at once, after it
-    QTimer m_rejoinRetry; // while a MIDI or sound server is gone
-    QTimer m_deliveryCheck; // until a keyboard just connected is known to deliver
-    static constexpr int DeliveryCheckMs = 50;
 
     QString m_progressTrouble; // told once the devices have been opened
     QString m_pendingNotice; // the same, for a quiet notice

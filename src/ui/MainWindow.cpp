@@ -122,7 +122,7 @@ MainWindow::MainWindow(Services services)
                   return std::ranges::any_of(
                       screens, [corner](const QScreen* screen) { return screen->availableGeometry().contains(corner); });
               },
-              std::move(services.microphone), std::move(services.listening) },
+              std::move(services.microphone), std::move(services.listening), services.connectionTimers },
           *this))
 {
     m_devicesPending = services.openDevicesAfterFirstFrame;

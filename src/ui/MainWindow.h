@@ -74,6 +74,8 @@ public:
         ListeningFactory listening = {}; // what listens to the microphone; none: no listening
         // Where the library of pieces may be, the first found taken; none: no library.
         QStringList pieceFolders = {};
+        // The keyboard connection's timers; none: real time.
+        TimerFactory* connectionTimers = nullptr;
     };
 
     explicit MainWindow(Services services);
