@@ -294,11 +294,7 @@ void Engraver::placeSigns()
                     if (current == note.alter)
                         continue;
                     placed->signs[n] = note.alter > 0 ? Accidental::Sharp : note.alter < 0 ? Accidental::Flat : Accidental::Natural;
-                    int column = 0;
-                    while (std::ranges::any_of(
-                        taken, [&](const auto& t) { return t.first == column && std::abs(t.second - note.step()) < 6; }))
-                        ++column;
-                    taken.emplace_back(column, note.step());
+                    const int column = signColumnFor(taken, note.step());
                     placed->signColumn[n] = column;
                     placed->signColumns = std::max(placed->signColumns, column + 1);
                 }
@@ -904,6 +900,15 @@ Engraving engrave(const Music& music, double width)
     if (music.measures.empty() || music.clefs.empty())
         return {};
     return Engraver(music, width).run();
+}
+
+int signColumnFor(std::vector<std::pair<int, int>>& taken, int step)
+{
+    int column = 0;
+    while (std::ranges::any_of(taken, [&](const auto& t) { return t.first == column && std::abs(t.second - step) < 6; }))
+        ++column;
+    taken.emplace_back(column, step);
+    return column;
 }
 
 } // namespace velmora

@@ -119,4 +119,10 @@ Engraving engrave(const Music& music, double width);
 // logarithm of the ratio.
 double idealSpace(Fraction duration, Fraction shortest);
 
+// The signs before a chord's notes stand in columns, 0 nearest the heads:
+// each sign, taken from the top down, in the first column where it touches
+// none placed already (none within a sixth). `taken` holds the (column, step)
+// of the signs placed so far; the one for `step` is added to it.
+int signColumnFor(std::vector<std::pair<int, int>>& taken, int step);
+
 } // namespace velmora

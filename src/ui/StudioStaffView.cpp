@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "StudioStaffView.h"
 
+#include "Engraving.h"
+
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -95,12 +97,7 @@ void StudioStaffView::placeSigns()
             }
             int signColumn = -1;
             if (sign != Accidental::None) {
-                // A new column where one would touch another: within a sixth.
-                signColumn = 0;
-                while (std::ranges::any_of(
-                    placed, [&](const auto& p) { return p.first == signColumn && std::abs(p.second - note->step()) < 6; }))
-                    ++signColumn;
-                placed.emplace_back(signColumn, note->step());
+                signColumn = signColumnFor(placed, note->step());
                 column.signColumnCount = std::max(column.signColumnCount, signColumn + 1);
             }
             column.signs.insert(column.signs.begin(), sign);
