@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The reading studio's staff, drawn as vectors at whatever size the window
 // gives it: clef, key signature, the question's heads with their signs and
-// ledger lines, on one staff or the grand staff. The same pictures as the
-// main window's staff, the flat, the natural and the C clef drawn to match.
+// ledger lines, on one staff or the grand staff, as the engraver lays them
+// out (StaffEngraving); this paints its display list. The same pictures as
+// the main window's staff, the flat, the natural and the C clef drawn to match.
 #pragma once
 
 #include "MusicFont.h"
 #include "Runs.h"
+#include "StaffEngraving.h"
 #include "Studio.h"
 
 #include <QPixmap>
@@ -51,9 +53,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    struct Layout;
-    Layout layout() const;
-    void paintBackground(QPainter& painter, const Layout& at) const;
+    void paintItems(QPainter& painter, const StaffPicture& picture, const std::vector<StaffPicture::Item>& items);
     void drawSign(QPainter& painter, Accidental sign, double x, double y, double unit) const;
     // What the cached background was drawn for.
     struct BackgroundKey {
@@ -67,22 +67,8 @@ private:
     };
     mutable QPixmap m_background;
     BackgroundKey m_backgroundKey;
-    // One place across the staff: a note or a chord, and how it is drawn.
-    struct Column {
-        std::vector<WrittenNote> notes;
-        bool cursor = false;
-        bool missed = false;
-        bool hidden = false;
-        std::vector<Accidental> signs; // one a note, lowest first: what is written before its head
-        std::vector<int> signColumns; // the column each sign stands in, 0 nearest the head
-        int signColumnCount = 0;
-    };
-    // Signs and their columns for every column; in a line, a note back in the
-    // key after the same note altered earlier in it carries its sign again.
-    void placeSigns();
-    std::vector<Column> m_columns;
-    StudioQuestion m_question;
-    std::set<int> m_found;
+    StaffToEngrave m_engraved; // what the engraver lays out at the view's size
+    StudioStaff m_staff = StudioStaff::Treble;
     NoteRange m_room;
     std::shared_ptr<const MusicFont> m_font;
     std::unique_ptr<QSvgRenderer> m_treble, m_bass, m_cClef, m_head, m_flat, m_natural;
