@@ -5,6 +5,7 @@
 #include "MusicText.h"
 #include "Rhythm.h"
 #include "Runs.h"
+#include "StaffEngraving.h"
 
 #include <QtTest>
 
@@ -354,6 +355,48 @@ private slots:
         std::ranges::sort(heads);
         const double afterHalf = heads[1] - heads[0], afterQuarter = heads[2] - heads[1];
         QVERIFY(afterHalf > afterQuarter && afterHalf < 2 * afterQuarter);
+    }
+
+    // The studio's staff laid out without a window: a chord's signs within a
+    // sixth of each other stand in columns of their own, a note back in the
+    // key after the same note altered earlier carries its natural, a hidden
+    // note leaves only the cursor's band, and everything fits the view.
+    void theStudiosStaffIsEngravedWithoutAWindow()
+    {
+        const auto column = [](std::vector<WrittenNote> notes) {
+            StaffColumn placed;
+            placed.notes = notes;
+            placed.clefs.assign(notes.size(), StaffClef::Treble);
+            placed.found.assign(notes.size(), false);
+            return placed;
+        };
+        StaffToEngrave staff;
+        staff.lowestStep = 24;
+        staff.highestStep = 40;
+        staff.columns = { column({ noteNamed("C#4"), noteNamed("E#4"), noteNamed("G#4") }), column({ noteNamed("C4") }),
+            column({ noteNamed("D4") }) };
+        staff.columns[2].cursor = true;
+        staff.columns[2].hidden = true;
+        const StaffPicture picture = engraveStaff(staff, 520, 260);
+        std::vector<int> columns;
+        std::vector<Accidental> signs;
+        int heads = 0, bands = 0;
+        for (const StaffPicture::Item& item : picture.notes) {
+            if (const auto* sign = std::get_if<StaffPicture::Sign>(&item)) {
+                columns.push_back(sign->column);
+                signs.push_back(sign->sign);
+                QVERIFY(sign->box.x >= 0);
+            } else if (const auto* head = std::get_if<StaffPicture::Head>(&item)) {
+                ++heads;
+                QVERIFY(head->box.x + head->box.width <= 520);
+            }
+            bands += std::holds_alternative<StaffPicture::Band>(item);
+        }
+        QCOMPARE(columns, (std::vector { 0, 1, 2, 0 })); // top first
+        QCOMPARE(signs, (std::vector { Accidental::Sharp, Accidental::Sharp, Accidental::Sharp, Accidental::Natural }));
+        QCOMPARE(heads, 4);
+        QCOMPARE(bands, 1);
+        QCOMPARE(picture.background.size(), std::size_t(5 + 1)); // the staff's lines and the clef: no key signature
     }
 
     void systemsFillTheWidthAndRepeatClefAndKey()
