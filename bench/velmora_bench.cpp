@@ -95,7 +95,7 @@ private:
 struct Window {
     explicit Window(MidiOutput& output, MidiInput& input)
         : random(1)
-        , window(MainWindow::Services { notes, output, input, time, time, random, dialogs, Language::English, "/nonexistent/", "" })
+        , window(MainWindow::Services { { notes, output, input, time, time, random, dialogs, Language::English }, "/nonexistent/", "" })
     {
         window.show();
     }

@@ -99,23 +99,25 @@ int main(int argc, char* argv[])
     MessageBoxDialogs dialogs;
     SettingsFile settings(SettingsFile::defaultPath());
     ProgressStore progress;
-    MainWindow window({ notes, *output, keyboard, clock, timers, random, dialogs, language, QDir::currentPath() + '/',
-        QStringLiteral(VELMORA_HOME_PAGE), true, &portWatcher, &settings, &progress,
-        [&progress] { return progress.open(defaultProgressPath()); }, [] { return QDateTime::currentMSecsSinceEpoch(); },
-        [&output]() -> std::unique_ptr<Microphone> {
-            // The embedded synth's own server; with an external MIDI port, PulseAudio's default source.
-            if (auto* synth = dynamic_cast<FluidSynthOutput*>(output.get()))
-                return synth->makeMicrophone();
-            return std::make_unique<PulseMicrophone>();
-        },
-        // Installed under lib/velmora; in the build, beside the program.
-        listeningModule({ QDir(QCoreApplication::applicationDirPath())
-                              .filePath(QStringLiteral("../" VELMORA_LISTENER_DIR "/libvelmora-listener.so"))
-                              .toStdString(),
-            QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("libvelmora-listener.so")).toStdString() }),
-        // The library: beside the program in the build, under share/velmora when installed.
-        { QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("pieces")),
-            QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../share/velmora/pieces")) } });
+    MainWindow window(
+        { { notes, *output, keyboard, clock, timers, random, dialogs, language, &portWatcher, &settings, &progress,
+              [] { return QDateTime::currentMSecsSinceEpoch(); }, {},
+              [&output]() -> std::unique_ptr<Microphone> {
+                  // The embedded synth's own server; with an external MIDI port, PulseAudio's default source.
+                  if (auto* synth = dynamic_cast<FluidSynthOutput*>(output.get()))
+                      return synth->makeMicrophone();
+                  return std::make_unique<PulseMicrophone>();
+              },
+              // Installed under lib/velmora; in the build, beside the program.
+              listeningModule({ QDir(QCoreApplication::applicationDirPath())
+                                    .filePath(QStringLiteral("../" VELMORA_LISTENER_DIR "/libvelmora-listener.so"))
+                                    .toStdString(),
+                  QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("libvelmora-listener.so")).toStdString() }) },
+            QDir::currentPath() + '/', QStringLiteral(VELMORA_HOME_PAGE), true,
+            [&progress] { return progress.open(defaultProgressPath()); },
+            // The library: beside the program in the build, under share/velmora when installed.
+            { QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("pieces")),
+                QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../share/velmora/pieces")) } });
     dialogs.setOwner(&window);
     startup.stepDone("window built");
     startup.watchFirstPaint(&window);

@@ -104,26 +104,27 @@ template <typename Widget> Widget* place(Widget* widget, const char* name, int x
     return widget;
 }
 
+// A remembered window position is used where one of the screens shows it.
+Trainer::Devices onTheScreens(Trainer::Devices devices)
+{
+    devices.onSomeScreen = [](QPoint corner) {
+        const QList<QScreen*> screens = QGuiApplication::screens();
+        return std::ranges::any_of(screens, [corner](const QScreen* screen) { return screen->availableGeometry().contains(corner); });
+    };
+    return devices;
+}
+
 } // namespace
 
 MainWindow::MainWindow(Services services)
-    : m_notes(services.notes)
-    , m_timers(services.timers)
-    , m_dialogs(services.dialogs)
-    , m_language(services.language)
+    : m_notes(services.devices.notes)
+    , m_timers(services.devices.timers)
+    , m_dialogs(services.devices.dialogs)
+    , m_language(services.devices.language)
     , m_programDir(services.programDir)
     , m_homePageAddress(services.homePageAddress)
     , m_pieceFolders(services.pieceFolders)
-    , m_trainer(std::make_unique<Trainer>(
-          Trainer::Devices { services.notes, services.output, services.input, services.clock, services.timers, services.random,
-              services.dialogs, services.language, services.portWatcher, services.settings, services.progress, services.wallClockMs,
-              [](QPoint corner) {
-                  const QList<QScreen*> screens = QGuiApplication::screens();
-                  return std::ranges::any_of(
-                      screens, [corner](const QScreen* screen) { return screen->availableGeometry().contains(corner); });
-              },
-              std::move(services.microphone), std::move(services.listening), services.connectionTimers },
-          *this))
+    , m_trainer(std::make_unique<Trainer>(onTheScreens(std::move(services.devices)), *this))
 {
     m_devicesPending = services.openDevicesAfterFirstFrame;
     setObjectName("Form1");

@@ -45,37 +45,20 @@ class MainWindow : public QWidget, public TrainerView {
     Q_OBJECT
 public:
     struct Services {
-        NoteTable& notes;
-        MidiOutput& output;
-        MidiInput& input;
-        const Clock& clock;
-        TimerFactory& timers;
-        RandomSource& random;
-        Dialogs& dialogs;
-        Language language;
+        // What the trainer is made of: the devices, the clock and timers, the
+        // dialogs, the settings file, the history (its screen check is the window's).
+        Trainer::Devices devices;
         QString programDir; // the working directory at start-up, ending in "/"
         QString homePageAddress; // empty: no home page
         // Opens the MIDI devices once the first frame is painted, so that the
         // window shows without waiting for the synth to load.
         bool openDevicesAfterFirstFrame = false;
-        // Tells when MIDI ports come and go; none: the keyboard is looked for once.
-        PortWatcher* portWatcher = nullptr;
-        // Where the learner's choices are remembered; none: the built-in defaults, nothing saved.
-        SettingsFile* settings = nullptr;
-        // Where answers and tests are kept; none: nothing kept.
-        ProgressStore* progress = nullptr;
-        // Opens `progress` (or says how it was opened): after the first frame
+        // Opens the history (or says how it was opened): after the first frame
         // where the devices wait for it too (the database driver is loaded
         // then), else at once. None: taken as freshly opened.
         std::function<ProgressStore::Opened()> openProgress = {};
-        std::function<std::int64_t()> wallClockMs = {}; // milliseconds since 1970, for the records
-        // The microphone the learner's instrument is heard through; none: no microphone.
-        std::function<std::unique_ptr<Microphone>()> microphone = {};
-        ListeningFactory listening = {}; // what listens to the microphone; none: no listening
         // Where the library of pieces may be, the first found taken; none: no library.
         QStringList pieceFolders = {};
-        // The keyboard connection's timers; none: real time.
-        TimerFactory* connectionTimers = nullptr;
     };
 
     explicit MainWindow(Services services);

@@ -23,7 +23,7 @@ namespace {
 struct LiveWindow {
     LiveWindow(MidiOutput& output, MidiInput& input)
         : random(11)
-        , window(MainWindow::Services { notes, output, input, time, time, random, dialogs, Language::English, "/nonexistent/", "" })
+        , window(MainWindow::Services { { notes, output, input, time, time, random, dialogs, Language::English }, "/nonexistent/", "" })
     {
         window.show();
     }
@@ -139,7 +139,7 @@ private slots:
         StandardRandom random(1);
         RecordingDialogs dialogs;
         MainWindow window(MainWindow::Services {
-            notes, output, input, time, time, random, dialogs, Language::English, "/nonexistent/", "https://velmora.example/" });
+            { notes, output, input, time, time, random, dialogs, Language::English }, "/nonexistent/", "https://velmora.example/" });
         // No URL handler and no desktop: opening fails, quietly.
         QTest::mouseClick(window.findChild<QWidget*>("Label9"), Qt::LeftButton);
         time.advance(3000);

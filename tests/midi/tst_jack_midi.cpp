@@ -63,8 +63,9 @@ struct PlayedWindow {
     // With `realClock`, answers are timed on the monotonic clock, as in the program.
     explicit PlayedWindow(PortWatcher* watcher = nullptr, bool realClock = false)
         : random(3)
-        , window(MainWindow::Services { notes, output, keyboard, realClock ? static_cast<const Clock&>(steady) : time, time, random,
-              dialogs, Language::English, "/nonexistent/", "", false, watcher })
+        , window(MainWindow::Services { { notes, output, keyboard, realClock ? static_cast<const Clock&>(steady) : time, time, random,
+                                            dialogs, Language::English, watcher },
+              "/nonexistent/", "", false })
     {
     }
     NoteTable notes;
@@ -220,7 +221,7 @@ private slots:
         StandardRandom random(5);
         RecordingDialogs dialogs;
         MainWindow window(MainWindow::Services {
-            notes, synth, keyboard, time, time, random, dialogs, Language::English, "/nonexistent/", "", false, &watcher });
+            { notes, synth, keyboard, time, time, random, dialogs, Language::English, &watcher }, "/nonexistent/", "", false });
         QVERIFY(synth.jackStream());
         QVERIFY(dialogs.shown.empty());
         QTest::mouseClick(window.findChild<QWidget*>("Panel69"), Qt::LeftButton); // free practice

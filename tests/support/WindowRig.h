@@ -25,15 +25,17 @@ struct WindowRig {
         input.openResult = inputResult;
         for (const char* scheme : { "http", "https", "file" })
             QDesktopServices::setUrlHandler(scheme, &urls, "open");
-        window = std::make_unique<MainWindow>(MainWindow::Services { notes, output, input, time, time, random, dialogs, language,
-            programDir, home, false, nullptr, settings, nullptr, {}, {}, [this] { return std::make_unique<FakeMicrophone>(microphone); },
-            [](std::string&) -> std::unique_ptr<Listening> { return std::make_unique<InstrumentListening>(); },
+        window = std::make_unique<MainWindow>(
+            MainWindow::Services { { notes, output, input, time, time, random, dialogs, language, nullptr, settings, nullptr, {}, {},
+                                       [this] { return std::make_unique<FakeMicrophone>(microphone); },
+                                       [](std::string&) -> std::unique_ptr<Listening> { return std::make_unique<InstrumentListening>(); } },
+                programDir, home, false, {},
 #ifdef VELMORA_SOURCE_DIR
-            { QStringLiteral(VELMORA_SOURCE_DIR "/assets/pieces") }
+                { QStringLiteral(VELMORA_SOURCE_DIR "/assets/pieces") }
 #else
-            {}
+                {}
 #endif
-        });
+            });
         window->show();
     }
     ~WindowRig()

@@ -869,7 +869,7 @@ private slots:
         FakeTimeline time;
         StandardRandom random(1);
         MessageBoxDialogs dialogs;
-        MainWindow window({ notes, output, input, time, time, random, dialogs, Language::English, "/nonexistent/", "", true });
+        MainWindow window({ { notes, output, input, time, time, random, dialogs, Language::English }, "/nonexistent/", "", true });
         dialogs.setOwner(&window);
         int opensAtFirstPaint = -1;
         PaintWatch watch([&] {

@@ -52,8 +52,9 @@ struct RecordedWindow {
     RecordedWindow()
         : opened(store.open(dir.filePath("progress.db")))
         , random(5)
-        , window({ notes, output, input, time, time, random, dialogs, Language::English, "/nonexistent/", "", false, nullptr, nullptr,
-              &store, [this] { return opened; }, [] { return QDateTime::currentMSecsSinceEpoch(); } })
+        , window({ { notes, output, input, time, time, random, dialogs, Language::English, nullptr, nullptr, &store,
+                       [] { return QDateTime::currentMSecsSinceEpoch(); } },
+              "/nonexistent/", "", false, [this] { return opened; } })
     {
         window.show();
     }
@@ -235,8 +236,9 @@ private slots:
         FakeTimeline time;
         StandardRandom random(5);
         RecordingDialogs dialogs;
-        MainWindow window({ notes, output, input, time, time, random, dialogs, Language::English, "/nonexistent/", "", false, nullptr,
-            nullptr, &store, [opened] { return opened; }, [] { return std::int64_t(0); } });
+        MainWindow window({ { notes, output, input, time, time, random, dialogs, Language::English, nullptr, nullptr, &store,
+                                [] { return std::int64_t(0); } },
+            "/nonexistent/", "", false, [opened] { return opened; } });
         QCOMPARE(dialogs.shown.size(), std::size_t(2)); // the keyboard's box first, then the history's
         QVERIFY(dialogs.shown[1].text.startsWith("Your practice history cannot be kept"));
         QTest::mouseClick(window.findChild<QWidget*>("Panel67"), Qt::LeftButton);
