@@ -18,6 +18,7 @@
 #include <fstream>
 #include <limits>
 #include <sstream>
+#include <tuple>
 
 namespace velmora {
 
@@ -97,9 +98,20 @@ MidiResult FluidSynthOutput::open()
         close();
         return MidiNoMemory;
     }
+    m_endsPastSample = loadingPlaysPastSampleEnds();
+    for (int channel = 0; channel < fluid_synth_count_midi_channels(m_synth); ++channel)
+        endVoicesAtSampleEnd(channel);
     m_sequencer = new_fluid_sequencer2(0);
     if (m_sequencer)
         m_sequencerSynth = fluid_sequencer_register_fluidsynth(m_sequencer, m_synth);
+    // One event for every note handed over: the stream's thread never allocates one.
+    m_event = new_fluid_event();
+    if (!m_event) {
+        close();
+        return MidiNoMemory;
+    }
+    fluid_event_set_source(m_event, -1);
+    fluid_event_set_dest(m_event, m_sequencerSynth);
     const auto started = std::chrono::steady_clock::now();
     std::string problem = soundFontProblem(m_soundFont);
     if (problem.empty() && fluid_synth_sfload(m_synth, m_soundFont.c_str(), 1) == FLUID_FAILED)
@@ -197,8 +209,10 @@ bool FluidSynthOutput::sendLater(ShortMessage message, int delayMs)
 {
     if (!m_synth || !m_sequencer || m_sequencerSynth < 0 || (message & 0xF0) != 0x90)
         return false;
-    if (m_driver)
+    if (m_driver) {
+        std::lock_guard lock(m_waitingMutex); // the one event is shared
         return sequence(message, delayMs); // FluidSynth's own driver never rests
+    }
     {
         std::lock_guard lock(m_waitingMutex);
         const WaitingNote note { m_config.clockUs() + std::int64_t(std::max(0, delayMs)) * 1000, message };
@@ -233,14 +247,33 @@ bool FluidSynthOutput::sequenceWaitingNotes(std::int64_t now, std::int64_t ahead
 
 bool FluidSynthOutput::sequence(ShortMessage message, int delayMs)
 {
-    fluid_event_t* event = new_fluid_event();
-    fluid_event_set_source(event, -1);
-    fluid_event_set_dest(event, m_sequencerSynth);
+    // The sequencer copies the event: the same one serves every note.
     fluid_event_noteon(
-        event, static_cast<int>(message & 0x0F), static_cast<short>((message >> 8) & 0x7F), static_cast<short>((message >> 16) & 0x7F));
-    const bool sent = fluid_sequencer_send_at(m_sequencer, event, static_cast<unsigned int>(std::max(0, delayMs)), 0) == FLUID_OK;
-    delete_fluid_event(event);
-    return sent;
+        m_event, static_cast<int>(message & 0x0F), static_cast<short>((message >> 8) & 0x7F), static_cast<short>((message >> 16) & 0x7F));
+    return fluid_sequencer_send_at(m_sequencer, m_event, static_cast<unsigned int>(std::max(0, delayMs)), 0) == FLUID_OK;
+}
+
+bool FluidSynthOutput::loadingPlaysPastSampleEnds()
+{
+    int dynamic = 0;
+    fluid_settings_getint(m_settings, "synth.dynamic-sample-loading", &dynamic);
+    int major = 0;
+    int minor = 0;
+    int micro = 0;
+    fluid_version(&major, &minor, &micro);
+    // FluidSynth mended it after 2.4.3.
+    return dynamic != 0 && std::make_tuple(major, minor, micro) <= std::make_tuple(2, 4, 3);
+}
+
+void FluidSynthOutput::endVoicesAtSampleEnd(int channel)
+{
+    // Loaded on its own, a sample's data takes in the 46 points that follow
+    // it in the file (the soundfont standard's zero padding) and the voice
+    // plays them: TimGM6mb has 32 zeros there, then the next sample's start,
+    // heard as a second click some 110 ms after every wood block. A channel's
+    // offset to every sample's end takes them off again.
+    if (m_endsPastSample)
+        fluid_synth_set_gen(m_synth, channel, GEN_ENDADDROFS, -SamplePaddingPoints);
 }
 
 void FluidSynthOutput::cancelLater()
@@ -341,6 +374,9 @@ void FluidSynthOutput::close()
     if (m_sequencer)
         delete_fluid_sequencer(m_sequencer);
     m_sequencer = nullptr;
+    if (m_event)
+        delete_fluid_event(m_event);
+    m_event = nullptr;
     m_sequencerSynth = -1;
     if (m_synth)
         delete_fluid_synth(m_synth);
@@ -372,6 +408,8 @@ void FluidSynthOutput::send(ShortMessage message)
         break;
     case 0xB0:
         fluid_synth_cc(m_synth, channel, data1, data2);
+        if (data1 == 121) // resetting the controllers clears the channel's offsets too
+            endVoicesAtSampleEnd(channel);
         break;
     case 0xC0:
         fluid_synth_program_change(m_synth, channel, data1);

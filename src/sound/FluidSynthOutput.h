@@ -19,6 +19,7 @@ struct _fluid_hashtable_t;
 struct _fluid_sequencer_t;
 struct _fluid_synth_t;
 struct _fluid_audio_driver_t;
+struct _fluid_event_t;
 
 namespace velmora {
 
@@ -104,6 +105,11 @@ private:
     // hands over the notes due within `aheadUs`; true while others wait.
     bool sequenceWaitingNotes(std::int64_t now, std::int64_t aheadUs);
     bool sequence(ShortMessage message, int delayMs);
+    // Whether this FluidSynth, loading samples as they are needed, plays on
+    // past each sample's end; if so, a channel's voices are made to end there.
+    bool loadingPlaysPastSampleEnds();
+    void endVoicesAtSampleEnd(int channel);
+    static constexpr int SamplePaddingPoints = 46;
     bool openPulse();
     // Plays through the first of these drivers that opens.
     bool openAudio(const std::vector<std::string>& drivers);
@@ -114,6 +120,8 @@ private:
     _fluid_audio_driver_t* m_driver = nullptr;
     _fluid_sequencer_t* m_sequencer = nullptr; // runs on the synth's own sample clock
     short m_sequencerSynth = -1;
+    _fluid_event_t* m_event = nullptr; // reused for each note handed to the sequencer
+    bool m_endsPastSample = false;
     // Our own streams, in place of FluidSynth's drivers for these two servers:
     // they rest in silence.
     std::unique_ptr<JackAudioStream> m_jack;

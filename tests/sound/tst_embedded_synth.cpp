@@ -45,6 +45,19 @@ long firstLoud(const std::vector<float>& sound)
     return loud == sound.end() ? -1L : static_cast<long>(loud - sound.begin());
 }
 
+std::unique_ptr<FluidSynthOutput> offlineSynth(const std::int64_t* clockUs = nullptr, const std::string& soundFont = {});
+
+// Frames from a note's start to its first loud sample, in the soundfont's own
+// sample (FluidR3's wood block takes 129, TimGM6mb's fewer).
+long attackFrames(ShortMessage note)
+{
+    auto synth = offlineSynth();
+    if (!synth)
+        return -1;
+    synth->send(note);
+    return firstLoud(render(*synth, 4800));
+}
+
 double rms(const std::vector<float>& samples)
 {
     double sum = 0;
@@ -92,11 +105,41 @@ double fundamental(const std::vector<float>& samples)
     return 0;
 }
 
+// The first sound that rises out of silence away from every onset the caller
+// asked for (from 1 ms before to 30 ms after each, its attack, in milliseconds), as
+// "at T ms: LEVEL"; empty if none. Silence: 20 ms below -80 dBFS, or 1 ms of
+// exact zeros (a voice that has ended); a sound: a sample above -60 dBFS.
+QString soundOutOfSilence(const std::vector<float>& sound, const std::vector<int>& onsetsMs)
+{
+    int quiet = 0;
+    int zeros = 0;
+    bool ended = false; // 1 ms of zeros since the last loud sample
+    for (std::size_t i = 0; i < sound.size(); ++i) {
+        const float level = std::abs(sound[i]);
+        zeros = level == 0.0f ? zeros + 1 : 0;
+        ended = ended || zeros >= 48;
+        if (level < 1e-4f) {
+            ++quiet;
+            continue;
+        }
+        const double ms = double(i) / (Rate / 1000);
+        const bool scheduled = std::ranges::any_of(onsetsMs, [ms](int onset) { return ms >= onset - 1 && ms <= onset + 30; });
+        if (level > 1e-3f && !scheduled && (quiet >= 960 || ended))
+            return QString("at %1 ms: %2").arg(ms, 0, 'f', 2).arg(double(level));
+        if (level > 1e-3f) {
+            quiet = 0;
+            ended = false;
+        }
+    }
+    return {};
+}
+
 // Offline, on a clock that moves only when `clockUs` is changed.
-std::unique_ptr<FluidSynthOutput> offlineSynth(const std::int64_t* clockUs = nullptr)
+std::unique_ptr<FluidSynthOutput> offlineSynth(const std::int64_t* clockUs, const std::string& soundFont)
 {
     static const std::int64_t Stopped = 0;
     FluidSynthConfig config;
+    config.soundFont = soundFont;
     config.drivers.clear();
     config.clockUs = [clockUs = clockUs ? clockUs : &Stopped] { return *clockUs; };
     auto synth = std::make_unique<FluidSynthOutput>(config);
@@ -213,7 +256,7 @@ private slots:
                     return static_cast<long>(i);
             return -1L;
         };
-        const long first = firstLoud(0);
+        const long first = firstLoud(0) - attackFrames(makeShortMessage(0x99, 76, 110));
         QVERIFY2(first >= 4800 && first < 4800 + 64 + 48, QByteArray::number(first));
         // A click cancelled before its time never sounds.
         QVERIFY(synth->sendLater(makeShortMessage(0x99, 76, 110), 100));
@@ -234,7 +277,7 @@ private slots:
         QVERIFY(synth);
         QVERIFY(synth->sendLater(makeShortMessage(0x99, 76, 110), 100));
         nowUs = 40'000; // 40 ms go by before the next period is rendered
-        const long first = firstLoud(renderInTime(*synth, 200, nowUs));
+        const long first = firstLoud(renderInTime(*synth, 200, nowUs)) - attackFrames(makeShortMessage(0x99, 76, 110));
         QVERIFY2(first >= 2880 && first < 2880 + 64 + 48, QByteArray::number(first)); // 60 ms into what is rendered
 
         resetSound(*synth);
@@ -257,9 +300,79 @@ private slots:
         nowUs += 8000; // 8 ms the synth never rendered
         const std::vector<float> after = renderInTime(*synth, 250, nowUs);
         sound.insert(sound.end(), after.begin(), after.end());
-        const long first = firstLoud(sound);
+        const long first = firstLoud(sound) - attackFrames(makeShortMessage(0x99, 76, 110));
         // 300 ms on the clock is 292 ms into what was rendered.
         QVERIFY2(first >= 292 * 48 && first < 292 * 48 + 64 + 48, QByteArray::number(first));
+    }
+
+    // Every click and every note the program sounds ends in silence that
+    // stays silent until the next one: nothing of a sample's neighbour in
+    // the soundfont is played after its end (FluidSynth's loading of samples
+    // as needed did, 110 ms after each wood block with TimGM6mb).
+    void nothingSoundsBetweenOneSoundAndTheNext_data()
+    {
+        QTest::addColumn<QString>("soundFont");
+        QTest::addColumn<int>("program"); // -1: the metronome's clicks, scheduled
+        for (const char* font : { "TimGM6mb.sf2", "FluidR3_GM.sf2" }) {
+            const QString path = QString("/usr/share/sounds/sf2/") + font;
+            QTest::addRow("%s clicks", font) << path << -1;
+            QTest::addRow("%s piano", font) << path << 0; // the keys and auto-play
+            QTest::addRow("%s orchestra hit", font) << path << 55;
+            QTest::addRow("%s woodblock", font) << path << 115;
+        }
+    }
+    void nothingSoundsBetweenOneSoundAndTheNext()
+    {
+        QFETCH(QString, soundFont);
+        QFETCH(int, program);
+        if (!QFile::exists(soundFont))
+            QSKIP("this soundfont is not installed");
+        std::int64_t nowUs = 0;
+        auto synth = offlineSynth(&nowUs, soundFont.toStdString());
+        QVERIFY(synth);
+        std::vector<int> onsets;
+        std::vector<float> sound;
+        if (program < 0) {
+            // A bar counted in and two played at 100 bpm, the downbeats accented.
+            for (int beat = 0; beat < 12; ++beat) {
+                onsets.push_back(100 + beat * 600);
+                QVERIFY(synth->sendLater(makeShortMessage(0x99, beat % 4 == 0 ? 76 : 77, beat % 4 == 0 ? 120 : 100), onsets.back()));
+            }
+            sound = renderInTime(*synth, 100 + 12 * 600, nowUs);
+        } else {
+            // Single notes low to high, each let go after 300 ms, then a triad.
+            synth->send(programChangeMessage(program));
+            std::vector<std::vector<int>> struck;
+            for (int key = 36; key <= 96; key += 5)
+                struck.push_back({ key });
+            struck.push_back({ 60, 64, 67 });
+            for (const std::vector<int>& keys : struck) {
+                onsets.push_back(static_cast<int>(sound.size() / 48));
+                for (int key : keys)
+                    synth->send(makeShortMessage(0x90, key, 100));
+                std::vector<float> part = renderInTime(*synth, 300, nowUs);
+                for (int key : keys)
+                    synth->send(makeShortMessage(0x80, key, 0));
+                const std::vector<float> release = renderInTime(*synth, 1700, nowUs);
+                part.insert(part.end(), release.begin(), release.end());
+                sound.insert(sound.end(), part.begin(), part.end());
+            }
+        }
+        const QString heard = soundOutOfSilence(sound, onsets);
+        QVERIFY2(heard.isEmpty(), qPrintable("a sound out of silence " + heard));
+    }
+
+    // Resetting a channel's controllers keeps its samples ending where they end.
+    void aControllerResetKeepsTheWoodBlockClean()
+    {
+        auto synth = offlineSynth(nullptr, "/usr/share/sounds/sf2/TimGM6mb.sf2");
+        if (!QFile::exists("/usr/share/sounds/sf2/TimGM6mb.sf2"))
+            QSKIP("TimGM6mb is not installed");
+        QVERIFY(synth);
+        synth->send(makeShortMessage(0xB9, 121, 0));
+        synth->send(makeShortMessage(0x99, 77, 100));
+        const QString heard = soundOutOfSilence(render(*synth, 24000), { 0 });
+        QVERIFY2(heard.isEmpty(), qPrintable("a sound after the wood block's end " + heard));
     }
 
     void everyFamilyIsAudible()
