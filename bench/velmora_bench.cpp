@@ -1271,7 +1271,8 @@ int main(int argc, char* argv[])
             click.errorMs.median, click.errorMs.p99, click.errorMs.low, click.errorMs.high, click.clicks, click.periodMs);
     if (click.ran)
         std::printf("| metronome on JACK: a click's cycle against its time on the monotonic clock | %.2f ms | | %.2f to %.2f ms | the "
-                    "same clicks; the cycle its time falls in starts 0 to %.2f ms before it |\n",
+                    "same clicks; each starts where it is heard on time, so its cycle comes the playback latency and its onset early, and up "
+                    "to a period (%.2f ms) more |\n",
             click.againstScheduleMs.median, click.againstScheduleMs.low, click.againstScheduleMs.high, click.periodMs);
 
     if (const PulseClicks pulseClicks = pulseClickJitter(20); !pulseClicks.notRun.empty()) {
