@@ -95,7 +95,7 @@ public:
     const std::string& driverName() const { return m_driverName; }
     double bufferingMs() const { return m_bufferingMs; }
     // The latency the server last reported from the synth to the speakers (0 offline).
-    double outputLatencyMs() const;
+    double outputLatencyMs() const override;
     // From a timed sound's note-on to where it becomes audible (a tenth of its peak); 0 for other notes.
     double audibleOnsetMs(ShortMessage message) const;
     // The frames the synth has rendered, counted from its opening, and when each is heard.
