@@ -1035,9 +1035,10 @@ void printHeardClicks(const HeardClicks& jack, const HeardClicks& pulse)
     if (!jack.notRun.empty())
         noFigure("metronome on JACK: a click heard against its beat", jack.notRun.c_str());
     else
-        std::printf("| metronome on JACK: a click heard against its beat | %+.2f ms | %.2f ms | %+.2f to %+.2f ms | %d clicks 500 ms apart, "
-                    "each where it becomes audible (a tenth of its peak) at the synth's ports plus the %.2f ms the server reports from "
-                    "them to the speakers, against its time on the monotonic clock; p99 of the sizes; one period is %.2f ms |\n",
+        std::printf(
+            "| metronome on JACK: a click heard against its beat | %+.2f ms | %.2f ms | %+.2f to %+.2f ms | %d clicks 500 ms apart, "
+            "each where it becomes audible (a tenth of its peak) at the synth's ports plus the %.2f ms the server reports from "
+            "them to the speakers, against its time on the monotonic clock; p99 of the sizes; one period is %.2f ms |\n",
             jack.errorMs.median, jack.sizeMs.p99, jack.errorMs.low, jack.errorMs.high, jack.clicks, jack.latencyMs, jack.periodMs);
     if (!pulse.notRun.empty())
         noFigure("metronome on PulseAudio: a click heard against its beat", pulse.notRun.c_str());
@@ -1270,9 +1271,10 @@ int main(int argc, char* argv[])
             "against the clicks' median place; one period is %.2f ms |\n",
             click.errorMs.median, click.errorMs.p99, click.errorMs.low, click.errorMs.high, click.clicks, click.periodMs);
     if (click.ran)
-        std::printf("| metronome on JACK: a click's cycle against its time on the monotonic clock | %.2f ms | | %.2f to %.2f ms | the "
-                    "same clicks; each starts where it is heard on time, so its cycle comes the playback latency and its onset early, and up "
-                    "to a period (%.2f ms) more |\n",
+        std::printf(
+            "| metronome on JACK: a click's cycle against its time on the monotonic clock | %.2f ms | | %.2f to %.2f ms | the "
+            "same clicks; each starts where it is heard on time, so its cycle comes the playback latency and its onset early, and up "
+            "to a period (%.2f ms) more |\n",
             click.againstScheduleMs.median, click.againstScheduleMs.low, click.againstScheduleMs.high, click.periodMs);
 
     if (const PulseClicks pulseClicks = pulseClickJitter(20); !pulseClicks.notRun.empty()) {

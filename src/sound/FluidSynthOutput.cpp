@@ -239,7 +239,8 @@ bool FluidSynthOutput::renderTimed(
             const auto end = static_cast<std::int64_t>(m_renderedFrames) + frames;
             for (WaitingNote& note : m_waitingNotes) {
                 const std::int64_t startUs = note.dueUs - audibleOnsetUs(note.message);
-                const auto frame = static_cast<std::int64_t>(m_renderedFrames) + std::llround(static_cast<double>(startUs - heardUs) * framesPerUs);
+                const auto frame
+                    = static_cast<std::int64_t>(m_renderedFrames) + std::llround(static_cast<double>(startUs - heardUs) * framesPerUs);
                 const std::int64_t block = (frame + Block / 2) / Block * Block;
                 if (block >= end || count == starts.size()) {
                     // In time order: none after it starts here (a later note's longer onset could, by a few ms).
@@ -252,25 +253,27 @@ bool FluidSynthOutput::renderTimed(
                         note.message };
                 note.message = 0; // taken
             }
-            m_waitingNotes.erase(std::remove_if(m_waitingNotes.begin(), m_waitingNotes.end(), [](const WaitingNote& n) { return n.message == 0; }),
+            m_waitingNotes.erase(
+                std::remove_if(m_waitingNotes.begin(), m_waitingNotes.end(), [](const WaitingNote& n) { return n.message == 0; }),
                 m_waitingNotes.end());
             m_notesWaiting.store(!m_waitingNotes.empty(), std::memory_order_release);
             waiting = !m_waitingNotes.empty();
         }
     }
-    std::sort(starts.begin(), starts.begin() + static_cast<std::ptrdiff_t>(count), [](const Start& a, const Start& b) { return a.at < b.at; });
+    std::sort(
+        starts.begin(), starts.begin() + static_cast<std::ptrdiff_t>(count), [](const Start& a, const Start& b) { return a.at < b.at; });
     int done = 0;
     const auto renderTo = [&](int to) {
         if (to > done)
-            fluid_synth_write_float(m_synth, to - done, left, leftOffset + done * leftStep, leftStep, right, rightOffset + done * rightStep,
-                rightStep);
+            fluid_synth_write_float(
+                m_synth, to - done, left, leftOffset + done * leftStep, leftStep, right, rightOffset + done * rightStep, rightStep);
         done = std::max(done, to);
     };
     for (std::size_t i = 0; i < count; ++i) {
         renderTo(starts[i].at);
         const ShortMessage message = starts[i].message;
-        fluid_synth_noteon(m_synth, static_cast<int>(message & 0x0F), static_cast<int>((message >> 8) & 0x7F),
-            static_cast<int>((message >> 16) & 0x7F));
+        fluid_synth_noteon(
+            m_synth, static_cast<int>(message & 0x0F), static_cast<int>((message >> 8) & 0x7F), static_cast<int>((message >> 16) & 0x7F));
     }
     renderTo(frames);
     m_renderedFrames += static_cast<std::uint64_t>(frames);
@@ -406,7 +409,8 @@ bool FluidSynthOutput::openPulse()
     const auto render = [](void* context, float* interleaved, std::uint32_t frames, std::int64_t heardUs) {
         // What is rendered here plays after the stream's buffer, longer once
         // it has filled: the server's latency, read at each buffer, says when.
-        return static_cast<FluidSynthOutput*>(context)->renderTimed(heardUs, static_cast<int>(frames), interleaved, 0, 2, interleaved, 1, 2);
+        return static_cast<FluidSynthOutput*>(context)->renderTimed(
+            heardUs, static_cast<int>(frames), interleaved, 0, 2, interleaved, 1, 2);
     };
     const auto bufferFrames = static_cast<std::uint32_t>(m_config.periodSize * m_config.periods);
     if (!stream->open(render, this, { m_config.sampleRate, bufferFrames, m_config.suspendAfterSilence, m_serverLostHandler }))

@@ -114,8 +114,8 @@ private:
     bool openJack();
     // The stream's thread: renders `frames`, the first heard at `heardUs`,
     // starting each note due in them; true while others wait.
-    bool renderTimed(std::int64_t heardUs, int frames, float* left, int leftOffset, int leftStep, float* right, int rightOffset,
-        int rightStep);
+    bool renderTimed(
+        std::int64_t heardUs, int frames, float* left, int leftOffset, int leftStep, float* right, int rightOffset, int rightStep);
     void findAudibleOnsets();
     std::int64_t audibleOnsetUs(ShortMessage message) const;
     bool sequence(ShortMessage message, int delayMs);

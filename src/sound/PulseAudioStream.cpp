@@ -73,7 +73,8 @@ bool PulseAudioStream::open(Render render, void* context, Config config)
         pa_stream_set_state_callback(m_stream, &PulseAudioStream::streamChanged, this);
         pa_stream_set_write_callback(m_stream, &PulseAudioStream::writeRequested, this);
         // Timing kept up to date and interpolated: each buffer's time at the speakers is known.
-        const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY | PA_STREAM_AUTO_TIMING_UPDATE | PA_STREAM_INTERPOLATE_TIMING);
+        const auto flags
+            = static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY | PA_STREAM_AUTO_TIMING_UPDATE | PA_STREAM_INTERPOLATE_TIMING);
         m_sampleRate = config.sampleRate;
         m_heardUs = 0;
         ready = pa_stream_connect_playback(m_stream, nullptr, &buffer, flags, nullptr, nullptr) == 0
@@ -177,7 +178,8 @@ void PulseAudioStream::writeRequested(pa_stream* stream, std::size_t bytes, void
     while (bytes >= frameBytes) {
         const std::size_t frames = std::min(bytes / frameBytes, audio.m_buffer.size() / 2);
         float* samples = audio.m_buffer.data();
-        const bool soundToCome = audio.m_render(audio.m_renderContext, samples, static_cast<std::uint32_t>(frames), audio.heardAtUs(stream));
+        const bool soundToCome
+            = audio.m_render(audio.m_renderContext, samples, static_cast<std::uint32_t>(frames), audio.heardAtUs(stream));
         const std::uint64_t sounding = SilenceWatch::soundingFrames(samples, samples + 1, frames, 2);
         const bool silent = sounding == 0;
         if (!silent && audio.m_wasSilent)

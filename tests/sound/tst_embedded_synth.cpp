@@ -309,7 +309,8 @@ private slots:
             const auto near = static_cast<long>(static_cast<double>(dueUs - startUs) / usPerFrame);
             const long heard = audibleFrom(sound, near - 2400);
             QVERIFY2(heard >= 0, qPrintable(QString("click %1 not heard").arg(i)));
-            const double heardUs = static_cast<double>(periodUs[static_cast<std::size_t>(heard / Period)]) + static_cast<double>(heard % Period) * usPerFrame;
+            const double heardUs = static_cast<double>(periodUs[static_cast<std::size_t>(heard / Period)])
+                + static_cast<double>(heard % Period) * usPerFrame;
             worstUs = std::max(worstUs, std::abs(heardUs - static_cast<double>(dueUs)));
         }
         // Half a block of the synth's, and a microsecond of rounding.
