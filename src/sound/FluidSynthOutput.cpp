@@ -201,8 +201,8 @@ bool FluidSynthOutput::sendLater(ShortMessage message, int delayMs)
 {
     if (!m_synth || !m_sequencer || m_sequencerSynth < 0 || (message & 0xF0) != 0x90)
         return false;
-    if (m_driver)
-        return sequence(message, delayMs); // FluidSynth's own driver never rests
+    if (m_driver) // FluidSynth's own driver never rests; it reports no latency
+        return sequence(message, delayMs - static_cast<int>((audibleOnsetUs(message) + 500) / 1000));
     {
         std::lock_guard lock(m_waitingMutex);
         const WaitingNote note { m_config.clockUs() + std::int64_t(std::max(0, delayMs)) * 1000, message };
@@ -235,7 +235,7 @@ bool FluidSynthOutput::renderTimed(
         if (lock.owns_lock()) {
             constexpr std::int64_t Block = 64; // FluidSynth's: a note-on takes effect where one starts
             constexpr std::int64_t LatestUs = 50'000; // a note whose time passed long ago (the server was away) is not played late
-            const double framesPerUs = m_rate / 1e6;
+            const double framesPerUs = m_rate.load(std::memory_order_relaxed) / 1e6;
             const auto end = static_cast<std::int64_t>(m_renderedFrames) + frames;
             for (WaitingNote& note : m_waitingNotes) {
                 const std::int64_t startUs = note.dueUs - audibleOnsetUs(note.message);
@@ -304,7 +304,7 @@ void FluidSynthOutput::findAudibleOnsets()
         int onset = 0;
         while (std::max(std::abs(left[static_cast<std::size_t>(onset)]), std::abs(right[static_cast<std::size_t>(onset)])) < peak / 10)
             ++onset;
-        m_onsets[m_onsetCount++] = { sound & 0x7FFF, static_cast<std::int64_t>(std::llround(onset * 1e6 / m_rate)) };
+        m_onsets[m_onsetCount++] = { sound & 0x7FFF, static_cast<std::int64_t>(std::llround(onset * 1e6 / m_rate.load())) };
     }
 }
 

@@ -148,7 +148,7 @@ private:
     std::mutex m_waitingMutex;
     std::vector<WaitingNote> m_waitingNotes;
     std::atomic<bool> m_notesWaiting { false };
-    double m_rate = 48000.0; // the synth's sample rate, the server's when it plays through JACK
+    std::atomic<double> m_rate { 48000.0 }; // the synth's sample rate, the server's when it plays through JACK
     std::uint64_t m_renderedFrames = 0; // by the synth since it opened: its blocks start at multiples of 64
     FrameClock m_heardClock;
     struct AudibleOnset {
