@@ -72,7 +72,12 @@ bool PulseAudioStream::open(Render render, void* context, Config config)
         m_buffer.resize(std::size_t(config.bufferFrames) * 2 * 4);
         pa_stream_set_state_callback(m_stream, &PulseAudioStream::streamChanged, this);
         pa_stream_set_write_callback(m_stream, &PulseAudioStream::writeRequested, this);
-        ready = pa_stream_connect_playback(m_stream, nullptr, &buffer, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr) == 0
+        // Timing kept up to date and interpolated: each buffer's time at the speakers is known.
+        const auto flags
+            = static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY | PA_STREAM_AUTO_TIMING_UPDATE | PA_STREAM_INTERPOLATE_TIMING);
+        m_sampleRate = config.sampleRate;
+        m_heardUs = 0;
+        ready = pa_stream_connect_playback(m_stream, nullptr, &buffer, flags, nullptr, nullptr) == 0
             && pulse::waitForStream(m_loop, m_stream);
         if (ready)
             if (const pa_buffer_attr* granted = pa_stream_get_buffer_attr(m_stream))
@@ -147,6 +152,25 @@ void PulseAudioStream::noticeServerGone()
         m_onServerGone();
 }
 
+std::int64_t PulseAudioStream::heardAtUs(pa_stream* stream)
+{
+    // The server's latency for the stream is the time from now until the
+    // next frame written plays: it counts what the server holds of ours
+    // (a corked or drained stream holds nothing) and the sink's own delay.
+    pa_usec_t latency = 0;
+    int negative = 0;
+    const std::int64_t now = steadyNowNs() / 1000;
+    if (pa_stream_get_latency(stream, &latency, &negative) == 0) {
+        const std::int64_t latencyUs = negative ? -static_cast<std::int64_t>(latency) : static_cast<std::int64_t>(latency);
+        m_latencyUs.store(latencyUs, std::memory_order_relaxed);
+        m_heardUs = now + latencyUs;
+    } else if (m_heardUs < now) {
+        // No timing yet (the first buffer): it plays after the buffer the server was asked to keep.
+        m_heardUs = now + static_cast<std::int64_t>(m_bufferingMs * 1000);
+    }
+    return m_heardUs;
+}
+
 void PulseAudioStream::writeRequested(pa_stream* stream, std::size_t bytes, void* self)
 {
     auto& audio = *static_cast<PulseAudioStream*>(self);
@@ -154,7 +178,8 @@ void PulseAudioStream::writeRequested(pa_stream* stream, std::size_t bytes, void
     while (bytes >= frameBytes) {
         const std::size_t frames = std::min(bytes / frameBytes, audio.m_buffer.size() / 2);
         float* samples = audio.m_buffer.data();
-        audio.m_render(audio.m_renderContext, samples, static_cast<std::uint32_t>(frames));
+        const bool soundToCome
+            = audio.m_render(audio.m_renderContext, samples, static_cast<std::uint32_t>(frames), audio.heardAtUs(stream));
         const std::uint64_t sounding = SilenceWatch::soundingFrames(samples, samples + 1, frames, 2);
         const bool silent = sounding == 0;
         if (!silent && audio.m_wasSilent)
@@ -162,6 +187,7 @@ void PulseAudioStream::writeRequested(pa_stream* stream, std::size_t bytes, void
         audio.m_soundingFrames.fetch_add(sounding, std::memory_order_relaxed);
         audio.m_wasSilent = silent;
         pa_stream_write(stream, samples, frames * frameBytes, nullptr, 0, PA_SEEK_RELATIVE);
+        audio.m_heardUs += static_cast<std::int64_t>(static_cast<double>(frames) * 1e6 / audio.m_sampleRate);
         audio.m_buffers.fetch_add(1, std::memory_order_relaxed);
         bytes -= frames * frameBytes;
         if (bytes < frameBytes) {
@@ -169,7 +195,7 @@ void PulseAudioStream::writeRequested(pa_stream* stream, std::size_t bytes, void
             bytes = more == static_cast<std::size_t>(-1) ? 0 : more; // -1: the stream failed
         }
         // Corked from here, on the stream's own thread: the server stops asking.
-        if (audio.m_silence.rendered(silent, static_cast<std::uint32_t>(frames)) && audio.m_silence.beginRest()) {
+        if (audio.m_silence.rendered(silent && !soundToCome, static_cast<std::uint32_t>(frames)) && audio.m_silence.beginRest()) {
             if (!setCorked(stream, true))
                 audio.m_silence.endRest();
             return;

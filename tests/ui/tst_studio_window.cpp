@@ -767,6 +767,50 @@ private slots:
         QCOMPARE(*controller.lastTimedPage()->result.notes.front().errorMs, 0.0);
     }
 
+    // The clicks are heard on their beats; a key the program sounds is heard
+    // after the output's latency (12 ms here), so it is judged where it is
+    // heard: played 12 ms early, it sounds on the beat. A keyboard with a
+    // voice of its own is judged at the key, and the screen's keys are sounded.
+    void aSoundedKeyIsJudgedWhereItIsHeard_data()
+    {
+        QTest::addColumn<bool>("keyboardSounded");
+        QTest::addColumn<bool>("fromTheScreen");
+        QTest::addColumn<double>("judgedMs");
+        QTest::newRow("keyboard sounded by the program") << true << false << 0.0;
+        QTest::newRow("keyboard with its own voice") << false << false << -12.0;
+        QTest::newRow("a key of the screen") << false << true << 0.0;
+    }
+    void aSoundedKeyIsJudgedWhereItIsHeard()
+    {
+        QFETCH(bool, keyboardSounded);
+        QFETCH(bool, fromTheScreen);
+        QFETCH(double, judgedMs);
+        WindowRig rig;
+        rig.output.latencyMs = 12;
+        rig.window->trainer().setSoundKeyboardNotes(keyboardSounded);
+        rig.window->showStudio();
+        StudioWindow* studio = rig.window->studioWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(studio));
+        StudioController& controller = rig.window->trainer().studio();
+        studio->findChild<QRadioButton*>("rbStudioPhrases")->click();
+        controller.stopRun();
+        controller.setRunSeed(5);
+        studio->findChild<QCheckBox*>("cbRunRhythm")->click();
+        studio->findChild<QCheckBox*>("cbRunInTime")->click();
+        studio->findChild<QPushButton*>("btStudioRun")->click();
+        const InTimeRun* timed = controller.inTimeRun();
+        QVERIFY(timed);
+        const DueNote first = timed->schedule().notes.front();
+        const std::int64_t at = timed->downbeatMs() + static_cast<std::int64_t>(first.startMs) - 12;
+        rig.time.advance(at - rig.time.nowMs());
+        if (fromTheScreen)
+            controller.press(first.midi, at);
+        else
+            controller.playFromKeyboard(first.midi, true, at);
+        controller.stopRun();
+        QCOMPARE(*controller.lastTimedPage()->result.notes.front().errorMs, judgedMs);
+    }
+
     // Where the sound can schedule them, every click of the page is handed to
     // it at the start, on its own clock, and none is sent from the timer.
     void theMetronomeIsScheduledOnTheSoundsOwnClock()
