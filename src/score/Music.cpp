@@ -12,7 +12,7 @@ Fraction Duration::length() const
     Fraction length = base;
     for (int dot = 1; dot <= dots; ++dot)
         length += Fraction(1, std::int64_t { 1 } << dot) * base;
-    return triplet ? length * Fraction(2, 3) : length;
+    return length * tuplet.factor();
 }
 
 std::vector<Fraction> TimeSignature::beatLengths() const
@@ -42,22 +42,26 @@ std::string TimeSignature::text() const { return std::to_string(beats) + "/" + s
 std::vector<Onset> onsetsOf(const Music& music)
 {
     std::vector<Onset> onsets;
-    // Notes a tie carries on: (staff, step, alter) held from the previous event.
-    std::map<int, std::vector<WrittenNote>> heldByVoice;
+    // Keys a tie carries on from the previous event of each voice (by key,
+    // so that a tie from G sharp to A flat holds too).
+    std::map<int, std::vector<int>> heldByVoice;
     for (std::size_t m = 0; m < music.measures.size(); ++m) {
         std::map<Fraction, Onset> atOffset;
         const Measure& measure = music.measures[m];
         for (std::size_t v = 0; v < measure.voices.size(); ++v) {
             const Voice& voice = measure.voices[v];
-            std::vector<WrittenNote>& held = heldByVoice[static_cast<int>(v)];
+            std::vector<int>& held = heldByVoice[static_cast<int>(v)];
             Fraction offset;
             for (std::size_t e = 0; e < voice.events.size(); ++e) {
                 const Event& event = voice.events[e];
                 std::vector<WrittenNote> struck;
                 for (const WrittenNote& note : event.notes)
-                    if (std::ranges::find(held, note) == held.end())
+                    if (std::ranges::find(held, note.midi()) == held.end())
                         struck.push_back(note);
-                held = event.tiedToNext ? event.notes : std::vector<WrittenNote> {};
+                held.clear();
+                for (std::size_t n = 0; n < event.notes.size(); ++n)
+                    if (event.isTied(n))
+                        held.push_back(event.notes[n].midi());
                 if (!struck.empty()) {
                     Onset& onset = atOffset[offset];
                     onset.measure = static_cast<int>(m);
@@ -149,11 +153,13 @@ Music staffOf(const Music& music, int staff)
 
 std::string valueName(const Duration& duration)
 {
-    static constexpr const char* Letters[] = { "w", "h", "q", "e", "s", "t" };
+    static constexpr const char* Letters[] = { "w", "h", "q", "e", "s", "t", "x", "o" };
     std::string text = Letters[static_cast<int>(duration.value)];
     text.append(static_cast<std::size_t>(duration.dots), '.');
-    if (duration.triplet)
+    if (duration.isTriplet())
         text += "3";
+    else if (!duration.tuplet.isNone())
+        text += std::to_string(duration.tuplet.actual) + ":" + std::to_string(duration.tuplet.normal);
     return text;
 }
 
@@ -169,11 +175,12 @@ std::string describeMeasure(const Music& music, int measure)
             if (event.isRest()) {
                 text += "r";
             } else {
+                const bool all = std::ranges::count(event.ties, true) == static_cast<std::ptrdiff_t>(event.notes.size());
                 for (std::size_t n = 0; n < event.notes.size(); ++n)
-                    text += (n ? "+" : "") + event.notes[n].name();
+                    text += (n ? "+" : "") + event.notes[n].name() + (!all && event.isTied(n) ? "~" : "");
             }
             text += valueName(event.duration);
-            if (event.tiedToNext)
+            if (!event.isRest() && std::ranges::count(event.ties, true) == static_cast<std::ptrdiff_t>(event.notes.size()))
                 text += "~";
         }
     }

@@ -813,8 +813,10 @@ bool StudioWindow::openPiece(const QString& path)
         { LeftOut::MoreParts, QT_TRANSLATE_NOOP("velmora::StudioWindow", "parts after the first") },
         { LeftOut::MoreVoices, QT_TRANSLATE_NOOP("velmora::StudioWindow", "voices after the second on a staff") },
         { LeftOut::Repeats, QT_TRANSLATE_NOOP("velmora::StudioWindow", "repeats (played once)") },
-        { LeftOut::UnreadLengths, QT_TRANSLATE_NOOP("velmora::StudioWindow", "tuplets other than triplets") },
+        { LeftOut::UnreadLengths, QT_TRANSLATE_NOOP("velmora::StudioWindow", "lengths shorter than a 128th") },
         { LeftOut::DoubleAccidentals, QT_TRANSLATE_NOOP("velmora::StudioWindow", "double sharps and flats (written with one sign)") },
+        { LeftOut::TiesAcrossVoices,
+            QT_TRANSLATE_NOOP("velmora::StudioWindow", "ties from another voice or an earlier note (struck again)") },
     };
     for (const auto& [what, text] : names)
         if (piece.leftOut.contains(what))
