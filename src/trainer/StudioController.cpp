@@ -429,7 +429,7 @@ void StudioController::endInTime(bool finished)
         RecordedRun::TimedNote note { static_cast<int>(n), due.name, due.valueName, std::nullopt, std::nullopt, gradeName(judged.grade),
             judged.pitchRight, m_piece ? m_pageFirstMeasure + due.measure : -1 };
         if (judged.errorMs) {
-            const bool inTime = judged.pitchRight && (judged.grade == Grade::Good || judged.grade == Grade::Ok);
+            const bool inTime = judged.pitchRight && isInTime(judged.grade);
             right += inTime;
             note.errorMs = static_cast<int>(std::lround(*judged.errorMs));
             m_runRecord.notes.push_back({ 1, static_cast<int>(n), inTime,
