@@ -109,7 +109,8 @@ double fundamental(const std::vector<float>& samples)
 }
 
 // The first sound that rises out of silence away from every onset the caller
-// asked for (from 1 ms before to 30 ms after each, its attack, in milliseconds), as
+// asked for (in milliseconds; from 5 ms before each, as a click starts its
+// soft attack early to be heard on its beat, to 30 ms after it), as
 // "at T ms: LEVEL"; empty if none. Silence: 20 ms below -80 dBFS, or 1 ms of
 // exact zeros (a voice that has ended); a sound: a sample above -60 dBFS.
 QString soundOutOfSilence(const std::vector<float>& sound, const std::vector<int>& onsetsMs)
@@ -126,7 +127,7 @@ QString soundOutOfSilence(const std::vector<float>& sound, const std::vector<int
             continue;
         }
         const double ms = double(i) / (Rate / 1000);
-        const bool scheduled = std::ranges::any_of(onsetsMs, [ms](int onset) { return ms >= onset - 1 && ms <= onset + 30; });
+        const bool scheduled = std::ranges::any_of(onsetsMs, [ms](int onset) { return ms >= onset - 5 && ms <= onset + 30; });
         if (level > 1e-3f && !scheduled && (quiet >= 960 || ended))
             return QString("at %1 ms: %2").arg(ms, 0, 'f', 2).arg(double(level));
         if (level > 1e-3f) {
