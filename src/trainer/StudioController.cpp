@@ -316,7 +316,7 @@ void StudioController::startInTime(const RunSettings& settings)
     if (m_log)
         for (std::size_t m = 0; m < m_runMusic->measures.size(); ++m)
             std::fprintf(stderr, "velmora: studio measure %zu: %s\n", m + 1, describeMeasure(*m_runMusic, static_cast<int>(m)).c_str());
-    m_runStartedMs = m_clock.nowMs();
+    m_runStartedMs = m_clock.nowMs() + CountInLeadMs;
     m_runRecord.pace = settings.tempo;
     TimingWindows windows;
     windows.goodMs = settings.goodWithinMs;

@@ -58,6 +58,12 @@ public:
         return m_clock.isMonotonicClock() ? practiceTimeOfKeyEvent(stampMs, now()) : std::nullopt;
     }
 
+    // A page in time counts in from this long after it is started: the
+    // sound's stream may first have to join its server's graph again, and
+    // the first click, like every other, is handed to it ahead of its time
+    // (a click due at once sounds up to a period and more late).
+    static constexpr std::int64_t CountInLeadMs = 100;
+
     // A sight-reading run in the studio's key, accidentals and range, on one
     // of its staves; keys played go to it until it ends or is stopped.
     void startRun(const RunSettings& settings);

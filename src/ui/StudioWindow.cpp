@@ -498,7 +498,7 @@ QString StudioWindow::inTimeStatus() const
     const double since = static_cast<double>(studio.now() - timed->downbeatMs());
     const int bar = static_cast<int>(std::floor(since / barMs));
     if (bar < 0)
-        return translated("Count-in: bar %1 of %2").arg(timed->countInBars() + bar + 1).arg(timed->countInBars());
+        return translated("Count-in: bar %1 of %2").arg(std::max(1, timed->countInBars() + bar + 1)).arg(timed->countInBars());
     return translated("In time: bar %1 of %2")
         .arg(std::min<int>(bar + 1, static_cast<int>(timed->music().measures.size())))
         .arg(timed->music().measures.size());

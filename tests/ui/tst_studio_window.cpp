@@ -482,9 +482,13 @@ private slots:
         QVERIFY(timed && !controller.run());
         // At 120 a 4/4 bar lasts two seconds: one bar is counted in.
         QCOMPARE(timed->countInBars(), 1);
-        QCOMPARE(timed->downbeatMs(), started + 2000);
-        QCOMPARE(clicksSent(), std::vector<int>({ 76 }));
+        // The count-in starts a moment later, so that its first click is on its beat too.
+        QCOMPARE(timed->downbeatMs(), started + StudioController::CountInLeadMs + 2000);
+        QVERIFY(clicksSent().empty());
         auto* status = studio->findChild<QLabel*>("studioStatus");
+        QVERIFY2(status->text().contains("Count-in: bar 1 of 1"), qPrintable(status->text()));
+        rig.time.advance(StudioController::CountInLeadMs);
+        QCOMPARE(clicksSent(), std::vector<int>({ 76 }));
         QVERIFY2(status->text().contains("Count-in: bar 1 of 1"), qPrintable(status->text()));
         rig.time.advance(1600);
         QCOMPARE(clicksSent(), std::vector<int>({ 76, 77, 77, 77 }));
@@ -666,7 +670,7 @@ private slots:
         const InTimeRun* timed = controller.inTimeRun();
         QVERIFY(timed);
         QCOMPARE(timed->music().measures.size(), std::size_t(2));
-        QCOMPARE(timed->downbeatMs() - rig.time.nowMs(), 2 * 1500 + 2 * 500);
+        QCOMPARE(timed->downbeatMs() - rig.time.nowMs(), StudioController::CountInLeadMs + 2 * 1500 + 2 * 500);
         for (const DueNote& due : timed->schedule().notes) {
             const std::int64_t at = timed->downbeatMs() + static_cast<std::int64_t>(due.startMs);
             rig.time.advance(at - rig.time.nowMs());
@@ -828,7 +832,7 @@ private slots:
         QVERIFY(controller.inTimeRun());
         QCOMPARE(rig.output.sentLater.size(), std::size_t(12)); // count-in and two bars of four
         for (std::size_t i = 0; i < rig.output.sentLater.size(); ++i) {
-            QCOMPARE(rig.output.sentLater[i].second, static_cast<int>(i) * 500);
+            QCOMPARE(rig.output.sentLater[i].second, StudioController::CountInLeadMs + static_cast<int>(i) * 500);
             QCOMPARE(rig.output.sentLater[i].first & 0xFFFF, ShortMessage(i % 4 == 0 ? 0x4C99 : 0x4D99)); // 76 on the downbeat, else 77
         }
         rig.time.advance(8000);
