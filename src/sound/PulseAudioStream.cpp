@@ -76,7 +76,7 @@ bool PulseAudioStream::open(Render render, void* context, Config config)
         const auto flags
             = static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY | PA_STREAM_AUTO_TIMING_UPDATE | PA_STREAM_INTERPOLATE_TIMING);
         m_sampleRate = config.sampleRate;
-        m_heardUs = 0;
+        m_heardKnown = false;
         ready = pa_stream_connect_playback(m_stream, nullptr, &buffer, flags, nullptr, nullptr) == 0
             && pulse::waitForStream(m_loop, m_stream);
         if (ready)
@@ -155,8 +155,11 @@ void PulseAudioStream::noticeServerGone()
 std::int64_t PulseAudioStream::heardAtUs(pa_stream* stream)
 {
     // The server's latency for the stream is the time from now until the
-    // next frame written plays: it counts what the server holds of ours
-    // (a corked or drained stream holds nothing) and the sink's own delay.
+    // next frame written plays: what it holds of ours (nothing after a cork
+    // or an underrun) and the sink's own delay, which changes as the sink
+    // catches up. Its reading is taken as it is, at every buffer: it is off
+    // by a millisecond at most (interpolated between the server's updates),
+    // less than a smoothing would lag behind a sink catching up.
     pa_usec_t latency = 0;
     int negative = 0;
     const std::int64_t now = steadyNowNs() / 1000;
@@ -164,10 +167,11 @@ std::int64_t PulseAudioStream::heardAtUs(pa_stream* stream)
         const std::int64_t latencyUs = negative ? -static_cast<std::int64_t>(latency) : static_cast<std::int64_t>(latency);
         m_latencyUs.store(latencyUs, std::memory_order_relaxed);
         m_heardUs = now + latencyUs;
-    } else if (m_heardUs < now) {
-        // No timing yet (the first buffer): it plays after the buffer the server was asked to keep.
+    } else if (!m_heardKnown) {
+        // No timing yet: it plays after the buffer the server was asked to keep.
         m_heardUs = now + static_cast<std::int64_t>(m_bufferingMs * 1000);
     }
+    m_heardKnown = true; // without a reading, the frames written since the last keep the time
     return m_heardUs;
 }
 
@@ -198,6 +202,7 @@ void PulseAudioStream::writeRequested(pa_stream* stream, std::size_t bytes, void
         if (audio.m_silence.rendered(silent && !soundToCome, static_cast<std::uint32_t>(frames)) && audio.m_silence.beginRest()) {
             if (!setCorked(stream, true))
                 audio.m_silence.endRest();
+            audio.m_heardKnown = false; // uncorked, it starts from an empty buffer
             return;
         }
     }

@@ -88,6 +88,7 @@ private:
     std::atomic<std::uint64_t> m_soundingFrames { 0 };
     std::atomic<std::int64_t> m_latencyUs { 0 };
     std::int64_t m_heardUs = 0; // the stream's thread: when the next frame written is heard
+    bool m_heardKnown = false;
     double m_sampleRate = 48000.0;
     std::atomic<bool> m_ready { false }; // open and playing; a failure from now on is a lost server
     std::atomic<bool> m_serverGone { false };
