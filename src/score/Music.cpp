@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 namespace velmora {
 
@@ -13,6 +14,69 @@ Fraction Duration::length() const
     for (int dot = 1; dot <= dots; ++dot)
         length += Fraction(1, std::int64_t { 1 } << dot) * base;
     return length * tuplet.factor();
+}
+
+namespace {
+
+// A length of plain values from the whole down, as few as may be: a run of
+// halvings is one (dotted) value, so 7/8 is a double-dotted half; wholes
+// repeat. Nothing when the length needs a value shorter than a 128th.
+std::optional<std::vector<Duration>> plainDurationsOf(Fraction length, Tuplet tuplet)
+{
+    std::vector<Duration> parts;
+    constexpr int Shortest = static_cast<int>(NoteValue::HundredTwentyEighth);
+    const Fraction plain = length / tuplet.factor(); // what the values add up to before the tuplet
+    if (plain.denominator() > (std::int64_t { 1 } << Shortest) || plain <= Fraction(0) || plain > Fraction(64))
+        return std::nullopt;
+    // The length in 128ths, read bit by bit from the wholes down.
+    std::int64_t units = (plain * Fraction(std::int64_t { 1 } << Shortest)).numerator();
+    const std::int64_t whole = std::int64_t { 1 } << Shortest;
+    for (; units >= whole; units -= whole)
+        parts.push_back({ NoteValue::Whole, 0, tuplet });
+    for (int value = 1; value <= Shortest;) {
+        const std::int64_t bit = std::int64_t { 1 } << (Shortest - value);
+        if (!(units & bit)) {
+            ++value;
+            continue;
+        }
+        int dots = 0;
+        while (dots < 2 && value + dots + 1 <= Shortest && (units & (bit >> (dots + 1))))
+            ++dots;
+        parts.push_back({ static_cast<NoteValue>(value), dots, tuplet });
+        for (int d = 0; d <= dots; ++d)
+            units &= ~(bit >> d);
+        value += dots + 1;
+    }
+    return parts;
+}
+
+} // namespace
+
+std::optional<std::vector<Duration>> exactDurationsOf(Fraction length)
+{
+    std::int64_t odd = length.denominator();
+    while (odd % 2 == 0)
+        odd /= 2;
+    if (odd == 1)
+        return plainDurationsOf(length, {});
+    if (odd > LongestTupletNumber)
+        return std::nullopt;
+    int normal = 1;
+    while (normal * 2 < odd)
+        normal *= 2;
+    return plainDurationsOf(length, Tuplet { static_cast<int>(odd), normal });
+}
+
+std::optional<std::vector<Duration>> durationsOf(Fraction length)
+{
+    if (length <= Fraction(0))
+        return std::nullopt;
+    for (int value = 0; value <= static_cast<int>(NoteValue::HundredTwentyEighth); ++value)
+        for (int dots = 0; dots <= 2; ++dots)
+            for (Tuplet tuplet : { Tuplet {}, Triplet })
+                if (Duration { static_cast<NoteValue>(value), dots, tuplet }.length() == length)
+                    return std::vector { Duration { static_cast<NoteValue>(value), dots, tuplet } };
+    return exactDurationsOf(length);
 }
 
 std::vector<Fraction> TimeSignature::beatLengths() const

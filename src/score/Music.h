@@ -56,6 +56,12 @@ enum class NoteValue { Whole, Half, Quarter, Eighth, Sixteenth, ThirtySecond, Si
 // quintuplet. Nested tuplets multiply out (a triplet within a triplet is
 // 9:4); 1:1 is none.
 struct Tuplet {
+    constexpr Tuplet() = default;
+    constexpr Tuplet(int actualNotes, int normalNotes) // two numbers, so that no flag passes for one
+        : actual(actualNotes)
+        , normal(normalNotes)
+    {
+    }
     int actual = 1;
     int normal = 1;
     bool isNone() const { return actual == normal; }
@@ -74,6 +80,18 @@ struct Duration {
     int beams() const { return std::max(0, static_cast<int>(value) - 2); }
     bool operator==(const Duration&) const = default;
 };
+
+// The most notes a tuplet puts in the time of others: 64 in the time of 48, say.
+inline constexpr int LongestTupletNumber = 64;
+
+// A length as values that add up to it exactly: plain ones (dotted where a
+// run of halvings allows, wholes repeated) where its denominator is a power
+// of two, else in the tuplet its odd factor asks for (a third: triplets, a
+// fifth: 5:4). Nothing when it needs a value shorter than a 128th.
+std::optional<std::vector<Duration>> exactDurationsOf(Fraction length);
+// The same, but one value where one has the length exactly (a dotted half,
+// a triplet quarter): a note's length as written or tied values.
+std::optional<std::vector<Duration>> durationsOf(Fraction length);
 
 // A meter and the groups its beats are felt in, as beams join them.
 struct TimeSignature {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MusicXml.h"
 
+#include "MidiFile.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QXmlStreamReader>
@@ -106,7 +108,6 @@ TreeReading readTree(std::string_view bytes)
 // --- lengths ------------------------------------------------------------------
 
 constexpr std::array<const char*, 8> TypeNames = { "whole", "half", "quarter", "eighth", "16th", "32nd", "64th", "128th" };
-constexpr int LongestTupletNumber = 64;
 
 std::optional<NoteValue> valueOfType(const std::string& type)
 {
@@ -114,70 +115,6 @@ std::optional<NoteValue> valueOfType(const std::string& type)
         if (type == TypeNames[i])
             return static_cast<NoteValue>(i);
     return std::nullopt;
-}
-
-// A length of plain values from the whole down, as few as may be: a run of
-// halvings is one (dotted) value, so 7/8 is a double-dotted half; wholes
-// repeat. Nothing when the length needs a value shorter than a 128th.
-std::optional<std::vector<Duration>> plainDurationsOf(Fraction length, Tuplet tuplet = {})
-{
-    std::vector<Duration> parts;
-    constexpr int Shortest = static_cast<int>(NoteValue::HundredTwentyEighth);
-    const Fraction plain = length / tuplet.factor(); // what the values add up to before the tuplet
-    if (plain.denominator() > (std::int64_t { 1 } << Shortest) || plain <= Fraction(0) || plain > Fraction(64))
-        return std::nullopt;
-    // The length in 128ths, read bit by bit from the wholes down.
-    std::int64_t units = (plain * Fraction(std::int64_t { 1 } << Shortest)).numerator();
-    const std::int64_t whole = std::int64_t { 1 } << Shortest;
-    for (; units >= whole; units -= whole)
-        parts.push_back({ NoteValue::Whole, 0, tuplet });
-    for (int value = 1; value <= Shortest;) {
-        const std::int64_t bit = std::int64_t { 1 } << (Shortest - value);
-        if (!(units & bit)) {
-            ++value;
-            continue;
-        }
-        int dots = 0;
-        while (dots < 2 && value + dots + 1 <= Shortest && (units & (bit >> (dots + 1))))
-            ++dots;
-        parts.push_back({ static_cast<NoteValue>(value), dots, tuplet });
-        for (int d = 0; d <= dots; ++d)
-            units &= ~(bit >> d);
-        value += dots + 1;
-    }
-    return parts;
-}
-
-// A length as values that add up to it exactly: plain ones where its
-// denominator is a power of two; else in the tuplet its odd factor asks for
-// (a third: triplets, a fifth: 5:4).
-std::optional<std::vector<Duration>> exactDurationsOf(Fraction length)
-{
-    std::int64_t odd = length.denominator();
-    while (odd % 2 == 0)
-        odd /= 2;
-    if (odd == 1)
-        return plainDurationsOf(length);
-    if (odd > LongestTupletNumber)
-        return std::nullopt;
-    int normal = 1;
-    while (normal * 2 < odd)
-        normal *= 2;
-    return plainDurationsOf(length, Tuplet { static_cast<int>(odd), normal });
-}
-
-// A length with no value written: one value where one has it exactly (a
-// triplet quarter too), else tied values.
-std::optional<std::vector<Duration>> durationsOf(Fraction length)
-{
-    if (length <= Fraction(0))
-        return std::nullopt;
-    for (int value = 0; value <= static_cast<int>(NoteValue::HundredTwentyEighth); ++value)
-        for (int dots = 0; dots <= 2; ++dots)
-            for (Tuplet tuplet : { Tuplet {}, Triplet })
-                if (Duration { static_cast<NoteValue>(value), dots, tuplet }.length() == length)
-                    return std::vector { Duration { static_cast<NoteValue>(value), dots, tuplet } };
-    return exactDurationsOf(length);
 }
 
 // A number of divisions as the schema allows it, whole or decimal ("4.0"),
@@ -581,8 +518,9 @@ void PieceReader::buildMeasure(VoicesOfMeasure& voices)
     std::map<std::pair<int, int>, Voice>* before = m_measureVoices.empty() ? nullptr : &m_measureVoices.back();
     for (auto& [staff, names] : namesOfStaff) {
         if (names.size() > 2) {
+            const int staffNumber = staff;
             const bool dropsNotes = std::ranges::any_of(names.begin() + 2, names.end(), [&](const std::string& name) {
-                const auto& placed = voices[{ staff, name }];
+                const auto& placed = voices[{ staffNumber, name }];
                 return std::ranges::any_of(placed, [](const PlacedEvent& e) { return !e.event.isRest(); });
             });
             if (dropsNotes)
@@ -842,6 +780,8 @@ PieceReading readPiece(std::string_view bytes)
 {
     if (bytes.size() > LargestPieceBytes)
         return { std::nullopt, PieceError::TooLarge, {} };
+    if (bytes.starts_with("MThd"))
+        return readMidiPiece(bytes);
     std::string inflated;
     if (bytes.starts_with("PK\x03\x04")) {
         ArchiveReading archive = scoreOfArchive(bytes);

@@ -66,7 +66,8 @@ inline constexpr int MostPieceMeasures = 5000;
 const char* nameOf(PieceError error);
 const char* nameOf(LeftOut what);
 
-// A file's bytes, plain MusicXML or compressed (told apart by their start).
+// A file's bytes, plain MusicXML, compressed, or a MIDI file (see
+// MidiFile.h), told apart by their start.
 PieceReading readPiece(std::string_view bytes);
 PieceReading readPieceFile(const std::string& path);
 // The MusicXML text of a file's bytes: themselves, or an archive's score;

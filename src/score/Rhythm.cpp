@@ -197,7 +197,7 @@ std::vector<RhythmBar> makeRhythm(int level, TimeSignature time, int bars, std::
             std::vector<Candidate> found = candidatesAt(beat, start, lastBar);
             if (found.empty()) // never with the tables above; a beat's note keeps the bar whole all the same
                 found.push_back(
-                    { { Beat { beatLengths[beat] == Fraction(3, 8) ? Duration { NoteValue::Quarter, 1, false } : Duration {} } }, 1, 1 });
+                    { { Beat { beatLengths[beat] == Fraction(3, 8) ? Duration { NoteValue::Quarter, 1, {} } : Duration {} } }, 1, 1 });
             std::vector<int> weights;
             for (const Candidate& candidate : found)
                 weights.push_back(candidate.weight);

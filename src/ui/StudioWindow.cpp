@@ -753,7 +753,8 @@ namespace {
 bool isPieceFile(const QString& path)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
-    return suffix == QLatin1String("musicxml") || suffix == QLatin1String("mxl") || suffix == QLatin1String("xml");
+    return suffix == QLatin1String("musicxml") || suffix == QLatin1String("mxl") || suffix == QLatin1String("xml")
+        || suffix == QLatin1String("mid") || suffix == QLatin1String("midi");
 }
 
 } // namespace
@@ -767,7 +768,7 @@ QString StudioWindow::pieceErrorText(int error) const
         return translated("The file is too large to be a piece.");
     case PieceError::NotXml:
     case PieceError::NotMusicXml:
-        return translated("The file is not MusicXML.");
+        return translated("The file is neither MusicXML nor MIDI.");
     case PieceError::Timewise:
         return translated("The file is timewise MusicXML; save it as partwise MusicXML and open it again.");
     case PieceError::Damaged:
@@ -850,7 +851,8 @@ void StudioWindow::closePiece()
 
 void StudioWindow::askForPiece()
 {
-    auto* dialog = new QFileDialog(this, translated("Open piece"), QString(), translated("MusicXML files (*.musicxml *.mxl *.xml)"));
+    auto* dialog = new QFileDialog(
+        this, translated("Open piece"), QString(), translated("MusicXML and MIDI files (*.musicxml *.mxl *.xml *.mid *.midi)"));
     dialog->setObjectName("dlgOpenPiece");
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setFileMode(QFileDialog::ExistingFile);

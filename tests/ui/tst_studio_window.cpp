@@ -713,7 +713,7 @@ private slots:
         bad.close();
         QVERIFY(!rig.window->openPiece(bad.fileName()));
         QCOMPARE(rig.dialogs.shown.size(), std::size_t(1));
-        QCOMPARE(rig.dialogs.shown[0].text, QString("\"notes.musicxml\" cannot be opened. The file is not MusicXML."));
+        QCOMPARE(rig.dialogs.shown[0].text, QString("\"notes.musicxml\" cannot be opened. The file is neither MusicXML nor MIDI."));
         QVERIFY(!rig.window->trainer().studio().piece());
 
         QFile graced(folder.filePath("graced.musicxml"));
@@ -726,6 +726,20 @@ private slots:
         QCOMPARE(studio->findChild<QLabel*>("lblPiece")->text(), QString("<b>graced</b>")); // no title: the file's name
         QCOMPARE(studio->findChild<QLabel*>("lblPieceLeftOut")->text(), QString("Not read: grace notes"));
         QVERIFY(!studio->findChild<QComboBox*>("cbPieceHands")->isEnabled()); // one staff
+    }
+
+    // A MIDI file opens as a MusicXML file does, read as notation: both hands on their staves.
+    void aMidiFileOpensAsAPiece()
+    {
+        WindowRig rig;
+        rig.window->showStudio();
+        StudioWindow* studio = rig.window->studioWindow();
+        QVERIFY(rig.window->openPiece(VELMORA_SOURCE_DIR "/tests/score/fixtures/midi/ode-to-joy-both-hands.mid"));
+        QVERIFY(rig.dialogs.shown.empty());
+        const auto& piece = rig.window->trainer().studio().piece();
+        QVERIFY(piece);
+        QCOMPARE(piece->music.clefs, (std::vector { StaffClef::Treble, StaffClef::Bass }));
+        QVERIFY(studio->findChild<QComboBox*>("cbPieceHands")->isEnabled());
     }
 
     // Tapping with the click measures the learner's lag; a page in time then
