@@ -54,7 +54,6 @@ public:
         m_offsetUs.store(offsetUs, std::memory_order_relaxed);
         m_read = true;
     }
-    std::int64_t us() const { return m_offsetUs.load(std::memory_order_relaxed); }
 
 private:
     std::atomic<std::int64_t> m_offsetUs { 0 };

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// When a frame of a stream reached the microphone, or reaches the speakers,
-// on the monotonic clock: the stream's thread anchors a frame count to a time
-// at every period (its server's delay already counted in), and any thread
-// reads the time of any frame from the latest anchor. A sequence number keeps
-// a reader from taking half of one anchor and half of the next; the writer
-// never waits.
+// When a captured sample reached the microphone, on the monotonic clock: the
+// capture thread anchors a frame count to a time at every period (its
+// server's delay already taken off), and any thread reads the time of any
+// frame from the latest anchor. A sequence number keeps a reader from taking
+// half of one anchor and half of the next; the writer never waits.
 #pragma once
 
 #include <atomic>
@@ -13,15 +12,15 @@
 
 namespace velmora {
 
-class FrameClock {
+class CaptureClock {
 public:
-    explicit FrameClock(double sampleRate = 48000)
+    explicit CaptureClock(double sampleRate = 48000)
         : m_sampleRate(sampleRate)
     {
     }
     void setSampleRate(double sampleRate) { m_sampleRate = sampleRate; }
 
-    // On the stream's thread: frame `frame` (counted from the start) is at the microphone or the speakers at `monotonicUs`.
+    // On the capture thread: frame `frame` (counted from the start) reached the microphone at `monotonicUs`.
     void anchor(std::uint64_t frame, std::int64_t monotonicUs)
     {
         const std::uint32_t sequence = m_sequence.load(std::memory_order_relaxed);
@@ -33,7 +32,7 @@ public:
     }
     void reset() { m_sequence.store(0, std::memory_order_release); }
 
-    // Any thread: when frame `frame` is there; nothing before the first anchor.
+    // Any thread: when frame `frame` reached the microphone; nothing before the first anchor.
     std::optional<std::int64_t> monotonicUsOf(std::uint64_t frame) const
     {
         for (int attempt = 0; attempt < 8; ++attempt) {
@@ -57,6 +56,5 @@ private:
     std::atomic<std::uint64_t> m_frame { 0 };
     std::atomic<std::int64_t> m_us { 0 };
 };
-using CaptureClock = FrameClock;
 
 } // namespace velmora

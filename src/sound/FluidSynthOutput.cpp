@@ -131,7 +131,6 @@ MidiResult FluidSynthOutput::open()
     m_loadMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
     m_rate = m_config.sampleRate;
     m_renderedFrames = 0;
-    m_heardClock.reset();
     findAudibleOnsets();
 
     if (!m_config.drivers.empty() && !openAudio(m_config.drivers)) {
@@ -233,7 +232,6 @@ bool FluidSynthOutput::sendLater(ShortMessage message, int delayMs)
 bool FluidSynthOutput::renderTimed(
     std::int64_t heardUs, int frames, float* left, int leftOffset, int leftStep, float* right, int rightOffset, int rightStep)
 {
-    m_heardClock.anchor(m_renderedFrames, heardUs);
     // The notes that start in these frames, at their frames; a few at most.
     struct Start {
         int at;

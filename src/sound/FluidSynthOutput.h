@@ -3,7 +3,6 @@
 // the desktop's audio server, so that sound works with no MIDI setup at all.
 #pragma once
 
-#include "CaptureClock.h"
 #include "MidiInput.h"
 #include "MidiOutput.h"
 
@@ -99,8 +98,6 @@ public:
     double outputLatencyMs() const override;
     // From a timed sound's note-on to where it becomes audible (a tenth of its peak); 0 for other notes.
     double audibleOnsetMs(ShortMessage message) const;
-    // The frames the synth has rendered, counted from its opening, and when each is heard.
-    const FrameClock& heardClock() const { return m_heardClock; }
     double soundFontLoadMs() const { return m_loadMs; }
     // The JACK stream when the synth plays through JACK, else null.
     const JackAudioStream* jackStream() const { return m_jack.get(); }
@@ -158,7 +155,6 @@ private:
     std::atomic<bool> m_notesWaiting { false };
     std::atomic<double> m_rate { 48000.0 }; // the synth's sample rate, the server's when it plays through JACK
     std::uint64_t m_renderedFrames = 0; // by the synth since it opened: its blocks start at multiples of 64
-    FrameClock m_heardClock;
     struct AudibleOnset {
         ShortMessage sound; // status and note
         std::int64_t us;

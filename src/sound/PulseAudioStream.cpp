@@ -72,9 +72,8 @@ bool PulseAudioStream::open(Render render, void* context, Config config)
         m_buffer.resize(std::size_t(config.bufferFrames) * 2 * 4);
         pa_stream_set_state_callback(m_stream, &PulseAudioStream::streamChanged, this);
         pa_stream_set_write_callback(m_stream, &PulseAudioStream::writeRequested, this);
-        // Timing kept up to date and interpolated: each buffer's time at the speakers is known.
-        const auto flags
-            = static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY | PA_STREAM_AUTO_TIMING_UPDATE | PA_STREAM_INTERPOLATE_TIMING);
+        // Timing reports kept up to date: each buffer's time at the speakers is known.
+        const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY | PA_STREAM_AUTO_TIMING_UPDATE);
         m_sampleRate = config.sampleRate;
         m_heardKnown = false;
         ready = pa_stream_connect_playback(m_stream, nullptr, &buffer, flags, nullptr, nullptr) == 0
@@ -154,24 +153,29 @@ void PulseAudioStream::noticeServerGone()
 
 std::int64_t PulseAudioStream::heardAtUs(pa_stream* stream)
 {
-    // The server's latency for the stream is the time from now until the
-    // next frame written plays: what it holds of ours (nothing after a cork
-    // or an underrun) and the sink's own delay, which changes as the sink
-    // catches up. Its reading is taken as it is, at every buffer: it is off
-    // by a millisecond at most (interpolated between the server's updates),
-    // less than a smoothing would lag behind a sink catching up.
-    pa_usec_t latency = 0;
-    int negative = 0;
+    // From the server's last timing report, as it was when made: the frames
+    // between its read index and our write index play after the sink's own
+    // delay, from the report's time on if the stream is playing (the sink
+    // reads at the card's pace), else from now (it waits for us, corked or
+    // refilling). Not the interpolated latency: after an uncork that runs
+    // ahead of the sink and reads nought for seconds.
     const std::int64_t now = steadyNowNs() / 1000;
-    if (pa_stream_get_latency(stream, &latency, &negative) == 0) {
-        const std::int64_t latencyUs = negative ? -static_cast<std::int64_t>(latency) : static_cast<std::int64_t>(latency);
-        m_latencyUs.store(latencyUs, std::memory_order_relaxed);
-        m_heardUs = now + latencyUs;
+    const pa_timing_info* timing = pa_stream_get_timing_info(stream);
+    if (timing && !timing->write_index_corrupt && !timing->read_index_corrupt) {
+        const std::int64_t wallNowUs
+            = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+        const std::int64_t reportUs
+            = static_cast<std::int64_t>(timing->timestamp.tv_sec) * 1'000'000 + timing->timestamp.tv_usec - wallNowUs + now;
+        const auto bufferedUs = static_cast<std::int64_t>(
+            static_cast<double>(timing->write_index - timing->read_index) * 1e6 / (m_sampleRate * 2 * sizeof(float)));
+        const std::int64_t heard = (timing->playing ? reportUs : now) + static_cast<std::int64_t>(timing->sink_usec) + bufferedUs;
+        m_latencyUs.store(heard - now, std::memory_order_relaxed);
+        m_heardUs = heard;
     } else if (!m_heardKnown) {
         // No timing yet: it plays after the buffer the server was asked to keep.
         m_heardUs = now + static_cast<std::int64_t>(m_bufferingMs * 1000);
     }
-    m_heardKnown = true; // without a reading, the frames written since the last keep the time
+    m_heardKnown = true; // without a report, the frames written since the last keep the time
     return m_heardUs;
 }
 

@@ -24,8 +24,8 @@ class PulseAudioStream {
 public:
     // Called on the stream's thread: fill `frames` interleaved stereo frames.
     // `heardUs`: when the first of them reaches the speakers, on the monotonic
-    // clock (now, plus the latency the server reports for the stream: what it
-    // holds of ours and the sink's own delay), read afresh at every buffer.
+    // clock, from the server's latest timing report at every buffer (what it
+    // holds of ours and the sink's own delay).
     // True when sound is still to come (scheduled): the stream is not corked
     // on this buffer's silence.
     using Render = bool (*)(void* context, float* interleaved, std::uint32_t frames, std::int64_t heardUs);
@@ -61,7 +61,7 @@ public:
     // Frames handed to the server with sound in them (any sample not zero).
     std::uint64_t soundingFrames() const { return m_soundingFrames.load(std::memory_order_relaxed); }
     double bufferingMs() const { return m_bufferingMs; }
-    // The stream's latency at the last buffer the server asked for, as the server reports it.
+    // From a frame written to its reaching the speakers, at the last buffer the server asked for, by its report.
     double latencyMs() const { return static_cast<double>(m_latencyUs.load(std::memory_order_relaxed)) / 1000.0; }
     // The server went away under the stream; it never plays again.
     bool hasLostServer() const { return m_serverGone.load(); }
