@@ -10,6 +10,7 @@
 #include <fluidsynth.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -98,9 +99,6 @@ MidiResult FluidSynthOutput::open()
         close();
         return MidiNoMemory;
     }
-    m_endsPastSample = loadingPlaysPastSampleEnds();
-    for (int channel = 0; channel < fluid_synth_count_midi_channels(m_synth); ++channel)
-        endVoicesAtSampleEnd(channel);
     m_sequencer = new_fluid_sequencer2(0);
     if (m_sequencer)
         m_sequencerSynth = fluid_sequencer_register_fluidsynth(m_sequencer, m_synth);
@@ -129,6 +127,9 @@ MidiResult FluidSynthOutput::open()
         m_soundFont = fallback;
     }
     m_loadMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    m_endsPastSample = loadingPlaysPastSampleEnds();
+    for (int channel = 0; channel < fluid_synth_count_midi_channels(m_synth); ++channel)
+        endVoicesAtSampleEnd(channel);
     m_rate = m_config.sampleRate;
     m_renderedFrames = 0;
     findAudibleOnsets();
@@ -355,8 +356,12 @@ bool FluidSynthOutput::loadingPlaysPastSampleEnds()
     int minor = 0;
     int micro = 0;
     fluid_version(&major, &minor, &micro);
-    // FluidSynth mended it after 2.4.3.
-    return dynamic != 0 && std::make_tuple(major, minor, micro) <= std::make_tuple(2, 4, 3);
+    // FluidSynth mended it after 2.4.3. The compressed samples of an SF3
+    // file are loaded without those points.
+    std::string extension = std::filesystem::path(m_soundFont).extension().string();
+    std::ranges::transform(extension, extension.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const bool compressed = extension == ".sf3";
+    return dynamic != 0 && !compressed && std::make_tuple(major, minor, micro) <= std::make_tuple(2, 4, 3);
 }
 
 void FluidSynthOutput::endVoicesAtSampleEnd(int channel)
