@@ -484,6 +484,8 @@ PieceReading MidiNotation::run()
     for (const MidiNote& note : m_events.notes) {
         if (note.channel == 9)
             m_piece.leftOut.insert(LeftOut::MoreParts); // percussion: no pitches to read
+        else if (note.pitch < 12)
+            m_piece.leftOut.insert(LeftOut::OutOfRange); // below C0: no octave of MusicXML's holds it
         else
             notes.push_back(note);
     }

@@ -267,6 +267,15 @@ private slots:
         QCOMPARE(readOrFail(midiFile({ track(notes({ { 60, 0, 480 } })) })).tempo, std::optional(120)); // MIDI's own default
     }
 
+    // Drums have no pitch to read, and a note below C0 no octave to write it in: both named.
+    void whatCannotBeWrittenIsNamed()
+    {
+        const Piece piece = readOrFail(midiFile(
+            { track(std::vector { keyEvent(0, false) } + notes({ { 60, 0, 1920 }, { 5, 0, 480 } }) + notes({ { 38, 0, 480 } }, 9)) }));
+        QCOMPARE(QString::fromStdString(described(piece.music)), QString("| C4w |"));
+        QCOMPARE(piece.leftOut, (std::set { LeftOut::MoreParts, LeftOut::OutOfRange }));
+    }
+
     void damagedFilesAreRefusedWithAReason_data()
     {
         QTest::addColumn<QByteArray>("bytes");
