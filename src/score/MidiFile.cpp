@@ -244,6 +244,7 @@ private:
     Piece m_piece;
     KeySignature m_key;
     bool m_minor = false;
+    bool m_tooLong = false; // notes beyond the most measures a piece has
 };
 
 void MidiNotation::chooseGrids()
@@ -395,8 +396,10 @@ void MidiNotation::buildBars()
         m_barStarts.push_back(at);
         m_barMeters.push_back(meter);
         at += meter.barLength();
-        if (static_cast<int>(m_barStarts.size()) > MostPieceMeasures)
+        if (static_cast<int>(m_barStarts.size()) > MostPieceMeasures) {
+            m_tooLong = true;
             return;
+        }
     }
     m_barStarts.push_back(at);
 }
@@ -444,9 +447,10 @@ void MidiNotation::writeVoice(int staff, const std::vector<Sounding>& events, bo
     std::vector<Voice> voices(static_cast<std::size_t>(measures), Voice { staff, {} });
     Fraction at;
     const auto place = [&](Fraction from, Fraction to, const std::vector<int>& pitches) {
-        // Measure by measure, tied over the bar lines.
-        for (int m = 0; m < measures && from < to; ++m) {
-            const Fraction barStart = m_barStarts[static_cast<std::size_t>(m)], barEnd = m_barStarts[static_cast<std::size_t>(m) + 1];
+        // Measure by measure from the one it starts in, tied over the bar lines.
+        const auto first = std::upper_bound(m_barStarts.begin(), m_barStarts.end(), from);
+        for (int m = std::max(0, static_cast<int>(first - m_barStarts.begin()) - 1); m < measures && from < to; ++m) {
+            const Fraction barEnd = m_barStarts[static_cast<std::size_t>(m) + 1];
             if (from >= barEnd)
                 continue;
             const Fraction end = std::min(to, barEnd);
@@ -460,7 +464,6 @@ void MidiNotation::writeVoice(int staff, const std::vector<Sounding>& events, bo
                 event.spacer = pitches.empty() && !rests;
                 voices[static_cast<std::size_t>(m)].events.push_back(std::move(event));
             }
-            (void)barStart;
             from = end;
         }
     };
@@ -494,7 +497,7 @@ PieceReading MidiNotation::run()
     std::ranges::stable_sort(notes, [](const MidiNote& a, const MidiNote& b) { return a.start < b.start; });
     chooseGrids();
     buildBars();
-    if (static_cast<int>(m_barStarts.size()) - 1 > MostPieceMeasures)
+    if (m_tooLong)
         return { std::nullopt, PieceError::TooLarge, "more than " + std::to_string(MostPieceMeasures) + " measures" };
 
     if (!m_events.keys.empty()) {

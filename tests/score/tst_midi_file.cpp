@@ -292,6 +292,9 @@ private slots:
         QTest::newRow("a time running on forever")
             << QByteArray::fromStdString(midiFile({ std::string("MTrk\0\0\0\x08\xff\xff\xff\xff\x7f\x90\x3c\x40", 16) }))
             << PieceError::Damaged << "time";
+        QTest::newRow("a note after the 5000th measure")
+            << QByteArray::fromStdString(midiFile({ track(notes({ { 60, 0, 480 }, { 62, 10'000'000, 480 } })) })) << PieceError::TooLarge
+            << "5000 measures";
         QTest::newRow("only drums") << QByteArray::fromStdString(midiFile({ track(notes({ { 38, 0, 480 } }, 9)) })) << PieceError::NoNotes
                                     << "pitched";
         QTest::newRow("no notes at all") << QByteArray::fromStdString(midiFile({ track({ tempoEvent(500'000) }) })) << PieceError::NoNotes
