@@ -454,14 +454,17 @@ void MidiNotation::writeVoice(int staff, const std::vector<Sounding>& events, bo
             if (from >= barEnd)
                 continue;
             const Fraction end = std::min(to, barEnd);
-            const std::vector<Duration> values = valuesAt(from, end - from, m);
+            // A second voice's silence holds time undrawn, as MusicXML's <forward> does.
+            const bool spacer = pitches.empty() && !rests;
+            const std::vector<Duration> values
+                = spacer ? exactDurationsOf(end - from).value_or(std::vector<Duration> {}) : valuesAt(from, end - from, m);
             for (std::size_t i = 0; i < values.size(); ++i) {
                 Event event;
                 for (int pitch : pitches)
                     event.notes.push_back(spelledIn(pitch, m_key, m_minor));
                 event.duration = values[i];
                 event.tieAll(!pitches.empty() && (i + 1 < values.size() || end < to));
-                event.spacer = pitches.empty() && !rests;
+                event.spacer = spacer;
                 voices[static_cast<std::size_t>(m)].events.push_back(std::move(event));
             }
             from = end;

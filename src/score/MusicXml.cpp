@@ -369,7 +369,7 @@ void PieceReader::readNote(const Node& note, VoicesOfMeasure& voices)
             const auto normal = number(modification->textOf("normal-notes"));
             fits = fits && actual && normal && *actual >= 1 && *normal >= 1 && *actual <= LongestTupletNumber
                 && *normal <= LongestTupletNumber;
-            if (fits)
+            if (fits && *actual != *normal) // 2 in the time of 2 is no tuplet
                 written.tuplet = { static_cast<int>(*actual), static_cast<int>(*normal) };
         }
         const Fraction off = written.length() > length ? written.length() - length : length - written.length();
