@@ -457,7 +457,7 @@ void MidiNotation::writeVoice(int staff, const std::vector<Sounding>& events, bo
             // A second voice's silence holds time undrawn, as MusicXML's <forward> does.
             const bool spacer = pitches.empty() && !rests;
             const std::vector<Duration> values
-                = spacer ? exactDurationsOf(end - from).value_or(std::vector<Duration> {}) : valuesAt(from, end - from, m);
+                = spacer ? spacerDurationsOf(end - from).value_or(std::vector<Duration> {}) : valuesAt(from, end - from, m);
             for (std::size_t i = 0; i < values.size(); ++i) {
                 Event event;
                 for (int pitch : pitches)

@@ -411,7 +411,7 @@ void PieceReader::readNote(const Node& note, VoicesOfMeasure& voices)
 void PieceReader::holdTime(const Node& forward, Fraction length, VoicesOfMeasure& voices)
 {
     const int staff = static_cast<int>(number(forward.textOf("staff")).value_or(1)) - 1;
-    const auto durations = exactDurationsOf(length);
+    const auto durations = spacerDurationsOf(length);
     if (forward.textOf("voice").empty() || staff < 0 || staff >= m_staves || !durations)
         return; // the gap it leaves is filled when the voice is built
     std::vector<PlacedEvent>& placed = voices[{ staff, forward.textOf("voice") }];
@@ -427,7 +427,7 @@ bool fillGap(std::vector<Event>& events, Fraction gap)
 {
     if (gap == Fraction(0))
         return true;
-    const auto durations = exactDurationsOf(gap);
+    const auto durations = spacerDurationsOf(gap);
     if (!durations)
         return false;
     for (const Duration& duration : *durations)
