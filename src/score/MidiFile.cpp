@@ -249,12 +249,12 @@ private:
 
 void MidiNotation::chooseGrids()
 {
-    // Each beat's onsets and ends, in ticks from its start.
+    // Each beat's onsets, in ticks from its start: where a note ends says
+    // less (players let go early, and a note held to the next is put there).
     std::map<std::int64_t, std::vector<std::int64_t>> pointsOfBeat;
     for (const MidiNote& note : m_events.notes)
         if (note.channel != 9)
-            for (std::int64_t tick : { note.start, note.end })
-                pointsOfBeat[tick / m_tpq].push_back(tick % m_tpq);
+            pointsOfBeat[note.start / m_tpq].push_back(note.start % m_tpq);
     for (const auto& [beat, points] : pointsOfBeat) {
         int best = 4;
         double bestCost = 1e300;
@@ -530,12 +530,22 @@ PieceReading MidiNotation::run()
     // a note starting while the first voice still sounds goes to the second;
     // with both sounding, the first's note is cut where the new one starts.
     for (int staff = 0; staff < static_cast<int>(music.clefs.size()); ++staff) {
+        std::vector<std::int64_t> startsOnStaff;
+        for (std::size_t i = 0; i < notes.size(); ++i)
+            if (staffOf[i] == staff)
+                startsOnStaff.push_back(notes[i].start);
         std::map<std::pair<Fraction, Fraction>, std::vector<int>> chords;
         for (std::size_t i = 0; i < notes.size(); ++i) {
             if (staffOf[i] != staff)
                 continue;
             const Fraction start = quantized(notes[i].start);
-            Fraction end = quantized(notes[i].end);
+            // Let go a little before the staff's next onset (within a quarter
+            // of its length): held to it, as written.
+            std::int64_t endTick = notes[i].end;
+            if (const auto next = std::ranges::upper_bound(startsOnStaff, notes[i].start);
+                next != startsOnStaff.end() && *next > endTick && (*next - endTick) * 4 <= endTick - notes[i].start)
+                endTick = *next;
+            Fraction end = quantized(endTick);
             if (end <= start)
                 end = start + gridStepAt(notes[i].start);
             auto& pitches = chords[{ start, end }];

@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <map>
+#include <random>
 
 using namespace velmora;
 
@@ -180,6 +181,53 @@ private slots:
         qInfo("%d of %d notes the same in pitch, spelling and value, %d on their staff", same, notesCounted, onStaff);
         QVERIFY(same >= 0.98 * notesCounted);
         QVERIFY(onStaff >= 0.95 * notesCounted);
+    }
+
+    // The same files as a player's: every onset and end moved by up to 12 of
+    // 480 ticks, every end 30 ticks early, read back on the grid.
+    void libraryPiecesPlayedUnevenlyReadBack()
+    {
+        QFile index(QStringLiteral(VELMORA_SOURCE_DIR "/assets/pieces/index.txt"));
+        QVERIFY(index.open(QIODevice::ReadOnly | QIODevice::Text));
+        std::mt19937 random(3);
+        std::uniform_int_distribution<int> jitter(-12, 12);
+        int notesCounted = 0, same = 0;
+        for (const QString& line : QString::fromUtf8(index.readAll()).split('\n', Qt::SkipEmptyParts)) {
+            const std::string name = line.split('\t').value(1).toStdString();
+            QFile file(QString::fromStdString(VELMORA_SOURCE_DIR "/tests/score/fixtures/midi/" + name + ".mid"));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QByteArray bytes = file.readAll();
+            MidiReading played = readMidiEvents(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+            QVERIFY(played.events);
+            const double scale = 480.0 / played.events->ticksPerQuarter;
+            for (MidiNote& note : played.events->notes) {
+                const std::int64_t start = std::llround(note.start * scale), end = std::llround(note.end * scale);
+                note.start = std::max<std::int64_t>(0, start + (start > 0 ? jitter(random) : 0));
+                note.end = std::max(note.start + 1, end - 30 + jitter(random));
+            }
+            for (auto& tempo : played.events->tempos)
+                tempo.first = std::llround(tempo.first * scale);
+            for (auto& meter : played.events->meters)
+                meter.first = std::llround(meter.first * scale);
+            played.events->ticksPerQuarter = 480;
+            const PieceReading reading = pieceOfMidi(*played.events);
+            const PieceReading written = readPieceFile(VELMORA_SOURCE_DIR "/assets/pieces/" + name + ".musicxml");
+            QVERIFY(reading.piece && written.piece);
+            std::multimap<std::pair<Fraction, int>, StruckNote> heard;
+            for (const StruckNote& note : struckNotesOf(reading.piece->music))
+                heard.insert({ { note.at, note.note.midi() }, note });
+            for (const StruckNote& note : struckNotesOf(written.piece->music)) {
+                ++notesCounted;
+                const auto found = heard.find({ note.at, note.note.midi() });
+                if (found != heard.end()) {
+                    same += found->second.note == note.note && found->second.value == note.value;
+
+                    heard.erase(found);
+                }
+            }
+        }
+        qInfo("played unevenly: %d of %d notes the same in pitch, spelling and value", same, notesCounted);
+        QVERIFY(same >= 0.98 * notesCounted);
     }
 
     void filesAreReadAsNotation_data()
