@@ -76,18 +76,21 @@ std::string playedAsMidi(const Music& music, int tempo)
         for (const Voice& voice : music.measures[static_cast<std::size_t>(m)].voices) {
             Fraction at = barStart;
             for (const Event& event : voice.events) {
-                const auto tick = [&](Fraction f) { return std::max<std::int64_t>(0, (f * Fraction(4 * Ticks)).numerator() + jitter(random)); };
+                const auto tick
+                    = [&](Fraction f) { return std::max<std::int64_t>(0, (f * Fraction(4 * Ticks)).numerator() + jitter(random)); };
                 const std::int64_t on = tick(at), off = tick(at + event.duration.length()) - 20;
                 for (const WrittenNote& note : event.notes) {
                     tracks[static_cast<std::size_t>(voice.staff)].insert({ on, std::string { char(0x90), char(note.midi()), char(70) } });
-                    tracks[static_cast<std::size_t>(voice.staff)].insert({ std::max(on + 1, off), std::string { char(0x80), char(note.midi()), char(0) } });
+                    tracks[static_cast<std::size_t>(voice.staff)].insert(
+                        { std::max(on + 1, off), std::string { char(0x80), char(note.midi()), char(0) } });
                 }
                 at += event.duration.length();
             }
         }
         barStart += measureLength(music, m);
     }
-    std::string file = "MThd" + bigEndian(6, 4) + bigEndian(1, 2) + bigEndian(static_cast<std::uint32_t>(tracks.size()), 2) + bigEndian(Ticks, 2);
+    std::string file
+        = "MThd" + bigEndian(6, 4) + bigEndian(1, 2) + bigEndian(static_cast<std::uint32_t>(tracks.size()), 2) + bigEndian(Ticks, 2);
     for (const auto& events : tracks) {
         std::string body;
         std::int64_t last = 0;
@@ -217,7 +220,8 @@ int main(int argc, char** argv)
         }
         char midiNotes[200];
         std::snprintf(midiNotes, sizeof midiNotes,
-            "%zu KB of MIDI, two tracks, onsets and ends up to 12 of 480 ticks off; %zu measures and %zu struck notes read of %zu played, 20 times",
+            "%zu KB of MIDI, two tracks, onsets and ends up to 12 of 480 ticks off; %zu measures and %zu struck notes read of %zu played, "
+            "20 times",
             midi.size() / 1024, measures, notesRead, notesWritten);
         printRow("pieces: a 300-measure MIDI piano piece read and quantized", reads, midiNotes);
     }
@@ -245,10 +249,11 @@ int main(int argc, char** argv)
             refused += (refused.empty() ? "" : ", ") + std::to_string(count) + " " + why;
         const int files = counts[test::Verdict::Agrees] + counts[test::Verdict::Refused] + counts[test::Verdict::LeftOutSaid]
             + counts[test::Verdict::OtherNotesSilently];
-        std::printf("| real MusicXML: files read as other notes without a word | %d files | | | of %d: %d read and agreeing with a reading of "
-                    "their own, %d refused (%s), %d other notes with what was left out said |\n",
-            counts[test::Verdict::OtherNotesSilently], files, counts[test::Verdict::Agrees], counts[test::Verdict::Refused], refused.c_str(),
-            counts[test::Verdict::LeftOutSaid]);
+        std::printf(
+            "| real MusicXML: files read as other notes without a word | %d files | | | of %d: %d read and agreeing with a reading of "
+            "their own, %d refused (%s), %d other notes with what was left out said |\n",
+            counts[test::Verdict::OtherNotesSilently], files, counts[test::Verdict::Agrees], counts[test::Verdict::Refused],
+            refused.c_str(), counts[test::Verdict::LeftOutSaid]);
         QFile file(largest);
         file.open(QIODevice::ReadOnly);
         const QByteArray bytes = file.readAll();

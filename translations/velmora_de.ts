@@ -2056,12 +2056,17 @@
         <translation>Längen unter einer 128tel</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+4"/>
+        <source>notes below C0 or above G9</source>
+        <translation>Noten unter C0 oder über G9</translation>
+    </message>
+    <message>
+        <location line="+47"/>
         <source>MusicXML and MIDI files (*.musicxml *.mxl *.xml *.mid *.midi)</source>
         <translation>MusicXML- und MIDI-Dateien (*.musicxml *.mxl *.xml *.mid *.midi)</translation>
     </message>
     <message>
-        <location line="-84"/>
+        <location line="-85"/>
         <source>The file is timewise MusicXML; save it as partwise MusicXML and open it again.</source>
         <translation>Die Datei ist zeitweises (timewise) MusicXML; speichern Sie sie als stimmenweises (partwise) MusicXML und öffnen Sie sie erneut.</translation>
     </message>
@@ -2082,12 +2087,12 @@
     </message>
     <message>
         <location line="+13"/>
-        <location line="+64"/>
+        <location line="+65"/>
         <source>Open piece</source>
         <translation>Stück öffnen</translation>
     </message>
     <message>
-        <location line="-63"/>
+        <location line="-64"/>
         <source>&quot;%1&quot; cannot be opened. %2</source>
         <translation>„%1“ kann nicht geöffnet werden. %2</translation>
     </message>
@@ -2137,7 +2142,7 @@
         <translation>Haltebögen aus einer anderen Stimme oder von einer früheren Note (neu angeschlagen)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Not read: %1</source>
         <translation>Nicht gelesen: %1</translation>
     </message>

@@ -2056,12 +2056,17 @@
         <translation>duraciones más breves que una garrapatea</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+4"/>
+        <source>notes below C0 or above G9</source>
+        <translation>notas por debajo de do0 o por encima de sol9</translation>
+    </message>
+    <message>
+        <location line="+47"/>
         <source>MusicXML and MIDI files (*.musicxml *.mxl *.xml *.mid *.midi)</source>
         <translation>Archivos MusicXML y MIDI (*.musicxml *.mxl *.xml *.mid *.midi)</translation>
     </message>
     <message>
-        <location line="-84"/>
+        <location line="-85"/>
         <source>The file is timewise MusicXML; save it as partwise MusicXML and open it again.</source>
         <translation>El archivo es MusicXML «timewise»; guárdelo como MusicXML «partwise» y ábralo de nuevo.</translation>
     </message>
@@ -2082,12 +2087,12 @@
     </message>
     <message>
         <location line="+13"/>
-        <location line="+64"/>
+        <location line="+65"/>
         <source>Open piece</source>
         <translation>Abrir pieza</translation>
     </message>
     <message>
-        <location line="-63"/>
+        <location line="-64"/>
         <source>&quot;%1&quot; cannot be opened. %2</source>
         <translation>«%1» no se puede abrir. %2</translation>
     </message>
@@ -2137,7 +2142,7 @@
         <translation>ligaduras desde otra voz o una nota anterior (se tocan de nuevo)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Not read: %1</source>
         <translation>No leído: %1</translation>
     </message>

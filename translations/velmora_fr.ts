@@ -2056,12 +2056,17 @@
         <translation>les durées plus brèves qu’une quintuple croche</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+4"/>
+        <source>notes below C0 or above G9</source>
+        <translation>les notes sous do0 ou au-dessus de sol9</translation>
+    </message>
+    <message>
+        <location line="+47"/>
         <source>MusicXML and MIDI files (*.musicxml *.mxl *.xml *.mid *.midi)</source>
         <translation>Fichiers MusicXML et MIDI (*.musicxml *.mxl *.xml *.mid *.midi)</translation>
     </message>
     <message>
-        <location line="-84"/>
+        <location line="-85"/>
         <source>The file is timewise MusicXML; save it as partwise MusicXML and open it again.</source>
         <translation>Le fichier est du MusicXML « timewise » ; enregistrez-le en MusicXML « partwise » et ouvrez-le à nouveau.</translation>
     </message>
@@ -2082,12 +2087,12 @@
     </message>
     <message>
         <location line="+13"/>
-        <location line="+64"/>
+        <location line="+65"/>
         <source>Open piece</source>
         <translation>Ouvrir un morceau</translation>
     </message>
     <message>
-        <location line="-63"/>
+        <location line="-64"/>
         <source>&quot;%1&quot; cannot be opened. %2</source>
         <translation>« %1 » ne peut pas être ouvert. %2</translation>
     </message>
@@ -2137,7 +2142,7 @@
         <translation>les liaisons venant d’une autre voix ou d’une note antérieure (rejouées)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Not read: %1</source>
         <translation>Non lu : %1</translation>
     </message>

@@ -2056,12 +2056,17 @@
         <translation>128 分音符より短い音価</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+4"/>
+        <source>notes below C0 or above G9</source>
+        <translation>C0 より低い音や G9 より高い音</translation>
+    </message>
+    <message>
+        <location line="+47"/>
         <source>MusicXML and MIDI files (*.musicxml *.mxl *.xml *.mid *.midi)</source>
         <translation>MusicXML と MIDI ファイル (*.musicxml *.mxl *.xml *.mid *.midi)</translation>
     </message>
     <message>
-        <location line="-84"/>
+        <location line="-85"/>
         <source>The file is timewise MusicXML; save it as partwise MusicXML and open it again.</source>
         <translation>このファイルは timewise 形式の MusicXML です。partwise 形式で保存してから開き直してください。</translation>
     </message>
@@ -2082,12 +2087,12 @@
     </message>
     <message>
         <location line="+13"/>
-        <location line="+64"/>
+        <location line="+65"/>
         <source>Open piece</source>
         <translation>曲を開く</translation>
     </message>
     <message>
-        <location line="-63"/>
+        <location line="-64"/>
         <source>&quot;%1&quot; cannot be opened. %2</source>
         <translation>「%1」を開けません。%2</translation>
     </message>
@@ -2137,7 +2142,7 @@
         <translation>別の声部や前の音からのタイ（弾き直し）</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Not read: %1</source>
         <translation>読み込まなかったもの: %1</translation>
     </message>

@@ -2056,12 +2056,17 @@
         <translation>durações mais curtas que uma quartifusa</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+4"/>
+        <source>notes below C0 or above G9</source>
+        <translation>notas abaixo de dó0 ou acima de sol9</translation>
+    </message>
+    <message>
+        <location line="+47"/>
         <source>MusicXML and MIDI files (*.musicxml *.mxl *.xml *.mid *.midi)</source>
         <translation>Arquivos MusicXML e MIDI (*.musicxml *.mxl *.xml *.mid *.midi)</translation>
     </message>
     <message>
-        <location line="-84"/>
+        <location line="-85"/>
         <source>The file is timewise MusicXML; save it as partwise MusicXML and open it again.</source>
         <translation>O arquivo é MusicXML “timewise”; salve-o como MusicXML “partwise” e abra-o de novo.</translation>
     </message>
@@ -2082,12 +2087,12 @@
     </message>
     <message>
         <location line="+13"/>
-        <location line="+64"/>
+        <location line="+65"/>
         <source>Open piece</source>
         <translation>Abrir peça</translation>
     </message>
     <message>
-        <location line="-63"/>
+        <location line="-64"/>
         <source>&quot;%1&quot; cannot be opened. %2</source>
         <translation>“%1” não pode ser aberto. %2</translation>
     </message>
@@ -2137,7 +2142,7 @@
         <translation>ligaduras vindas de outra voz ou de uma nota anterior (tocadas de novo)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Not read: %1</source>
         <translation>Não lido: %1</translation>
     </message>

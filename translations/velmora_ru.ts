@@ -2056,12 +2056,17 @@
         <translation>длительности короче 128-й</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+4"/>
+        <source>notes below C0 or above G9</source>
+        <translation>ноты ниже до0 или выше соль9</translation>
+    </message>
+    <message>
+        <location line="+47"/>
         <source>MusicXML and MIDI files (*.musicxml *.mxl *.xml *.mid *.midi)</source>
         <translation>Файлы MusicXML и MIDI (*.musicxml *.mxl *.xml *.mid *.midi)</translation>
     </message>
     <message>
-        <location line="-84"/>
+        <location line="-85"/>
         <source>The file is timewise MusicXML; save it as partwise MusicXML and open it again.</source>
         <translation>Файл в формате MusicXML «timewise»; сохраните его как MusicXML «partwise» и откройте снова.</translation>
     </message>
@@ -2082,12 +2087,12 @@
     </message>
     <message>
         <location line="+13"/>
-        <location line="+64"/>
+        <location line="+65"/>
         <source>Open piece</source>
         <translation>Открыть пьесу</translation>
     </message>
     <message>
-        <location line="-63"/>
+        <location line="-64"/>
         <source>&quot;%1&quot; cannot be opened. %2</source>
         <translation>«%1» не удаётся открыть. %2</translation>
     </message>
@@ -2137,7 +2142,7 @@
         <translation>лиги из другого голоса или от более ранней ноты (звучат заново)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Not read: %1</source>
         <translation>Не прочитано: %1</translation>
     </message>

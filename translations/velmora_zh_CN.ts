@@ -2056,12 +2056,17 @@
         <translation>短于一百二十八分音符的时值</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+4"/>
+        <source>notes below C0 or above G9</source>
+        <translation>低于 C0 或高于 G9 的音</translation>
+    </message>
+    <message>
+        <location line="+47"/>
         <source>MusicXML and MIDI files (*.musicxml *.mxl *.xml *.mid *.midi)</source>
         <translation>MusicXML 和 MIDI 文件 (*.musicxml *.mxl *.xml *.mid *.midi)</translation>
     </message>
     <message>
-        <location line="-84"/>
+        <location line="-85"/>
         <source>The file is timewise MusicXML; save it as partwise MusicXML and open it again.</source>
         <translation>该文件是 timewise 格式的 MusicXML；请另存为 partwise 格式的 MusicXML 后再打开。</translation>
     </message>
@@ -2082,12 +2087,12 @@
     </message>
     <message>
         <location line="+13"/>
-        <location line="+64"/>
+        <location line="+65"/>
         <source>Open piece</source>
         <translation>打开乐曲</translation>
     </message>
     <message>
-        <location line="-63"/>
+        <location line="-64"/>
         <source>&quot;%1&quot; cannot be opened. %2</source>
         <translation>无法打开“%1”。%2</translation>
     </message>
@@ -2137,7 +2142,7 @@
         <translation>来自其他声部或更早音符的连音线（重新弹奏）</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Not read: %1</source>
         <translation>未读取：%1</translation>
     </message>

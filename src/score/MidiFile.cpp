@@ -244,16 +244,17 @@ private:
     Piece m_piece;
     KeySignature m_key;
     bool m_minor = false;
+    bool m_tooLong = false; // notes beyond the most measures a piece has
 };
 
 void MidiNotation::chooseGrids()
 {
-    // Each beat's onsets and ends, in ticks from its start.
+    // Each beat's onsets, in ticks from its start: where a note ends says
+    // less (players let go early, and a note held to the next is put there).
     std::map<std::int64_t, std::vector<std::int64_t>> pointsOfBeat;
     for (const MidiNote& note : m_events.notes)
         if (note.channel != 9)
-            for (std::int64_t tick : { note.start, note.end })
-                pointsOfBeat[tick / m_tpq].push_back(tick % m_tpq);
+            pointsOfBeat[note.start / m_tpq].push_back(note.start % m_tpq);
     for (const auto& [beat, points] : pointsOfBeat) {
         int best = 4;
         double bestCost = 1e300;
@@ -395,8 +396,10 @@ void MidiNotation::buildBars()
         m_barStarts.push_back(at);
         m_barMeters.push_back(meter);
         at += meter.barLength();
-        if (static_cast<int>(m_barStarts.size()) > MostPieceMeasures)
+        if (static_cast<int>(m_barStarts.size()) > MostPieceMeasures) {
+            m_tooLong = true;
             return;
+        }
     }
     m_barStarts.push_back(at);
 }
@@ -444,23 +447,26 @@ void MidiNotation::writeVoice(int staff, const std::vector<Sounding>& events, bo
     std::vector<Voice> voices(static_cast<std::size_t>(measures), Voice { staff, {} });
     Fraction at;
     const auto place = [&](Fraction from, Fraction to, const std::vector<int>& pitches) {
-        // Measure by measure, tied over the bar lines.
-        for (int m = 0; m < measures && from < to; ++m) {
-            const Fraction barStart = m_barStarts[static_cast<std::size_t>(m)], barEnd = m_barStarts[static_cast<std::size_t>(m) + 1];
+        // Measure by measure from the one it starts in, tied over the bar lines.
+        const auto first = std::upper_bound(m_barStarts.begin(), m_barStarts.end(), from);
+        for (int m = std::max(0, static_cast<int>(first - m_barStarts.begin()) - 1); m < measures && from < to; ++m) {
+            const Fraction barEnd = m_barStarts[static_cast<std::size_t>(m) + 1];
             if (from >= barEnd)
                 continue;
             const Fraction end = std::min(to, barEnd);
-            const std::vector<Duration> values = valuesAt(from, end - from, m);
+            // A second voice's silence holds time undrawn, as MusicXML's <forward> does.
+            const bool spacer = pitches.empty() && !rests;
+            const std::vector<Duration> values
+                = spacer ? spacerDurationsOf(end - from).value_or(std::vector<Duration> {}) : valuesAt(from, end - from, m);
             for (std::size_t i = 0; i < values.size(); ++i) {
                 Event event;
                 for (int pitch : pitches)
                     event.notes.push_back(spelledIn(pitch, m_key, m_minor));
                 event.duration = values[i];
                 event.tieAll(!pitches.empty() && (i + 1 < values.size() || end < to));
-                event.spacer = pitches.empty() && !rests;
+                event.spacer = spacer;
                 voices[static_cast<std::size_t>(m)].events.push_back(std::move(event));
             }
-            (void)barStart;
             from = end;
         }
     };
@@ -484,6 +490,8 @@ PieceReading MidiNotation::run()
     for (const MidiNote& note : m_events.notes) {
         if (note.channel == 9)
             m_piece.leftOut.insert(LeftOut::MoreParts); // percussion: no pitches to read
+        else if (note.pitch < 12)
+            m_piece.leftOut.insert(LeftOut::OutOfRange); // below C0: no octave of MusicXML's holds it
         else
             notes.push_back(note);
     }
@@ -492,7 +500,7 @@ PieceReading MidiNotation::run()
     std::ranges::stable_sort(notes, [](const MidiNote& a, const MidiNote& b) { return a.start < b.start; });
     chooseGrids();
     buildBars();
-    if (static_cast<int>(m_barStarts.size()) - 1 > MostPieceMeasures)
+    if (m_tooLong)
         return { std::nullopt, PieceError::TooLarge, "more than " + std::to_string(MostPieceMeasures) + " measures" };
 
     if (!m_events.keys.empty()) {
@@ -522,12 +530,22 @@ PieceReading MidiNotation::run()
     // a note starting while the first voice still sounds goes to the second;
     // with both sounding, the first's note is cut where the new one starts.
     for (int staff = 0; staff < static_cast<int>(music.clefs.size()); ++staff) {
+        std::vector<std::int64_t> startsOnStaff;
+        for (std::size_t i = 0; i < notes.size(); ++i)
+            if (staffOf[i] == staff)
+                startsOnStaff.push_back(notes[i].start);
         std::map<std::pair<Fraction, Fraction>, std::vector<int>> chords;
         for (std::size_t i = 0; i < notes.size(); ++i) {
             if (staffOf[i] != staff)
                 continue;
             const Fraction start = quantized(notes[i].start);
-            Fraction end = quantized(notes[i].end);
+            // Let go a little before the staff's next onset (within a quarter
+            // of its length): held to it, as written.
+            std::int64_t endTick = notes[i].end;
+            if (const auto next = std::ranges::upper_bound(startsOnStaff, notes[i].start);
+                next != startsOnStaff.end() && *next > endTick && (*next - endTick) * 4 <= endTick - notes[i].start)
+                endTick = *next;
+            Fraction end = quantized(endTick);
             if (end <= start)
                 end = start + gridStepAt(notes[i].start);
             auto& pitches = chords[{ start, end }];

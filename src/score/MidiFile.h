@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Standard MIDI files (format 0 and 1) read as notation a learner can read:
 // the file's events first (notes, tempo, meter and key), then the music. The
-// notes' onsets and ends are put on the nearest place of a grid chosen beat
-// by beat (sixteenths, or eighth triplets where the file plays them), the
+// notes' onsets are put on the nearest place of a grid chosen beat by beat
+// (sixteenths, or eighth triplets where the file plays them), a note let go
+// just before the next is held to it, the
 // notes spelled in the file's key (or, without a key event, the key whose
 // profile their pitches fit best), and split on two staves by track or
 // channel where the file has two, else by pitch around a split point that

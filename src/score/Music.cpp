@@ -67,6 +67,21 @@ std::optional<std::vector<Duration>> exactDurationsOf(Fraction length)
     return plainDurationsOf(length, Tuplet { static_cast<int>(odd), normal });
 }
 
+std::optional<std::vector<Duration>> spacerDurationsOf(Fraction length)
+{
+    const auto values = exactDurationsOf(length);
+    if (!values)
+        return std::nullopt;
+    std::vector<Duration> held;
+    for (const Duration& value : *values) {
+        const auto again = exactDurationsOf(value.length());
+        if (!again)
+            return std::nullopt;
+        held.insert(held.end(), again->begin(), again->end());
+    }
+    return held;
+}
+
 std::optional<std::vector<Duration>> durationsOf(Fraction length)
 {
     if (length <= Fraction(0))

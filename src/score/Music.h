@@ -89,6 +89,10 @@ inline constexpr int LongestTupletNumber = 64;
 // of two, else in the tuplet its odd factor asks for (a third: triplets, a
 // fifth: 5:4). Nothing when it needs a value shorter than a 128th.
 std::optional<std::vector<Duration>> exactDurationsOf(Fraction length);
+// The same for time held undrawn (a spacer), each value one that its own
+// length gives again (a half, not a triplet's dotted half): held time is
+// written by its length alone, so it reads back as the same values.
+std::optional<std::vector<Duration>> spacerDurationsOf(Fraction length);
 // The same, but one value where one has the length exactly (a dotted half,
 // a triplet quarter): a note's length as written or tied values.
 std::optional<std::vector<Duration>> durationsOf(Fraction length);

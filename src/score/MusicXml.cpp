@@ -329,8 +329,10 @@ void PieceReader::readNote(const Node& note, VoicesOfMeasure& voices)
             written = naturalAtStep(written.step() + (written.alter > 0 ? 1 : -1));
             written.alter = std::clamp(midi - written.midi(), -1, 1);
         }
-        if (written.midi() < 0 || written.midi() > 127)
+        if (written.midi() < 0 || written.midi() > 127) {
+            m_piece.leftOut.insert(LeftOut::OutOfRange); // above G9: no key of MIDI's
             return;
+        }
         event.notes.push_back(written);
     } else if (!note.child("rest")) {
         return; // an unpitched note: nothing to play
@@ -367,7 +369,7 @@ void PieceReader::readNote(const Node& note, VoicesOfMeasure& voices)
             const auto normal = number(modification->textOf("normal-notes"));
             fits = fits && actual && normal && *actual >= 1 && *normal >= 1 && *actual <= LongestTupletNumber
                 && *normal <= LongestTupletNumber;
-            if (fits)
+            if (fits && *actual != *normal) // 2 in the time of 2 is no tuplet
                 written.tuplet = { static_cast<int>(*actual), static_cast<int>(*normal) };
         }
         const Fraction off = written.length() > length ? written.length() - length : length - written.length();
@@ -409,7 +411,7 @@ void PieceReader::readNote(const Node& note, VoicesOfMeasure& voices)
 void PieceReader::holdTime(const Node& forward, Fraction length, VoicesOfMeasure& voices)
 {
     const int staff = static_cast<int>(number(forward.textOf("staff")).value_or(1)) - 1;
-    const auto durations = exactDurationsOf(length);
+    const auto durations = spacerDurationsOf(length);
     if (forward.textOf("voice").empty() || staff < 0 || staff >= m_staves || !durations)
         return; // the gap it leaves is filled when the voice is built
     std::vector<PlacedEvent>& placed = voices[{ staff, forward.textOf("voice") }];
@@ -425,7 +427,7 @@ bool fillGap(std::vector<Event>& events, Fraction gap)
 {
     if (gap == Fraction(0))
         return true;
-    const auto durations = exactDurationsOf(gap);
+    const auto durations = spacerDurationsOf(gap);
     if (!durations)
         return false;
     for (const Duration& duration : *durations)
@@ -433,15 +435,14 @@ bool fillGap(std::vector<Event>& events, Fraction gap)
     return true;
 }
 
-// The last event sounding before a voice's next, and where it is: in the
-// voice so far, else the same slot's voice of the measure before.
+// The event just before a voice's next: in the voice so far, else the same
+// slot's voice of the measure before. A tie holds only from there (a gap,
+// even one no rest is drawn in, ends what was sounding).
 Event* lastEventOf(Voice& voice, Voice* before)
 {
     for (Voice* in : { &voice, before })
-        if (in)
-            for (auto it = in->events.rbegin(); it != in->events.rend(); ++it)
-                if (!it->spacer)
-                    return &*it;
+        if (in && !in->events.empty())
+            return &in->events.back();
     return nullptr;
 }
 
@@ -772,6 +773,8 @@ const char* nameOf(LeftOut what)
         return "double accidentals";
     case LeftOut::TiesAcrossVoices:
         return "ties across voices";
+    case LeftOut::OutOfRange:
+        return "notes out of range";
     }
     return "unknown";
 }

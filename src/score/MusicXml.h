@@ -28,6 +28,7 @@ enum class LeftOut {
     UnreadLengths, // a length no sum of note values makes (shorter than a 128th, say)
     DoubleAccidentals, // respelled as the same key with one sign or none
     TiesAcrossVoices, // a tie from another voice or an earlier note: the note is struck again
+    OutOfRange, // notes below C0 (MIDI 0 to 11) or above G9
 };
 
 enum class PieceError {

@@ -808,6 +808,7 @@ bool StudioWindow::openPiece(const QString& path)
         { LeftOut::DoubleAccidentals, QT_TRANSLATE_NOOP("velmora::StudioWindow", "double sharps and flats (written with one sign)") },
         { LeftOut::TiesAcrossVoices,
             QT_TRANSLATE_NOOP("velmora::StudioWindow", "ties from another voice or an earlier note (struck again)") },
+        { LeftOut::OutOfRange, QT_TRANSLATE_NOOP("velmora::StudioWindow", "notes below C0 or above G9") },
     };
     for (const auto& [what, text] : names)
         if (piece.leftOut.contains(what))

@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <map>
+#include <random>
 
 using namespace velmora;
 
@@ -182,6 +183,53 @@ private slots:
         QVERIFY(onStaff >= 0.95 * notesCounted);
     }
 
+    // The same files as a player's: every onset and end moved by up to 12 of
+    // 480 ticks, every end 30 ticks early, read back on the grid.
+    void libraryPiecesPlayedUnevenlyReadBack()
+    {
+        QFile index(QStringLiteral(VELMORA_SOURCE_DIR "/assets/pieces/index.txt"));
+        QVERIFY(index.open(QIODevice::ReadOnly | QIODevice::Text));
+        std::mt19937 random(3);
+        std::uniform_int_distribution<int> jitter(-12, 12);
+        int notesCounted = 0, same = 0;
+        for (const QString& line : QString::fromUtf8(index.readAll()).split('\n', Qt::SkipEmptyParts)) {
+            const std::string name = line.split('\t').value(1).toStdString();
+            QFile file(QString::fromStdString(VELMORA_SOURCE_DIR "/tests/score/fixtures/midi/" + name + ".mid"));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QByteArray bytes = file.readAll();
+            MidiReading played = readMidiEvents(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+            QVERIFY(played.events);
+            const double scale = 480.0 / played.events->ticksPerQuarter;
+            for (MidiNote& note : played.events->notes) {
+                const std::int64_t start = std::llround(note.start * scale), end = std::llround(note.end * scale);
+                note.start = std::max<std::int64_t>(0, start + (start > 0 ? jitter(random) : 0));
+                note.end = std::max(note.start + 1, end - 30 + jitter(random));
+            }
+            for (auto& tempo : played.events->tempos)
+                tempo.first = std::llround(tempo.first * scale);
+            for (auto& meter : played.events->meters)
+                meter.first = std::llround(meter.first * scale);
+            played.events->ticksPerQuarter = 480;
+            const PieceReading reading = pieceOfMidi(*played.events);
+            const PieceReading written = readPieceFile(VELMORA_SOURCE_DIR "/assets/pieces/" + name + ".musicxml");
+            QVERIFY(reading.piece && written.piece);
+            std::multimap<std::pair<Fraction, int>, StruckNote> heard;
+            for (const StruckNote& note : struckNotesOf(reading.piece->music))
+                heard.insert({ { note.at, note.note.midi() }, note });
+            for (const StruckNote& note : struckNotesOf(written.piece->music)) {
+                ++notesCounted;
+                const auto found = heard.find({ note.at, note.note.midi() });
+                if (found != heard.end()) {
+                    same += found->second.note == note.note && found->second.value == note.value;
+
+                    heard.erase(found);
+                }
+            }
+        }
+        qInfo("played unevenly: %d of %d notes the same in pitch, spelling and value", same, notesCounted);
+        QVERIFY(same >= 0.98 * notesCounted);
+    }
+
     void filesAreReadAsNotation_data()
     {
         QTest::addColumn<QByteArray>("bytes");
@@ -267,6 +315,15 @@ private slots:
         QCOMPARE(readOrFail(midiFile({ track(notes({ { 60, 0, 480 } })) })).tempo, std::optional(120)); // MIDI's own default
     }
 
+    // Drums have no pitch to read, and a note below C0 no octave to write it in: both named.
+    void whatCannotBeWrittenIsNamed()
+    {
+        const Piece piece = readOrFail(midiFile(
+            { track(std::vector { keyEvent(0, false) } + notes({ { 60, 0, 1920 }, { 5, 0, 480 } }) + notes({ { 38, 0, 480 } }, 9)) }));
+        QCOMPARE(QString::fromStdString(described(piece.music)), QString("| C4w |"));
+        QCOMPARE(piece.leftOut, (std::set { LeftOut::MoreParts, LeftOut::OutOfRange }));
+    }
+
     void damagedFilesAreRefusedWithAReason_data()
     {
         QTest::addColumn<QByteArray>("bytes");
@@ -283,6 +340,9 @@ private slots:
         QTest::newRow("a time running on forever")
             << QByteArray::fromStdString(midiFile({ std::string("MTrk\0\0\0\x08\xff\xff\xff\xff\x7f\x90\x3c\x40", 16) }))
             << PieceError::Damaged << "time";
+        QTest::newRow("a note after the 5000th measure")
+            << QByteArray::fromStdString(midiFile({ track(notes({ { 60, 0, 480 }, { 62, 10'000'000, 480 } })) })) << PieceError::TooLarge
+            << "5000 measures";
         QTest::newRow("only drums") << QByteArray::fromStdString(midiFile({ track(notes({ { 38, 0, 480 } }, 9)) })) << PieceError::NoNotes
                                     << "pitched";
         QTest::newRow("no notes at all") << QByteArray::fromStdString(midiFile({ track({ tempoEvent(500'000) }) })) << PieceError::NoNotes
