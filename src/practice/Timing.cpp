@@ -63,7 +63,10 @@ Schedule scheduleOf(const Music& music, int tempo)
                     now.push_back(schedule.notes.size());
                     schedule.notes.push_back(due);
                 }
-                held = event.tiedToNext ? now : std::vector<std::size_t> {};
+                held.clear(); // `now` has one entry a note, in order
+                for (std::size_t n = 0; n < now.size(); ++n)
+                    if (event.isTied(n))
+                        held.push_back(now[n]);
                 offset += length;
             }
         }
@@ -215,7 +218,7 @@ TimingResult judgeTiming(const Schedule& schedule, const std::vector<PlayedKey>&
         const double error = *judged.errorMs;
         judged.grade = std::abs(error) <= good ? Grade::Good : std::abs(error) <= ok ? Grade::Ok : error < 0 ? Grade::Early : Grade::Late;
         rightPitch += judged.pitchRight;
-        inTime += judged.grade == Grade::Good || judged.grade == Grade::Ok;
+        inTime += isInTime(judged.grade);
         errors.push_back(error);
         const PlayedKey& key = played[static_cast<std::size_t>(judged.played)];
         if (due[n].followed && key.upMs) {

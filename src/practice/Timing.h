@@ -72,6 +72,8 @@ inline constexpr int WidestWindowMs = 400;
 
 enum class Grade { Good, Ok, Early, Late, Missed };
 const char* gradeName(Grade grade); // "good", "ok", "early", "late", "missed"
+// Good or ok: the note came in time.
+inline bool isInTime(Grade grade) { return grade == Grade::Good || grade == Grade::Ok; }
 
 struct JudgedNote {
     bool pitchRight = false;

@@ -65,25 +65,32 @@ void StudioController::press(int midiNote, std::optional<std::int64_t> playedAtM
 {
     m_sound.noteOn(midiNote); // heard before anything is judged or drawn
     m_held.insert(midiNote);
-    judge(midiNote, playedAtMs);
+    judge(midiNote, true, playedAtMs);
 }
 
-void StudioController::release(int midiNote, std::optional<std::int64_t> releasedAtMs)
+void StudioController::release(int midiNote, std::optional<std::int64_t> releasedAtMs) { lift(midiNote, true, releasedAtMs); }
+
+void StudioController::lift(int midiNote, bool sounded, std::optional<std::int64_t> releasedAtMs)
 {
     if (m_inTime)
-        m_inTime->release(midiNote, releasedAtMs.value_or(m_clock.nowMs()) - m_inTimeSettings.inputLagMs);
+        m_inTime->release(midiNote, heardAt(sounded, releasedAtMs) - m_inTimeSettings.inputLagMs);
     if (m_held.erase(midiNote) && onChanged)
         onChanged();
+}
+
+std::int64_t StudioController::heardAt(bool sounded, std::optional<std::int64_t> playedAtMs) const
+{
+    return playedAtMs.value_or(m_clock.nowMs()) + (sounded ? m_sound.heardAfterMs() : 0);
 }
 
 void StudioController::playFromKeyboard(int midiNote, bool down, std::optional<std::int64_t> playedAtMs)
 {
     if (!down) {
-        release(midiNote, playedAtMs);
+        lift(midiNote, m_keyboardSounded, playedAtMs);
         return;
     }
     m_held.insert(midiNote);
-    judge(midiNote, playedAtMs);
+    judge(midiNote, m_keyboardSounded, playedAtMs);
 }
 
 StudioController::~StudioController() = default;
@@ -256,10 +263,12 @@ void StudioController::endRun()
         onChanged();
 }
 
-void StudioController::judge(int midiNote, std::optional<std::int64_t> playedAtMs)
+void StudioController::judge(int midiNote, bool sounded, std::optional<std::int64_t> playedAtMs)
 {
+    // The clicks are heard on their beats: a sounded key is judged, and a tap
+    // measured, where the learner hears it too.
     if (m_calibration) {
-        m_calibration->tap(playedAtMs.value_or(m_clock.nowMs()));
+        m_calibration->tap(heardAt(sounded, playedAtMs));
         if (onChanged)
             onChanged();
         return;
@@ -267,7 +276,7 @@ void StudioController::judge(int midiNote, std::optional<std::int64_t> playedAtM
     if (m_inTime) {
         ++m_runKeysPlayed;
         // The lag measured by tapping with the click is the learner's, not early or late.
-        m_inTime->press(midiNote, playedAtMs.value_or(m_clock.nowMs()) - m_inTimeSettings.inputLagMs);
+        m_inTime->press(midiNote, heardAt(sounded, playedAtMs) - m_inTimeSettings.inputLagMs);
         if (onChanged)
             onChanged();
         return;
@@ -307,7 +316,7 @@ void StudioController::startInTime(const RunSettings& settings)
     if (m_log)
         for (std::size_t m = 0; m < m_runMusic->measures.size(); ++m)
             std::fprintf(stderr, "velmora: studio measure %zu: %s\n", m + 1, describeMeasure(*m_runMusic, static_cast<int>(m)).c_str());
-    m_runStartedMs = m_clock.nowMs();
+    m_runStartedMs = m_clock.nowMs() + CountInLeadMs;
     m_runRecord.pace = settings.tempo;
     TimingWindows windows;
     windows.goodMs = settings.goodWithinMs;
@@ -420,7 +429,7 @@ void StudioController::endInTime(bool finished)
         RecordedRun::TimedNote note { static_cast<int>(n), due.name, due.valueName, std::nullopt, std::nullopt, gradeName(judged.grade),
             judged.pitchRight, m_piece ? m_pageFirstMeasure + due.measure : -1 };
         if (judged.errorMs) {
-            const bool inTime = judged.pitchRight && (judged.grade == Grade::Good || judged.grade == Grade::Ok);
+            const bool inTime = judged.pitchRight && isInTime(judged.grade);
             right += inTime;
             note.errorMs = static_cast<int>(std::lround(*judged.errorMs));
             m_runRecord.notes.push_back({ 1, static_cast<int>(n), inTime,

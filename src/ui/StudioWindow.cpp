@@ -8,6 +8,7 @@
 #include "PiecePanel.h"
 #include "Rhythm.h"
 #include "ScorePage.h"
+#include "StudioChoices.h"
 #include "StudioStaffView.h"
 #include "Texts.h"
 #include "Timing.h"
@@ -366,11 +367,8 @@ void StudioWindow::takeRunChoices()
     run.lines = m_runLines->value();
     run.rhythm = m_rhythm->isChecked();
     run.rhythmLevel = m_rhythmLevel->currentData().toInt();
-    // A meter the level does not write gives way to its first.
     const QStringList meter = m_meter->currentText().split('/');
-    run.meter = TimeSignature { meter.value(0).toInt(), meter.value(1).toInt() };
-    if (std::ranges::count(metersOfLevel(run.rhythmLevel), run.meter) == 0)
-        run.meter = metersOfLevel(run.rhythmLevel).front();
+    run.meter = meterOfLevel(run.rhythmLevel, TimeSignature { meter.value(0).toInt(), meter.value(1).toInt() });
     run.bars = m_bars->value();
     run.inTime = m_inTime->isChecked();
     run.tempo = m_tempo->value();
@@ -378,15 +376,9 @@ void StudioWindow::takeRunChoices()
     run.clickVolume = m_clickVolume->value();
     run.tempoFollows = m_tempoFollows->isChecked();
     run.inputLagMs = m_trainer.settings().studioRun.inputLagMs; // measured, not chosen here
-    // "good" stays inside "ok": the one not moved gives way.
     run.goodWithinMs = m_goodWithin->value();
     run.okWithinMs = m_okWithin->value();
-    if (run.goodWithinMs >= run.okWithinMs) {
-        if (run.goodWithinMs != m_trainer.settings().studioRun.goodWithinMs)
-            run.okWithinMs = run.goodWithinMs + 1;
-        else
-            run.goodWithinMs = run.okWithinMs - 1;
-    }
+    keepGoodInsideOk(run, m_trainer.settings().studioRun);
     const bool phrases = m_phrases->isChecked();
     const bool begins = phrases && !m_trainer.settings().studioPhrases;
     m_trainer.chooseStudioRun(phrases, run);
@@ -506,7 +498,7 @@ QString StudioWindow::inTimeStatus() const
     const double since = static_cast<double>(studio.now() - timed->downbeatMs());
     const int bar = static_cast<int>(std::floor(since / barMs));
     if (bar < 0)
-        return translated("Count-in: bar %1 of %2").arg(timed->countInBars() + bar + 1).arg(timed->countInBars());
+        return translated("Count-in: bar %1 of %2").arg(std::max(1, timed->countInBars() + bar + 1)).arg(timed->countInBars());
     return translated("In time: bar %1 of %2")
         .arg(std::min<int>(bar + 1, static_cast<int>(timed->music().measures.size())))
         .arg(timed->music().measures.size());
@@ -595,8 +587,8 @@ void StudioWindow::takeChoices()
     for (std::size_t i = 0; i < m_staves.size(); ++i)
         if (m_staves[i]->isChecked())
             settings.staves.push_back(AllStudioStaves[i]);
-    if (settings.staves.empty()) {
-        // One clef always stays chosen: the one just unticked comes back.
+    if (!hasAStaff(settings)) {
+        // The one just unticked comes back.
         showChoices();
         refresh();
         return;
@@ -605,10 +597,8 @@ void StudioWindow::takeChoices()
     settings.accidentals = m_accidentals->isChecked();
     for (StaffClef clef : AllStaffClefs) {
         const auto& [low, high] = m_ranges[static_cast<std::size_t>(clef)];
-        NoteRange range { low->currentData().toInt(), high->currentData().toInt() };
-        if (range.lowest > range.highest) // the other end follows
-            (sender() == low ? range.highest : range.lowest) = (sender() == low ? range.lowest : range.highest);
-        settings.ranges[static_cast<std::size_t>(clef)] = range;
+        settings.ranges[static_cast<std::size_t>(clef)]
+            = rangeFollowing(NoteRange { low->currentData().toInt(), high->currentData().toInt() }, sender() == low);
     }
     settings.triads = m_triads->isChecked();
     m_trainer.chooseStudioSettings(settings);
@@ -763,7 +753,8 @@ namespace {
 bool isPieceFile(const QString& path)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
-    return suffix == QLatin1String("musicxml") || suffix == QLatin1String("mxl") || suffix == QLatin1String("xml");
+    return suffix == QLatin1String("musicxml") || suffix == QLatin1String("mxl") || suffix == QLatin1String("xml")
+        || suffix == QLatin1String("mid") || suffix == QLatin1String("midi");
 }
 
 } // namespace
@@ -777,7 +768,7 @@ QString StudioWindow::pieceErrorText(int error) const
         return translated("The file is too large to be a piece.");
     case PieceError::NotXml:
     case PieceError::NotMusicXml:
-        return translated("The file is not MusicXML.");
+        return translated("The file is neither MusicXML nor MIDI.");
     case PieceError::Timewise:
         return translated("The file is timewise MusicXML; save it as partwise MusicXML and open it again.");
     case PieceError::Damaged:
@@ -813,8 +804,11 @@ bool StudioWindow::openPiece(const QString& path)
         { LeftOut::MoreParts, QT_TRANSLATE_NOOP("velmora::StudioWindow", "parts after the first") },
         { LeftOut::MoreVoices, QT_TRANSLATE_NOOP("velmora::StudioWindow", "voices after the second on a staff") },
         { LeftOut::Repeats, QT_TRANSLATE_NOOP("velmora::StudioWindow", "repeats (played once)") },
-        { LeftOut::UnreadLengths, QT_TRANSLATE_NOOP("velmora::StudioWindow", "tuplets other than triplets") },
+        { LeftOut::UnreadLengths, QT_TRANSLATE_NOOP("velmora::StudioWindow", "lengths shorter than a 128th") },
         { LeftOut::DoubleAccidentals, QT_TRANSLATE_NOOP("velmora::StudioWindow", "double sharps and flats (written with one sign)") },
+        { LeftOut::TiesAcrossVoices,
+            QT_TRANSLATE_NOOP("velmora::StudioWindow", "ties from another voice or an earlier note (struck again)") },
+        { LeftOut::OutOfRange, QT_TRANSLATE_NOOP("velmora::StudioWindow", "notes below C0 or above G9") },
     };
     for (const auto& [what, text] : names)
         if (piece.leftOut.contains(what))
@@ -829,13 +823,11 @@ bool StudioWindow::openPiece(const QString& path)
     // Phrases with rhythm, at the piece's own tempo where it gives one; the learner presses Start.
     RunSettings run = m_trainer.settings().studioRun;
     run.rhythm = true;
-    if (piece.tempo) {
-        const double beatsPerQuarter = (Fraction(1, 4) / countedBeat(piece.music.time)).toDouble();
-        run.tempo = std::clamp(static_cast<int>(std::lround(*piece.tempo * beatsPerQuarter)), SlowestTempo, FastestTempo);
-    }
+    if (piece.tempo)
+        run.tempo = tempoAtCountedBeat(*piece.tempo, piece.music.time);
     m_trainer.chooseStudioRun(true, run);
     // Measure numbers as the piece counts them: a pickup is measure 0.
-    m_firstMeasureNumber = !piece.music.measures.empty() && measureLength(piece.music, 0) < piece.music.time.barLength() ? 0 : 1;
+    m_firstMeasureNumber = firstMeasureNumber(piece.music);
     m_shadedPage = NothingShaded;
     m_pieceShades.clear();
     if (ProgressStore* store = m_trainer.progressStore()) {
@@ -860,7 +852,8 @@ void StudioWindow::closePiece()
 
 void StudioWindow::askForPiece()
 {
-    auto* dialog = new QFileDialog(this, translated("Open piece"), QString(), translated("MusicXML files (*.musicxml *.mxl *.xml)"));
+    auto* dialog = new QFileDialog(
+        this, translated("Open piece"), QString(), translated("MusicXML and MIDI files (*.musicxml *.mxl *.xml *.mid *.midi)"));
     dialog->setObjectName("dlgOpenPiece");
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setFileMode(QFileDialog::ExistingFile);
