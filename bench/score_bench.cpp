@@ -3,16 +3,21 @@
 // triplets and chords) laid out and painted at scale 2 in a 1400 x 800 view,
 // the studio's page painted at every frame as the cursor moves in time,
 // a 32-bar line generated and laid out; a 300-measure piano piece read from
-// MusicXML and laid out, and a four-page worksheet written as PDF. Prints
-// Markdown table rows; asserts nothing.
+// MusicXML and laid out, the same played as a MIDI file read and quantized,
+// and a four-page worksheet written as PDF; the real MusicXML of the shared
+// folder beside the repository counted by verdict, and its largest file read
+// and laid out. Prints Markdown table rows; asserts nothing.
+#include "MidiFile.h"
 #include "MusicFont.h"
 #include "MusicText.h"
 #include "MusicXml.h"
+#include "RealXmlCheck.h"
 #include "Runs.h"
 #include "ScorePage.h"
 #include "Worksheet.h"
 
 #include <QApplication>
+#include <QDirIterator>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -21,6 +26,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <map>
+#include <random>
 #include <vector>
 
 using namespace velmora;
@@ -39,6 +46,62 @@ void printRow(const char* label, std::vector<double> samples, const char* notes)
     const auto at
         = [&](double share) { return samples[std::min(samples.size() - 1, static_cast<std::size_t>(share * double(samples.size())))]; };
     std::printf("| %s | %.2f ms | %.2f ms | %.2f–%.2f ms | %s |\n", label, at(0.5), at(0.99), samples.front(), samples.back(), notes);
+}
+
+// A piece as a pianist's MIDI file: a track a staff at 480 ticks a quarter,
+// every onset and end a little early or late (up to 12 ticks), as played.
+std::string playedAsMidi(const Music& music, int tempo)
+{
+    constexpr int Ticks = 480;
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> jitter(-12, 12);
+    const auto bigEndian = [](std::uint32_t value, int bytes) {
+        std::string out;
+        for (int i = bytes - 1; i >= 0; --i)
+            out += static_cast<char>((value >> (8 * i)) & 0xff);
+        return out;
+    };
+    const auto varying = [](std::uint32_t value) {
+        std::string out(1, static_cast<char>(value & 0x7f));
+        while (value >>= 7)
+            out.insert(out.begin(), static_cast<char>(0x80 | (value & 0x7f)));
+        return out;
+    };
+    std::vector<std::multimap<std::int64_t, std::string>> tracks(music.clefs.size());
+    const std::int64_t micros = 60'000'000 / tempo;
+    tracks[0].insert({ 0, std::string("\xff\x51\x03", 3) + bigEndian(static_cast<std::uint32_t>(micros), 3) });
+    tracks[0].insert({ 0, std::string("\xff\x58\x04", 3) + char(music.time.beats) + char(2) + char(24) + char(8) });
+    Fraction barStart;
+    for (int m = 0; m < static_cast<int>(music.measures.size()); ++m) {
+        for (const Voice& voice : music.measures[static_cast<std::size_t>(m)].voices) {
+            Fraction at = barStart;
+            for (const Event& event : voice.events) {
+                const auto tick
+                    = [&](Fraction f) { return std::max<std::int64_t>(0, (f * Fraction(4 * Ticks)).numerator() + jitter(random)); };
+                const std::int64_t on = tick(at), off = tick(at + event.duration.length()) - 20;
+                for (const WrittenNote& note : event.notes) {
+                    tracks[static_cast<std::size_t>(voice.staff)].insert({ on, std::string { char(0x90), char(note.midi()), char(70) } });
+                    tracks[static_cast<std::size_t>(voice.staff)].insert(
+                        { std::max(on + 1, off), std::string { char(0x80), char(note.midi()), char(0) } });
+                }
+                at += event.duration.length();
+            }
+        }
+        barStart += measureLength(music, m);
+    }
+    std::string file
+        = "MThd" + bigEndian(6, 4) + bigEndian(1, 2) + bigEndian(static_cast<std::uint32_t>(tracks.size()), 2) + bigEndian(Ticks, 2);
+    for (const auto& events : tracks) {
+        std::string body;
+        std::int64_t last = 0;
+        for (const auto& [tick, bytes] : events) {
+            body += varying(static_cast<std::uint32_t>(tick - last)) + bytes;
+            last = tick;
+        }
+        body += std::string("\0\xff\x2f\0", 4);
+        file += "MTrk" + bigEndian(static_cast<std::uint32_t>(body.size()), 4) + body;
+    }
+    return file;
 }
 
 } // namespace
@@ -134,6 +197,84 @@ int main(int argc, char** argv)
         "%zu measures, %zu KB of partwise MusicXML, two staves, %zu systems 90 spaces wide, 20 times", piano.music.measures.size(),
         xml.size() / 1024, pianoSystems);
     printRow("pieces: a 300-measure piano piece read and laid out", imports, pianoNotes);
+
+    // The same piece played into a MIDI file, read and quantized into notation.
+    {
+        const std::string midi = playedAsMidi(piano.music, 96);
+        std::vector<double> reads;
+        std::size_t measures = 0, notesRead = 0, notesWritten = 0;
+        for (const Measure& measure : piano.music.measures)
+            for (const Voice& voice : measure.voices)
+                for (const Event& event : voice.events)
+                    notesWritten += event.notes.size(); // each played, ties or not
+        for (int i = 0; i < 20; ++i) {
+            const auto start = BenchClock::now();
+            const PieceReading reading = readPiece(midi);
+            reads.push_back(millisecondsSince(start));
+            if (!reading.piece)
+                return 1;
+            measures = reading.piece->music.measures.size();
+            notesRead = 0;
+            for (const Onset& onset : onsetsOf(reading.piece->music))
+                notesRead += onset.notes.size();
+        }
+        char midiNotes[200];
+        std::snprintf(midiNotes, sizeof midiNotes,
+            "%zu KB of MIDI, two tracks, onsets and ends up to 12 of 480 ticks off; %zu measures and %zu struck notes read of %zu played, "
+            "20 times",
+            midi.size() / 1024, measures, notesRead, notesWritten);
+        printRow("pieces: a 300-measure MIDI piano piece read and quantized", reads, midiNotes);
+    }
+
+    // Real MusicXML nobody here wrote, from the shared folder beside the repository.
+    const QString corpus = QStringLiteral(VELMORA_SOURCE_DIR "/../shared/realxml/corpus");
+    if (QDir(corpus).exists()) {
+        std::map<test::Verdict, int> counts;
+        std::map<std::string, int> refusals;
+        QString largest;
+        qint64 largestSize = 0;
+        for (QDirIterator files(corpus, { "*.xml", "*.musicxml", "*.mxl" }, QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
+            const QString path = files.next();
+            const test::FileVerdict verdict = test::verdictOf(path);
+            ++counts[verdict.verdict];
+            if (verdict.verdict == test::Verdict::Refused)
+                ++refusals[verdict.detail];
+            if (files.fileInfo().size() > largestSize) {
+                largestSize = files.fileInfo().size();
+                largest = path;
+            }
+        }
+        std::string refused;
+        for (const auto& [why, count] : refusals)
+            refused += (refused.empty() ? "" : ", ") + std::to_string(count) + " " + why;
+        const int files = counts[test::Verdict::Agrees] + counts[test::Verdict::Refused] + counts[test::Verdict::LeftOutSaid]
+            + counts[test::Verdict::OtherNotesSilently];
+        std::printf(
+            "| real MusicXML: files read as other notes without a word | %d files | | | of %d: %d read and agreeing with a reading of "
+            "their own, %d refused (%s), %d other notes with what was left out said |\n",
+            counts[test::Verdict::OtherNotesSilently], files, counts[test::Verdict::Agrees], counts[test::Verdict::Refused],
+            refused.c_str(), counts[test::Verdict::LeftOutSaid]);
+        QFile file(largest);
+        file.open(QIODevice::ReadOnly);
+        const QByteArray bytes = file.readAll();
+        std::vector<double> reads;
+        std::size_t measures = 0, systemsOfLargest = 0;
+        for (int i = 0; i < 20; ++i) {
+            const auto start = BenchClock::now();
+            const PieceReading reading = readPiece(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+            if (reading.piece) {
+                systemsOfLargest = engrave(reading.piece->music, 90).systems.size();
+                measures = reading.piece->music.measures.size();
+            }
+            reads.push_back(millisecondsSince(start));
+        }
+        char realNotes[240];
+        std::snprintf(realNotes, sizeof realNotes, "%s, %lld KB, %zu measures, %zu systems 90 spaces wide, 20 times",
+            QFileInfo(largest).fileName().toUtf8().constData(), static_cast<long long>(largestSize / 1024), measures, systemsOfLargest);
+        printRow("pieces: the largest real MusicXML file read and laid out", reads, realNotes);
+    } else {
+        std::printf("| real MusicXML: not measured, no folder at %s | | | | |\n", corpus.toUtf8().constData());
+    }
 
     // A worksheet of four pages: 72 of those measures.
     const QTemporaryDir folder;

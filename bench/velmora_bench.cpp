@@ -48,6 +48,8 @@ using namespace velmora;
 using namespace velmora::test;
 using BenchClock = std::chrono::steady_clock;
 
+void noFigure(const char* measure, const char* why);
+
 namespace {
 
 struct Figures {
@@ -519,17 +521,19 @@ struct Silence {
 // The synth on its own JACK server with a listener on its ports, striking
 // notes and timing them from note-on to first sound.
 struct JackSynthProbe {
-    explicit JackSynthProbe(const char* listenerName, std::chrono::milliseconds restAfter = std::chrono::seconds(10))
+    explicit JackSynthProbe(
+        const char* listenerName, std::chrono::milliseconds restAfter = std::chrono::seconds(10), const std::string& soundFont = {})
         : jack(128)
-        , synth(jackConfig(restAfter))
+        , synth(jackConfig(restAfter, soundFont))
         , listener(listenerName)
     {
         opened = jack.isRunning() && synth.open() == MidiOk && synth.jackStream() && listener.ready()
             && listener.listenTo(synth.jackStream()->portNames());
     }
-    static FluidSynthConfig jackConfig(std::chrono::milliseconds restAfter)
+    static FluidSynthConfig jackConfig(std::chrono::milliseconds restAfter, const std::string& soundFont)
     {
         FluidSynthConfig config;
+        config.soundFont = soundFont;
         config.drivers = { "jack" };
         config.suspendAfterSilence = restAfter;
         return config;
@@ -919,6 +923,132 @@ PulseClicks pulseClickJitter(int clicks)
     return result;
 }
 
+// Clicks as a learner hears them, on either path, against their times on the
+// monotonic clock (the clock keys are judged on): each click where it becomes
+// audible (its first frame at a tenth of a click's peak, about -20 dB), and
+// where that frame reaches the speakers. On JACK the listener reads the
+// synth's ports and the server's own latency from them to the speakers is
+// added; through PulseAudio the test speaker hears it after every buffer.
+struct HeardClicks {
+    Figures errorMs; // signed: above 0 heard late
+    Figures sizeMs; // the errors' sizes
+    double latencyMs = 0; // what the server reports from the synth to the speakers (JACK)
+    double periodMs = 0;
+    int clicks = 0;
+    std::string notRun;
+};
+constexpr float AudibleClick = 0.04f; // a tenth of a click's peak at velocity 100 (about 0.4)
+constexpr int HeardClickStepMs = 500;
+
+HeardClicks summariseHeard(HeardClicks result, const std::vector<double>& errors)
+{
+    result.errorMs = summarise(errors);
+    std::vector<double> sizes;
+    for (const double error : errors)
+        sizes.push_back(std::abs(error));
+    result.sizeMs = summarise(sizes);
+    result.clicks = static_cast<int>(errors.size());
+    return result;
+}
+
+HeardClicks heardClicksOnJack(int clicks, const std::string& soundFont = {})
+{
+    HeardClicks result;
+    JackSynthProbe probe("velmora-bench-heard-listener", std::chrono::seconds(10), soundFont);
+    if (!probe.opened) {
+        result.notRun = "the JACK server or a client did not start";
+        return result;
+    }
+    const JackAudioStream& stream = *probe.synth.jackStream();
+    result.periodMs = 1000.0 * stream.periodFrames() / stream.sampleRate();
+    probe.listener.setLoudness(AudibleClick);
+    const std::string port = stream.portNames().front();
+    const std::int64_t jackToMonotonicUs = jackToMonotonicOffset();
+    const std::int64_t scheduledUs = monotonicMicroseconds();
+    const auto scheduled = std::chrono::steady_clock::now();
+    for (int i = 0; i < clicks; ++i)
+        if (!probe.synth.sendLater(makeShortMessage(0x99, i % 4 == 0 ? 76 : 77, 100), HeardClickStepMs * (i + 1))) {
+            result.notRun = "the synth did not schedule a click";
+            return result;
+        }
+    std::vector<double> errors;
+    for (int i = 0; i < clicks; ++i) {
+        std::this_thread::sleep_until(scheduled + std::chrono::milliseconds(HeardClickStepMs * (i + 1) - 150));
+        probe.listener.arm();
+        std::this_thread::sleep_until(scheduled + std::chrono::milliseconds(HeardClickStepMs * (i + 1) + 200));
+        const std::uint64_t frame = probe.listener.firstLoudFrame();
+        probe.synth.reset();
+        if (!frame) {
+            result.notRun = "a click never reached the listener";
+            return result;
+        }
+        const std::uint32_t latency = probe.listener.playbackLatencyOf(port);
+        result.latencyMs = 1000.0 * latency / stream.sampleRate();
+        const auto heardUs = static_cast<std::int64_t>(probe.listener.timeOfFrame(frame + latency)) + jackToMonotonicUs;
+        errors.push_back(static_cast<double>(heardUs - scheduledUs - std::int64_t(HeardClickStepMs) * 1000 * (i + 1)) / 1000.0);
+    }
+    return summariseHeard(result, errors);
+}
+
+HeardClicks heardClicksOnPulse(int clicks, const std::string& soundFont = {})
+{
+    HeardClicks result;
+    PulseServer pulse;
+    if (!pulse.isRunning()) {
+        result.notRun = "the PulseAudio daemon did not start";
+        return result;
+    }
+    FluidSynthConfig config;
+    config.drivers = { "pulseaudio" };
+    config.soundFont = soundFont;
+    FluidSynthOutput synth(config);
+    if (synth.open() != MidiOk || !synth.pulseStream()) {
+        result.notRun = "the synth did not open on the PulseAudio daemon";
+        return result;
+    }
+    pulse.setLoudness(AudibleClick);
+    const auto scheduled = std::chrono::steady_clock::now();
+    const std::int64_t scheduledNs = PulseServer::now();
+    for (int i = 0; i < clicks; ++i)
+        if (!synth.sendLater(makeShortMessage(0x99, i % 4 == 0 ? 76 : 77, 100), HeardClickStepMs * (i + 1))) {
+            result.notRun = "the synth did not schedule a click";
+            return result;
+        }
+    std::vector<double> errors;
+    for (int i = 0; i < clicks; ++i) {
+        std::this_thread::sleep_until(scheduled + std::chrono::milliseconds(HeardClickStepMs * (i + 1) - 150));
+        pulse.arm();
+        std::this_thread::sleep_until(scheduled + std::chrono::milliseconds(HeardClickStepMs * (i + 1) + 300));
+        const std::int64_t heard = pulse.firstLoudAt();
+        synth.reset();
+        if (!heard) {
+            result.notRun = "a click never reached the speaker";
+            return result;
+        }
+        errors.push_back(static_cast<double>(heard - scheduledNs) / 1e6 - HeardClickStepMs * (i + 1));
+    }
+    return summariseHeard(result, errors);
+}
+
+void printHeardClicks(const HeardClicks& jack, const HeardClicks& pulse)
+{
+    if (!jack.notRun.empty())
+        noFigure("metronome on JACK: a click heard against its beat", jack.notRun.c_str());
+    else
+        std::printf(
+            "| metronome on JACK: a click heard against its beat | %+.2f ms | %.2f ms | %+.2f to %+.2f ms | %d clicks 500 ms apart, "
+            "each where it becomes audible (a tenth of its peak) at the synth's ports plus the %.2f ms the server reports from "
+            "them to the speakers, against its time on the monotonic clock; p99 of the sizes; one period is %.2f ms |\n",
+            jack.errorMs.median, jack.sizeMs.p99, jack.errorMs.low, jack.errorMs.high, jack.clicks, jack.latencyMs, jack.periodMs);
+    if (!pulse.notRun.empty())
+        noFigure("metronome on PulseAudio: a click heard against its beat", pulse.notRun.c_str());
+    else
+        std::printf("| metronome on PulseAudio: a click heard against its beat | %+.2f ms | %.2f ms | %+.2f to %+.2f ms | %d clicks "
+                    "500 ms apart, each where it becomes audible at the test speaker (after the stream's and the sink's buffers), against "
+                    "its time on the monotonic clock; p99 of the sizes; the speaker reads every 2 ms |\n",
+            pulse.errorMs.median, pulse.sizeMs.p99, pulse.errorMs.low, pulse.errorMs.high, pulse.clicks);
+}
+
 } // namespace
 
 // A row whose measurement did not run: no figure, and why.
@@ -980,6 +1110,14 @@ int main(int argc, char* argv[])
     const char* noJack = "the JACK server or a client did not start";
     // One row alone, for a quicker look: velmora_bench --sounded-keyboard
     const bool soundedKeyboardOnly = argc > 1 && std::string_view(argv[1]) == "--sounded-keyboard";
+    // The heard clicks alone, with the default soundfont or the one named: velmora_bench --heard-clicks [SOUNDFONT]
+    if (argc > 1 && std::string_view(argv[1]) == "--heard-clicks") {
+        const std::string soundFont = argc > 2 ? argv[2] : "";
+        const HeardClicks jack = heardClicksOnJack(20, soundFont);
+        const HeardClicks pulse = heardClicksOnPulse(20, soundFont);
+        printHeardClicks(jack, pulse);
+        return jack.notRun.empty() && pulse.notRun.empty() ? 0 : 1;
+    }
 
     if (soundedKeyboardOnly) {
         const SoundedKeyboard sounded = soundedKeyboard(3, 15);
@@ -1133,8 +1271,10 @@ int main(int argc, char* argv[])
             "against the clicks' median place; one period is %.2f ms |\n",
             click.errorMs.median, click.errorMs.p99, click.errorMs.low, click.errorMs.high, click.clicks, click.periodMs);
     if (click.ran)
-        std::printf("| metronome on JACK: a click's cycle against its time on the monotonic clock | %.2f ms | | %.2f to %.2f ms | the "
-                    "same clicks; the cycle its time falls in starts 0 to %.2f ms before it |\n",
+        std::printf(
+            "| metronome on JACK: a click's cycle against its time on the monotonic clock | %.2f ms | | %.2f to %.2f ms | the "
+            "same clicks; each starts where it is heard on time, so its cycle comes the playback latency and its onset early, and up "
+            "to a period (%.2f ms) more |\n",
             click.againstScheduleMs.median, click.againstScheduleMs.low, click.againstScheduleMs.high, click.periodMs);
 
     if (const PulseClicks pulseClicks = pulseClickJitter(20); !pulseClicks.notRun.empty()) {
@@ -1148,6 +1288,8 @@ int main(int argc, char* argv[])
                     "same clicks, through the stream's and the sink's buffers |\n",
             pulseClicks.delayMs.median, pulseClicks.delayMs.low, pulseClicks.delayMs.high);
     }
+
+    printHeardClicks(heardClicksOnJack(20), heardClicksOnPulse(20));
 
     const SoundedKeyboard sounded = soundedKeyboard(3, 15);
     if (!sounded.ran) {

@@ -1157,9 +1157,9 @@
         <translation>Stück ö&amp;ffnen…</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>A MusicXML file (.musicxml, .mxl or .xml), as notation programs save them (Ctrl+O)</source>
-        <translation>Eine MusicXML-Datei (.musicxml, .mxl oder .xml), wie Notensatzprogramme sie speichern (Strg+O)</translation>
+        <location line="+3"/>
+        <source>A MusicXML file (.musicxml, .mxl or .xml) or a MIDI file (.mid), as notation programs save them (Ctrl+O)</source>
+        <translation>Eine MusicXML-Datei (.musicxml, .mxl oder .xml) oder MIDI-Datei (.mid), wie Notensatzprogramme sie speichern (Strg+O)</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -1952,7 +1952,7 @@
 <context>
     <name>velmora::StudioWindow</name>
     <message>
-        <location filename="../src/ui/StudioWindow.cpp" line="+50"/>
+        <location filename="../src/ui/StudioWindow.cpp" line="+49"/>
         <source>Reading studio</source>
         <translation>Lesestudio</translation>
     </message>
@@ -2039,7 +2039,7 @@
         <translation>Richtig: %1   Falsch: %2   Letzte Antwort: %3 s %4</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+100"/>
         <source>The file cannot be read.</source>
         <translation>Die Datei kann nicht gelesen werden.</translation>
     </message>
@@ -2050,11 +2050,26 @@
     </message>
     <message>
         <location line="+3"/>
-        <source>The file is not MusicXML.</source>
-        <translation>Die Datei ist kein MusicXML.</translation>
+        <source>The file is neither MusicXML nor MIDI.</source>
+        <translation>Die Datei ist weder MusicXML noch MIDI.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+36"/>
+        <source>lengths shorter than a 128th</source>
+        <translation>Längen unter einer 128tel</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>notes below C0 or above G9</source>
+        <translation>Noten unter C0 oder über G9</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>MusicXML and MIDI files (*.musicxml *.mxl *.xml *.mid *.midi)</source>
+        <translation>MusicXML- und MIDI-Dateien (*.musicxml *.mxl *.xml *.mid *.midi)</translation>
+    </message>
+    <message>
+        <location line="-85"/>
         <source>The file is timewise MusicXML; save it as partwise MusicXML and open it again.</source>
         <translation>Die Datei ist zeitweises (timewise) MusicXML; speichern Sie sie als stimmenweises (partwise) MusicXML und öffnen Sie sie erneut.</translation>
     </message>
@@ -2075,12 +2090,12 @@
     </message>
     <message>
         <location line="+13"/>
-        <location line="+57"/>
+        <location line="+65"/>
         <source>Open piece</source>
         <translation>Stück öffnen</translation>
     </message>
     <message>
-        <location line="-56"/>
+        <location line="-64"/>
         <source>&quot;%1&quot; cannot be opened. %2</source>
         <translation>„%1“ kann nicht geöffnet werden. %2</translation>
     </message>
@@ -2120,27 +2135,22 @@
         <translation>Wiederholungen (einmal gespielt)</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>tuplets other than triplets</source>
-        <translation>andere N-tolen als Triolen</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>double sharps and flats (written with one sign)</source>
         <translation>Doppelkreuze und Doppel-Bs (mit einem Zeichen geschrieben)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+2"/>
+        <source>ties from another voice or an earlier note (struck again)</source>
+        <translation>Haltebögen aus einer anderen Stimme oder von einer früheren Note (neu angeschlagen)</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Not read: %1</source>
         <translation>Nicht gelesen: %1</translation>
     </message>
     <message>
-        <location line="+31"/>
-        <source>MusicXML files (*.musicxml *.mxl *.xml)</source>
-        <translation>MusicXML-Dateien (*.musicxml *.mxl *.xml)</translation>
-    </message>
-    <message>
-        <location line="+19"/>
+        <location line="+55"/>
         <source>Sight-reading</source>
         <translation>Vom-Blatt-Spiel</translation>
     </message>
@@ -2445,12 +2455,12 @@ Fragen: %3; richtig: %4; falsch: %5</translation>
         <translation>Es ließ sich kein Mikrofon öffnen: Der Soundserver bietet keinen Toneingang. Antworten Sie mit den Tasten.</translation>
     </message>
     <message>
-        <location line="+181"/>
+        <location line="+190"/>
         <source>The sound server stopped; sound comes back by itself when it is running again.</source>
         <translation>Der Sound-Server wurde beendet; der Ton kommt von selbst zurück, sobald er wieder läuft.</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+40"/>
         <source>Your practice history cannot be kept (%1). You can practise as usual; nothing will be recorded.</source>
         <comment>%1 is the database&apos;s own reason, in English</comment>
         <translation>Ihr Übungsverlauf kann nicht geführt werden (%1). Sie können wie gewohnt üben; es wird nichts aufgezeichnet.</translation>

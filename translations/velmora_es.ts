@@ -1157,9 +1157,9 @@
         <translation>&amp;Abrir pieza…</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>A MusicXML file (.musicxml, .mxl or .xml), as notation programs save them (Ctrl+O)</source>
-        <translation>Un archivo MusicXML (.musicxml, .mxl o .xml), como lo guardan los programas de notación (Ctrl+O)</translation>
+        <location line="+3"/>
+        <source>A MusicXML file (.musicxml, .mxl or .xml) or a MIDI file (.mid), as notation programs save them (Ctrl+O)</source>
+        <translation>Un archivo MusicXML (.musicxml, .mxl o .xml) o MIDI (.mid), como lo guardan los programas de notación (Ctrl+O)</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -1952,7 +1952,7 @@
 <context>
     <name>velmora::StudioWindow</name>
     <message>
-        <location filename="../src/ui/StudioWindow.cpp" line="+50"/>
+        <location filename="../src/ui/StudioWindow.cpp" line="+49"/>
         <source>Reading studio</source>
         <translation>Estudio de lectura</translation>
     </message>
@@ -2039,7 +2039,7 @@
         <translation>Correctas: %1   Erróneas: %2   Última respuesta: %3 s %4</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+100"/>
         <source>The file cannot be read.</source>
         <translation>El archivo no se puede leer.</translation>
     </message>
@@ -2050,11 +2050,26 @@
     </message>
     <message>
         <location line="+3"/>
-        <source>The file is not MusicXML.</source>
-        <translation>El archivo no es MusicXML.</translation>
+        <source>The file is neither MusicXML nor MIDI.</source>
+        <translation>El archivo no es MusicXML ni MIDI.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+36"/>
+        <source>lengths shorter than a 128th</source>
+        <translation>duraciones más breves que una garrapatea</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>notes below C0 or above G9</source>
+        <translation>notas por debajo de do0 o por encima de sol9</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>MusicXML and MIDI files (*.musicxml *.mxl *.xml *.mid *.midi)</source>
+        <translation>Archivos MusicXML y MIDI (*.musicxml *.mxl *.xml *.mid *.midi)</translation>
+    </message>
+    <message>
+        <location line="-85"/>
         <source>The file is timewise MusicXML; save it as partwise MusicXML and open it again.</source>
         <translation>El archivo es MusicXML «timewise»; guárdelo como MusicXML «partwise» y ábralo de nuevo.</translation>
     </message>
@@ -2075,12 +2090,12 @@
     </message>
     <message>
         <location line="+13"/>
-        <location line="+57"/>
+        <location line="+65"/>
         <source>Open piece</source>
         <translation>Abrir pieza</translation>
     </message>
     <message>
-        <location line="-56"/>
+        <location line="-64"/>
         <source>&quot;%1&quot; cannot be opened. %2</source>
         <translation>«%1» no se puede abrir. %2</translation>
     </message>
@@ -2120,27 +2135,22 @@
         <translation>repeticiones (tocadas una vez)</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>tuplets other than triplets</source>
-        <translation>grupos irregulares que no son tresillos</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>double sharps and flats (written with one sign)</source>
         <translation>dobles sostenidos y dobles bemoles (escritos con un solo signo)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+2"/>
+        <source>ties from another voice or an earlier note (struck again)</source>
+        <translation>ligaduras desde otra voz o una nota anterior (se tocan de nuevo)</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Not read: %1</source>
         <translation>No leído: %1</translation>
     </message>
     <message>
-        <location line="+31"/>
-        <source>MusicXML files (*.musicxml *.mxl *.xml)</source>
-        <translation>Archivos MusicXML (*.musicxml *.mxl *.xml)</translation>
-    </message>
-    <message>
-        <location line="+19"/>
+        <location line="+55"/>
         <source>Sight-reading</source>
         <translation>Lectura a primera vista</translation>
     </message>
@@ -2445,12 +2455,12 @@ Preguntas: %3; correctas: %4; erróneas: %5</translation>
         <translation>No se pudo abrir ningún micrófono: el servidor de sonido no ofrece entrada de sonido. Responda con las teclas.</translation>
     </message>
     <message>
-        <location line="+181"/>
+        <location line="+190"/>
         <source>The sound server stopped; sound comes back by itself when it is running again.</source>
         <translation>El servidor de sonido se detuvo; el sonido volverá solo cuando funcione de nuevo.</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+40"/>
         <source>Your practice history cannot be kept (%1). You can practise as usual; nothing will be recorded.</source>
         <comment>%1 is the database&apos;s own reason, in English</comment>
         <translation>No se puede llevar tu historial de práctica (%1). Puedes practicar como siempre; no se registrará nada.</translation>

@@ -1157,9 +1157,9 @@
         <translation>&amp;Ouvrir un morceau…</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>A MusicXML file (.musicxml, .mxl or .xml), as notation programs save them (Ctrl+O)</source>
-        <translation>Un fichier MusicXML (.musicxml, .mxl ou .xml), tel que les logiciels de notation les enregistrent (Ctrl+O)</translation>
+        <location line="+3"/>
+        <source>A MusicXML file (.musicxml, .mxl or .xml) or a MIDI file (.mid), as notation programs save them (Ctrl+O)</source>
+        <translation>Un fichier MusicXML (.musicxml, .mxl ou .xml) ou MIDI (.mid), tel que les logiciels de notation les enregistrent (Ctrl+O)</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -1952,7 +1952,7 @@
 <context>
     <name>velmora::StudioWindow</name>
     <message>
-        <location filename="../src/ui/StudioWindow.cpp" line="+50"/>
+        <location filename="../src/ui/StudioWindow.cpp" line="+49"/>
         <source>Reading studio</source>
         <translation>Studio de lecture</translation>
     </message>
@@ -2039,7 +2039,7 @@
         <translation>Justes : %1   Fausses : %2   Dernière réponse : %3 s %4</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+100"/>
         <source>The file cannot be read.</source>
         <translation>Le fichier ne peut pas être lu.</translation>
     </message>
@@ -2050,11 +2050,26 @@
     </message>
     <message>
         <location line="+3"/>
-        <source>The file is not MusicXML.</source>
-        <translation>Le fichier n’est pas du MusicXML.</translation>
+        <source>The file is neither MusicXML nor MIDI.</source>
+        <translation>Le fichier n’est ni du MusicXML ni du MIDI.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+36"/>
+        <source>lengths shorter than a 128th</source>
+        <translation>les durées plus brèves qu’une quintuple croche</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>notes below C0 or above G9</source>
+        <translation>les notes sous do0 ou au-dessus de sol9</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>MusicXML and MIDI files (*.musicxml *.mxl *.xml *.mid *.midi)</source>
+        <translation>Fichiers MusicXML et MIDI (*.musicxml *.mxl *.xml *.mid *.midi)</translation>
+    </message>
+    <message>
+        <location line="-85"/>
         <source>The file is timewise MusicXML; save it as partwise MusicXML and open it again.</source>
         <translation>Le fichier est du MusicXML « timewise » ; enregistrez-le en MusicXML « partwise » et ouvrez-le à nouveau.</translation>
     </message>
@@ -2075,12 +2090,12 @@
     </message>
     <message>
         <location line="+13"/>
-        <location line="+57"/>
+        <location line="+65"/>
         <source>Open piece</source>
         <translation>Ouvrir un morceau</translation>
     </message>
     <message>
-        <location line="-56"/>
+        <location line="-64"/>
         <source>&quot;%1&quot; cannot be opened. %2</source>
         <translation>« %1 » ne peut pas être ouvert. %2</translation>
     </message>
@@ -2120,27 +2135,22 @@
         <translation>les reprises (jouées une fois)</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>tuplets other than triplets</source>
-        <translation>les n-olets autres que les triolets</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>double sharps and flats (written with one sign)</source>
         <translation>les doubles dièses et doubles bémols (écrits avec un seul signe)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+2"/>
+        <source>ties from another voice or an earlier note (struck again)</source>
+        <translation>les liaisons venant d’une autre voix ou d’une note antérieure (rejouées)</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Not read: %1</source>
         <translation>Non lu : %1</translation>
     </message>
     <message>
-        <location line="+31"/>
-        <source>MusicXML files (*.musicxml *.mxl *.xml)</source>
-        <translation>Fichiers MusicXML (*.musicxml *.mxl *.xml)</translation>
-    </message>
-    <message>
-        <location line="+19"/>
+        <location line="+55"/>
         <source>Sight-reading</source>
         <translation>Lecture à vue</translation>
     </message>
@@ -2445,12 +2455,12 @@ Questions : %3 ; justes : %4 ; fausses : %5</translation>
         <translation>Aucun microphone n’a pu être ouvert : le serveur de son n’offre aucune entrée. Répondez avec les touches.</translation>
     </message>
     <message>
-        <location line="+181"/>
+        <location line="+190"/>
         <source>The sound server stopped; sound comes back by itself when it is running again.</source>
         <translation>Le serveur de son s’est arrêté ; le son reviendra tout seul quand il tournera de nouveau.</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+40"/>
         <source>Your practice history cannot be kept (%1). You can practise as usual; nothing will be recorded.</source>
         <comment>%1 is the database&apos;s own reason, in English</comment>
         <translation>Votre historique ne peut pas être tenu (%1). Vous pouvez vous exercer comme d’habitude ; rien ne sera enregistré.</translation>

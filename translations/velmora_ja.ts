@@ -1157,9 +1157,9 @@
         <translation>曲を開く(&amp;O)…</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>A MusicXML file (.musicxml, .mxl or .xml), as notation programs save them (Ctrl+O)</source>
-        <translation>記譜ソフトが保存する MusicXML ファイル (.musicxml、.mxl、.xml) (Ctrl+O)</translation>
+        <location line="+3"/>
+        <source>A MusicXML file (.musicxml, .mxl or .xml) or a MIDI file (.mid), as notation programs save them (Ctrl+O)</source>
+        <translation>記譜ソフトが保存する MusicXML ファイル (.musicxml、.mxl、.xml) か MIDI ファイル (.mid) (Ctrl+O)</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -1952,7 +1952,7 @@
 <context>
     <name>velmora::StudioWindow</name>
     <message>
-        <location filename="../src/ui/StudioWindow.cpp" line="+50"/>
+        <location filename="../src/ui/StudioWindow.cpp" line="+49"/>
         <source>Reading studio</source>
         <translation>読譜スタジオ</translation>
     </message>
@@ -2039,7 +2039,7 @@
         <translation>正解: %1   不正解: %2   前の答え: %3 秒 %4</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+100"/>
         <source>The file cannot be read.</source>
         <translation>ファイルを読み込めません。</translation>
     </message>
@@ -2050,11 +2050,26 @@
     </message>
     <message>
         <location line="+3"/>
-        <source>The file is not MusicXML.</source>
-        <translation>ファイルは MusicXML ではありません。</translation>
+        <source>The file is neither MusicXML nor MIDI.</source>
+        <translation>ファイルは MusicXML でも MIDI でもありません。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+36"/>
+        <source>lengths shorter than a 128th</source>
+        <translation>128 分音符より短い音価</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>notes below C0 or above G9</source>
+        <translation>C0 より低い音や G9 より高い音</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>MusicXML and MIDI files (*.musicxml *.mxl *.xml *.mid *.midi)</source>
+        <translation>MusicXML と MIDI ファイル (*.musicxml *.mxl *.xml *.mid *.midi)</translation>
+    </message>
+    <message>
+        <location line="-85"/>
         <source>The file is timewise MusicXML; save it as partwise MusicXML and open it again.</source>
         <translation>このファイルは timewise 形式の MusicXML です。partwise 形式で保存してから開き直してください。</translation>
     </message>
@@ -2075,12 +2090,12 @@
     </message>
     <message>
         <location line="+13"/>
-        <location line="+57"/>
+        <location line="+65"/>
         <source>Open piece</source>
         <translation>曲を開く</translation>
     </message>
     <message>
-        <location line="-56"/>
+        <location line="-64"/>
         <source>&quot;%1&quot; cannot be opened. %2</source>
         <translation>「%1」を開けません。%2</translation>
     </message>
@@ -2120,27 +2135,22 @@
         <translation>反復 (1 回だけ演奏)</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>tuplets other than triplets</source>
-        <translation>3 連符以外の連符</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>double sharps and flats (written with one sign)</source>
         <translation>ダブルシャープとダブルフラット (1 つの記号で表記)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+2"/>
+        <source>ties from another voice or an earlier note (struck again)</source>
+        <translation>別の声部や前の音からのタイ（弾き直し）</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Not read: %1</source>
         <translation>読み込まなかったもの: %1</translation>
     </message>
     <message>
-        <location line="+31"/>
-        <source>MusicXML files (*.musicxml *.mxl *.xml)</source>
-        <translation>MusicXML ファイル (*.musicxml *.mxl *.xml)</translation>
-    </message>
-    <message>
-        <location line="+19"/>
+        <location line="+55"/>
         <source>Sight-reading</source>
         <translation>初見演奏</translation>
     </message>
@@ -2445,12 +2455,12 @@ Total: %3; Correct: %4; Wrong: %5</source>
         <translation>マイクを開けませんでした。サウンドサーバーに音声入力がありません。鍵盤で答えてください。</translation>
     </message>
     <message>
-        <location line="+181"/>
+        <location line="+190"/>
         <source>The sound server stopped; sound comes back by itself when it is running again.</source>
         <translation>サウンドサーバーが停止しました。再び動き出すと音は自動で戻ります。</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+40"/>
         <source>Your practice history cannot be kept (%1). You can practise as usual; nothing will be recorded.</source>
         <comment>%1 is the database&apos;s own reason, in English</comment>
         <translation>練習の記録を保存できません（%1）。練習はいつも通りできますが、記録されません。</translation>

@@ -1157,9 +1157,9 @@
         <translation>打开乐曲(&amp;O)…</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>A MusicXML file (.musicxml, .mxl or .xml), as notation programs save them (Ctrl+O)</source>
-        <translation>记谱软件保存的 MusicXML 文件（.musicxml、.mxl 或 .xml）（Ctrl+O）</translation>
+        <location line="+3"/>
+        <source>A MusicXML file (.musicxml, .mxl or .xml) or a MIDI file (.mid), as notation programs save them (Ctrl+O)</source>
+        <translation>记谱软件保存的 MusicXML 文件（.musicxml、.mxl 或 .xml）或 MIDI 文件（.mid）（Ctrl+O）</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -1952,7 +1952,7 @@
 <context>
     <name>velmora::StudioWindow</name>
     <message>
-        <location filename="../src/ui/StudioWindow.cpp" line="+50"/>
+        <location filename="../src/ui/StudioWindow.cpp" line="+49"/>
         <source>Reading studio</source>
         <translation>识谱工作室</translation>
     </message>
@@ -2039,7 +2039,7 @@
         <translation>正确: %1   错误: %2   上一题: %3 秒 %4</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+100"/>
         <source>The file cannot be read.</source>
         <translation>无法读取该文件。</translation>
     </message>
@@ -2050,11 +2050,26 @@
     </message>
     <message>
         <location line="+3"/>
-        <source>The file is not MusicXML.</source>
-        <translation>该文件不是 MusicXML。</translation>
+        <source>The file is neither MusicXML nor MIDI.</source>
+        <translation>该文件既不是 MusicXML 也不是 MIDI。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+36"/>
+        <source>lengths shorter than a 128th</source>
+        <translation>短于一百二十八分音符的时值</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>notes below C0 or above G9</source>
+        <translation>低于 C0 或高于 G9 的音</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>MusicXML and MIDI files (*.musicxml *.mxl *.xml *.mid *.midi)</source>
+        <translation>MusicXML 和 MIDI 文件 (*.musicxml *.mxl *.xml *.mid *.midi)</translation>
+    </message>
+    <message>
+        <location line="-85"/>
         <source>The file is timewise MusicXML; save it as partwise MusicXML and open it again.</source>
         <translation>该文件是 timewise 格式的 MusicXML；请另存为 partwise 格式的 MusicXML 后再打开。</translation>
     </message>
@@ -2075,12 +2090,12 @@
     </message>
     <message>
         <location line="+13"/>
-        <location line="+57"/>
+        <location line="+65"/>
         <source>Open piece</source>
         <translation>打开乐曲</translation>
     </message>
     <message>
-        <location line="-56"/>
+        <location line="-64"/>
         <source>&quot;%1&quot; cannot be opened. %2</source>
         <translation>无法打开“%1”。%2</translation>
     </message>
@@ -2120,27 +2135,22 @@
         <translation>反复记号（只弹一遍）</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>tuplets other than triplets</source>
-        <translation>三连音以外的连音</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>double sharps and flats (written with one sign)</source>
         <translation>重升号和重降号（以单个记号书写）</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+2"/>
+        <source>ties from another voice or an earlier note (struck again)</source>
+        <translation>来自其他声部或更早音符的连音线（重新弹奏）</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Not read: %1</source>
         <translation>未读取：%1</translation>
     </message>
     <message>
-        <location line="+31"/>
-        <source>MusicXML files (*.musicxml *.mxl *.xml)</source>
-        <translation>MusicXML 文件 (*.musicxml *.mxl *.xml)</translation>
-    </message>
-    <message>
-        <location line="+19"/>
+        <location line="+55"/>
         <source>Sight-reading</source>
         <translation>视奏</translation>
     </message>
@@ -2445,12 +2455,12 @@ Total: %3; Correct: %4; Wrong: %5</source>
         <translation>无法打开麦克风：声音服务器没有提供声音输入。请用键盘作答。</translation>
     </message>
     <message>
-        <location line="+181"/>
+        <location line="+190"/>
         <source>The sound server stopped; sound comes back by itself when it is running again.</source>
         <translation>声音服务已停止；它恢复后声音会自动回来。</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+40"/>
         <source>Your practice history cannot be kept (%1). You can practise as usual; nothing will be recorded.</source>
         <comment>%1 is the database&apos;s own reason, in English</comment>
         <translation>无法保存练习记录（%1）。练习照常进行，但不会被记录。</translation>

@@ -42,9 +42,15 @@ CommandLine parseCommandLine(const QStringList& arguments, const QProcessEnviron
         "midi-api", QStringLiteral("Looks for MIDI ports only on the ALSA sequencer (alsa) or on JACK (jack)."), "alsa|jack");
     const QCommandLineOption language("language",
         QStringLiteral("The interface language, by its code (%1); else the locale decides.").arg(languageCodes().join(", ")), "code");
-    parser.addOptions({ help, version, soundFont, midiOut, midiApi, language });
-    parser.addPositionalArgument(
-        QStringLiteral("piece"), QStringLiteral("A MusicXML file (.musicxml, .mxl, .xml) to practise in the studio."), "[piece]");
+    const QCommandLineOption convert("convert",
+        QStringLiteral("Writes the piece in this file (MusicXML, .mxl or MIDI) as MusicXML to the file named after it, and stops; "
+                       "needs no display and plays nothing."),
+        "piece");
+    parser.addOptions({ help, version, soundFont, midiOut, midiApi, language, convert });
+    parser.addPositionalArgument(QStringLiteral("piece"),
+        QStringLiteral("A MusicXML file (.musicxml, .mxl, .xml) or MIDI file (.mid, .midi) to practise in the studio; "
+                       "with --convert, the MusicXML file to write."),
+        "[piece]");
 
     CommandLine result;
     auto fail = [&result](const QString& why) {
@@ -61,8 +67,14 @@ CommandLine parseCommandLine(const QStringList& arguments, const QProcessEnviron
     // One file: a piece to practise (as a desktop opens a MusicXML file with the program).
     if (parser.positionalArguments().size() > 1)
         return fail(QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().at(1)));
-    if (!parser.positionalArguments().isEmpty())
+    if (parser.isSet(convert)) {
+        if (parser.positionalArguments().isEmpty())
+            return fail(QStringLiteral("--convert needs the file to write after the piece: velmora --convert IN OUT.musicxml"));
+        result.convertFrom = parser.value(convert);
+        result.convertTo = parser.positionalArguments().first();
+    } else if (!parser.positionalArguments().isEmpty()) {
         result.piece = parser.positionalArguments().first();
+    }
     if (parser.isSet(help)) {
         result.exitCode = 0;
         result.message = parser.helpText();

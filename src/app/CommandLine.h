@@ -26,7 +26,10 @@ struct CommandLine {
     QString midiOut; // empty: the embedded synth
     MidiServices midiServices;
     Language language = Language::English;
-    QString piece; // a MusicXML file to practise at start; empty: none
+    QString piece; // a MusicXML or MIDI file to practise at start; empty: none
+    // --convert IN OUT: a piece to write as MusicXML, with no window and no sound.
+    QString convertFrom;
+    QString convertTo;
     bool debugLog = false; // VELMORA_DEBUG set, and not to "0": log what happens, let the libraries speak
 };
 

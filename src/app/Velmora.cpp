@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Velmora's entry: builds the devices and the window and runs the event loop.
 #include "CommandLine.h"
+#include "ConvertPiece.h"
 #include "Diagnostics.h"
 #include "FluidSynthOutput.h"
 #include "ListeningModule.h"
@@ -62,6 +63,11 @@ int main(int argc, char* argv[])
     for (const QString& warning : options.warnings)
         std::fprintf(stderr, "%s\n", warning.toLocal8Bit().constData());
     setDebugOutput(options.debugLog); // before any device opens
+    if (!options.convertFrom.isEmpty()) {
+        const Conversion conversion = convertPiece(options.convertFrom, options.convertTo);
+        std::fputs(conversion.message.toLocal8Bit().constData(), stderr);
+        return conversion.exitCode;
+    }
     if (!hasDisplay()) {
         std::fprintf(stderr,
             "velmora: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set); "

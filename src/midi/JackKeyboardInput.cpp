@@ -2,7 +2,6 @@
 #include "JackKeyboardInput.h"
 
 #include "Diagnostics.h"
-#include "JackClock.h"
 #include "MidiInput.h"
 
 #include <jack/jack.h>
@@ -61,7 +60,7 @@ bool JackKeyboardInput::join()
 {
     if (m_active)
         return true;
-    m_jackToMonotonicUs = jackToMonotonicOffset();
+    m_jackToMonotonic.reset(jackToMonotonicOffset());
     m_periodsRun.store(0);
     m_active = jack_activate(m_client) == 0;
     return m_active;
@@ -127,12 +126,13 @@ int JackKeyboardInput::process(unsigned frames, void* self)
     if (count == 0 || !input->m_deliver)
         return 0;
     const jack_nframes_t periodStart = jack_last_frame_time(input->m_client);
+    const std::int64_t jackToMonotonicUs = input->m_jackToMonotonic.refresh();
     for (std::uint32_t i = 0; i < count; ++i) {
         jack_midi_event_t event;
         if (jack_midi_event_get(&event, buffer, i) != 0 || event.size == 0)
             continue;
         const auto playedAt = static_cast<std::int64_t>(jack_frames_to_time(input->m_client, periodStart + event.time));
-        input->m_deliver(event.buffer, event.size, playedAt + input->m_jackToMonotonicUs);
+        input->m_deliver(event.buffer, event.size, playedAt + jackToMonotonicUs);
     }
     return 0;
 }

@@ -11,6 +11,8 @@
 // not cost. Opened but inactive, it still lists the ports.
 #pragma once
 
+#include "JackClock.h"
+
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -67,8 +69,9 @@ private:
     jack_port_t* m_port = nullptr;
     bool m_active = false;
     // JACK's clock (jack_get_time) to the monotonic clock; the same clock on
-    // Linux, measured at each join all the same.
-    std::int64_t m_jackToMonotonicUs = 0;
+    // Linux, read all the same at each join and again at each period with
+    // events, so that keys keep to the clock the clicks are placed on.
+    JackClockOffset m_jackToMonotonic;
     std::atomic<std::uint64_t> m_periodsRun { 0 };
     std::atomic<bool> m_serverLost { false };
 };

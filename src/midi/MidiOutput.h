@@ -34,6 +34,9 @@ public:
     }
     // Forgets whatever sendLater() has scheduled.
     virtual void cancelLater() { }
+    // How long after a note is sent it reaches the speakers: the latency its
+    // sound server reports (0 where nobody reports one).
+    virtual double outputLatencyMs() const { return 0; }
     // Stops every sounding note on every channel at once.
     virtual void reset() = 0;
     // One line for the log: what was opened and how it is configured.

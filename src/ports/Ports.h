@@ -64,6 +64,9 @@ public:
         return false;
     }
     virtual void cancelClicks() { }
+    // How long after a note is sounded the learner hears it (the output's
+    // latency); scheduled clicks are heard on their time already.
+    virtual int heardAfterMs() const { return 0; }
     // Silences every note and goes back to the first instrument.
     virtual void resetSound() = 0;
 };

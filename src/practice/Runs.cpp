@@ -286,7 +286,7 @@ Music makeRhythmicLine(const StudioSettings& studio, StudioStaff staff, const Ru
             held = beat.tiedToNext;
             last = notes;
             if (!grand) {
-                measure.voices[0].events.push_back({ notes, beat.duration, beat.tiedToNext, false });
+                measure.voices[0].events.push_back({ notes, beat.duration, std::vector<bool>(notes.size(), beat.tiedToNext), false });
                 continue;
             }
             // Middle C and up on the treble staff, below it on the bass staff.
@@ -296,7 +296,7 @@ Music makeRhythmicLine(const StudioSettings& studio, StudioStaff staff, const Ru
             for (std::size_t s = 0; s < 2; ++s) {
                 const bool silent = !notes.empty() && split[s].empty();
                 measure.voices[s].events.push_back(
-                    { split[s], beat.duration, beat.tiedToNext && !split[s].empty(), silent || (notes.empty() && s == 1) });
+                    { split[s], beat.duration, std::vector<bool>(split[s].size(), beat.tiedToNext), silent || (notes.empty() && s == 1) });
             }
         }
         music.measures.push_back(std::move(measure));

@@ -63,7 +63,10 @@ Schedule scheduleOf(const Music& music, int tempo)
                     now.push_back(schedule.notes.size());
                     schedule.notes.push_back(due);
                 }
-                held = event.tiedToNext ? now : std::vector<std::size_t> {};
+                held.clear(); // `now` has one entry a note, in order
+                for (std::size_t n = 0; n < now.size(); ++n)
+                    if (event.isTied(n))
+                        held.push_back(now[n]);
                 offset += length;
             }
         }

@@ -44,14 +44,14 @@ Symbol headOf(NoteValue value)
 
 Symbol restOf(NoteValue value)
 {
-    static constexpr std::array Rests
-        = { Symbol::WholeRest, Symbol::HalfRest, Symbol::QuarterRest, Symbol::EighthRest, Symbol::SixteenthRest, Symbol::ThirtySecondRest };
+    static constexpr std::array Rests = { Symbol::WholeRest, Symbol::HalfRest, Symbol::QuarterRest, Symbol::EighthRest,
+        Symbol::SixteenthRest, Symbol::ThirtySecondRest, Symbol::SixtyFourthRest, Symbol::HundredTwentyEighthRest };
     return Rests[static_cast<std::size_t>(value)];
 }
 
 Symbol flagOf(int beams, bool up)
 {
-    const int index = std::clamp(beams, 1, 3) - 1;
+    const int index = std::clamp(beams, 1, 5) - 1;
     return static_cast<Symbol>(static_cast<int>(up ? Symbol::FlagUp8 : Symbol::FlagDown8) + index);
 }
 
@@ -131,12 +131,18 @@ constexpr FontGlyph Glyphs[] = {
     { 0xE00B, -3, 205, 253, 465 }, // rests.3
     { 0xE00C, -26, 205, 326, 715 }, // rests.4
     { 0xE00D, -55, 455, 380, 965 }, // rests.5
+    { 0xE00E, -67, 455, 417, 1215 }, // rests.6
+    { 0xE00F, -60, 705, 435, 1465 }, // rests.7
     { 0xE0D2, -16, 0, 223, 752 }, // flags.u3
     { 0xE0D3, -16, 0, 223, 877 }, // flags.u4
     { 0xE0D4, -16, 0, 223, 1064 }, // flags.u5
+    { 0xE0D5, -16, 0, 223, 1314 }, // flags.u6
+    { 0xE0D6, -16, 0, 223, 1564 }, // flags.u7
     { 0xE0DA, -16, 699, 283, 699 }, // flags.d3
     { 0xE0DB, -16, 752, 283, 752 }, // flags.d4
     { 0xE0DC, -16, 939, 283, 939 }, // flags.d5
+    { 0xE0DD, -16, 1127, 283, 1127 }, // flags.d6
+    { 0xE0DE, -16, 1377, 283, 1377 }, // flags.d7
     { 0xE013, 0, 375, 275, 750 }, // accidentals.sharp
     { 0xE021, -27, 465, 227, 628 }, // accidentals.flat
     { 0xE01D, -7, 382, 181, 764 }, // accidentals.natural
@@ -192,6 +198,7 @@ private:
     void drawEvent(const Placed& placed, double x, double staffTop);
     void drawBeams(int group, double staffTop);
     void drawTuplets(int measure);
+    void drawTupletGroup(int measure, std::size_t from, std::size_t to, int number);
     double prefixWidth(bool first) const;
     double stemTip(const Placed& placed, double staffTop) const;
     StaffClef clefOf(int staff) const
@@ -254,9 +261,10 @@ void Engraver::placeEvents()
                 if (last != lastOfVoice.end()) {
                     Placed& before = m_events[static_cast<std::size_t>(last->second)];
                     before.next = static_cast<int>(m_events.size());
-                    if (before.event->tiedToNext)
-                        for (std::size_t n = 0; n < placed.event->notes.size(); ++n)
-                            placed.held[n] = std::ranges::find(before.event->notes, placed.event->notes[n]) != before.event->notes.end();
+                    for (std::size_t n = 0; n < placed.event->notes.size(); ++n)
+                        for (std::size_t k = 0; k < before.event->notes.size(); ++k)
+                            if (before.event->isTied(k) && before.event->notes[k].midi() == placed.event->notes[n].midi())
+                                placed.held[n] = true;
                 }
                 lastOfVoice[static_cast<int>(v)] = static_cast<int>(m_events.size());
                 m_inMeasure[m].push_back(static_cast<int>(m_events.size()));
@@ -335,10 +343,10 @@ void Engraver::placeStemsAndBeams()
         }
     }
     // Beams join eighths and shorter within one of the meter's beam groups;
-    // a voice with sixteenths or triplets in its measure is beamed by beats.
+    // a voice with sixteenths or tuplets in its measure is beamed by beats.
     std::set<std::pair<int, int>> byBeats; // (measure, voice)
     for (const Placed& placed : m_events)
-        if (placed.event->duration.beams() > 1 || placed.event->duration.triplet)
+        if (placed.event->duration.beams() > 1 || !placed.event->duration.tuplet.isNone())
             byBeats.insert({ placed.measure, placed.voice });
     const auto groupOf = [&](const Placed& placed, Fraction offset) {
         const std::vector<Fraction> groups
@@ -376,7 +384,7 @@ void Engraver::placeStemsAndBeams()
             const Placed& before = m_events[static_cast<std::size_t>(current.back())];
             const Fraction end = placed.offset + placed.event->duration.length();
             const bool sameGroup = before.measure == placed.measure && before.voice == placed.voice && before.index + 1 == placed.index
-                && before.event->duration.triplet == placed.event->duration.triplet
+                && before.event->duration.tuplet == placed.event->duration.tuplet
                 && groupOf(before, before.offset) == groupOf(placed, placed.offset)
                 && groupOf(placed, end - Fraction(1, 1024)) == groupOf(placed, placed.offset);
             if (!beamable || !sameGroup)
@@ -693,7 +701,7 @@ void Engraver::drawSystem(std::size_t system, int first, int last, double stretc
             const double y = yOf(top, staffPosition(clef, notes[n]));
             const bool above = notes.size() > 1 ? (n + 1 == notes.size() && n > 0) : !placed.stemUp;
             const double bow = above ? -0.35 : 0.35;
-            if (placed.event->tiedToNext && placed.next >= 0) {
+            if (placed.event->isTied(n) && placed.next >= 0) {
                 const Placed& next = m_events[static_cast<std::size_t>(placed.next)];
                 const double fromX = columnAt(placed.measure, placed.offset).x + headWidth(*placed.event) + 0.15;
                 if (next.measure <= last)
@@ -845,52 +853,93 @@ void Engraver::drawBeams(int group, double top)
     }
 }
 
-// A triplet's "3" stands on the side of its stems, over the beam or the heads.
+// A tuplet's number stands on the side of its stems, over the beam or the
+// heads; a group that one beam does not join (quarters, rests, notes beamed
+// apart) gets a bracket as well. A group is a run of one voice's events of
+// the same tuplet filling `normal` of its first value (a triplet of eighths
+// fills a quarter), or the run's end.
 void Engraver::drawTuplets(int measure)
 {
-    for (int index : m_inMeasure[static_cast<std::size_t>(measure)]) {
+    const std::vector<int>& inMeasure = m_inMeasure[static_cast<std::size_t>(measure)];
+    const auto sameRun = [&](std::size_t a, std::size_t b) {
+        return m_events[b].measure == measure && m_events[b].voice == m_events[a].voice && m_events[b].index == m_events[a].index + 1
+            && m_events[b].event->duration.tuplet == m_events[a].event->duration.tuplet;
+    };
+    for (int index : inMeasure) {
         const auto i = static_cast<std::size_t>(index);
         const Placed& first = m_events[i];
-        if (!first.event->duration.triplet)
+        const Tuplet tuplet = first.event->duration.tuplet;
+        if (tuplet.isNone() || first.event->spacer)
             continue;
-        if (i > 0 && m_events[i - 1].measure == measure && m_events[i - 1].voice == first.voice
-            && m_events[i - 1].event->duration.triplet) {
-            // Only the first of a run starts a group; runs are cut every two plain values.
-            continue;
-        }
-        std::size_t j = i;
-        Fraction total;
-        const Fraction wanted = Duration { first.event->duration.value, 0, false }.length() * Fraction(2);
+        if (i > 0 && sameRun(i - 1, i))
+            continue; // only the first of a run starts a group
         std::size_t start = i;
-        while (j < m_events.size() && m_events[j].measure == measure && m_events[j].voice == first.voice
-            && m_events[j].event->duration.triplet) {
+        Fraction total;
+        Fraction wanted = Duration { first.event->duration.value, 0, tuplet }.length() * Fraction(tuplet.actual);
+        for (std::size_t j = i; j < m_events.size(); ++j) {
             total += m_events[j].event->duration.length();
-            if (total == wanted) {
-                const Placed& a = m_events[start];
-                const Placed& b = m_events[j];
-                const double top = staffTop(a.staff);
-                const StaffClef clef = clefOf(a.staff);
-                const double x1 = columnAt(measure, a.offset).x, x2 = columnAt(measure, b.offset).x + boxOf(Symbol::BlackHead).right;
-                const bool up = a.event->isRest() ? true : a.stemUp;
-                double edge = up ? top : top + 4;
-                for (std::size_t k = start; k <= j; ++k) {
-                    const Placed& p = m_events[k];
-                    if (p.event->isRest())
-                        continue;
-                    const double tip = stemTip(p, top);
-                    const double head = yOf(top, staffPosition(clef, up ? p.event->notes.back() : p.event->notes.front()));
-                    edge = up ? std::min({ edge, tip, head - 1 }) : std::max({ edge, tip, head + 1 });
-                }
-                constexpr double Scale = 0.65;
-                const double digitWidth = boxOf(digitSymbol(3)).right * Scale;
-                const double baseline = up ? edge - 0.6 : edge + 0.6 + 2 * Scale;
-                m_out.symbols.push_back({ digitSymbol(3), (x1 + x2 - digitWidth) / 2, baseline, Scale, a.onset });
-                start = j + 1;
-                total = Fraction(0);
-            }
-            ++j;
+            const bool runEnds = j + 1 >= m_events.size() || !sameRun(j, j + 1);
+            while (total > wanted && !runEnds && wanted < Fraction(4))
+                wanted = wanted * Fraction(2); // mixed values: a group of a longer span
+            if (total != wanted && !runEnds)
+                continue;
+            drawTupletGroup(measure, start, j, tuplet.actual);
+            start = j + 1;
+            total = Fraction(0);
+            if (runEnds)
+                break;
+            wanted = Duration { m_events[start].event->duration.value, 0, tuplet }.length() * Fraction(tuplet.actual);
         }
     }
+}
+
+void Engraver::drawTupletGroup(int measure, std::size_t from, std::size_t to, int number)
+{
+    const Placed& a = m_events[from];
+    const Placed& b = m_events[to];
+    const double top = staffTop(a.staff);
+    const StaffClef clef = clefOf(a.staff);
+    const double x1 = columnAt(measure, a.offset).x, x2 = columnAt(measure, b.offset).x + boxOf(Symbol::BlackHead).right;
+    const Placed* firstNote = nullptr;
+    bool oneBeam = a.beamGroup >= 0;
+    for (std::size_t k = from; k <= to; ++k) {
+        if (!m_events[k].event->isRest() && !firstNote)
+            firstNote = &m_events[k];
+        oneBeam = oneBeam && m_events[k].beamGroup == a.beamGroup;
+    }
+    const bool up = firstNote ? firstNote->stemUp : true;
+    double edge = up ? top : top + 4;
+    for (std::size_t k = from; k <= to; ++k) {
+        const Placed& p = m_events[k];
+        if (p.event->isRest())
+            continue;
+        const double tip = stemTip(p, top);
+        const double head = yOf(top, staffPosition(clef, up ? p.event->notes.back() : p.event->notes.front()));
+        edge = up ? std::min({ edge, tip, head - 1 }) : std::max({ edge, tip, head + 1 });
+    }
+    constexpr double Scale = 0.65;
+    std::vector<int> digits;
+    for (int left = std::max(1, number); left > 0; left /= 10)
+        digits.insert(digits.begin(), left % 10);
+    double width = 0;
+    for (int digit : digits)
+        width += boxOf(digitSymbol(digit)).right * Scale;
+    const double baseline = up ? edge - 0.6 : edge + 0.6 + 2 * Scale;
+    double x = (x1 + x2 - width) / 2;
+    for (int digit : digits) {
+        m_out.symbols.push_back({ digitSymbol(digit), x, baseline, Scale, a.onset });
+        x += boxOf(digitSymbol(digit)).right * Scale;
+    }
+    if (oneBeam)
+        return;
+    // The bracket's line through the number's middle, hooks towards the notes.
+    const double lineY = baseline - Scale;
+    const double hook = up ? 0.6 : -0.6;
+    const double gapLeft = (x1 + x2 - width) / 2 - 0.2, gapRight = (x1 + x2 + width) / 2 + 0.2;
+    m_out.lines.push_back({ x1, lineY, x1, lineY + hook, TupletBracketThickness });
+    m_out.lines.push_back({ x1, lineY, gapLeft, lineY, TupletBracketThickness });
+    m_out.lines.push_back({ gapRight, lineY, x2, lineY, TupletBracketThickness });
+    m_out.lines.push_back({ x2, lineY, x2, lineY + hook, TupletBracketThickness });
 }
 
 } // namespace

@@ -24,13 +24,19 @@ enum class Symbol {
     QuarterRest,
     EighthRest,
     SixteenthRest,
-    ThirtySecondRest, // rests from the quarter on: origin on the middle line
+    ThirtySecondRest,
+    SixtyFourthRest,
+    HundredTwentyEighthRest, // rests from the quarter on: origin on the middle line
     FlagUp8,
     FlagUp16,
-    FlagUp32, // up-stem flags: origin at the stem's tip, hanging down
+    FlagUp32,
+    FlagUp64,
+    FlagUp128, // up-stem flags: origin at the stem's tip, hanging down
     FlagDown8,
     FlagDown16,
-    FlagDown32, // down-stem flags: origin at the tip, rising
+    FlagDown32,
+    FlagDown64,
+    FlagDown128, // down-stem flags: origin at the tip, rising
     Sharp,
     Flat,
     Natural, // signs: origin at the left edge, on the note's place
@@ -59,7 +65,7 @@ struct PlacedSymbol {
     int onset = -1; // the onset it belongs to (see onsetsOf), or -1
 };
 
-struct PlacedLine { // staff and ledger lines, stems, bar lines
+struct PlacedLine { // staff and ledger lines, stems, bar lines, tuplets' brackets
     double x1, y1, x2, y2;
     double thickness;
     int onset = -1;
@@ -110,6 +116,7 @@ inline constexpr double StaffLineThickness = 0.1;
 inline constexpr double StemThickness = 0.12;
 inline constexpr double BeamThickness = 0.5;
 inline constexpr double StemLength = 3.5;
+inline constexpr double TupletBracketThickness = 0.08;
 
 // Lays `music` out in systems `width` staff spaces wide, one under another.
 Engraving engrave(const Music& music, double width);

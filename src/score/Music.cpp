@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 namespace velmora {
 
@@ -12,7 +13,85 @@ Fraction Duration::length() const
     Fraction length = base;
     for (int dot = 1; dot <= dots; ++dot)
         length += Fraction(1, std::int64_t { 1 } << dot) * base;
-    return triplet ? length * Fraction(2, 3) : length;
+    return length * tuplet.factor();
+}
+
+namespace {
+
+// A length of plain values from the whole down, as few as may be: a run of
+// halvings is one (dotted) value, so 7/8 is a double-dotted half; wholes
+// repeat. Nothing when the length needs a value shorter than a 128th.
+std::optional<std::vector<Duration>> plainDurationsOf(Fraction length, Tuplet tuplet)
+{
+    std::vector<Duration> parts;
+    constexpr int Shortest = static_cast<int>(NoteValue::HundredTwentyEighth);
+    const Fraction plain = length / tuplet.factor(); // what the values add up to before the tuplet
+    if (plain.denominator() > (std::int64_t { 1 } << Shortest) || plain <= Fraction(0) || plain > Fraction(64))
+        return std::nullopt;
+    // The length in 128ths, read bit by bit from the wholes down.
+    std::int64_t units = (plain * Fraction(std::int64_t { 1 } << Shortest)).numerator();
+    const std::int64_t whole = std::int64_t { 1 } << Shortest;
+    for (; units >= whole; units -= whole)
+        parts.push_back({ NoteValue::Whole, 0, tuplet });
+    for (int value = 1; value <= Shortest;) {
+        const std::int64_t bit = std::int64_t { 1 } << (Shortest - value);
+        if (!(units & bit)) {
+            ++value;
+            continue;
+        }
+        int dots = 0;
+        while (dots < 2 && value + dots + 1 <= Shortest && (units & (bit >> (dots + 1))))
+            ++dots;
+        parts.push_back({ static_cast<NoteValue>(value), dots, tuplet });
+        for (int d = 0; d <= dots; ++d)
+            units &= ~(bit >> d);
+        value += dots + 1;
+    }
+    return parts;
+}
+
+} // namespace
+
+std::optional<std::vector<Duration>> exactDurationsOf(Fraction length)
+{
+    std::int64_t odd = length.denominator();
+    while (odd % 2 == 0)
+        odd /= 2;
+    if (odd == 1)
+        return plainDurationsOf(length, {});
+    if (odd > LongestTupletNumber)
+        return std::nullopt;
+    int normal = 1;
+    while (normal * 2 < odd)
+        normal *= 2;
+    return plainDurationsOf(length, Tuplet { static_cast<int>(odd), normal });
+}
+
+std::optional<std::vector<Duration>> spacerDurationsOf(Fraction length)
+{
+    const auto values = exactDurationsOf(length);
+    if (!values)
+        return std::nullopt;
+    std::vector<Duration> held;
+    for (const Duration& value : *values) {
+        const auto again = exactDurationsOf(value.length());
+        if (!again)
+            return std::nullopt;
+        held.insert(held.end(), again->begin(), again->end());
+    }
+    return held;
+}
+
+std::optional<std::vector<Duration>> durationsOf(Fraction length)
+{
+    if (length <= Fraction(0))
+        return std::nullopt;
+    for (int value = 0; value <= static_cast<int>(NoteValue::HundredTwentyEighth); ++value)
+        for (int dots = 0; dots <= 2; ++dots)
+            for (Tuplet tuplet : { Tuplet {}, Triplet })
+                if (Duration { static_cast<NoteValue>(value), dots, tuplet }.length() == length)
+                    return std::vector { Duration { static_cast<NoteValue>(value), dots, tuplet } };
+    return exactDurationsOf(length);
 }
 
 std::vector<Fraction> TimeSignature::beatLengths() const
@@ -42,22 +121,26 @@ std::string TimeSignature::text() const { return std::to_string(beats) + "/" + s
 std::vector<Onset> onsetsOf(const Music& music)
 {
     std::vector<Onset> onsets;
-    // Notes a tie carries on: (staff, step, alter) held from the previous event.
-    std::map<int, std::vector<WrittenNote>> heldByVoice;
+    // Keys a tie carries on from the previous event of each voice (by key,
+    // so that a tie from G sharp to A flat holds too).
+    std::map<int, std::vector<int>> heldByVoice;
     for (std::size_t m = 0; m < music.measures.size(); ++m) {
         std::map<Fraction, Onset> atOffset;
         const Measure& measure = music.measures[m];
         for (std::size_t v = 0; v < measure.voices.size(); ++v) {
             const Voice& voice = measure.voices[v];
-            std::vector<WrittenNote>& held = heldByVoice[static_cast<int>(v)];
+            std::vector<int>& held = heldByVoice[static_cast<int>(v)];
             Fraction offset;
             for (std::size_t e = 0; e < voice.events.size(); ++e) {
                 const Event& event = voice.events[e];
                 std::vector<WrittenNote> struck;
                 for (const WrittenNote& note : event.notes)
-                    if (std::ranges::find(held, note) == held.end())
+                    if (std::ranges::find(held, note.midi()) == held.end())
                         struck.push_back(note);
-                held = event.tiedToNext ? event.notes : std::vector<WrittenNote> {};
+                held.clear();
+                for (std::size_t n = 0; n < event.notes.size(); ++n)
+                    if (event.isTied(n))
+                        held.push_back(event.notes[n].midi());
                 if (!struck.empty()) {
                     Onset& onset = atOffset[offset];
                     onset.measure = static_cast<int>(m);
@@ -149,11 +232,13 @@ Music staffOf(const Music& music, int staff)
 
 std::string valueName(const Duration& duration)
 {
-    static constexpr const char* Letters[] = { "w", "h", "q", "e", "s", "t" };
+    static constexpr const char* Letters[] = { "w", "h", "q", "e", "s", "t", "x", "o" };
     std::string text = Letters[static_cast<int>(duration.value)];
     text.append(static_cast<std::size_t>(duration.dots), '.');
-    if (duration.triplet)
+    if (duration.isTriplet())
         text += "3";
+    else if (!duration.tuplet.isNone())
+        text += std::to_string(duration.tuplet.actual) + ":" + std::to_string(duration.tuplet.normal);
     return text;
 }
 
@@ -169,11 +254,12 @@ std::string describeMeasure(const Music& music, int measure)
             if (event.isRest()) {
                 text += "r";
             } else {
+                const bool all = std::ranges::count(event.ties, true) == static_cast<std::ptrdiff_t>(event.notes.size());
                 for (std::size_t n = 0; n < event.notes.size(); ++n)
-                    text += (n ? "+" : "") + event.notes[n].name();
+                    text += (n ? "+" : "") + event.notes[n].name() + (!all && event.isTied(n) ? "~" : "");
             }
             text += valueName(event.duration);
-            if (event.tiedToNext)
+            if (!event.isRest() && std::ranges::count(event.ties, true) == static_cast<std::ptrdiff_t>(event.notes.size()))
                 text += "~";
         }
     }

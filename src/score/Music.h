@@ -6,6 +6,7 @@
 
 #include "Notation.h"
 
+#include <algorithm>
 #include <compare>
 #include <cstdint>
 #include <numeric>
@@ -48,18 +49,53 @@ private:
     std::int64_t m_den;
 };
 
-// Whole to 32nd; the number is the flags or beams a value has, plus two.
-enum class NoteValue { Whole, Half, Quarter, Eighth, Sixteenth, ThirtySecond };
+// Whole to 128th; the number is the flags or beams a value has, plus two.
+enum class NoteValue { Whole, Half, Quarter, Eighth, Sixteenth, ThirtySecond, SixtyFourth, HundredTwentyEighth };
+
+// `actual` notes in the time of `normal`: 3:2 a triplet, 2:3 a duplet, 5:4 a
+// quintuplet. Nested tuplets multiply out (a triplet within a triplet is
+// 9:4); 1:1 is none.
+struct Tuplet {
+    constexpr Tuplet() = default;
+    constexpr Tuplet(int actualNotes, int normalNotes) // two numbers, so that no flag passes for one
+        : actual(actualNotes)
+        , normal(normalNotes)
+    {
+    }
+    int actual = 1;
+    int normal = 1;
+    bool isNone() const { return actual == normal; }
+    Fraction factor() const { return { normal, actual }; }
+    bool operator==(const Tuplet&) const = default;
+};
+inline constexpr Tuplet Triplet { 3, 2 };
 
 struct Duration {
     NoteValue value = NoteValue::Quarter;
     int dots = 0; // 0 to 2
-    bool triplet = false; // three in the time of two
+    Tuplet tuplet;
     Fraction length() const;
-    // Beams or flags: 1 for an eighth, 3 for a 32nd, 0 for a quarter or longer.
+    bool isTriplet() const { return tuplet == Triplet; }
+    // Beams or flags: 1 for an eighth, 5 for a 128th, 0 for a quarter or longer.
     int beams() const { return std::max(0, static_cast<int>(value) - 2); }
     bool operator==(const Duration&) const = default;
 };
+
+// The most notes a tuplet puts in the time of others: 64 in the time of 48, say.
+inline constexpr int LongestTupletNumber = 64;
+
+// A length as values that add up to it exactly: plain ones (dotted where a
+// run of halvings allows, wholes repeated) where its denominator is a power
+// of two, else in the tuplet its odd factor asks for (a third: triplets, a
+// fifth: 5:4). Nothing when it needs a value shorter than a 128th.
+std::optional<std::vector<Duration>> exactDurationsOf(Fraction length);
+// The same for time held undrawn (a spacer), each value one that its own
+// length gives again (a half, not a triplet's dotted half): held time is
+// written by its length alone, so it reads back as the same values.
+std::optional<std::vector<Duration>> spacerDurationsOf(Fraction length);
+// The same, but one value where one has the length exactly (a dotted half,
+// a triplet quarter): a note's length as written or tied values.
+std::optional<std::vector<Duration>> durationsOf(Fraction length);
 
 // A meter and the groups its beats are felt in, as beams join them.
 struct TimeSignature {
@@ -80,14 +116,27 @@ struct TimeSignature {
 };
 
 // A note, a chord or a rest. A spacer rest holds time on a staff that has
-// nothing to play and is not drawn.
+// nothing to play and is not drawn. A tie belongs to one note of a chord:
+// piano music holds one note while the others are struck again.
 struct Event {
     std::vector<WrittenNote> notes; // lowest first; empty for a rest
     Duration duration;
-    bool tiedToNext = false; // every note held into the next event's same note
+    std::vector<bool> ties; // per note: held into the next event's same key (shorter: the rest untied)
     bool spacer = false;
     bool isRest() const { return notes.empty(); }
-    bool operator==(const Event&) const = default;
+    bool isTied(std::size_t note) const { return note < ties.size() && ties[note]; }
+    bool anyTied() const { return std::ranges::find(ties, true) != ties.end(); }
+    void tieAll(bool tied) { ties.assign(tied ? notes.size() : 0, tied); }
+    bool operator==(const Event& other) const
+    {
+        const auto tiedSet = [](const Event& e) {
+            std::vector<bool> t(e.notes.size(), false);
+            for (std::size_t n = 0; n < t.size(); ++n)
+                t[n] = e.isTied(n);
+            return t;
+        };
+        return notes == other.notes && duration == other.duration && spacer == other.spacer && tiedSet(*this) == tiedSet(other);
+    }
 };
 
 // One voice on one staff through a measure; its events fill the measure.
@@ -140,11 +189,13 @@ std::vector<std::pair<int, int>> uniformStretches(const Music& piece);
 // One staff of music as music of its own: a hand of a piano piece.
 Music staffOf(const Music& music, int staff);
 
-// A value as the log writes it: "q", "e.", "e3".
+// A value as the log writes it: "q", "e.", "e3", "s5:4".
 std::string valueName(const Duration& duration);
 
 // "4/4 | C4q D4q E4h |": the measure as plain text, for the log. Values are
-// w h q e s t, a dot per dot, "3" after a triplet's value, "~" after a tie;
+// w h q e s t x o (64th, 128th), a dot per dot, "3" after a triplet's value
+// ("5:4" after another tuplet's), "~" after a tie (of every note; "C4~+E4"
+// when only some are held);
 // rests are "r", chords join their notes with "+", voices are split by " / ".
 std::string describeMeasure(const Music& music, int measure);
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MusicXml.h"
 
+#include "MidiFile.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QXmlStreamReader>
@@ -105,7 +107,7 @@ TreeReading readTree(std::string_view bytes)
 
 // --- lengths ------------------------------------------------------------------
 
-constexpr std::array<const char*, 6> TypeNames = { "whole", "half", "quarter", "eighth", "16th", "32nd" };
+constexpr std::array<const char*, 8> TypeNames = { "whole", "half", "quarter", "eighth", "16th", "32nd", "64th", "128th" };
 
 std::optional<NoteValue> valueOfType(const std::string& type)
 {
@@ -115,42 +117,17 @@ std::optional<NoteValue> valueOfType(const std::string& type)
     return std::nullopt;
 }
 
-// Every duration the model has, longest first.
-const std::vector<Duration>& allDurations()
+// A number of divisions as the schema allows it, whole or decimal ("4.0"),
+// kept to an eighth of a division.
+std::optional<Fraction> divisionCount(const std::string& text)
 {
-    static const std::vector<Duration> durations = [] {
-        std::vector<Duration> all;
-        for (int value = 0; value <= static_cast<int>(NoteValue::ThirtySecond); ++value)
-            for (int dots = 0; dots <= 2; ++dots)
-                for (bool triplet : { false, true })
-                    all.push_back({ static_cast<NoteValue>(value), dots, triplet });
-        std::ranges::stable_sort(all, [](const Duration& a, const Duration& b) { return a.length() > b.length(); });
-        return all;
-    }();
-    return durations;
-}
-
-// A length as one duration, else as tied plain ones (a 5/8 note is a half
-// tied to an eighth); nothing when no sum of them makes it.
-std::optional<std::vector<Duration>> durationsOf(Fraction length)
-{
-    if (length <= Fraction(0))
+    if (text.empty() || text.size() > 24 || text.find_first_not_of("0123456789.") != std::string::npos || std::ranges::count(text, '.') > 1
+        || text == ".")
         return std::nullopt;
-    for (const Duration& duration : allDurations())
-        if (duration.length() == length)
-            return std::vector { duration };
-    std::vector<Duration> parts;
-    for (const Duration& duration : allDurations()) {
-        if (duration.dots > 0)
-            continue;
-        while (length >= duration.length() && parts.size() < 16) {
-            parts.push_back(duration);
-            length = length - duration.length();
-        }
-    }
-    if (length != Fraction(0))
+    const double value = std::atof(text.c_str());
+    if (!(value >= 0) || value > 1e9)
         return std::nullopt;
-    return parts;
+    return Fraction(std::llround(value * 8), 8);
 }
 
 std::optional<long long> number(const std::string& text)
@@ -186,13 +163,18 @@ struct Failure {
     std::string detail;
 };
 
-// One note or rest of a measure, at its place, before voices are built.
+// One note, chord or rest of a measure, at its place, before voices are
+// built. `start` is on the file's clock, which may round a tuplet's notes:
+// within `slack` of where the voice is, it starts there.
 struct PlacedEvent {
     Fraction start;
     Fraction length;
     Event event;
-    bool tieStart = false;
+    Fraction slack;
+    std::vector<bool> tieStops; // per note: a tie from the voice's note before ends here
 };
+
+using VoicesOfMeasure = std::map<std::pair<int, std::string>, std::vector<PlacedEvent>>; // (staff, voice in the file)
 
 class PieceReader {
 public:
@@ -200,31 +182,33 @@ public:
 
 private:
     void readAttributes(const Node& attributes, Measure& measure, bool first);
-    void readNote(const Node& note, std::map<std::pair<int, std::string>, std::vector<PlacedEvent>>& voices);
-    void holdTime(const Node& forward, Fraction length, std::map<std::pair<int, std::string>, std::vector<PlacedEvent>>& voices);
-    Measure buildMeasure(std::map<std::pair<int, std::string>, std::vector<PlacedEvent>>& voices);
+    void readNote(const Node& note, VoicesOfMeasure& voices);
+    void holdTime(const Node& forward, Fraction length, VoicesOfMeasure& voices);
+    void buildMeasure(VoicesOfMeasure& voices);
+    Voice buildVoice(int staff, std::vector<PlacedEvent>& placed, Voice* before);
 
     Piece m_piece;
-    long long m_divisions = 1;
+    Fraction m_divisions = 1;
     int m_staves = 1;
     Fraction m_position;
     Fraction m_lastStart;
     Fraction m_measureEnd;
     std::vector<StaffClef> m_clefs { StaffClef::Treble };
     bool m_clefsSet = false;
-    // Each staff's voices, by their number in the file, in the order met.
-    std::map<int, std::vector<std::string>> m_voiceSlots;
+    // Each staff's voice names of the measure before, by slot, so that a
+    // voice keeps its slot (and its ties) while it goes on.
+    std::map<int, std::array<std::string, 2>> m_slotNames;
     std::vector<std::map<std::pair<int, int>, Voice>> m_measureVoices; // per measure: (staff, slot) -> voice
     std::optional<Failure> m_failure;
 };
 
-Fraction lengthOf(long long divisions, long long duration) { return Fraction(duration, divisions * 4); }
+Fraction lengthOf(Fraction divisions, Fraction duration) { return duration / (divisions * Fraction(4)); }
 
 void PieceReader::readAttributes(const Node& attributes, Measure& measure, bool first)
 {
     if (const std::string text = attributes.textOf("divisions"); !text.empty()) {
-        const auto divisions = number(text);
-        if (!divisions || *divisions <= 0 || *divisions > 1'000'000) {
+        const auto divisions = divisionCount(text);
+        if (!divisions || *divisions <= Fraction(0) || *divisions > Fraction(1'000'000) || divisions->denominator() != 1) {
             m_failure = Failure { PieceError::Damaged, "divisions " + text };
             return;
         }
@@ -295,15 +279,15 @@ void PieceReader::readAttributes(const Node& attributes, Measure& measure, bool 
     }
 }
 
-void PieceReader::readNote(const Node& note, std::map<std::pair<int, std::string>, std::vector<PlacedEvent>>& voices)
+void PieceReader::readNote(const Node& note, VoicesOfMeasure& voices)
 {
     if (note.child("grace")) {
         m_piece.leftOut.insert(LeftOut::GraceNotes);
         return;
     }
     const bool chord = note.child("chord") != nullptr;
-    const auto duration = number(note.textOf("duration"));
-    if (!duration || *duration < 0 || *duration > 1'000'000'000) {
+    const auto duration = divisionCount(note.textOf("duration"));
+    if (!duration) {
         m_failure = Failure { PieceError::Damaged, "a note's duration" };
         return;
     }
@@ -319,7 +303,8 @@ void PieceReader::readNote(const Node& note, std::map<std::pair<int, std::string
     const int staff = static_cast<int>(number(note.textOf("staff")).value_or(1)) - 1;
     if (staff < 0 || staff >= m_staves)
         return; // a third staff's note (already said) or a damaged number
-    if (const Node* notations = note.child("notations"); notations && notations->child("ornaments"))
+    const Node* notations = note.child("notations");
+    if (notations && notations->child("ornaments"))
         m_piece.leftOut.insert(LeftOut::Ornaments);
     if (note.child("lyric"))
         m_piece.leftOut.insert(LeftOut::Lyrics);
@@ -331,7 +316,8 @@ void PieceReader::readNote(const Node& note, std::map<std::pair<int, std::string
         const auto octave = number(pitch->textOf("octave"));
         const std::string alterText = pitch->textOf("alter");
         const auto alter = alterText.empty() ? std::optional(0.0) : std::optional(std::atof(alterText.c_str()));
-        if (step.size() != 1 || Letters.find(step[0]) == std::string_view::npos || !octave || *octave < 0 || *octave > 9) {
+        if (step.size() != 1 || Letters.find(step[0]) == std::string_view::npos || !octave || *octave < 0 || *octave > 9
+            || !(std::abs(*alter) <= 4)) {
             m_failure = Failure { PieceError::Damaged, "a note's pitch" };
             return;
         }
@@ -343,25 +329,51 @@ void PieceReader::readNote(const Node& note, std::map<std::pair<int, std::string
             written = naturalAtStep(written.step() + (written.alter > 0 ? 1 : -1));
             written.alter = std::clamp(midi - written.midi(), -1, 1);
         }
-        if (written.midi() < 0 || written.midi() > 127)
+        if (written.midi() < 0 || written.midi() > 127) {
+            m_piece.leftOut.insert(LeftOut::OutOfRange); // above G9: no key of MIDI's
             return;
+        }
         event.notes.push_back(written);
     } else if (!note.child("rest")) {
         return; // an unpitched note: nothing to play
     }
-    for (const Node& tie : note.children)
-        if (tie.name == "tie" && tie.attribute("type") == "start")
-            event.tiedToNext = true;
+    // Ties as sounded (<tie>) or only as drawn (<tied>); "continue" both ends one and starts one.
+    bool tieStart = false, tieStop = false;
+    const auto readTie = [&](const Node& tie) {
+        const std::string type = tie.attribute("type");
+        tieStart |= type == "start" || type == "continue";
+        tieStop |= type == "stop" || type == "continue";
+    };
+    for (const Node& child : note.children)
+        if (child.name == "tie")
+            readTie(child);
+    if (notations)
+        for (const Node& child : notations->children)
+            if (child.name == "tied")
+                readTie(child);
+    if (event.isRest())
+        tieStart = tieStop = false;
 
-    // The written value where it fits the length; else the length itself.
+    // The written value is the note's, where the file's clock agrees with it
+    // within a division (notation programs round a tuplet's notes to whole
+    // divisions); else the length as the clock has it, in tied values.
+    const Fraction division = lengthOf(m_divisions, 1);
     std::optional<std::vector<Duration>> durations;
     if (const auto value = valueOfType(note.textOf("type"))) {
-        Duration written { *value, 0, false };
+        Duration written { *value, 0, {} };
         for (const Node& child : note.children)
             written.dots += child.name == "dot";
-        if (const Node* modification = note.child("time-modification"))
-            written.triplet = modification->textOf("actual-notes") == "3" && modification->textOf("normal-notes") == "2";
-        if (written.dots <= 2 && written.length() == length)
+        bool fits = written.dots <= 2;
+        if (const Node* modification = note.child("time-modification")) {
+            const auto actual = number(modification->textOf("actual-notes"));
+            const auto normal = number(modification->textOf("normal-notes"));
+            fits = fits && actual && normal && *actual >= 1 && *normal >= 1 && *actual <= LongestTupletNumber
+                && *normal <= LongestTupletNumber;
+            if (fits && *actual != *normal) // 2 in the time of 2 is no tuplet
+                written.tuplet = { static_cast<int>(*actual), static_cast<int>(*normal) };
+        }
+        const Fraction off = written.length() > length ? written.length() - length : length - written.length();
+        if (fits && off < division)
             durations = std::vector { written };
     }
     if (!durations && length > Fraction(0))
@@ -374,82 +386,171 @@ void PieceReader::readNote(const Node& note, std::map<std::pair<int, std::string
     const std::string voiceName = note.textOf("voice").empty() ? "1" : note.textOf("voice");
     std::vector<PlacedEvent>& placed = voices[{ staff, voiceName }];
     if (chord && !placed.empty() && placed.back().start == start && !event.notes.empty() && !placed.back().event.isRest()) {
-        placed.back().event.notes.push_back(event.notes.front());
-        placed.back().event.tiedToNext |= event.tiedToNext;
+        // A chord's note: its tie is its own.
+        PlacedEvent& last = placed.back();
+        last.event.notes.push_back(event.notes.front());
+        last.event.ties.resize(last.event.notes.size() - 1, false);
+        last.event.ties.push_back(tieStart);
+        last.tieStops.resize(last.event.notes.size() - 1, false);
+        last.tieStops.push_back(tieStop);
         return;
     }
     Fraction at = start;
     for (std::size_t i = 0; i < durations->size(); ++i) {
         Event part = event;
         part.duration = (*durations)[i];
-        part.tiedToNext = !event.isRest() && (i + 1 < durations->size() || event.tiedToNext);
-        placed.push_back({ at, part.duration.length(), part, part.tiedToNext });
-        at += part.duration.length();
+        part.ties.assign(part.notes.size(), !event.isRest() && (i + 1 < durations->size() || tieStart));
+        PlacedEvent placedPart { at, part.duration.length(), part, i == 0 ? division : Fraction(0),
+            std::vector<bool>(part.notes.size(), i == 0 ? tieStop : true) };
+        placed.push_back(std::move(placedPart));
+        at += (*durations)[i].length();
     }
 }
 
 // A forward naming its voice holds time in it: spacer rests, as written.
-void PieceReader::holdTime(const Node& forward, Fraction length, std::map<std::pair<int, std::string>, std::vector<PlacedEvent>>& voices)
+void PieceReader::holdTime(const Node& forward, Fraction length, VoicesOfMeasure& voices)
 {
     const int staff = static_cast<int>(number(forward.textOf("staff")).value_or(1)) - 1;
-    const auto durations = durationsOf(length);
+    const auto durations = spacerDurationsOf(length);
     if (forward.textOf("voice").empty() || staff < 0 || staff >= m_staves || !durations)
         return; // the gap it leaves is filled when the voice is built
     std::vector<PlacedEvent>& placed = voices[{ staff, forward.textOf("voice") }];
     Fraction at = m_position;
     for (const Duration& duration : *durations) {
-        placed.push_back({ at, duration.length(), Event { {}, duration, false, true }, false });
+        placed.push_back({ at, duration.length(), Event { {}, duration, {}, true }, lengthOf(m_divisions, 1), {} });
         at += duration.length();
     }
 }
 
-// Spacer rests filling a gap; false when no sum of durations makes it.
+// Spacer rests filling a gap exactly; false when no sum of values makes it.
 bool fillGap(std::vector<Event>& events, Fraction gap)
 {
     if (gap == Fraction(0))
         return true;
-    const auto durations = durationsOf(gap);
+    const auto durations = spacerDurationsOf(gap);
     if (!durations)
         return false;
     for (const Duration& duration : *durations)
-        events.push_back({ {}, duration, false, true });
+        events.push_back({ {}, duration, {}, true });
     return true;
 }
 
-Measure PieceReader::buildMeasure(std::map<std::pair<int, std::string>, std::vector<PlacedEvent>>& voices)
+// The event just before a voice's next: in the voice so far, else the same
+// slot's voice of the measure before. A tie holds only from there (a gap,
+// even one no rest is drawn in, ends what was sounding).
+Event* lastEventOf(Voice& voice, Voice* before)
 {
-    Measure measure;
-    std::map<std::pair<int, int>, Voice> bySlot;
-    for (auto& [key, placed] : voices) {
-        const auto& [staff, name] = key;
-        std::vector<std::string>& known = m_voiceSlots[staff];
-        auto slot = std::ranges::find(known, name);
-        if (slot == known.end()) {
-            if (known.size() >= 2) {
+    for (Voice* in : { &voice, before })
+        if (in && !in->events.empty())
+            return &in->events.back();
+    return nullptr;
+}
+
+// `before` is the same slot's voice of the measure before: a tie into this
+// measure is settled on its last note.
+Voice PieceReader::buildVoice(int staff, std::vector<PlacedEvent>& placed, Voice* before)
+{
+    std::ranges::stable_sort(placed, [](const PlacedEvent& a, const PlacedEvent& b) { return a.start < b.start; });
+    Voice voice;
+    voice.staff = staff;
+    Fraction at;
+    for (PlacedEvent& event : placed) {
+        Fraction start = event.start;
+        if (start != at && (start > at ? start - at : at - start) < event.slack)
+            start = at; // a rounded clock
+        if (start < at) {
+            // Overlaps the one before: another voice in all but name, which the model cannot hold.
+            if (!event.event.isRest())
                 m_piece.leftOut.insert(LeftOut::MoreVoices);
+            continue;
+        }
+        if (!fillGap(voice.events, start - at)) {
+            m_piece.leftOut.insert(LeftOut::UnreadLengths);
+            break;
+        }
+        // Lowest first, each note with its ties.
+        std::vector<std::size_t> order(event.event.notes.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::ranges::sort(order, [&](std::size_t a, std::size_t b) { return event.event.notes[a].midi() < event.event.notes[b].midi(); });
+        Event sorted = event.event;
+        std::vector<bool> stops(order.size());
+        for (std::size_t n = 0; n < order.size(); ++n) {
+            sorted.notes[n] = event.event.notes[order[n]];
+            sorted.ties.resize(order.size());
+            sorted.ties[n] = event.event.isTied(order[n]);
+            stops[n] = order[n] < event.tieStops.size() && event.tieStops[order[n]];
+        }
+        // A note is held from the voice's note before only where the file ends
+        // a tie on it; a tie ended where the voice had no such note came from
+        // another voice, which the model cannot hold: the note is struck again.
+        if (Event* last = lastEventOf(voice, before); last && !sorted.isRest()) {
+            last->ties.resize(last->notes.size(), false);
+            for (std::size_t k = 0; k < last->notes.size(); ++k) {
+                const auto same
+                    = std::ranges::find_if(sorted.notes, [&](const WrittenNote& note) { return note.midi() == last->notes[k].midi(); });
+                last->ties[k] = same != sorted.notes.end() && stops[static_cast<std::size_t>(same - sorted.notes.begin())];
+            }
+            for (std::size_t n = 0; n < sorted.notes.size(); ++n)
+                if (stops[n]
+                    && std::ranges::none_of(last->notes, [&](const WrittenNote& note) { return note.midi() == sorted.notes[n].midi(); }))
+                    m_piece.leftOut.insert(LeftOut::TiesAcrossVoices);
+        } else if (std::ranges::find(stops, true) != stops.end()) {
+            m_piece.leftOut.insert(LeftOut::TiesAcrossVoices);
+        }
+        voice.events.push_back(std::move(sorted));
+        at = start + event.length;
+    }
+    return voice;
+}
+
+void PieceReader::buildMeasure(VoicesOfMeasure& voices)
+{
+    // Each staff's voices of this measure take its two slots: those with
+    // notes first, in the order of their names; a voice going on from the
+    // measure before keeps its slot.
+    std::map<int, std::vector<std::string>> namesOfStaff;
+    for (int withNotes : { 1, 0 })
+        for (const auto& [key, placed] : voices) {
+            const bool sounds = std::ranges::any_of(placed, [](const PlacedEvent& e) { return !e.event.isRest(); });
+            if (sounds == (withNotes == 1))
+                namesOfStaff[key.first].push_back(key.second);
+        }
+    std::map<std::pair<int, int>, Voice> bySlot;
+    std::map<std::pair<int, int>, Voice>* before = m_measureVoices.empty() ? nullptr : &m_measureVoices.back();
+    for (auto& [staff, names] : namesOfStaff) {
+        if (names.size() > 2) {
+            const int staffNumber = staff;
+            const bool dropsNotes = std::ranges::any_of(names.begin() + 2, names.end(), [&](const std::string& name) {
+                const auto& placed = voices[{ staffNumber, name }];
+                return std::ranges::any_of(placed, [](const PlacedEvent& e) { return !e.event.isRest(); });
+            });
+            if (dropsNotes)
+                m_piece.leftOut.insert(LeftOut::MoreVoices);
+            names.resize(2);
+        }
+        std::array<std::string, 2>& kept = m_slotNames[staff];
+        std::array<std::string, 2> now;
+        for (const std::string& name : names)
+            for (std::size_t slot = 0; slot < 2; ++slot)
+                if (kept[slot] == name)
+                    now[slot] = name;
+        for (const std::string& name : names) {
+            if (std::ranges::find(now, name) != now.end())
                 continue;
-            }
-            slot = known.insert(known.end(), name);
+            *std::ranges::find(now, std::string {}) = name;
         }
-        std::ranges::stable_sort(placed, [](const PlacedEvent& a, const PlacedEvent& b) { return a.start < b.start; });
-        Voice voice;
-        voice.staff = staff;
-        Fraction at;
-        for (PlacedEvent& event : placed) {
-            if (event.start < at)
-                continue; // overlaps the one before: not a voice the model can hold
-            if (!fillGap(voice.events, event.start - at)) {
-                m_piece.leftOut.insert(LeftOut::UnreadLengths);
-                break;
-            }
-            std::ranges::sort(event.event.notes, [](const WrittenNote& a, const WrittenNote& b) { return a.midi() < b.midi(); });
-            voice.events.push_back(event.event);
-            at = event.start + event.length;
+        for (std::size_t slot = 0; slot < 2; ++slot) {
+            if (now[slot].empty())
+                continue;
+            Voice* last = nullptr;
+            if (before)
+                if (const auto found = before->find({ staff, static_cast<int>(slot) }); found != before->end())
+                    last = &found->second;
+            bySlot[{ staff, static_cast<int>(slot) }] = buildVoice(staff, voices[{ staff, now[slot] }], last);
         }
-        bySlot[{ staff, static_cast<int>(slot - known.begin()) }] = std::move(voice);
+        kept = now;
     }
     m_measureVoices.push_back(std::move(bySlot));
-    return measure;
 }
 
 std::variant<Piece, Failure> PieceReader::read(const Node& root)
@@ -480,15 +581,15 @@ std::variant<Piece, Failure> PieceReader::read(const Node& root)
             return Failure { PieceError::TooLarge, "more than " + std::to_string(MostPieceMeasures) + " measures" };
         Measure measure;
         m_position = m_lastStart = m_measureEnd = Fraction();
-        std::map<std::pair<int, std::string>, std::vector<PlacedEvent>> voices;
+        VoicesOfMeasure voices;
         for (const Node& item : bar.children) {
             if (item.name == "attributes") {
                 readAttributes(item, measure, first);
             } else if (item.name == "note") {
                 readNote(item, voices);
             } else if (item.name == "backup" || item.name == "forward") {
-                const auto duration = number(item.textOf("duration"));
-                if (!duration || *duration < 0 || *duration > 1'000'000'000) {
+                const auto duration = divisionCount(item.textOf("duration"));
+                if (!duration) {
                     m_failure = Failure { PieceError::Damaged, item.name + " duration" };
                 } else {
                     const Fraction length = lengthOf(m_divisions, *duration);
@@ -514,7 +615,8 @@ std::variant<Piece, Failure> PieceReader::read(const Node& root)
             m_piece.music.clefs = m_clefs;
         m_clefsSet = true;
         first = false;
-        m_piece.music.measures.push_back(buildMeasure(voices));
+        buildMeasure(voices);
+        m_piece.music.measures.emplace_back();
         m_piece.music.measures.back().key = measure.key;
         m_piece.music.measures.back().time = measure.time;
         m_piece.music.measures.back().clefs = measure.clefs;
@@ -621,10 +723,68 @@ ArchiveReading scoreOfArchive(std::string_view bytes)
 
 } // namespace
 
+const char* nameOf(PieceError error)
+{
+    switch (error) {
+    case PieceError::None:
+        return "none";
+    case PieceError::Unreadable:
+        return "unreadable";
+    case PieceError::TooLarge:
+        return "too large";
+    case PieceError::NotXml:
+        return "not XML";
+    case PieceError::NotMusicXml:
+        return "not MusicXML";
+    case PieceError::Timewise:
+        return "timewise";
+    case PieceError::Damaged:
+        return "damaged";
+    case PieceError::TooDeep:
+        return "nested too deep";
+    case PieceError::NoNotes:
+        return "no notes";
+    case PieceError::BadArchive:
+        return "bad archive";
+    }
+    return "unknown";
+}
+
+const char* nameOf(LeftOut what)
+{
+    switch (what) {
+    case LeftOut::GraceNotes:
+        return "grace notes";
+    case LeftOut::Ornaments:
+        return "ornaments";
+    case LeftOut::Lyrics:
+        return "lyrics";
+    case LeftOut::MoreStaves:
+        return "more staves";
+    case LeftOut::MoreParts:
+        return "more parts";
+    case LeftOut::MoreVoices:
+        return "more voices";
+    case LeftOut::Repeats:
+        return "repeats";
+    case LeftOut::UnreadLengths:
+        return "unread lengths";
+    case LeftOut::DoubleAccidentals:
+        return "double accidentals";
+    case LeftOut::TiesAcrossVoices:
+        return "ties across voices";
+    case LeftOut::OutOfRange:
+        return "notes out of range";
+    }
+    return "unknown";
+}
+
 PieceReading readPiece(std::string_view bytes)
 {
     if (bytes.size() > LargestPieceBytes)
         return { std::nullopt, PieceError::TooLarge, {} };
+    if (bytes.starts_with("MThd"))
+        return readMidiPiece(bytes);
     std::string inflated;
     if (bytes.starts_with("PK\x03\x04")) {
         ArchiveReading archive = scoreOfArchive(bytes);
@@ -641,6 +801,16 @@ PieceReading readPiece(std::string_view bytes)
     if (auto* failure = std::get_if<Failure>(&read))
         return { std::nullopt, failure->error, failure->detail };
     return { std::move(std::get<Piece>(read)), PieceError::None, {} };
+}
+
+std::optional<std::string> musicXmlOf(std::string_view bytes)
+{
+    if (!bytes.starts_with("PK\x03\x04"))
+        return std::string(bytes);
+    ArchiveReading archive = scoreOfArchive(bytes);
+    if (archive.error != PieceError::None)
+        return std::nullopt;
+    return std::move(archive.bytes);
 }
 
 PieceReading readPieceFile(const std::string& path)
@@ -816,11 +986,14 @@ std::string writeMusicXml(const Piece& piece)
                     if (n > 0)
                         xml.writeEmptyElement("chord");
                     bool tieStop = false;
+                    const bool tieStart = event.isTied(n);
                     if (event.isRest()) {
                         xml.writeEmptyElement("rest");
                     } else {
                         const WrittenNote& note = event.notes[n];
-                        tieStop = previous && previous->tiedToNext && std::ranges::find(previous->notes, note) != previous->notes.end();
+                        if (previous)
+                            for (std::size_t k = 0; k < previous->notes.size(); ++k)
+                                tieStop |= previous->isTied(k) && previous->notes[k].midi() == note.midi();
                         xml.writeStartElement("pitch");
                         xml.writeTextElement("step", QString(QChar("CDEFGAB"[note.letter])));
                         if (note.alter != 0)
@@ -834,7 +1007,7 @@ std::string writeMusicXml(const Piece& piece)
                         xml.writeAttribute("type", "stop");
                         xml.writeEndElement();
                     }
-                    if (event.tiedToNext) {
+                    if (tieStart) {
                         xml.writeStartElement("tie");
                         xml.writeAttribute("type", "start");
                         xml.writeEndElement();
@@ -843,22 +1016,22 @@ std::string writeMusicXml(const Piece& piece)
                     xml.writeTextElement("type", TypeNames[static_cast<std::size_t>(event.duration.value)]);
                     for (int dot = 0; dot < event.duration.dots; ++dot)
                         xml.writeEmptyElement("dot");
-                    if (event.duration.triplet) {
+                    if (!event.duration.tuplet.isNone()) {
                         xml.writeStartElement("time-modification");
-                        xml.writeTextElement("actual-notes", "3");
-                        xml.writeTextElement("normal-notes", "2");
+                        xml.writeTextElement("actual-notes", QString::number(event.duration.tuplet.actual));
+                        xml.writeTextElement("normal-notes", QString::number(event.duration.tuplet.normal));
                         xml.writeEndElement();
                     }
                     if (staves > 1)
                         xml.writeTextElement("staff", QString::number(voice.staff + 1));
-                    if (tieStop || event.tiedToNext) {
+                    if (tieStop || tieStart) {
                         xml.writeStartElement("notations");
                         if (tieStop) {
                             xml.writeStartElement("tied");
                             xml.writeAttribute("type", "stop");
                             xml.writeEndElement();
                         }
-                        if (event.tiedToNext) {
+                        if (tieStart) {
                             xml.writeStartElement("tied");
                             xml.writeAttribute("type", "start");
                             xml.writeEndElement();

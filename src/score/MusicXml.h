@@ -25,8 +25,10 @@ enum class LeftOut {
     MoreParts, // parts after the first
     MoreVoices, // a third voice or more on a staff
     Repeats, // played once, as written
-    UnreadLengths, // a tuplet other than a triplet, or a length no note value has
+    UnreadLengths, // a length no sum of note values makes (shorter than a 128th, say)
     DoubleAccidentals, // respelled as the same key with one sign or none
+    TiesAcrossVoices, // a tie from another voice or an earlier note: the note is struck again
+    OutOfRange, // notes below C0 (MIDI 0 to 11) or above G9
 };
 
 enum class PieceError {
@@ -60,9 +62,18 @@ struct PieceReading {
 inline constexpr std::size_t LargestPieceBytes = 32u << 20;
 inline constexpr int MostPieceMeasures = 5000;
 
-// A file's bytes, plain MusicXML or compressed (told apart by their start).
+// Plain English words for the log and the command line: "timewise",
+// "more voices". The windows say them in the user's language.
+const char* nameOf(PieceError error);
+const char* nameOf(LeftOut what);
+
+// A file's bytes, plain MusicXML, compressed, or a MIDI file (see
+// MidiFile.h), told apart by their start.
 PieceReading readPiece(std::string_view bytes);
 PieceReading readPieceFile(const std::string& path);
+// The MusicXML text of a file's bytes: themselves, or an archive's score;
+// nothing when the archive is damaged.
+std::optional<std::string> musicXmlOf(std::string_view bytes);
 
 // Partwise MusicXML of one part, with its measures' changes, its title,
 // composer and tempo (what is left out plays no part).

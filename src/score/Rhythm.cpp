@@ -32,7 +32,7 @@ RhythmBar parseCell(std::string_view text)
             if (word[at] == '.')
                 ++beat.duration.dots;
             else if (word[at] == '3')
-                beat.duration.triplet = true;
+                beat.duration.tuplet = Triplet;
         }
         cell.push_back(beat);
     }
@@ -103,7 +103,7 @@ bool fitsAt(const RhythmBar& cell, const TimeSignature& time, Fraction start)
     if (time == TimeSignature { 4, 4 } && start < Fraction(1, 2) && end > Fraction(1, 2))
         return start == Fraction(0) && end == Fraction(1) && cell.size() == 1;
     // A dotted half starts a bar, or in 12/8 either half of it.
-    if (cell.size() == 1 && cell.front().duration == Duration { NoteValue::Half, 1, false })
+    if (cell.size() == 1 && cell.front().duration == Duration { NoteValue::Half, 1, {} })
         return time.isCompound() ? (start / Fraction(3, 4)).denominator() == 1 : start == Fraction(0);
     return true;
 }
@@ -165,7 +165,7 @@ std::vector<RhythmBar> makeRhythm(int level, TimeSignature time, int bars, std::
                 continue;
             const RhythmBar& cell = cellOf(entry.text);
             // Triplets belong to quarter beats; 7/8's beats are eighths' pairs.
-            if (time.beatType == 8 && std::ranges::any_of(cell, [](const Beat& b) { return b.duration.triplet; }))
+            if (time.beatType == 8 && std::ranges::any_of(cell, [](const Beat& b) { return b.duration.isTriplet(); }))
                 continue;
             // A cell new at this level comes more often, so the level shows.
             consider(cell, 1, entry.weight + (entry.level == level ? 2 : 0));
@@ -197,7 +197,7 @@ std::vector<RhythmBar> makeRhythm(int level, TimeSignature time, int bars, std::
             std::vector<Candidate> found = candidatesAt(beat, start, lastBar);
             if (found.empty()) // never with the tables above; a beat's note keeps the bar whole all the same
                 found.push_back(
-                    { { Beat { beatLengths[beat] == Fraction(3, 8) ? Duration { NoteValue::Quarter, 1, false } : Duration {} } }, 1, 1 });
+                    { { Beat { beatLengths[beat] == Fraction(3, 8) ? Duration { NoteValue::Quarter, 1, {} } : Duration {} } }, 1, 1 });
             std::vector<int> weights;
             for (const Candidate& candidate : found)
                 weights.push_back(candidate.weight);

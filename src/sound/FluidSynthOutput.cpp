@@ -10,14 +10,16 @@
 #include <fluidsynth.h>
 
 #include <algorithm>
-
+#include <cctype>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <limits>
 #include <sstream>
+#include <tuple>
 
 namespace velmora {
 
@@ -100,6 +102,14 @@ MidiResult FluidSynthOutput::open()
     m_sequencer = new_fluid_sequencer2(0);
     if (m_sequencer)
         m_sequencerSynth = fluid_sequencer_register_fluidsynth(m_sequencer, m_synth);
+    // One event for every note handed over: the stream's thread never allocates one.
+    m_event = new_fluid_event();
+    if (!m_event) {
+        close();
+        return MidiNoMemory;
+    }
+    fluid_event_set_source(m_event, -1);
+    fluid_event_set_dest(m_event, m_sequencerSynth);
     const auto started = std::chrono::steady_clock::now();
     std::string problem = soundFontProblem(m_soundFont);
     if (problem.empty() && fluid_synth_sfload(m_synth, m_soundFont.c_str(), 1) == FLUID_FAILED)
@@ -117,6 +127,12 @@ MidiResult FluidSynthOutput::open()
         m_soundFont = fallback;
     }
     m_loadMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    m_endsPastSample = loadingPlaysPastSampleEnds();
+    for (int channel = 0; channel < fluid_synth_count_midi_channels(m_synth); ++channel)
+        endVoicesAtSampleEnd(channel);
+    m_rate = m_config.sampleRate;
+    m_renderedFrames = 0;
+    findAudibleOnsets();
 
     if (!m_config.drivers.empty() && !openAudio(m_config.drivers)) {
         close();
@@ -197,8 +213,10 @@ bool FluidSynthOutput::sendLater(ShortMessage message, int delayMs)
 {
     if (!m_synth || !m_sequencer || m_sequencerSynth < 0 || (message & 0xF0) != 0x90)
         return false;
-    if (m_driver)
-        return sequence(message, delayMs); // FluidSynth's own driver never rests
+    if (m_driver) { // FluidSynth's own driver never rests; it reports no latency
+        std::lock_guard lock(m_waitingMutex); // the one event is shared
+        return sequence(message, delayMs - static_cast<int>((audibleOnsetUs(message) + 500) / 1000));
+    }
     {
         std::lock_guard lock(m_waitingMutex);
         const WaitingNote note { m_config.clockUs() + std::int64_t(std::max(0, delayMs)) * 1000, message };
@@ -212,35 +230,149 @@ bool FluidSynthOutput::sendLater(ShortMessage message, int delayMs)
     return true;
 }
 
-bool FluidSynthOutput::sequenceWaitingNotes(std::int64_t now, std::int64_t aheadUs)
+bool FluidSynthOutput::renderTimed(
+    std::int64_t heardUs, int frames, float* left, int leftOffset, int leftStep, float* right, int rightOffset, int rightStep)
 {
-    if (!m_notesWaiting.load(std::memory_order_acquire))
-        return false;
-    // Never waits: a caller adding notes right now leaves them for the next period.
-    std::unique_lock lock(m_waitingMutex, std::try_to_lock);
-    if (!lock.owns_lock())
-        return true;
-    // A note whose time passed long ago (the server was away) is not played late.
-    constexpr std::int64_t LatestUs = 50'000;
-    auto note = m_waitingNotes.begin();
-    for (; note != m_waitingNotes.end() && note->dueUs - now <= aheadUs; ++note)
-        if (now - note->dueUs <= LatestUs)
-            sequence(note->message, static_cast<int>(std::max<std::int64_t>(0, (note->dueUs - now + 500) / 1000)));
-    m_waitingNotes.erase(m_waitingNotes.begin(), note);
-    m_notesWaiting.store(!m_waitingNotes.empty(), std::memory_order_release);
-    return !m_waitingNotes.empty();
+    // The notes that start in these frames, at their frames; a few at most.
+    struct Start {
+        int at;
+        ShortMessage message;
+    };
+    std::array<Start, 16> starts {};
+    std::size_t count = 0;
+    bool waiting = false;
+    if (m_notesWaiting.load(std::memory_order_acquire)) {
+        // Never waits: a caller adding notes right now leaves them for the next period.
+        std::unique_lock lock(m_waitingMutex, std::try_to_lock);
+        waiting = !lock.owns_lock();
+        if (lock.owns_lock()) {
+            constexpr std::int64_t Block = 64; // FluidSynth's: a note-on takes effect where one starts
+            constexpr std::int64_t LatestUs = 50'000; // a note whose time passed long ago (the server was away) is not played late
+            const double framesPerUs = m_rate.load(std::memory_order_relaxed) / 1e6;
+            const auto end = static_cast<std::int64_t>(m_renderedFrames) + frames;
+            for (WaitingNote& note : m_waitingNotes) {
+                const std::int64_t startUs = note.dueUs - audibleOnsetUs(note.message);
+                const auto frame
+                    = static_cast<std::int64_t>(m_renderedFrames) + std::llround(static_cast<double>(startUs - heardUs) * framesPerUs);
+                const std::int64_t block = (frame + Block / 2) / Block * Block;
+                if (block >= end || count == starts.size()) {
+                    // In time order: none after it starts here (a later note's longer onset could, by a few ms).
+                    if (startUs - heardUs > static_cast<std::int64_t>(static_cast<double>(frames) / framesPerUs) + LatestUs)
+                        break;
+                    continue;
+                }
+                if (heardUs - startUs <= LatestUs)
+                    starts[count++] = { static_cast<int>(std::max<std::int64_t>(0, block - static_cast<std::int64_t>(m_renderedFrames))),
+                        note.message };
+                note.message = 0; // taken
+            }
+            m_waitingNotes.erase(
+                std::remove_if(m_waitingNotes.begin(), m_waitingNotes.end(), [](const WaitingNote& n) { return n.message == 0; }),
+                m_waitingNotes.end());
+            m_notesWaiting.store(!m_waitingNotes.empty(), std::memory_order_release);
+            waiting = !m_waitingNotes.empty();
+        }
+    }
+    std::sort(
+        starts.begin(), starts.begin() + static_cast<std::ptrdiff_t>(count), [](const Start& a, const Start& b) { return a.at < b.at; });
+    int done = 0;
+    const auto renderTo = [&](int to) {
+        if (to > done)
+            fluid_synth_write_float(
+                m_synth, to - done, left, leftOffset + done * leftStep, leftStep, right, rightOffset + done * rightStep, rightStep);
+        done = std::max(done, to);
+    };
+    for (std::size_t i = 0; i < count; ++i) {
+        renderTo(starts[i].at);
+        const ShortMessage message = starts[i].message;
+        fluid_synth_noteon(
+            m_synth, static_cast<int>(message & 0x0F), static_cast<int>((message >> 8) & 0x7F), static_cast<int>((message >> 16) & 0x7F));
+    }
+    renderTo(frames);
+    m_renderedFrames += static_cast<std::uint64_t>(frames);
+    return waiting;
+}
+
+void FluidSynthOutput::findAudibleOnsets()
+{
+    // Each sound rendered alone from a block's start, before any stream plays
+    // the synth. Its onset is where it first reaches a tenth of its peak
+    // (-20 dB): where a click is heard against its own loudness, whatever its velocity.
+    constexpr int Frames = 4800; // 100 ms at 48 kHz, a whole number of blocks; a click peaks within a few ms
+    std::vector<float> left(Frames), right(Frames);
+    m_onsetCount = 0;
+    for (const ShortMessage sound : m_config.timedSounds) {
+        if (m_onsetCount == m_onsets.size() || (sound & 0xF0) != 0x90)
+            continue;
+        fluid_synth_noteon(m_synth, static_cast<int>(sound & 0x0F), static_cast<int>((sound >> 8) & 0x7F),
+            std::max(1, static_cast<int>((sound >> 16) & 0x7F)));
+        fluid_synth_write_float(m_synth, Frames, left.data(), 0, 1, right.data(), 0, 1);
+        fluid_synth_all_sounds_off(m_synth, -1);
+        m_renderedFrames += Frames;
+        float peak = 0;
+        for (int i = 0; i < Frames; ++i)
+            peak = std::max({ peak, std::abs(left[static_cast<std::size_t>(i)]), std::abs(right[static_cast<std::size_t>(i)]) });
+        if (peak <= 0)
+            continue; // no sound in this soundfont: nothing to time
+        int onset = 0;
+        while (std::max(std::abs(left[static_cast<std::size_t>(onset)]), std::abs(right[static_cast<std::size_t>(onset)])) < peak / 10)
+            ++onset;
+        m_onsets[m_onsetCount++] = { sound & 0x7FFF, static_cast<std::int64_t>(std::llround(onset * 1e6 / m_rate.load())) };
+    }
+}
+
+std::int64_t FluidSynthOutput::audibleOnsetUs(ShortMessage message) const
+{
+    for (std::size_t i = 0; i < m_onsetCount; ++i)
+        if (m_onsets[i].sound == (message & 0x7FFF))
+            return m_onsets[i].us;
+    return 0;
+}
+
+double FluidSynthOutput::audibleOnsetMs(ShortMessage message) const { return static_cast<double>(audibleOnsetUs(message)) / 1000.0; }
+
+double FluidSynthOutput::outputLatencyMs() const
+{
+    if (m_jack)
+        return 1000.0 * m_jack->playbackLatencyFrames() / m_jack->sampleRate();
+    if (m_pulse)
+        return m_pulse->latencyMs();
+    return 0;
 }
 
 bool FluidSynthOutput::sequence(ShortMessage message, int delayMs)
 {
-    fluid_event_t* event = new_fluid_event();
-    fluid_event_set_source(event, -1);
-    fluid_event_set_dest(event, m_sequencerSynth);
+    // The sequencer copies the event: the same one serves every note.
     fluid_event_noteon(
-        event, static_cast<int>(message & 0x0F), static_cast<short>((message >> 8) & 0x7F), static_cast<short>((message >> 16) & 0x7F));
-    const bool sent = fluid_sequencer_send_at(m_sequencer, event, static_cast<unsigned int>(std::max(0, delayMs)), 0) == FLUID_OK;
-    delete_fluid_event(event);
-    return sent;
+        m_event, static_cast<int>(message & 0x0F), static_cast<short>((message >> 8) & 0x7F), static_cast<short>((message >> 16) & 0x7F));
+    return fluid_sequencer_send_at(m_sequencer, m_event, static_cast<unsigned int>(std::max(0, delayMs)), 0) == FLUID_OK;
+}
+
+bool FluidSynthOutput::loadingPlaysPastSampleEnds()
+{
+    int dynamic = 0;
+    fluid_settings_getint(m_settings, "synth.dynamic-sample-loading", &dynamic);
+    int major = 0;
+    int minor = 0;
+    int micro = 0;
+    fluid_version(&major, &minor, &micro);
+    // FluidSynth mended it after 2.4.3. The compressed samples of an SF3
+    // file are loaded without those points.
+    std::string extension = std::filesystem::path(m_soundFont).extension().string();
+    std::ranges::transform(extension, extension.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const bool compressed = extension == ".sf3";
+    return dynamic != 0 && !compressed && std::make_tuple(major, minor, micro) <= std::make_tuple(2, 4, 3);
+}
+
+void FluidSynthOutput::endVoicesAtSampleEnd(int channel)
+{
+    // Loaded on its own, a sample's data takes in the 46 points that follow
+    // it in the file (the soundfont standard's zero padding) and the voice
+    // plays them: TimGM6mb has 32 zeros there, then the next sample's start,
+    // heard as a second click some 110 ms after every wood block. A channel's
+    // offset to every sample's end takes them off again.
+    if (m_endsPastSample)
+        fluid_synth_set_gen(m_synth, channel, GEN_ENDADDROFS, -SamplePaddingPoints);
 }
 
 void FluidSynthOutput::cancelLater()
@@ -287,12 +419,9 @@ void FluidSynthOutput::sendFromAnyThread(ShortMessage message)
 bool FluidSynthOutput::openJack()
 {
     auto stream = std::make_unique<JackAudioStream>();
-    const auto render = [](void* context, float* left, float* right, std::uint32_t frames, std::int64_t periodUs) {
-        auto& output = *static_cast<FluidSynthOutput*>(context);
-        // The period's own time: the thread may run a little after it began.
-        const bool notesWait = output.sequenceWaitingNotes(periodUs, HandOverAheadUs);
-        fluid_synth_write_float(output.m_synth, static_cast<int>(frames), left, 0, 1, right, 0, 1);
-        return notesWait; // no rest while notes wait: they are handed over only from a period that renders
+    const auto render = [](void* context, float* left, float* right, std::uint32_t frames, std::int64_t heardUs) {
+        // No rest while notes wait: they start only in a period that renders.
+        return static_cast<FluidSynthOutput*>(context)->renderTimed(heardUs, static_cast<int>(frames), left, 0, 1, right, 0, 1);
     };
     if (!stream->open(render, this, { "velmora", m_config.suspendAfterSilence, m_serverLostHandler }))
         return false;
@@ -304,6 +433,7 @@ bool FluidSynthOutput::openJack()
 #pragma GCC diagnostic pop
         fluid_settings_setnum(m_settings, "synth.sample-rate", stream->sampleRate());
     }
+    m_rate = stream->sampleRate();
     m_jack = std::move(stream);
     m_jack->setStayInGraph(m_keepReady);
     return true;
@@ -312,14 +442,11 @@ bool FluidSynthOutput::openJack()
 bool FluidSynthOutput::openPulse()
 {
     auto stream = std::make_unique<PulseAudioStream>();
-    const auto render = [](void* context, float* interleaved, std::uint32_t frames) {
-        auto& output = *static_cast<FluidSynthOutput*>(context);
-        // All at once: what is rendered here plays after the stream's buffer,
-        // longer once it has filled, so the time of rendering is no measure
-        // of a later note's. A buffer drained to nothing is the one way this
-        // stream's clock falls behind, and it does not happen in playing.
-        output.sequenceWaitingNotes(output.m_config.clockUs(), std::numeric_limits<std::int64_t>::max());
-        fluid_synth_write_float(output.m_synth, static_cast<int>(frames), interleaved, 0, 2, interleaved, 1, 2);
+    const auto render = [](void* context, float* interleaved, std::uint32_t frames, std::int64_t heardUs) {
+        // What is rendered here plays after the stream's buffer, longer once
+        // it has filled: the server's latency, read at each buffer, says when.
+        return static_cast<FluidSynthOutput*>(context)->renderTimed(
+            heardUs, static_cast<int>(frames), interleaved, 0, 2, interleaved, 1, 2);
     };
     const auto bufferFrames = static_cast<std::uint32_t>(m_config.periodSize * m_config.periods);
     if (!stream->open(render, this, { m_config.sampleRate, bufferFrames, m_config.suspendAfterSilence, m_serverLostHandler }))
@@ -341,6 +468,9 @@ void FluidSynthOutput::close()
     if (m_sequencer)
         delete_fluid_sequencer(m_sequencer);
     m_sequencer = nullptr;
+    if (m_event)
+        delete_fluid_event(m_event);
+    m_event = nullptr;
     m_sequencerSynth = -1;
     if (m_synth)
         delete_fluid_synth(m_synth);
@@ -372,6 +502,8 @@ void FluidSynthOutput::send(ShortMessage message)
         break;
     case 0xB0:
         fluid_synth_cc(m_synth, channel, data1, data2);
+        if (data1 == 121) // resetting the controllers clears the channel's offsets too
+            endVoicesAtSampleEnd(channel);
         break;
     case 0xC0:
         fluid_synth_program_change(m_synth, channel, data1);
@@ -396,6 +528,8 @@ std::string FluidSynthOutput::describe() const
     text << "embedded synth: " << (m_synth ? "open" : "closed") << ", soundfont " << m_soundFont;
     if (!m_driverName.empty())
         text << ", audio driver " << m_driverName << ", buffering " << m_bufferingMs << " ms";
+    if (m_onsetCount > 0)
+        text << ", click heard " << audibleOnsetMs(m_onsets[0].sound) << " ms after its start";
     return text.str();
 }
 
@@ -418,10 +552,8 @@ void FluidSynthOutput::expectNotes()
 
 void FluidSynthOutput::render(float* left, float* right, int frames)
 {
-    if (m_synth && !m_driver && !m_jack && !m_pulse) {
-        sequenceWaitingNotes(m_config.clockUs(), HandOverAheadUs);
-        fluid_synth_write_float(m_synth, frames, left, 0, 1, right, 0, 1);
-    }
+    if (m_synth && !m_driver && !m_jack && !m_pulse)
+        renderTimed(m_config.clockUs(), frames, left, 0, 1, right, 0, 1); // heard as it is rendered
 }
 
 std::unique_ptr<Microphone> FluidSynthOutput::makeMicrophone()

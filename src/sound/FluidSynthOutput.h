@@ -6,6 +6,7 @@
 #include "MidiInput.h"
 #include "MidiOutput.h"
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -19,6 +20,7 @@ struct _fluid_hashtable_t;
 struct _fluid_sequencer_t;
 struct _fluid_synth_t;
 struct _fluid_audio_driver_t;
+struct _fluid_event_t;
 
 namespace velmora {
 
@@ -37,6 +39,9 @@ struct FluidSynthConfig {
     std::chrono::milliseconds suspendAfterSilence { 10000 };
     // The monotonic clock in microseconds, which sendLater()'s delays count on.
     std::function<std::int64_t()> clockUs = monotonicMicroseconds;
+    // Sounds whose audible onset is found as the soundfont loads (the
+    // metronome's wood blocks), so that sendLater() puts that onset on time.
+    std::vector<ShortMessage> timedSounds { makeShortMessage(0x99, 76, 100), makeShortMessage(0x99, 77, 100) };
 };
 
 class JackAudioStream;
@@ -64,16 +69,17 @@ public:
     // (a server rejoined) or the synth closing waits for such calls to end.
     bool playsFromAnyThread() const override { return true; }
     void sendFromAnyThread(ShortMessage message) override;
-    // Through FluidSynth's sequencer, timed by the samples the synth renders.
-    // That clock stands still while the stream rests, and on JACK it falls
-    // behind when the server skips a period of ours. So a note is handed to
-    // the sequencer from a period the stream renders, its delay counted on the
-    // monotonic clock from the call: on JACK only shortly before its time
-    // (HandOverAheadUs; the stream does not rest while notes wait), through
-    // PulseAudio at the first period after a rest. A rest, a return to the
-    // server's graph or a lost period before then does not make it late.
+    // The note is heard `delayMs` from the call, on the monotonic clock: the
+    // moment it becomes audible (its onset, found as the soundfont loads, for
+    // the timed sounds) reaches the speakers then, the output's latency as its
+    // server reports it counted in. Each period the stream renders anchors its
+    // frames to the monotonic clock afresh, and a note starts in the period
+    // that puts it on time, in the synth's 64-frame block nearest to it: the
+    // audio clock running apart from the monotonic one, a rest, a return to
+    // the server's graph or a period the server skipped never make it late.
+    // (The stream does not rest while notes wait.) FluidSynth's own drivers
+    // go through its sequencer, on the synth's sample clock.
     bool sendLater(ShortMessage message, int delayMs) override;
-    static constexpr std::int64_t HandOverAheadUs = 100'000;
     void cancelLater() override;
     void reset() override;
     std::string describe() const override;
@@ -88,6 +94,10 @@ public:
     void render(float* left, float* right, int frames);
     const std::string& driverName() const { return m_driverName; }
     double bufferingMs() const { return m_bufferingMs; }
+    // The latency the server last reported from the synth to the speakers (0 offline).
+    double outputLatencyMs() const override;
+    // From a timed sound's note-on to where it becomes audible (a tenth of its peak); 0 for other notes.
+    double audibleOnsetMs(ShortMessage message) const;
     double soundFontLoadMs() const { return m_loadMs; }
     // The JACK stream when the synth plays through JACK, else null.
     const JackAudioStream* jackStream() const { return m_jack.get(); }
@@ -100,10 +110,18 @@ public:
 
 private:
     bool openJack();
-    // The stream's thread, before each period it renders (`now` its time):
-    // hands over the notes due within `aheadUs`; true while others wait.
-    bool sequenceWaitingNotes(std::int64_t now, std::int64_t aheadUs);
+    // The stream's thread: renders `frames`, the first heard at `heardUs`,
+    // starting each note due in them; true while others wait.
+    bool renderTimed(
+        std::int64_t heardUs, int frames, float* left, int leftOffset, int leftStep, float* right, int rightOffset, int rightStep);
+    void findAudibleOnsets();
+    std::int64_t audibleOnsetUs(ShortMessage message) const;
     bool sequence(ShortMessage message, int delayMs);
+    // Whether this FluidSynth, loading samples as they are needed, plays on
+    // past each sample's end; if so, a channel's voices are made to end there.
+    bool loadingPlaysPastSampleEnds();
+    void endVoicesAtSampleEnd(int channel);
+    static constexpr int SamplePaddingPoints = 46;
     bool openPulse();
     // Plays through the first of these drivers that opens.
     bool openAudio(const std::vector<std::string>& drivers);
@@ -114,6 +132,8 @@ private:
     _fluid_audio_driver_t* m_driver = nullptr;
     _fluid_sequencer_t* m_sequencer = nullptr; // runs on the synth's own sample clock
     short m_sequencerSynth = -1;
+    _fluid_event_t* m_event = nullptr; // reused for each note handed to the sequencer
+    bool m_endsPastSample = false;
     // Our own streams, in place of FluidSynth's drivers for these two servers:
     // they rest in silence.
     std::unique_ptr<JackAudioStream> m_jack;
@@ -133,6 +153,14 @@ private:
     std::mutex m_waitingMutex;
     std::vector<WaitingNote> m_waitingNotes;
     std::atomic<bool> m_notesWaiting { false };
+    std::atomic<double> m_rate { 48000.0 }; // the synth's sample rate, the server's when it plays through JACK
+    std::uint64_t m_renderedFrames = 0; // by the synth since it opened: its blocks start at multiples of 64
+    struct AudibleOnset {
+        ShortMessage sound; // status and note
+        std::int64_t us;
+    };
+    std::array<AudibleOnset, 8> m_onsets {};
+    std::size_t m_onsetCount = 0;
     bool m_audioLost = false; // its server went away; played through again once back
     // Before the synth or its JACK stream changes: no call from another thread
     // uses them until letOtherThreadsIn().

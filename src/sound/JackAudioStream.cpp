@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "JackAudioStream.h"
 
-#include "JackClock.h"
-
 #include <algorithm>
 #include <cerrno>
 
@@ -104,7 +102,7 @@ bool JackAudioStream::activate()
     m_threadNamed = false; // JACK starts a new thread for the client
     m_connected = false;
     m_connectionsSeen = false;
-    m_jackToMonotonicUs = jackToMonotonicOffset();
+    m_jackToMonotonic.reset(jackToMonotonicOffset());
     if (jack_activate(m_client) != 0)
         return false;
     m_outOfGraph = false;
@@ -200,17 +198,18 @@ int JackAudioStream::process(jack_nframes_t frames, void* self)
         pthread_setname_np(pthread_self(), "velmora-audio");
         stream.m_threadNamed = true;
     }
-    // When this period began, on JACK's clock.
-    const auto periodUs = static_cast<std::int64_t>(jack_frames_to_time(stream.m_client, jack_last_frame_time(stream.m_client)));
+    // When this period began, on the monotonic clock.
+    const jack_nframes_t periodFrame = jack_last_frame_time(stream.m_client);
+    const std::int64_t jackToMonotonicUs = stream.m_jackToMonotonic.refresh();
+    const auto periodUs = static_cast<std::int64_t>(jack_frames_to_time(stream.m_client, periodFrame)) + jackToMonotonicUs;
     // The microphone first: it is heard whether or not the synth sounds.
     stream.m_microphoneBusy.store(true, std::memory_order_seq_cst);
     if (SampleRing* ring = stream.m_microphoneRing.load(std::memory_order_seq_cst)) {
         // The period's first frame as it reached the system's input.
         jack_latency_range_t latency {};
         jack_port_get_latency_range(stream.m_microphonePort, JackCaptureLatency, &latency);
-        stream.m_captureClock.anchor(stream.m_microphoneFrames,
-            periodUs + stream.m_jackToMonotonicUs.load(std::memory_order_relaxed)
-                - static_cast<std::int64_t>(latency.max * 1e6 / stream.m_sampleRate));
+        stream.m_captureClock.anchor(
+            stream.m_microphoneFrames, periodUs - static_cast<std::int64_t>(latency.max * 1e6 / stream.m_sampleRate));
         stream.m_microphoneFrames += frames;
         ring->write(static_cast<const float*>(jack_port_get_buffer(stream.m_microphonePort, frames)), frames);
         stream.m_microphoneArrived();
@@ -233,8 +232,13 @@ int JackAudioStream::process(jack_nframes_t frames, void* self)
         std::fill_n(right, frames, 0.0f);
         return 0;
     }
-    const bool soundToCome
-        = stream.m_render(stream.m_context, left, right, frames, periodUs + stream.m_jackToMonotonicUs.load(std::memory_order_relaxed));
+    // What is written now reaches the speakers after the playback latency,
+    // which changes with the connections (another client between us and them).
+    jack_latency_range_t latency {};
+    jack_port_get_latency_range(stream.m_ports[0], JackPlaybackLatency, &latency);
+    stream.m_playbackLatency.store(latency.max, std::memory_order_relaxed);
+    const auto heardUs = static_cast<std::int64_t>(jack_frames_to_time(stream.m_client, periodFrame + latency.max)) + jackToMonotonicUs;
+    const bool soundToCome = stream.m_render(stream.m_context, left, right, frames, heardUs);
 
     const std::uint64_t sounding = SilenceWatch::soundingFrames(left, right, frames, 1);
     stream.m_soundingFrames.fetch_add(sounding, std::memory_order_relaxed);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "CaptureClock.h"
+#include "JackClock.h"
 #include "SampleRing.h"
 #include "SilenceWatch.h"
 
@@ -26,10 +27,12 @@ namespace velmora {
 class JackAudioStream {
 public:
     // Called on JACK's real-time thread: writes all `frames` samples of each
-    // channel. `periodUs`: when the period began, in monotonic microseconds.
+    // channel. `heardUs`: when the period's first frame reaches the speakers
+    // (the period's start plus the playback latency the server reports for
+    // our ports), in monotonic microseconds, read afresh every period.
     // True when sound is still to come (scheduled): the stream does not rest
     // on this period's silence.
-    using Render = bool (*)(void* context, float* left, float* right, std::uint32_t frames, std::int64_t periodUs);
+    using Render = bool (*)(void* context, float* left, float* right, std::uint32_t frames, std::int64_t heardUs);
 
     struct Config {
         std::string clientName = "velmora";
@@ -73,6 +76,8 @@ public:
     std::uint64_t soundStartedAt() const { return m_soundStartedAt.load(); }
     double sampleRate() const { return m_sampleRate; }
     std::uint32_t periodFrames() const { return m_periodFrames; }
+    // What the server last reported from our ports to the speakers, in frames.
+    std::uint32_t playbackLatencyFrames() const { return m_playbackLatency.load(std::memory_order_relaxed); }
     // The full names of the stream's two ports.
     std::vector<std::string> portNames() const;
 
@@ -130,7 +135,8 @@ private:
     jack_port_t* m_microphonePort = nullptr;
     CaptureClock m_captureClock;
     std::uint64_t m_microphoneFrames = 0; // JACK's thread: frames heard since the microphone opened
-    std::atomic<std::int64_t> m_jackToMonotonicUs { 0 }; // set each time the stream joins the graph
+    JackClockOffset m_jackToMonotonic; // read again every period
+    std::atomic<std::uint32_t> m_playbackLatency { 0 };
     std::atomic<SampleRing*> m_microphoneRing { nullptr };
     std::atomic<bool> m_microphoneBusy { false }; // JACK's thread is writing into the ring
     std::function<void()> m_microphoneArrived;

@@ -72,7 +72,11 @@ bool PulseAudioStream::open(Render render, void* context, Config config)
         m_buffer.resize(std::size_t(config.bufferFrames) * 2 * 4);
         pa_stream_set_state_callback(m_stream, &PulseAudioStream::streamChanged, this);
         pa_stream_set_write_callback(m_stream, &PulseAudioStream::writeRequested, this);
-        ready = pa_stream_connect_playback(m_stream, nullptr, &buffer, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr) == 0
+        // Timing reports kept up to date: each buffer's time at the speakers is known.
+        const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY | PA_STREAM_AUTO_TIMING_UPDATE);
+        m_sampleRate = config.sampleRate;
+        m_heardKnown = false;
+        ready = pa_stream_connect_playback(m_stream, nullptr, &buffer, flags, nullptr, nullptr) == 0
             && pulse::waitForStream(m_loop, m_stream);
         if (ready)
             if (const pa_buffer_attr* granted = pa_stream_get_buffer_attr(m_stream))
@@ -147,6 +151,34 @@ void PulseAudioStream::noticeServerGone()
         m_onServerGone();
 }
 
+std::int64_t PulseAudioStream::heardAtUs(pa_stream* stream)
+{
+    // From the server's last timing report, as it was when made: the frames
+    // between its read index and our write index play after the sink's own
+    // delay, from the report's time on if the stream is playing (the sink
+    // reads at the card's pace), else from now (it waits for us, corked or
+    // refilling). Not the interpolated latency: after an uncork that runs
+    // ahead of the sink and reads nought for seconds.
+    const std::int64_t now = steadyNowNs() / 1000;
+    const pa_timing_info* timing = pa_stream_get_timing_info(stream);
+    if (timing && !timing->write_index_corrupt && !timing->read_index_corrupt) {
+        const std::int64_t wallNowUs
+            = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+        const std::int64_t reportUs
+            = static_cast<std::int64_t>(timing->timestamp.tv_sec) * 1'000'000 + timing->timestamp.tv_usec - wallNowUs + now;
+        const auto bufferedUs = static_cast<std::int64_t>(
+            static_cast<double>(timing->write_index - timing->read_index) * 1e6 / (m_sampleRate * 2 * sizeof(float)));
+        const std::int64_t heard = (timing->playing ? reportUs : now) + static_cast<std::int64_t>(timing->sink_usec) + bufferedUs;
+        m_latencyUs.store(heard - now, std::memory_order_relaxed);
+        m_heardUs = heard;
+    } else if (!m_heardKnown) {
+        // No timing yet: it plays after the buffer the server was asked to keep.
+        m_heardUs = now + static_cast<std::int64_t>(m_bufferingMs * 1000);
+    }
+    m_heardKnown = true; // without a report, the frames written since the last keep the time
+    return m_heardUs;
+}
+
 void PulseAudioStream::writeRequested(pa_stream* stream, std::size_t bytes, void* self)
 {
     auto& audio = *static_cast<PulseAudioStream*>(self);
@@ -154,7 +186,8 @@ void PulseAudioStream::writeRequested(pa_stream* stream, std::size_t bytes, void
     while (bytes >= frameBytes) {
         const std::size_t frames = std::min(bytes / frameBytes, audio.m_buffer.size() / 2);
         float* samples = audio.m_buffer.data();
-        audio.m_render(audio.m_renderContext, samples, static_cast<std::uint32_t>(frames));
+        const bool soundToCome
+            = audio.m_render(audio.m_renderContext, samples, static_cast<std::uint32_t>(frames), audio.heardAtUs(stream));
         const std::uint64_t sounding = SilenceWatch::soundingFrames(samples, samples + 1, frames, 2);
         const bool silent = sounding == 0;
         if (!silent && audio.m_wasSilent)
@@ -162,6 +195,7 @@ void PulseAudioStream::writeRequested(pa_stream* stream, std::size_t bytes, void
         audio.m_soundingFrames.fetch_add(sounding, std::memory_order_relaxed);
         audio.m_wasSilent = silent;
         pa_stream_write(stream, samples, frames * frameBytes, nullptr, 0, PA_SEEK_RELATIVE);
+        audio.m_heardUs += static_cast<std::int64_t>(static_cast<double>(frames) * 1e6 / audio.m_sampleRate);
         audio.m_buffers.fetch_add(1, std::memory_order_relaxed);
         bytes -= frames * frameBytes;
         if (bytes < frameBytes) {
@@ -169,9 +203,10 @@ void PulseAudioStream::writeRequested(pa_stream* stream, std::size_t bytes, void
             bytes = more == static_cast<std::size_t>(-1) ? 0 : more; // -1: the stream failed
         }
         // Corked from here, on the stream's own thread: the server stops asking.
-        if (audio.m_silence.rendered(silent, static_cast<std::uint32_t>(frames)) && audio.m_silence.beginRest()) {
+        if (audio.m_silence.rendered(silent && !soundToCome, static_cast<std::uint32_t>(frames)) && audio.m_silence.beginRest()) {
             if (!setCorked(stream, true))
                 audio.m_silence.endRest();
+            audio.m_heardKnown = false; // uncorked, it starts from an empty buffer
             return;
         }
     }

@@ -23,7 +23,12 @@ namespace velmora {
 class PulseAudioStream {
 public:
     // Called on the stream's thread: fill `frames` interleaved stereo frames.
-    using Render = void (*)(void* context, float* interleaved, std::uint32_t frames);
+    // `heardUs`: when the first of them reaches the speakers, on the monotonic
+    // clock, from the server's latest timing report at every buffer (what it
+    // holds of ours and the sink's own delay).
+    // True when sound is still to come (scheduled): the stream is not corked
+    // on this buffer's silence.
+    using Render = bool (*)(void* context, float* interleaved, std::uint32_t frames, std::int64_t heardUs);
 
     struct Config {
         double sampleRate = 48000.0;
@@ -56,6 +61,8 @@ public:
     // Frames handed to the server with sound in them (any sample not zero).
     std::uint64_t soundingFrames() const { return m_soundingFrames.load(std::memory_order_relaxed); }
     double bufferingMs() const { return m_bufferingMs; }
+    // From a frame written to its reaching the speakers, at the last buffer the server asked for, by its report.
+    double latencyMs() const { return static_cast<double>(m_latencyUs.load(std::memory_order_relaxed)) / 1000.0; }
     // The server went away under the stream; it never plays again.
     bool hasLostServer() const { return m_serverGone.load(); }
 
@@ -63,6 +70,7 @@ private:
     static void contextChanged(pa_context* context, void* self);
     static void streamChanged(pa_stream* stream, void* self);
     static void writeRequested(pa_stream* stream, std::size_t bytes, void* self);
+    std::int64_t heardAtUs(pa_stream* stream); // the stream's thread: of the next frame written
     bool waitUntilReady();
     void noticeServerGone();
 
@@ -78,6 +86,10 @@ private:
     std::atomic<std::uint64_t> m_buffers { 0 };
     std::atomic<std::int64_t> m_soundStartedAt { 0 };
     std::atomic<std::uint64_t> m_soundingFrames { 0 };
+    std::atomic<std::int64_t> m_latencyUs { 0 };
+    std::int64_t m_heardUs = 0; // the stream's thread: when the next frame written is heard
+    bool m_heardKnown = false;
+    double m_sampleRate = 48000.0;
     std::atomic<bool> m_ready { false }; // open and playing; a failure from now on is a lost server
     std::atomic<bool> m_serverGone { false };
     std::function<void()> m_onServerGone;

@@ -72,25 +72,32 @@ void StudioController::press(int midiNote, std::optional<std::int64_t> playedAtM
 {
     m_sound.noteOn(midiNote); // heard before anything is judged or drawn
     m_held.insert(midiNote);
-    judge(midiNote, playedAtMs);
+    judge(midiNote, true, playedAtMs);
 }
 
-void StudioController::release(int midiNote, std::optional<std::int64_t> releasedAtMs)
+void StudioController::release(int midiNote, std::optional<std::int64_t> releasedAtMs) { lift(midiNote, true, releasedAtMs); }
+
+void StudioController::lift(int midiNote, bool sounded, std::optional<std::int64_t> releasedAtMs)
 {
     if (auto* timed = std::get_if<StudioPageInTime>(&m_mode))
-        timed->page->release(midiNote, releasedAtMs.value_or(m_clock.nowMs()) - m_inTimeSettings.inputLagMs);
+        timed->page->release(midiNote, heardAt(sounded, releasedAtMs) - m_inTimeSettings.inputLagMs);
     if (m_held.erase(midiNote) && onChanged)
         onChanged();
+}
+
+std::int64_t StudioController::heardAt(bool sounded, std::optional<std::int64_t> playedAtMs) const
+{
+    return playedAtMs.value_or(m_clock.nowMs()) + (sounded ? m_sound.heardAfterMs() : 0);
 }
 
 void StudioController::playFromKeyboard(int midiNote, bool down, std::optional<std::int64_t> playedAtMs)
 {
     if (!down) {
-        release(midiNote, playedAtMs);
+        lift(midiNote, m_keyboardSounded, playedAtMs);
         return;
     }
     m_held.insert(midiNote);
-    judge(midiNote, playedAtMs);
+    judge(midiNote, m_keyboardSounded, playedAtMs);
 }
 
 StudioController::~StudioController() = default;
@@ -261,35 +268,37 @@ void StudioController::endRun()
         onChanged();
 }
 
-void StudioController::judge(int midiNote, std::optional<std::int64_t> playedAtMs)
+void StudioController::judge(int midiNote, bool sounded, std::optional<std::int64_t> playedAtMs)
 {
-    std::visit([&](auto& mode) { press(mode, midiNote, playedAtMs); }, m_mode);
+    // The clicks are heard on their beats: a sounded key is judged, and a tap
+    // measured, where the learner hears it too.
+    std::visit([&](auto& mode) { press(mode, midiNote, sounded, playedAtMs); }, m_mode);
 }
 
-void StudioController::press(StudioCalibration& mode, int, std::optional<std::int64_t> playedAtMs)
+void StudioController::press(StudioCalibration& mode, int, bool sounded, std::optional<std::int64_t> playedAtMs)
 {
-    mode.taps->tap(playedAtMs.value_or(m_clock.nowMs()));
+    mode.taps->tap(heardAt(sounded, playedAtMs));
     if (onChanged)
         onChanged();
 }
 
-void StudioController::press(StudioPageInTime& mode, int midiNote, std::optional<std::int64_t> playedAtMs)
+void StudioController::press(StudioPageInTime& mode, int midiNote, bool sounded, std::optional<std::int64_t> playedAtMs)
 {
     ++m_runKeysPlayed;
     // The lag measured by tapping with the click is the learner's, not early or late.
-    mode.page->press(midiNote, playedAtMs.value_or(m_clock.nowMs()) - m_inTimeSettings.inputLagMs);
+    mode.page->press(midiNote, heardAt(sounded, playedAtMs) - m_inTimeSettings.inputLagMs);
     if (onChanged)
         onChanged();
 }
 
-void StudioController::press(StudioPhraseRun& mode, int midiNote, std::optional<std::int64_t> playedAtMs)
+void StudioController::press(StudioPhraseRun& mode, int midiNote, bool, std::optional<std::int64_t> playedAtMs)
 {
     ++m_runKeysPlayed;
     mode.run->press(midiNote, playedAtMs);
     keepPace(); // ends the run if that was its last note, and tells the window
 }
 
-void StudioController::press(StudioQuestions&, int midiNote, std::optional<std::int64_t> playedAtMs)
+void StudioController::press(StudioQuestions&, int midiNote, bool, std::optional<std::int64_t> playedAtMs)
 {
     // With phrases chosen, keys between runs are heard and judge nothing.
     if (!m_phrases && m_session.press(midiNote, playedAtMs) != StudioSession::Verdict::Pending)
@@ -320,7 +329,7 @@ void StudioController::startInTime(const RunSettings& settings)
     if (m_log)
         for (std::size_t m = 0; m < m_runMusic->measures.size(); ++m)
             std::fprintf(stderr, "velmora: studio measure %zu: %s\n", m + 1, describeMeasure(*m_runMusic, static_cast<int>(m)).c_str());
-    m_runStartedMs = m_clock.nowMs();
+    m_runStartedMs = m_clock.nowMs() + CountInLeadMs;
     m_runRecord.pace = settings.tempo;
     TimingWindows windows;
     windows.goodMs = settings.goodWithinMs;
@@ -502,7 +511,7 @@ const char* pieceErrorText(PieceError error)
         return QT_TRANSLATE_NOOP("velmora::StudioWindow", "The file is too large to be a piece.");
     case PieceError::NotXml:
     case PieceError::NotMusicXml:
-        return QT_TRANSLATE_NOOP("velmora::StudioWindow", "The file is not MusicXML.");
+        return QT_TRANSLATE_NOOP("velmora::StudioWindow", "The file is neither MusicXML nor MIDI.");
     case PieceError::Timewise:
         return QT_TRANSLATE_NOOP("velmora::StudioWindow", "The file is timewise MusicXML; save it as partwise MusicXML and open it again.");
     case PieceError::Damaged:
@@ -539,8 +548,11 @@ StudioController::PieceOpening StudioController::openPiece(const QString& path)
         { LeftOut::MoreParts, QT_TRANSLATE_NOOP("velmora::StudioWindow", "parts after the first") },
         { LeftOut::MoreVoices, QT_TRANSLATE_NOOP("velmora::StudioWindow", "voices after the second on a staff") },
         { LeftOut::Repeats, QT_TRANSLATE_NOOP("velmora::StudioWindow", "repeats (played once)") },
-        { LeftOut::UnreadLengths, QT_TRANSLATE_NOOP("velmora::StudioWindow", "tuplets other than triplets") },
+        { LeftOut::UnreadLengths, QT_TRANSLATE_NOOP("velmora::StudioWindow", "lengths shorter than a 128th") },
         { LeftOut::DoubleAccidentals, QT_TRANSLATE_NOOP("velmora::StudioWindow", "double sharps and flats (written with one sign)") },
+        { LeftOut::TiesAcrossVoices,
+            QT_TRANSLATE_NOOP("velmora::StudioWindow", "ties from another voice or an earlier note (struck again)") },
+        { LeftOut::OutOfRange, QT_TRANSLATE_NOOP("velmora::StudioWindow", "notes below C0 or above G9") },
     };
     for (const auto& [what, text] : names)
         if (piece.leftOut.contains(what))
@@ -685,7 +697,7 @@ StudioView StudioController::view() const
         const double barMs = timed->schedule().endMs / static_cast<double>(std::max(1, bars));
         const int bar = static_cast<int>(std::floor(static_cast<double>(now() - timed->downbeatMs()) / barMs));
         if (bar < 0)
-            view.status = StudioFigures::CountIn { timed->countInBars() + bar + 1, timed->countInBars() };
+            view.status = StudioFigures::CountIn { std::max(1, timed->countInBars() + bar + 1), timed->countInBars() };
         else
             view.status = StudioFigures::InTimeBar { std::min(bar + 1, bars), bars };
         return view;

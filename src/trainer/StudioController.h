@@ -65,6 +65,10 @@ public:
     // A key of a MIDI keyboard: judged, and heard only as the keyboard's own
     // option says. `playedAtMs`: when it was played, on the studio's clock.
     void playFromKeyboard(int midiNote, bool down, std::optional<std::int64_t> playedAtMs = std::nullopt);
+    // The MIDI keyboard's keys are sounded by the program (it has no voice of
+    // its own): the learner hears them after the sound's latency, as the
+    // clicks, and a key in time or a tap is judged where it is heard.
+    void setKeyboardSounded(bool sounded) { m_keyboardSounded = sounded; }
     const std::set<int>& heldKeys() const { return m_held; }
     // A note heard from the learner's instrument is over: shown up, its length not judged.
     void letGoUnjudged(int midiNote)
@@ -77,6 +81,12 @@ public:
     {
         return m_clock.isMonotonicClock() ? practiceTimeOfKeyEvent(stampMs, now()) : std::nullopt;
     }
+
+    // A page in time counts in from this long after it is started: the
+    // sound's stream may first have to join its server's graph again, and
+    // the first click, like every other, is handed to it ahead of its time
+    // (a click due at once sounds up to a period and more late).
+    static constexpr std::int64_t CountInLeadMs = 100;
 
     // A sight-reading run in the studio's key, accidentals and range, on one
     // of its staves; keys played go to it until it ends or is stopped.
@@ -193,7 +203,11 @@ public:
     std::function<void(const RecordedRun&)> onRecordRun;
 
 private:
-    void judge(int midiNote, std::optional<std::int64_t> playedAtMs = std::nullopt);
+    void judge(int midiNote, bool sounded, std::optional<std::int64_t> playedAtMs);
+    void lift(int midiNote, bool sounded, std::optional<std::int64_t> releasedAtMs);
+    // Where a key played at `playedAtMs` (now if not given) is judged: when it is heard, if sounded.
+    std::int64_t heardAt(bool sounded, std::optional<std::int64_t> playedAtMs) const;
+    bool m_keyboardSounded = false;
     void logQuestion() const;
     void keepPace();
     void endRun();
@@ -209,10 +223,10 @@ private:
     void keep(StudioPhraseRun& mode);
     void keep(StudioPageInTime&) { keepTime(); }
     void keep(StudioCalibration&) { keepCalibration(); }
-    void press(StudioQuestions&, int midiNote, std::optional<std::int64_t> playedAtMs);
-    void press(StudioPhraseRun& mode, int midiNote, std::optional<std::int64_t> playedAtMs);
-    void press(StudioPageInTime& mode, int midiNote, std::optional<std::int64_t> playedAtMs);
-    void press(StudioCalibration& mode, int midiNote, std::optional<std::int64_t> playedAtMs);
+    void press(StudioQuestions&, int midiNote, bool sounded, std::optional<std::int64_t> playedAtMs);
+    void press(StudioPhraseRun& mode, int midiNote, bool sounded, std::optional<std::int64_t> playedAtMs);
+    void press(StudioPageInTime& mode, int midiNote, bool sounded, std::optional<std::int64_t> playedAtMs);
+    void press(StudioCalibration& mode, int midiNote, bool sounded, std::optional<std::int64_t> playedAtMs);
     void describeTimedPage(StudioView& view) const;
     const Clock& m_clock;
     Language m_language;

@@ -603,6 +603,7 @@ void Trainer::setSoundKeyboardNotes(bool on)
 void Trainer::updateOutputReadiness()
 {
     m_connection.setSoundOnArrival(m_settings.soundKeyboardNotes && m_output.playsFromAnyThread());
+    m_studio.setKeyboardSounded(m_settings.soundKeyboardNotes);
     m_output.keepReady(m_settings.soundKeyboardNotes && m_input.isOpen() && m_input.connectedThroughJack());
 }
 

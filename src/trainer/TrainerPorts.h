@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <functional>
 
 namespace velmora {
@@ -50,6 +51,7 @@ public:
     void click(bool accented, int volume) override { m_output.send(clickMessage(accented, volume)); }
     bool clickLater(int delayMs, bool accented, int volume) override { return m_output.sendLater(clickMessage(accented, volume), delayMs); }
     void cancelClicks() override { m_output.cancelLater(); }
+    int heardAfterMs() const override { return static_cast<int>(std::lround(m_output.outputLatencyMs())); }
     // Told of every note the program sounds itself, just before it does.
     std::function<void()> beforeNote;
     void resetSound() override { velmora::resetSound(m_output); }

@@ -27,7 +27,8 @@ PiecePanel::PiecePanel(const Language& language, std::vector<LibraryPiece> libra
         m_pieces->addItem(translated("Level %1: %2", "a library piece's level and title").arg(piece.level).arg(piece.title), piece.path);
     auto* open = new QPushButton(translated("&Open piece…"), this);
     open->setObjectName("btOpenPiece");
-    open->setToolTip(translated("A MusicXML file (.musicxml, .mxl or .xml), as notation programs save them (Ctrl+O)"));
+    open->setToolTip(
+        translated("A MusicXML file (.musicxml, .mxl or .xml) or a MIDI file (.mid), as notation programs save them (Ctrl+O)"));
     auto* pieceRow = new QHBoxLayout;
     pieceRow->addWidget(m_pieces, 1);
     pieceRow->addWidget(open);

@@ -388,7 +388,8 @@ namespace {
 bool isPieceFile(const QString& path)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
-    return suffix == QLatin1String("musicxml") || suffix == QLatin1String("mxl") || suffix == QLatin1String("xml");
+    return suffix == QLatin1String("musicxml") || suffix == QLatin1String("mxl") || suffix == QLatin1String("xml")
+        || suffix == QLatin1String("mid") || suffix == QLatin1String("midi");
 }
 
 } // namespace
@@ -420,7 +421,8 @@ void StudioWindow::closePiece()
 
 void StudioWindow::askForPiece()
 {
-    auto* dialog = new QFileDialog(this, translated("Open piece"), QString(), translated("MusicXML files (*.musicxml *.mxl *.xml)"));
+    auto* dialog = new QFileDialog(
+        this, translated("Open piece"), QString(), translated("MusicXML and MIDI files (*.musicxml *.mxl *.xml *.mid *.midi)"));
     dialog->setObjectName("dlgOpenPiece");
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setFileMode(QFileDialog::ExistingFile);

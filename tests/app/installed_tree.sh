@@ -56,6 +56,7 @@ appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" >"$pref
 grep -qE '^(W|E):' "$prefix/appstream.log" && { echo "AppStream warnings:"; cat "$prefix/appstream.log"; status=1; }
 grep -q "^Exec=velmora %f$" "$prefix/share/applications/$id.desktop" || { echo "Exec must name the program, not a path, and take a piece"; status=1; }
 grep -q "^MimeType=.*application/vnd.recordare.musicxml+xml;" "$prefix/share/applications/$id.desktop" || { echo "the entry must open MusicXML"; status=1; }
+grep -q "^MimeType=.*audio/midi;" "$prefix/share/applications/$id.desktop" || { echo "the entry must open MIDI files"; status=1; }
 
 # Started from elsewhere, offscreen, in each language: its document is found
 # (the name comes from the language's translation).

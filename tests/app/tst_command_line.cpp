@@ -3,7 +3,10 @@
 // its option, else its variable, else its default; a bad option stops the
 // program with status 2, a bad variable is said and ignored.
 #include "CommandLine.h"
+#include "ConvertPiece.h"
+#include "MusicXml.h"
 
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QtTest>
 
@@ -104,6 +107,10 @@ private slots:
                                        << ""
                                        << "both"
                                        << "en" << 0;
+        QTest::newRow("--convert without the file to write") << QStringList { "--convert", "song.mid" } << QStringList {} << 2 << ""
+                                                             << ""
+                                                             << "both"
+                                                             << "en" << 0;
         QTest::newRow("--version") << QStringList { "--version" } << QStringList {} << 0 << ""
                                    << ""
                                    << "both"
@@ -145,6 +152,41 @@ private slots:
         QCOMPARE(options.language.code(), language == "zh" ? Language::Chinese.code() : language);
         QCOMPARE(options.warnings.size(), qsizetype(warnings));
         QCOMPARE(options.piece, arguments.value(0).endsWith(".mxl") ? arguments.value(0) : QString());
+    }
+
+    void convertTakesThePieceThenTheFileToWrite()
+    {
+        const CommandLine options = parseCommandLine({ "velmora", "--convert", "song.mid", "song.musicxml" }, {});
+        QVERIFY(!options.exitCode);
+        QCOMPARE(options.convertFrom, QString("song.mid"));
+        QCOMPARE(options.convertTo, QString("song.musicxml"));
+        QVERIFY(options.piece.isEmpty()); // nothing to practise: no window opens
+    }
+
+    // What is written reads back as the piece read; what cannot be read or written says why.
+    void aPieceIsConvertedOrTheReasonSaid()
+    {
+        QTemporaryDir folder;
+        const QString piece = VELMORA_SOURCE_DIR "/assets/pieces/ode-to-joy-both-hands.musicxml";
+        const Conversion done = convertPiece(piece, folder.filePath("out.musicxml"));
+        QCOMPARE(done.exitCode, 0);
+        QVERIFY(done.message.isEmpty());
+        QCOMPARE(
+            readPieceFile(folder.filePath("out.musicxml").toStdString()).piece->music, readPieceFile(piece.toStdString()).piece->music);
+
+        QFile damaged(folder.filePath("damaged.mid"));
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write("MThd\0\0\0\6\0\1\0\2");
+        damaged.close();
+        for (const QString& from : { folder.filePath("missing.musicxml"), damaged.fileName() }) {
+            const Conversion failed = convertPiece(from, folder.filePath("never.musicxml"));
+            QCOMPARE(failed.exitCode, 1);
+            QVERIFY2(failed.message.startsWith("velmora: cannot read"), qPrintable(failed.message));
+            QVERIFY(!QFile::exists(folder.filePath("never.musicxml")));
+        }
+        const Conversion unwritable = convertPiece(piece, "/nonexistent/folder/out.musicxml");
+        QCOMPARE(unwritable.exitCode, 1);
+        QVERIFY(unwritable.message.startsWith("velmora: cannot write"));
     }
 };
 

@@ -396,47 +396,67 @@ private slots:
     // Every message of a keyboard reaches the program, through the path the
     // trainer takes (driver thread, inbox, the event loop woken once per
     // batch), in order: a burst far beyond a MIDI cable's rate, and a long
-    // performance spread over thousands of periods, where a period the server
-    // runs late would lose its messages.
+    // performance spread over a thousand periods. For the long one the
+    // server is synchronous: in JACK's usual asynchronous mode a period that
+    // a client (the test's keyboard, or this program) finishes late loses its
+    // MIDI, which on a loaded virtual machine happens some times a minute, and
+    // what is counted here is what the program itself might lose.
     void everyMessageArrivesInOrder_data()
     {
         QTest::addColumn<QByteArray>("command");
         QTest::addColumn<int>("count");
-        QTest::addColumn<int>("withinMs");
+        QTest::addColumn<bool>("synchronous");
         // 32 messages a millisecond: thirty times what a MIDI cable carries.
-        QTest::newRow("a burst") << QByteArray("burst 2000 32") << 2000 << 10000;
-        QTest::newRow("1,000 keys over 4 s") << QByteArray("spaced 1000 4000") << 1000 << 14000;
+        QTest::newRow("a burst") << QByteArray("burst 2000 32") << 2000 << false;
+        QTest::newRow("1,000 keys over 4 s") << QByteArray("spaced 1000 4000") << 1000 << true;
     }
     void everyMessageArrivesInOrder()
     {
         QFETCH(QByteArray, command);
         QFETCH(int, count);
-        QFETCH(int, withinMs);
-        TestKeyboard keys("SteadyKeyboard");
-        QVERIFY(keys.ready);
-        SystemKeyboardInput input { JackOnly };
-        MessageInbox inbox;
+        QFETCH(bool, synchronous);
+        // The clients made after this test go back to the server before it.
+        const QByteArray serverName = qgetenv("JACK_DEFAULT_SERVER");
+        const auto backToTheServer = qScopeGuard([&] { qputenv("JACK_DEFAULT_SERVER", serverName); });
+        std::optional<JackServer> ownServer;
+        if (synchronous) {
+            ownServer.emplace(256, true, true);
+            QVERIFY2(ownServer->isRunning(), qPrintable("the synchronous JACK server did not start: " + ownServer->output()));
+        }
+        JackServer& server = ownServer ? *ownServer : *m_jack;
+        server.output(); // what the server said before is not this test's
         std::vector<std::vector<unsigned char>> arrived;
-        ThreadWake wake([&] {
-            inbox.drain(
-                [&](const MessageInbox::Message& m) { arrived.emplace_back(m.bytes.begin(), m.bytes.begin() + m.size); }, std::size_t(-1));
-        });
-        QCOMPARE(input.open([&](const unsigned char* bytes, std::size_t size, std::int64_t) {
-            if (inbox.push(bytes, size, 0))
-                wake.wake();
-        }),
-            int(MidiOk));
-        QCOMPARE(QString::fromStdString(input.portName()), QString("SteadyKeyboard:keys"));
-        QVERIFY(keys.awaitConnection());
-        keys.send(command);
-        QTRY_COMPARE_WITH_TIMEOUT(arrived.size(), std::size_t(count), withinMs);
-        QTest::qWait(100); // nothing more may come
-        QCOMPARE(arrived.size(), std::size_t(count));
+        {
+            TestKeyboard keys("SteadyKeyboard");
+            QVERIFY(keys.ready);
+            SystemKeyboardInput input { JackOnly };
+            MessageInbox inbox;
+            ThreadWake wake([&] {
+                inbox.drain([&](const MessageInbox::Message& m) { arrived.emplace_back(m.bytes.begin(), m.bytes.begin() + m.size); },
+                    std::size_t(-1));
+            });
+            QCOMPARE(input.open([&](const unsigned char* bytes, std::size_t size, std::int64_t) {
+                if (inbox.push(bytes, size, 0))
+                    wake.wake();
+            }),
+                int(MidiOk));
+            QCOMPARE(QString::fromStdString(input.portName()), QString("SteadyKeyboard:keys"));
+            QVERIFY(keys.awaitConnection());
+            keys.send(command);
+            QTest::qWaitFor([&] { return arrived.size() >= std::size_t(count); }, 10000);
+            QTest::qWait(100); // nothing more may come
+            input.close();
+        }
+        // A period the server went on without says so in its log.
+        QVERIFY2(arrived.size() == std::size_t(count),
+            qPrintable(QString("%1 of %2 arrived; the server meanwhile: %3")
+                           .arg(arrived.size())
+                           .arg(count)
+                           .arg(server.output().trimmed().right(2000))));
         for (int i = 0; i < count; ++i) {
             QCOMPARE(int(arrived[std::size_t(i)][1]), i % 128);
             QCOMPARE(int(arrived[std::size_t(i)][2]), 1 + i / 128);
         }
-        input.close();
     }
 
     void theExternalOutputSendsExactBytes()

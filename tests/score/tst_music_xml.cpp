@@ -139,6 +139,117 @@ private slots:
                 <= piece.music.measures[static_cast<std::size_t>(m)].time.value_or(piece.music.time).barLength());
     }
 
+    // How notation programs write real files: each row one way a file read
+    // as other notes before.
+    void notationProgramsFilesAreReadAsWritten_data()
+    {
+        QTest::addColumn<QString>("xml");
+        QTest::addColumn<QString>("expected");
+        const auto tuplet = [](int actual, int normal) {
+            return "<time-modification><actual-notes>" + std::to_string(actual) + "</actual-notes><normal-notes>" + std::to_string(normal)
+                + "</normal-notes></time-modification>";
+        };
+        QTest::newRow("triplets rounded to whole divisions keep their value") << QString::fromStdString(partwise(measure(1,
+            start(256) + note("C4", 85, "eighth", tuplet(3, 2)) + note("D4", 85, "eighth", tuplet(3, 2))
+                + note("E4", 86, "eighth", tuplet(3, 2)) + note("F4", 256, "quarter") + note("G4", 512, "half"))))
+                                                                              << "| C4e3 D4e3 E4e3 F4q G4h |";
+        QTest::newRow("a third voice name in a later measure is read") << QString::fromStdString(
+            partwise(measure(1,
+                         start(1) + note("C5", 4, "whole", "<voice>1</voice>") + "<backup><duration>4</duration></backup>"
+                             + note("E4", 4, "whole", "<voice>2</voice>"))
+                + measure(2,
+                    note("D5", 4, "whole", "<voice>1</voice>") + "<backup><duration>4</duration></backup>"
+                        + note("F4", 4, "whole", "<voice>3</voice>")))) << "| C5w / E4w | | D5w / F4w |";
+        QTest::newRow("a cross-staff voice on the upper staff is read") << QString::fromStdString(partwise(measure(1,
+            "<attributes><divisions>1</divisions><key><fifths>0</fifths></key><time><beats>2</beats><beat-type>4</beat-type></time>"
+            "<staves>2</staves><clef number=\"1\"><sign>G</sign><line>2</line></clef><clef "
+            "number=\"2\"><sign>F</sign><line>4</line></clef></attributes>"
+                + note("G5", 2, "half", "<voice>1</voice><staff>1</staff>") + "<backup><duration>2</duration></backup>"
+                + note("C3", 1, "quarter", "<voice>5</voice><staff>2</staff>")
+                + note("C4", 1, "quarter", "<voice>5</voice><staff>1</staff>"))))
+                                                                        << "| G5h / rq C4q / C3q |";
+        QTest::newRow("a voice entering at 3 5/8 quarters") << QString::fromStdString(partwise(measure(1,
+            start(8) + note("C5", 32, "whole", "<voice>1</voice>") + "<backup><duration>3</duration></backup>"
+                + note("E4", 3, "16th", "<voice>2</voice><dot/>"))))
+                                                            << "| C5w / rh.. rt E4s. |";
+        QTest::newRow("ties drawn only as tied, one note of a chord held") << QString::fromStdString(partwise(measure(1,
+            start(1) + note("C4", 2, "half", "<notations><tied type=\"start\"/></notations>") + note("E4", 2, "half", "<chord/>")
+                + note("C4", 2, "half", "<notations><tied type=\"stop\"/></notations>") + note("G4", 2, "half", "<chord/>"))))
+                                                                           << "| C4~+E4h C4+G4h |";
+        QTest::newRow("64ths and 128ths") << QString::fromStdString(partwise(measure(1,
+            start(32, 0, "<beats>1</beats><beat-type>4</beat-type>") + note("C5", 2, "64th") + note("D5", 2, "64th")
+                + note("E5", 1, "128th") + note("F5", 1, "128th") + note("G5", 2, "64th") + note("A5", 8, "16th")
+                + note("B5", 16, "eighth"))))
+                                          << "| C5x D5x E5o F5o G5x A5s B5e |";
+        QTest::newRow("a duplet in 6/8, quintuplets and septuplets")
+            << QString::fromStdString(partwise(measure(1,
+                   start(420, 0, "<beats>6</beats><beat-type>8</beat-type>") + note("C5", 315, "eighth", tuplet(2, 3))
+                       + note("D5", 315, "eighth", tuplet(2, 3)) + note("E5", 84, "16th", tuplet(5, 4))
+                       + note("F5", 84, "16th", tuplet(5, 4)) + note("G5", 84, "16th", tuplet(5, 4)) + note("A5", 84, "16th", tuplet(5, 4))
+                       + note("B5", 84, "16th", tuplet(5, 4)) + note("C6", 60, "16th", tuplet(7, 4)) + note("B5", 60, "16th", tuplet(7, 4))
+                       + note("A5", 60, "16th", tuplet(7, 4)) + note("G5", 60, "16th", tuplet(7, 4)) + note("F5", 60, "16th", tuplet(7, 4))
+                       + note("E5", 60, "16th", tuplet(7, 4)) + note("D5", 60, "16th", tuplet(7, 4)))))
+            << "| C5e2:3 D5e2:3 E5s5:4 F5s5:4 G5s5:4 A5s5:4 B5s5:4 C6s7:4 B5s7:4 A5s7:4 G5s7:4 F5s7:4 E5s7:4 D5s7:4 |";
+        QTest::newRow("a triplet within a triplet") << QString::fromStdString(partwise(measure(1,
+            start(9, 0, "<beats>1</beats><beat-type>4</beat-type>") + note("C5", 3, "eighth", tuplet(3, 2))
+                + note("D5", 1, "16th", tuplet(9, 4)) + note("E5", 1, "16th", tuplet(9, 4)) + note("F5", 1, "16th", tuplet(9, 4))
+                + note("G5", 3, "eighth", tuplet(3, 2)))))
+                                                    << "| C5e3 D5s9:4 E5s9:4 F5s9:4 G5e3 |";
+        QTest::newRow("a decimal duration") << QString::fromStdString(partwise(measure(
+            1, start(1) + "<note><pitch><step>C</step><octave>4</octave></pitch><duration>4.0</duration><type>whole</type></note>")))
+                                            << "| C4w |";
+    }
+    void notationProgramsFilesAreReadAsWritten()
+    {
+        QFETCH(QString, xml);
+        QFETCH(QString, expected);
+        const Piece piece = readOrFail(xml.toStdString());
+        QCOMPARE(QString::fromStdString(described(piece.music)), expected);
+        QCOMPARE(piece.leftOut, std::set<LeftOut> {});
+        // What is read writes out and reads back the same.
+        QCOMPARE(readOrFail(writeMusicXml(piece)).music, piece.music);
+    }
+
+    void aTieHoldsOnlyItsOwnNote()
+    {
+        const Piece piece = readOrFail(partwise(measure(1,
+            start(1) + note("C4", 2, "half", "<notations><tied type=\"start\"/></notations>") + note("E4", 2, "half", "<chord/>")
+                + note("C4", 2, "half", "<notations><tied type=\"stop\"/></notations>") + note("E4", 2, "half", "<chord/>"))));
+        const std::vector<Onset> onsets = onsetsOf(piece.music);
+        QCOMPARE(onsets.size(), std::size_t { 2 });
+        QCOMPARE(onsets[1].notes.size(), std::size_t { 1 }); // E4 struck again, C4 held
+        QCOMPARE(onsets[1].notes.front().name(), std::string("E4"));
+    }
+
+    // What the model cannot hold is left out and named, never read as other notes.
+    void whatTheModelCannotHoldIsNamed_data()
+    {
+        QTest::addColumn<QString>("xml");
+        QTest::addColumn<int>("named");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("a third voice on a staff") << QString::fromStdString(partwise(measure(1,
+            start(1) + note("C5", 4, "whole", "<voice>1</voice>") + "<backup><duration>4</duration></backup>"
+                + note("E4", 4, "whole", "<voice>2</voice>") + "<backup><duration>4</duration></backup>"
+                + note("G3", 4, "whole", "<voice>3</voice>"))))
+                                                  << static_cast<int>(LeftOut::MoreVoices) << "| C5w / E4w |";
+        QTest::newRow("notes overlapping in one voice") << QString::fromStdString(
+            partwise(measure(1, start(1) + note("C5", 4, "whole") + "<backup><duration>2</duration></backup>" + note("E4", 2, "half"))))
+                                                        << static_cast<int>(LeftOut::MoreVoices) << "| C5w |";
+        QTest::newRow("a tie from one voice to another") << QString::fromStdString(partwise(measure(1,
+            start(1) + note("C5", 2, "half", "<voice>1</voice><tie type=\"start\"/>") + note("D5", 2, "half", "<voice>1</voice>")
+                + "<backup><duration>2</duration></backup>" + note("C5", 2, "half", "<voice>2</voice><tie type=\"stop\"/>"))))
+                                                         << static_cast<int>(LeftOut::TiesAcrossVoices) << "| C5h D5h / rh C5h |";
+    }
+    void whatTheModelCannotHoldIsNamed()
+    {
+        QFETCH(QString, xml);
+        QFETCH(int, named);
+        QFETCH(QString, expected);
+        const Piece piece = readOrFail(xml.toStdString());
+        QCOMPARE(piece.leftOut, std::set { static_cast<LeftOut>(named) });
+        QCOMPARE(QString::fromStdString(described(piece.music)), expected);
+    }
+
     void piecesKeepWhatTheirMeasuresChange()
     {
         const Piece piece
@@ -171,14 +282,13 @@ private slots:
         const std::string lyric = note("C4", 1, "quarter", "<lyric><text>la</text></lyric>");
         const std::string trill = note("E4", 1, "quarter", "<notations><ornaments><trill-mark/></ornaments></notations>");
         const std::string third = note("G4", 1, "quarter", "<voice>3</voice>");
-        const std::string fifth = note(
-            "F4", 1, "quarter", "<time-modification><actual-notes>5</actual-notes><normal-notes>4</normal-notes></time-modification>");
+        const std::string tooShort = note("F4", 1, ""); // a 256th
         const Piece piece
             = readOrFail(partwise(measure(1,
                                       start(1) + grace + lyric + trill + note("D##4", 2, "half") + "<backup><duration>4</duration></backup>"
                                           + note("C4", 4, "whole", "<voice>2</voice>") + "<backup><duration>4</duration></backup>" + third
                                           + "<barline location=\"right\"><repeat direction=\"backward\"/></barline>")
-                    + measure(2, "<attributes><divisions>5</divisions></attributes>" + fifth),
+                    + measure(2, "<attributes><divisions>64</divisions></attributes>" + tooShort),
                 "<part id=\"P2\"><measure number=\"1\"/></part>"));
         QCOMPARE(piece.leftOut,
             (std::set { LeftOut::GraceNotes, LeftOut::Lyrics, LeftOut::Ornaments, LeftOut::DoubleAccidentals, LeftOut::MoreVoices,

@@ -46,7 +46,7 @@ QByteArray barOf(const RhythmBar& bar)
     QByteArray text;
     for (const Beat& beat : bar)
         text += QByteArray(beat.rest ? "r" : "") + "v" + QByteArray::number(int(beat.duration.value)) + QByteArray(beat.duration.dots, '.')
-            + (beat.duration.triplet ? "3" : "") + (beat.tiedToNext ? "~" : "") + " ";
+            + (beat.duration.isTriplet() ? "3" : "") + (beat.tiedToNext ? "~" : "") + " ";
     return text;
 }
 
@@ -123,7 +123,7 @@ private slots:
                             at += beat.duration.length();
                             const Duration& d = beat.duration;
                             valuesSeen.insert(QByteArray(beat.rest ? "r" : "") + QByteArray::number(int(d.value)) + QByteArray(d.dots, '.')
-                                + (d.triplet ? "3" : ""));
+                                + (d.isTriplet() ? "3" : ""));
                         }
                         QVERIFY2(at == time.barLength(), what);
                     }
@@ -285,6 +285,9 @@ private slots:
         QTest::newRow("dotted eighth and sixteenth: a stub") << TimeSignature { 1, 4 } << "C5e. D5s" << 2 << 0;
         QTest::newRow("triplets beamed apart from the eighths") << TimeSignature { 2, 4 } << "C5e3 D5e3 E5e3 F5e G5e" << 2 << 0;
         QTest::newRow("lone eighths flagged") << TimeSignature { 4, 4 } << "C5q. D5e E5q. F5e" << 0 << 2;
+        QTest::newRow("64ths: four beams") << TimeSignature { 1, 8 } << "C5x D5x E5x F5x G5x A5x B5x C6x" << 4 << 0;
+        QTest::newRow("128ths: five beams") << TimeSignature { 1, 16 } << "C5o D5o E5o F5o G5o A5o B5o C6o" << 5 << 0;
+        QTest::newRow("quintuplets beamed by beats") << TimeSignature { 2, 4 } << "C5s5:4 D5s5:4 E5s5:4 F5s5:4 G5s5:4 A5q" << 2 << 0;
     }
     void beamsJoinWhatTheMeterGroups()
     {
@@ -298,6 +301,44 @@ private slots:
         for (const PlacedBeam& beam : engraving.beams)
             QVERIFY2(std::abs(beam.y2 - beam.y1) <= 1.05,
                 QByteArray::number(beam.y1) + " " + QByteArray::number(beam.y2)); // sloped within the limit
+    }
+
+    // A tuplet shows its number; one that no single beam joins shows a bracket too.
+    void tupletsShowTheirNumber_data()
+    {
+        QTest::addColumn<TimeSignature>("time");
+        QTest::addColumn<QString>("bar");
+        QTest::addColumn<QString>("digits");
+        QTest::addColumn<int>("bracketLines");
+        QTest::newRow("beamed triplet: a number alone") << TimeSignature { 1, 4 } << "C5e3 D5e3 E5e3"
+                                                        << "3" << 0;
+        QTest::newRow("quarter triplets: number and bracket") << TimeSignature { 2, 4 } << "C5q3 D5q3 E5q3"
+                                                              << "3" << 4;
+        QTest::newRow("a quintuplet") << TimeSignature { 1, 4 } << "C5s5:4 D5s5:4 E5s5:4 F5s5:4 G5s5:4"
+                                      << "5" << 0;
+        QTest::newRow("a duplet in 3/8") << TimeSignature { 3, 8 } << "C5e2:3 D5e2:3"
+                                         << "2" << 0;
+        QTest::newRow("a septuplet with a rest") << TimeSignature { 1, 4 } << "C5s7:4 rs7:4 E5s7:4 F5s7:4 G5s7:4 A5s7:4 B5s7:4"
+                                                 << "7" << 4;
+        QTest::newRow("eleven 32nds") << TimeSignature { 1, 4 }
+                                      << "C5t11:8 D5t11:8 E5t11:8 F5t11:8 G5t11:8 A5t11:8 B5t11:8 C6t11:8 D6t11:8 E6t11:8 F6t11:8"
+                                      << "11" << 0;
+    }
+    void tupletsShowTheirNumber()
+    {
+        QFETCH(TimeSignature, time);
+        QFETCH(QString, bar);
+        QFETCH(QString, digits);
+        QFETCH(int, bracketLines);
+        const Engraving plain = engrave(treble(time, bar.toStdString()), 80);
+        QString found;
+        for (const PlacedSymbol& s : plain.symbols)
+            if (s.scale < 1 && s.symbol >= Symbol::Digit0)
+                found += QString::number(static_cast<int>(s.symbol) - static_cast<int>(Symbol::Digit0));
+        QCOMPARE(found, digits);
+        const auto bracket
+            = std::ranges::count_if(plain.lines, [](const PlacedLine& line) { return line.thickness == TupletBracketThickness; });
+        QCOMPARE(int(bracket), bracketLines);
     }
 
     void restsDotsAndSignsStandInTheirPlaces()

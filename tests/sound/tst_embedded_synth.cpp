@@ -39,11 +39,27 @@ std::vector<float> renderInTime(FluidSynthOutput& synth, int milliseconds, std::
     return sound;
 }
 
-long firstLoud(const std::vector<float>& sound)
+// Where the first sound from `from` on becomes audible: its first sample at a
+// tenth of the peak of the 100 ms that follow its first sound (-1: none).
+long audibleFrom(const std::vector<float>& sound, long from)
 {
-    const auto loud = std::find_if(sound.begin(), sound.end(), [](float sample) { return std::abs(sample) > 1e-4f; });
-    return loud == sound.end() ? -1L : static_cast<long>(loud - sound.begin());
+    const auto begin = sound.begin() + std::max(0L, from);
+    const auto first = std::find_if(begin, sound.end(), [](float sample) { return std::abs(sample) > 1e-4f; });
+    if (first == sound.end())
+        return -1;
+    const auto end = first + std::min<long>(4800, sound.end() - first);
+    const float peak = std::abs(*std::max_element(first, end, [](float a, float b) { return std::abs(a) < std::abs(b); }));
+    return static_cast<long>(std::find_if(first, end, [peak](float sample) { return std::abs(sample) >= peak / 10; }) - sound.begin());
 }
+
+// The sound around frame `due` becomes audible within half a block of the synth's (32 frames) of it.
+void verifyHeardNear(const std::vector<float>& sound, long due)
+{
+    const long heard = audibleFrom(sound, due - 2400);
+    QVERIFY2(heard >= due - 32 && heard <= due + 32, qPrintable(QString("heard at frame %1, due at %2").arg(heard).arg(due)));
+}
+
+std::unique_ptr<FluidSynthOutput> offlineSynth(const std::int64_t* clockUs = nullptr, const std::string& soundFont = {});
 
 double rms(const std::vector<float>& samples)
 {
@@ -92,11 +108,42 @@ double fundamental(const std::vector<float>& samples)
     return 0;
 }
 
+// The first sound that rises out of silence away from every onset the caller
+// asked for (in milliseconds; from 5 ms before each, as a click starts its
+// soft attack early to be heard on its beat, to 30 ms after it), as
+// "at T ms: LEVEL"; empty if none. Silence: 20 ms below -80 dBFS, or 1 ms of
+// exact zeros (a voice that has ended); a sound: a sample above -60 dBFS.
+QString soundOutOfSilence(const std::vector<float>& sound, const std::vector<int>& onsetsMs)
+{
+    int quiet = 0;
+    int zeros = 0;
+    bool ended = false; // 1 ms of zeros since the last loud sample
+    for (std::size_t i = 0; i < sound.size(); ++i) {
+        const float level = std::abs(sound[i]);
+        zeros = level == 0.0f ? zeros + 1 : 0;
+        ended = ended || zeros >= 48;
+        if (level < 1e-4f) {
+            ++quiet;
+            continue;
+        }
+        const double ms = double(i) / (Rate / 1000);
+        const bool scheduled = std::ranges::any_of(onsetsMs, [ms](int onset) { return ms >= onset - 5 && ms <= onset + 30; });
+        if (level > 1e-3f && !scheduled && (quiet >= 960 || ended))
+            return QString("at %1 ms: %2").arg(ms, 0, 'f', 2).arg(double(level));
+        if (level > 1e-3f) {
+            quiet = 0;
+            ended = false;
+        }
+    }
+    return {};
+}
+
 // Offline, on a clock that moves only when `clockUs` is changed.
-std::unique_ptr<FluidSynthOutput> offlineSynth(const std::int64_t* clockUs = nullptr)
+std::unique_ptr<FluidSynthOutput> offlineSynth(const std::int64_t* clockUs, const std::string& soundFont)
 {
     static const std::int64_t Stopped = 0;
     FluidSynthConfig config;
+    config.soundFont = soundFont;
     config.drivers.clear();
     config.clockUs = [clockUs = clockUs ? clockUs : &Stopped] { return *clockUs; };
     auto synth = std::make_unique<FluidSynthOutput>(config);
@@ -197,25 +244,20 @@ private slots:
         driver.join();
     }
 
-    // Notes scheduled on the synth's own clock sound at their time to within
-    // one of its blocks (64 frames), however late the caller is afterwards.
-    void notesScheduledOnTheAudioClockSoundAtTheirTime()
+    // A scheduled note is heard at its time: where it becomes audible (a tenth
+    // of its peak) lies within half of one of the synth's blocks (32 frames)
+    // of its time, however late the caller is afterwards; only note-ons are
+    // scheduled, and a cancelled one never sounds.
+    void notesScheduledOnTheAudioClockAreHeardAtTheirTime()
     {
         auto synth = offlineSynth();
         QVERIFY(synth);
         QVERIFY(synth->sendLater(makeShortMessage(0x99, 76, 110), 100)); // a wood block, 100 ms on
         QVERIFY(synth->sendLater(makeShortMessage(0x99, 77, 90), 350));
         QVERIFY(!synth->sendLater(makeShortMessage(0xB0, 7, 100), 10)); // only note-ons
-        const std::vector<float> sound = render(*synth, 24000); // half a second at 48 kHz
-        const auto firstLoud = [&](std::size_t from) {
-            for (std::size_t i = from; i < sound.size(); ++i)
-                if (std::abs(sound[i]) > 1e-4f)
-                    return static_cast<long>(i);
-            return -1L;
-        };
-        const long first = firstLoud(0);
-        QVERIFY2(first >= 4800 && first < 4800 + 64 + 48, QByteArray::number(first));
-        // A click cancelled before its time never sounds.
+        const std::vector<float> sound = render(*synth, 24000); // half a second at 48 kHz, in one go
+        verifyHeardNear(sound, 4800);
+        verifyHeardNear(sound, 350 * 48);
         QVERIFY(synth->sendLater(makeShortMessage(0x99, 76, 110), 100));
         synth->cancelLater();
         resetSound(*synth);
@@ -234,8 +276,7 @@ private slots:
         QVERIFY(synth);
         QVERIFY(synth->sendLater(makeShortMessage(0x99, 76, 110), 100));
         nowUs = 40'000; // 40 ms go by before the next period is rendered
-        const long first = firstLoud(renderInTime(*synth, 200, nowUs));
-        QVERIFY2(first >= 2880 && first < 2880 + 64 + 48, QByteArray::number(first)); // 60 ms into what is rendered
+        verifyHeardNear(renderInTime(*synth, 200, nowUs), 60 * 48); // 60 ms into what is rendered
 
         resetSound(*synth);
         render(*synth, 96);
@@ -244,9 +285,8 @@ private slots:
         QCOMPARE(rms(renderInTime(*synth, 200, nowUs)), 0.0);
     }
 
-    // A period the server skipped puts the synth's clock behind the monotonic
-    // one for good: notes handed over after it keep their time, and every
-    // note waiting (beyond the first 100 ms) is handed over only then.
+    // A period the server skipped puts the synth's sample count behind the
+    // monotonic clock for good: a note waiting through it keeps its time.
     void notesKeepTheirTimeAfterALostPeriod()
     {
         std::int64_t nowUs = 0;
@@ -257,9 +297,158 @@ private slots:
         nowUs += 8000; // 8 ms the synth never rendered
         const std::vector<float> after = renderInTime(*synth, 250, nowUs);
         sound.insert(sound.end(), after.begin(), after.end());
-        const long first = firstLoud(sound);
-        // 300 ms on the clock is 292 ms into what was rendered.
-        QVERIFY2(first >= 292 * 48 && first < 292 * 48 + 64 + 48, QByteArray::number(first));
+        verifyHeardNear(sound, 292 * 48); // 300 ms on the clock is 292 ms into what was rendered
+    }
+
+    // An audio clock running 0.1 % fast or slow against the monotonic one (a
+    // sound card's crystal, JACK's dummy driver): over a page of a minute the
+    // clicks would part from the beat by 60 ms if they kept to the audio
+    // clock. The stream anchors each period to the monotonic clock, so every
+    // click of the page is heard at its time, the last as well as the first.
+    void clicksKeepToTheBeatWhenTheAudioClockRunsApart_data()
+    {
+        QTest::addColumn<double>("audioRate"); // the audio clock's seconds per monotonic second
+        QTest::newRow("0.1 % fast") << 1.001;
+        QTest::newRow("0.1 % slow") << 0.999;
+    }
+    void clicksKeepToTheBeatWhenTheAudioClockRunsApart()
+    {
+        QFETCH(double, audioRate);
+        constexpr int Period = 256;
+        constexpr int StepMs = 500;
+        constexpr int Clicks = 120; // a minute
+        const std::int64_t startUs = 5'000'000;
+        std::int64_t nowUs = startUs;
+        auto synth = offlineSynth(&nowUs);
+        QVERIFY(synth);
+        for (int i = 1; i <= Clicks; ++i)
+            QVERIFY(synth->sendLater(makeShortMessage(0x99, i % 4 == 1 ? 76 : 77, 100), StepMs * i));
+        // Each period is heard when the server's clock says: its frames take
+        // 1/audioRate as long on the monotonic clock as the synth counts them.
+        std::vector<float> sound;
+        std::vector<std::int64_t> periodUs;
+        const double usPerFrame = 1e6 / Rate / audioRate;
+        const auto periods = static_cast<int>((StepMs * (Clicks + 1)) * 1000.0 / (Period * usPerFrame));
+        for (int p = 0; p < periods; ++p) {
+            nowUs = startUs + std::llround(p * Period * usPerFrame);
+            periodUs.push_back(nowUs);
+            const std::vector<float> part = render(*synth, Period);
+            sound.insert(sound.end(), part.begin(), part.end());
+        }
+        double worstUs = 0;
+        for (int i = 1; i <= Clicks; ++i) {
+            const std::int64_t dueUs = startUs + std::int64_t(StepMs) * 1000 * i;
+            // Where to look: its period on the server's clock.
+            const auto near = static_cast<long>(static_cast<double>(dueUs - startUs) / usPerFrame);
+            const long heard = audibleFrom(sound, near - 2400);
+            QVERIFY2(heard >= 0, qPrintable(QString("click %1 not heard").arg(i)));
+            const double heardUs = static_cast<double>(periodUs[static_cast<std::size_t>(heard / Period)])
+                + static_cast<double>(heard % Period) * usPerFrame;
+            worstUs = std::max(worstUs, std::abs(heardUs - static_cast<double>(dueUs)));
+        }
+        // Half a block of the synth's, and a microsecond of rounding.
+        QVERIFY2(worstUs <= 32 * usPerFrame + 1, qPrintable(QString("a click %1 us from its beat").arg(worstUs)));
+    }
+
+    // Each soundfont's wood block rises at its own pace (FluidR3's more slowly
+    // than TimGM6mb's): its onset is found as it loads, and a click is heard
+    // at its time with either.
+    void eachSoundfontsClickIsHeardOnTheBeat_data()
+    {
+        QTest::addColumn<QString>("soundFont");
+        for (const char* name : { "TimGM6mb.sf2", "FluidR3_GM.sf2" })
+            if (const QString path = QString("/usr/share/sounds/sf2/") + name; QFile::exists(path))
+                QTest::newRow(name) << path;
+    }
+    void eachSoundfontsClickIsHeardOnTheBeat()
+    {
+        QFETCH(QString, soundFont);
+        static const std::int64_t Stopped = 0;
+        FluidSynthConfig config;
+        config.drivers.clear();
+        config.soundFont = soundFont.toStdString();
+        config.clockUs = [] { return Stopped; };
+        FluidSynthOutput synth(config);
+        QCOMPARE(synth.open(), int(MidiOk));
+        const ShortMessage accented = makeShortMessage(0x99, 76, 120);
+        const ShortMessage beat = makeShortMessage(0x99, 77, 40);
+        QVERIFY(synth.audibleOnsetMs(accented) > 0 && synth.audibleOnsetMs(beat) > 0);
+        QCOMPARE(synth.audibleOnsetMs(makeShortMessage(0x90, 60, 100)), 0.0); // not a timed sound
+        QVERIFY(synth.sendLater(accented, 100));
+        QVERIFY(synth.sendLater(beat, 400));
+        const std::vector<float> sound = render(synth, 24000);
+        verifyHeardNear(sound, 100 * 48);
+        verifyHeardNear(sound, 400 * 48);
+    }
+
+    // Every click and every note the program sounds ends in silence that
+    // stays silent until the next one: nothing of a sample's neighbour in
+    // the soundfont is played after its end (FluidSynth's loading of samples
+    // as needed did, 110 ms after each wood block with TimGM6mb).
+    void nothingSoundsBetweenOneSoundAndTheNext_data()
+    {
+        QTest::addColumn<QString>("soundFont");
+        QTest::addColumn<int>("program"); // -1: the metronome's clicks, scheduled
+        for (const char* font : { "TimGM6mb.sf2", "FluidR3_GM.sf2" }) {
+            const QString path = QString("/usr/share/sounds/sf2/") + font;
+            QTest::addRow("%s clicks", font) << path << -1;
+            QTest::addRow("%s piano", font) << path << 0; // the keys and auto-play
+            QTest::addRow("%s orchestra hit", font) << path << 55;
+            QTest::addRow("%s woodblock", font) << path << 115;
+        }
+    }
+    void nothingSoundsBetweenOneSoundAndTheNext()
+    {
+        QFETCH(QString, soundFont);
+        QFETCH(int, program);
+        if (!QFile::exists(soundFont))
+            QSKIP("this soundfont is not installed");
+        std::int64_t nowUs = 0;
+        auto synth = offlineSynth(&nowUs, soundFont.toStdString());
+        QVERIFY(synth);
+        std::vector<int> onsets;
+        std::vector<float> sound;
+        if (program < 0) {
+            // A bar counted in and two played at 100 bpm, the downbeats accented.
+            for (int beat = 0; beat < 12; ++beat) {
+                onsets.push_back(100 + beat * 600);
+                QVERIFY(synth->sendLater(makeShortMessage(0x99, beat % 4 == 0 ? 76 : 77, beat % 4 == 0 ? 120 : 100), onsets.back()));
+            }
+            sound = renderInTime(*synth, 100 + 12 * 600, nowUs);
+        } else {
+            // Single notes low to high, each let go after 300 ms, then a triad.
+            synth->send(programChangeMessage(program));
+            std::vector<std::vector<int>> struck;
+            for (int key = 36; key <= 96; key += 5)
+                struck.push_back({ key });
+            struck.push_back({ 60, 64, 67 });
+            for (const std::vector<int>& keys : struck) {
+                onsets.push_back(static_cast<int>(sound.size() / 48));
+                for (int key : keys)
+                    synth->send(makeShortMessage(0x90, key, 100));
+                std::vector<float> part = renderInTime(*synth, 300, nowUs);
+                for (int key : keys)
+                    synth->send(makeShortMessage(0x80, key, 0));
+                const std::vector<float> release = renderInTime(*synth, 1700, nowUs);
+                part.insert(part.end(), release.begin(), release.end());
+                sound.insert(sound.end(), part.begin(), part.end());
+            }
+        }
+        const QString heard = soundOutOfSilence(sound, onsets);
+        QVERIFY2(heard.isEmpty(), qPrintable("a sound out of silence " + heard));
+    }
+
+    // Resetting a channel's controllers keeps its samples ending where they end.
+    void aControllerResetKeepsTheWoodBlockClean()
+    {
+        auto synth = offlineSynth(nullptr, "/usr/share/sounds/sf2/TimGM6mb.sf2");
+        if (!QFile::exists("/usr/share/sounds/sf2/TimGM6mb.sf2"))
+            QSKIP("TimGM6mb is not installed");
+        QVERIFY(synth);
+        synth->send(makeShortMessage(0xB9, 121, 0));
+        synth->send(makeShortMessage(0x99, 77, 100));
+        const QString heard = soundOutOfSilence(render(*synth, 24000), { 0 });
+        QVERIFY2(heard.isEmpty(), qPrintable("a sound after the wood block's end " + heard));
     }
 
     void everyFamilyIsAudible()

@@ -6,6 +6,7 @@
 #include "InstrumentListening.h"
 #include "InstrumentPlayer.h"
 #include "JackAudioStream.h"
+#include "JackClock.h"
 #include "JackServer.h"
 #include "ListeningFixtures.h"
 #include "MidiMessages.h"
@@ -13,6 +14,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <vector>
 
@@ -111,6 +113,41 @@ private slots:
     // A keyboard whose keys are sounded: the stream rests in the graph,
     // handing zeros without running the synth, and a note after the silence
     // is heard as soon as one while the sound runs.
+    // A click is heard on its beat: where it becomes audible at the synth's
+    // ports, plus the playback latency the server reports from them to the
+    // speakers (two periods on the dummy driver), falls on its time on the
+    // monotonic clock within a period, not that latency late.
+    void aScheduledClickIsHeardOnItsBeat()
+    {
+        FluidSynthOutput synth(synthResting(10s));
+        AudioListener listener;
+        QVERIFY(openedAndHeard(synth, listener));
+        listener.setLoudness(0.04f); // a tenth of a wood block's peak at velocity 100
+        const std::string port = synth.jackStream()->portNames().front();
+        QTRY_VERIFY(listener.playbackLatencyOf(port) > 0); // connected to the speakers
+        const double periodMs = 1000.0 * synth.jackStream()->periodFrames() / synth.jackStream()->sampleRate();
+        std::vector<double> errorsMs;
+        for (int i = 0; i < 3; ++i) {
+            listener.arm();
+            const std::int64_t dueUs = monotonicMicroseconds() + 300'000;
+            QVERIFY(synth.sendLater(makeShortMessage(0x99, 76, 100), 300));
+            QTRY_VERIFY_WITH_TIMEOUT(listener.firstLoudFrame() != 0, 2000);
+            const std::uint64_t heardFrame = listener.firstLoudFrame() + listener.playbackLatencyOf(port);
+            const auto heardUs = static_cast<std::int64_t>(listener.timeOfFrame(heardFrame)) + jackToMonotonicOffset();
+            errorsMs.push_back(static_cast<double>(heardUs - dueUs) / 1000.0);
+            synth.reset();
+            QTest::qWait(100);
+        }
+        std::sort(errorsMs.begin(), errorsMs.end());
+        QVERIFY2(std::abs(errorsMs[1]) <= periodMs,
+            qPrintable(QString("heard %1 ms from the beat (median of %2, %3, %4), one period is %5 ms")
+                           .arg(errorsMs[1])
+                           .arg(errorsMs[0])
+                           .arg(errorsMs[1])
+                           .arg(errorsMs[2])
+                           .arg(periodMs)));
+    }
+
     void keptReadyItRestsInTheGraphAndAnswersAtOnce()
     {
         FluidSynthOutput synth(synthResting(200ms));

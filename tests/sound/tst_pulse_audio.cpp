@@ -16,6 +16,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 using namespace velmora;
@@ -46,6 +47,36 @@ private slots:
     {
         m_pulse = std::make_unique<PulseServer>();
         QVERIFY2(m_pulse->isRunning(), qPrintable("the PulseAudio daemon did not start: " + m_pulse->output()));
+    }
+
+    // A click is heard on its beat at the speaker, after every buffer of the
+    // stream's and the sink's (13 ms and more here, all of it late before
+    // they were counted in), also when it was scheduled while the stream was
+    // corked: the median of five within 5 ms (the speaker takes 2 ms at a
+    // time, and the sink catches up in bursts).
+    void aScheduledClickIsHeardOnItsBeat()
+    {
+        FluidSynthOutput synth(pulseConfig(300ms));
+        QCOMPARE(synth.open(), MidiOk);
+        m_pulse->setLoudness(0.04f); // a tenth of a wood block's peak at velocity 100
+        std::vector<double> errorsMs;
+        for (int i = 0; i < 5; ++i) {
+            if (i == 0)
+                QTRY_VERIFY(synth.pulseStream()->isSuspended()); // the first from a corked stream
+            m_pulse->arm();
+            const std::int64_t dueNs = PulseServer::now() + 300'000'000;
+            QVERIFY(synth.sendLater(makeShortMessage(0x99, 76, 100), 300));
+            QTRY_VERIFY_WITH_TIMEOUT(m_pulse->firstLoudAt() != 0, 2000);
+            errorsMs.push_back(static_cast<double>(m_pulse->firstLoudAt() - dueNs) / 1e6);
+            synth.reset();
+            QTest::qWait(100);
+        }
+        std::sort(errorsMs.begin(), errorsMs.end());
+        QString heard;
+        for (const double error : errorsMs)
+            heard += QString(" %1").arg(error);
+        QVERIFY2(std::abs(errorsMs[2]) <= 5,
+            qPrintable(QString("heard at%1 ms from the beat; the stream's latency %2 ms").arg(heard).arg(synth.outputLatencyMs())));
     }
 
     void silenceCorksTheStreamAndTheNextNoteIsHeard()

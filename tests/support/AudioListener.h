@@ -49,6 +49,7 @@ public:
     {
         m_firstSoundAt = 0;
         m_firstSoundCycle = 0;
+        m_firstLoudFrame = 0;
         m_soundingFrames = 0;
         m_armed = true;
     }
@@ -62,6 +63,19 @@ public:
     // The same cycle's first frame on JACK's frame counter: the audio clock's own count.
     std::uint64_t firstSoundFrame() const { return m_firstSoundFrame.load(); }
     std::uint64_t soundingFrames() const { return m_soundingFrames.load(); }
+    // Where a sound becomes audible: the first frame after arm() at least
+    // this loud (in JACK's frame count, exact to the frame); 0: not yet.
+    void setLoudness(float level) { m_loudness = level; }
+    std::uint64_t firstLoudFrame() const { return m_firstLoudFrame.load(); }
+    // What the server reports from `port` (an output) to the speakers, in frames.
+    std::uint32_t playbackLatencyOf(const std::string& port) const
+    {
+        jack_latency_range_t range {};
+        if (jack_port_t* found = m_client ? jack_port_by_name(m_client, port.c_str()) : nullptr)
+            jack_port_get_latency_range(found, JackPlaybackLatency, &range);
+        return range.max;
+    }
+    jack_time_t timeOfFrame(std::uint64_t frame) const { return jack_frames_to_time(m_client, static_cast<jack_nframes_t>(frame)); }
     double sampleRate() const { return m_client ? jack_get_sample_rate(m_client) : 0; }
 
 private:
@@ -76,6 +90,12 @@ private:
         for (jack_nframes_t i = 0; i < frames; ++i)
             if (std::fabs(left[i]) > 1e-4f || std::fabs(right[i]) > 1e-4f)
                 ++sounding;
+        if (sounding && listener.m_armed && listener.m_firstLoudFrame.load() == 0)
+            for (jack_nframes_t i = 0; i < frames; ++i)
+                if (std::fabs(left[i]) >= listener.m_loudness || std::fabs(right[i]) >= listener.m_loudness) {
+                    listener.m_firstLoudFrame = jack_last_frame_time(listener.m_client) + i;
+                    break;
+                }
         if (sounding && listener.m_armed) {
             listener.m_soundingFrames.fetch_add(sounding);
             std::uint64_t none = 0;
@@ -96,6 +116,8 @@ private:
     std::atomic<std::uint64_t> m_firstSoundCycle { 0 };
     std::atomic<std::uint64_t> m_firstSoundFrame { 0 };
     std::atomic<std::uint64_t> m_soundingFrames { 0 };
+    std::atomic<std::uint64_t> m_firstLoudFrame { 0 };
+    std::atomic<float> m_loudness { 1e-4f };
 };
 
 } // namespace velmora::test

@@ -53,6 +53,8 @@ public:
         return true;
     }
     void cancelLater() override { ++cancels; }
+    double outputLatencyMs() const override { return latencyMs; }
+    double latencyMs = 0;
     bool schedules = false;
     std::vector<std::pair<ShortMessage, int>> sentLater;
     int cancels = 0;

@@ -24,7 +24,10 @@ public:
     // for a period loses that period's MIDI events: at 128 frames (2.7 ms)
     // these virtual machines are late often enough under load to lose keys
     // (33 of 1,000 in one run); at 256 frames none were lost.
-    explicit JackServer(int periodFrames = 256, bool realtime = true)
+    // A synchronous server waits for a late client instead of going on
+    // without its period (and its MIDI), but stalls for seconds when a client
+    // leaves while it runs: for counting what arrives, not for hot-plugging.
+    explicit JackServer(int periodFrames = 256, bool realtime = true, bool synchronous = false)
         : m_periodFrames(periodFrames)
     {
         // Named after the test program, the same at every run: a server killed
@@ -36,15 +39,17 @@ public:
         const QString program = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
         qputenv("JACK_NO_START_SERVER", "1");
         m_server.setProcessChannelMode(QProcess::MergedChannels);
-        for (int slot = 0; slot < 3 && !m_running; ++slot) {
+        for (int slot = 0; slot < 5 && !m_running; ++slot) {
             m_name
                 = slot == 0 ? QStringLiteral("velmora-test-%1").arg(program) : QStringLiteral("velmora-test-%1-%2").arg(program).arg(slot);
             qputenv("JACK_DEFAULT_SERVER", m_name.toUtf8());
             for (int attempt = 0; attempt < 2 && !m_running; ++attempt) {
                 stop();
                 const bool rt = realtime && attempt == 0;
-                m_server.start(
-                    "jackd", { "-n", m_name, rt ? "-R" : "-r", "-d", "dummy", "-r", "48000", "-p", QString::number(periodFrames) });
+                QStringList arguments { "-n", m_name, rt ? "-R" : "-r" };
+                if (synchronous)
+                    arguments << "-S";
+                m_server.start("jackd", arguments + QStringList { "-d", "dummy", "-r", "48000", "-p", QString::number(periodFrames) });
                 if (m_server.waitForStarted(5000))
                     m_running = serverAnswers() && !m_server.waitForFinished(200); // still ours a moment later
                 if (!m_running)

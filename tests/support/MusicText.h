@@ -27,28 +27,33 @@ inline WrittenNote noteNamed(std::string_view name)
     return note;
 }
 
-// One event: "C4q", "F#4e.", "C4+E4h~", "rq", "E4e3".
+// One event: "C4q", "F#4e.", "C4+E4h~" (both held), "C4~+E4h" (C4 held), "rq", "E4e3",
+// "D5s5:4" (a quintuplet's 16th), "C6x" (a 64th), "C6o" (a 128th).
 inline Event eventNamed(std::string word)
 {
     Event event;
-    if (!word.empty() && word.back() == '~') {
-        event.tiedToNext = true;
+    const bool tiedAll = !word.empty() && word.back() == '~';
+    if (tiedAll)
         word.pop_back();
-    }
-    const std::size_t valueAt = word.find_first_of("whqest", word[0] == 'r' ? 0 : 2);
+    const std::size_t valueAt = word.find_first_of("whqestxo", word[0] == 'r' ? 0 : 2);
     if (word[0] != 'r') {
         std::istringstream notes(word.substr(0, valueAt));
         std::string name;
-        while (std::getline(notes, name, '+'))
+        while (std::getline(notes, name, '+')) {
+            event.ties.push_back(tiedAll || name.back() == '~');
+            if (name.back() == '~')
+                name.pop_back();
             event.notes.push_back(noteNamed(name));
+        }
     }
-    event.duration.value = static_cast<NoteValue>(std::string_view("whqest").find(word.at(valueAt)));
-    for (std::size_t i = valueAt + 1; i < word.size(); ++i) {
-        if (word[i] == '.')
-            ++event.duration.dots;
-        else if (word[i] == '3')
-            event.duration.triplet = true;
-    }
+    event.duration.value = static_cast<NoteValue>(std::string_view("whqestxo").find(word.at(valueAt)));
+    std::size_t i = valueAt + 1;
+    for (; i < word.size() && word[i] == '.'; ++i)
+        ++event.duration.dots;
+    if (const std::string tuplet = word.substr(i); tuplet == "3")
+        event.duration.tuplet = Triplet;
+    else if (const std::size_t colon = tuplet.find(':'); colon != std::string::npos)
+        event.duration.tuplet = { std::stoi(tuplet.substr(0, colon)), std::stoi(tuplet.substr(colon + 1)) };
     return event;
 }
 
@@ -75,7 +80,9 @@ inline Music musicNamed(std::vector<StaffClef> clefs, KeySignature key, TimeSign
             std::string words = bar.substr(voiceStart, voiceEnd - voiceStart);
             voiceStart = voiceEnd + 1;
             Voice voice;
-            if (const std::size_t colon = words.find(':'); colon != std::string::npos) {
+            // "1: C3h": a staff number before a colon (a tuplet's "5:4" has no space before it).
+            const std::size_t colon = words.find(':');
+            if (colon != std::string::npos && words.find_first_not_of(" 0123456789") == colon) {
                 voice.staff = std::stoi(words.substr(0, colon));
                 words = words.substr(colon + 1);
             }

@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <mutex>
 #include <thread>
@@ -109,12 +110,17 @@ public:
     void arm()
     {
         m_firstSoundAt = 0;
+        m_firstLoudAt = 0;
         m_soundingFrames = 0;
     }
     static std::int64_t now() { return std::chrono::steady_clock::now().time_since_epoch().count(); }
     // When sound first reached the speaker after arm() (now()'s clock); 0: not yet.
     std::int64_t firstSoundAt() const { return m_firstSoundAt.load(); }
     std::uint64_t soundingFrames() const { return m_soundingFrames.load(); }
+    // When a sound became audible: the first frame after arm() at least this
+    // loud, as the speaker plays it (its tick's time and its place in the tick); 0: not yet.
+    void setLoudness(float level) { m_loudness = level; }
+    std::int64_t firstLoudAt() const { return m_firstLoudAt.load(); }
 
     // Plays mono samples into the microphone, from the next tick on. Returns
     // at once; markWrittenAt() tells when sample `mark` went in (now()'s clock).
@@ -189,8 +195,12 @@ private:
             for (std::size_t frame = 0; frame < frames; ++frame)
                 if (samples[2 * frame] != 0.0f || samples[2 * frame + 1] != 0.0f)
                     ++sounding;
+            const std::int64_t tickAt = now();
             if (sounding > 0 && m_firstSoundAt.load() == 0)
-                m_firstSoundAt = now();
+                m_firstSoundAt = tickAt;
+            for (std::size_t frame = 0; sounding > 0 && m_firstLoudAt.load() == 0 && frame < frames; ++frame)
+                if (std::abs(samples[2 * frame]) >= m_loudness || std::abs(samples[2 * frame + 1]) >= m_loudness)
+                    m_firstLoudAt = tickAt + static_cast<std::int64_t>(static_cast<double>(frame) * 1e9 / SampleRate);
             m_soundingFrames += sounding;
         }
     }
@@ -204,6 +214,8 @@ private:
     std::thread m_speaker;
     std::atomic<bool> m_stop { false };
     std::atomic<std::int64_t> m_firstSoundAt { 0 };
+    std::atomic<std::int64_t> m_firstLoudAt { 0 };
+    std::atomic<float> m_loudness { 1e-4f };
     std::atomic<std::uint64_t> m_soundingFrames { 0 };
     int m_microphoneFifo = -1;
     std::thread m_microphone;

@@ -119,7 +119,7 @@ private slots:
         const QString bad = writeFile(folder, "page.musicxml", "<html><body>not a score</body></html>");
         const StudioController::PieceOpening refused = rig.studio.openPiece(bad);
         QVERIFY(!refused.piece);
-        QCOMPARE(refused.reason, QString("The file is not MusicXML."));
+        QCOMPARE(refused.reason, QString("The file is neither MusicXML nor MIDI."));
         QCOMPARE(rig.studio.piece()->name, std::string("jig.musicxml")); // the piece before stays
         rig.studio.closePiece();
         QVERIFY(!rig.studio.piece());

@@ -51,6 +51,12 @@ private slots:
                                             << musicNamed({ StaffClef::Treble, StaffClef::Bass }, KeySignature { -3 }, { 6, 8 },
                                                    "0:G4q. Ab4e Bb4e C5e / 1:Eb3q. Eb2q. | 0:D5e C5e Bb4e Ab4q. / 1:C3q Ab2e F2q. |"
                                                    " 0:G4h. / 1:Eb2+Bb2+Eb3h. |");
+        QTest::newRow("tuplets, 64ths and 128ths")
+            << "score-tuplets"
+            << musicNamed({ StaffClef::Treble }, KeySignature { 0 }, { 2, 4 },
+                   "C5s5:4 D5s5:4 E5s5:4 F5s5:4 G5s5:4 A4q3 B4q3 C5q3 |"
+                   " C5t D5t E5x F5x G5x A5x B5o C6o D6o E6o F6o G6o A6o B6o C6s C5e rs. D5t |"
+                   " E5s7:4 D5s7:4 C5s7:4 B4s7:4 A4s7:4 G4s7:4 F4s7:4 C4x D4x E4x F4x G4x A4x B4x C5x D5e |");
     }
     void pagesLookAsKept()
     {

@@ -482,9 +482,13 @@ private slots:
         QVERIFY(timed && !controller.run());
         // At 120 a 4/4 bar lasts two seconds: one bar is counted in.
         QCOMPARE(timed->countInBars(), 1);
-        QCOMPARE(timed->downbeatMs(), started + 2000);
-        QCOMPARE(clicksSent(), std::vector<int>({ 76 }));
+        // The count-in starts a moment later, so that its first click is on its beat too.
+        QCOMPARE(timed->downbeatMs(), started + StudioController::CountInLeadMs + 2000);
+        QVERIFY(clicksSent().empty());
         auto* status = studio->findChild<QLabel*>("studioStatus");
+        QVERIFY2(status->text().contains("Count-in: bar 1 of 1"), qPrintable(status->text()));
+        rig.time.advance(StudioController::CountInLeadMs);
+        QCOMPARE(clicksSent(), std::vector<int>({ 76 }));
         QVERIFY2(status->text().contains("Count-in: bar 1 of 1"), qPrintable(status->text()));
         rig.time.advance(1600);
         QCOMPARE(clicksSent(), std::vector<int>({ 76, 77, 77, 77 }));
@@ -666,7 +670,7 @@ private slots:
         const InTimeRun* timed = controller.inTimeRun();
         QVERIFY(timed);
         QCOMPARE(timed->music().measures.size(), std::size_t(2));
-        QCOMPARE(timed->downbeatMs() - rig.time.nowMs(), 2 * 1500 + 2 * 500);
+        QCOMPARE(timed->downbeatMs() - rig.time.nowMs(), StudioController::CountInLeadMs + 2 * 1500 + 2 * 500);
         for (const DueNote& due : timed->schedule().notes) {
             const std::int64_t at = timed->downbeatMs() + static_cast<std::int64_t>(due.startMs);
             rig.time.advance(at - rig.time.nowMs());
@@ -709,7 +713,7 @@ private slots:
         bad.close();
         QVERIFY(!rig.window->openPiece(bad.fileName()));
         QCOMPARE(rig.dialogs.shown.size(), std::size_t(1));
-        QCOMPARE(rig.dialogs.shown[0].text, QString("\"notes.musicxml\" cannot be opened. The file is not MusicXML."));
+        QCOMPARE(rig.dialogs.shown[0].text, QString("\"notes.musicxml\" cannot be opened. The file is neither MusicXML nor MIDI."));
         QVERIFY(!rig.window->trainer().studio().piece());
 
         QFile graced(folder.filePath("graced.musicxml"));
@@ -722,6 +726,20 @@ private slots:
         QCOMPARE(studio->findChild<QLabel*>("lblPiece")->text(), QString("<b>graced</b>")); // no title: the file's name
         QCOMPARE(studio->findChild<QLabel*>("lblPieceLeftOut")->text(), QString("Not read: grace notes"));
         QVERIFY(!studio->findChild<QComboBox*>("cbPieceHands")->isEnabled()); // one staff
+    }
+
+    // A MIDI file opens as a MusicXML file does, read as notation: both hands on their staves.
+    void aMidiFileOpensAsAPiece()
+    {
+        WindowRig rig;
+        rig.window->showStudio();
+        StudioWindow* studio = rig.window->studioWindow();
+        QVERIFY(rig.window->openPiece(VELMORA_SOURCE_DIR "/tests/score/fixtures/midi/ode-to-joy-both-hands.mid"));
+        QVERIFY(rig.dialogs.shown.empty());
+        const auto& piece = rig.window->trainer().studio().piece();
+        QVERIFY(piece);
+        QCOMPARE(piece->music.clefs, (std::vector { StaffClef::Treble, StaffClef::Bass }));
+        QVERIFY(studio->findChild<QComboBox*>("cbPieceHands")->isEnabled());
     }
 
     // Tapping with the click measures the learner's lag; a page in time then
@@ -767,6 +785,50 @@ private slots:
         QCOMPARE(*controller.lastTimedPage()->result.notes.front().errorMs, 0.0);
     }
 
+    // The clicks are heard on their beats; a key the program sounds is heard
+    // after the output's latency (12 ms here), so it is judged where it is
+    // heard: played 12 ms early, it sounds on the beat. A keyboard with a
+    // voice of its own is judged at the key, and the screen's keys are sounded.
+    void aSoundedKeyIsJudgedWhereItIsHeard_data()
+    {
+        QTest::addColumn<bool>("keyboardSounded");
+        QTest::addColumn<bool>("fromTheScreen");
+        QTest::addColumn<double>("judgedMs");
+        QTest::newRow("keyboard sounded by the program") << true << false << 0.0;
+        QTest::newRow("keyboard with its own voice") << false << false << -12.0;
+        QTest::newRow("a key of the screen") << false << true << 0.0;
+    }
+    void aSoundedKeyIsJudgedWhereItIsHeard()
+    {
+        QFETCH(bool, keyboardSounded);
+        QFETCH(bool, fromTheScreen);
+        QFETCH(double, judgedMs);
+        WindowRig rig;
+        rig.output.latencyMs = 12;
+        rig.window->trainer().setSoundKeyboardNotes(keyboardSounded);
+        rig.window->showStudio();
+        StudioWindow* studio = rig.window->studioWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(studio));
+        StudioController& controller = rig.window->trainer().studio();
+        studio->findChild<QRadioButton*>("rbStudioPhrases")->click();
+        controller.stopRun();
+        controller.setRunSeed(5);
+        studio->findChild<QCheckBox*>("cbRunRhythm")->click();
+        studio->findChild<QCheckBox*>("cbRunInTime")->click();
+        studio->findChild<QPushButton*>("btStudioRun")->click();
+        const InTimeRun* timed = controller.inTimeRun();
+        QVERIFY(timed);
+        const DueNote first = timed->schedule().notes.front();
+        const std::int64_t at = timed->downbeatMs() + static_cast<std::int64_t>(first.startMs) - 12;
+        rig.time.advance(at - rig.time.nowMs());
+        if (fromTheScreen)
+            controller.press(first.midi, at);
+        else
+            controller.playFromKeyboard(first.midi, true, at);
+        controller.stopRun();
+        QCOMPARE(*controller.lastTimedPage()->result.notes.front().errorMs, judgedMs);
+    }
+
     // Where the sound can schedule them, every click of the page is handed to
     // it at the start, on its own clock, and none is sent from the timer.
     void theMetronomeIsScheduledOnTheSoundsOwnClock()
@@ -784,7 +846,7 @@ private slots:
         QVERIFY(controller.inTimeRun());
         QCOMPARE(rig.output.sentLater.size(), std::size_t(12)); // count-in and two bars of four
         for (std::size_t i = 0; i < rig.output.sentLater.size(); ++i) {
-            QCOMPARE(rig.output.sentLater[i].second, static_cast<int>(i) * 500);
+            QCOMPARE(rig.output.sentLater[i].second, StudioController::CountInLeadMs + static_cast<int>(i) * 500);
             QCOMPARE(rig.output.sentLater[i].first & 0xFFFF, ShortMessage(i % 4 == 0 ? 0x4C99 : 0x4D99)); // 76 on the downbeat, else 77
         }
         rig.time.advance(8000);
