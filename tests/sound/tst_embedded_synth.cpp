@@ -47,8 +47,8 @@ long firstLoud(const std::vector<float>& sound)
 
 std::unique_ptr<FluidSynthOutput> offlineSynth(const std::int64_t* clockUs = nullptr, const std::string& soundFont = {});
 
-// Frames from a note's start to its first loud sample, in the soundfont's own
-// sample (FluidR3's wood block takes 129, TimGM6mb's fewer).
+// Frames from a note's start to its first loud sample as the default
+// soundfont plays it (FluidR3's wood block takes 129, TimGM6mb's fewer).
 long attackFrames(ShortMessage note)
 {
     auto synth = offlineSynth();
