@@ -441,9 +441,9 @@ private slots:
     // Resetting a channel's controllers keeps its samples ending where they end.
     void aControllerResetKeepsTheWoodBlockClean()
     {
-        auto synth = offlineSynth(nullptr, "/usr/share/sounds/sf2/TimGM6mb.sf2");
         if (!QFile::exists("/usr/share/sounds/sf2/TimGM6mb.sf2"))
             QSKIP("TimGM6mb is not installed");
+        auto synth = offlineSynth(nullptr, "/usr/share/sounds/sf2/TimGM6mb.sf2");
         QVERIFY(synth);
         synth->send(makeShortMessage(0xB9, 121, 0));
         synth->send(makeShortMessage(0x99, 77, 100));
