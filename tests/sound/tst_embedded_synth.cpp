@@ -92,17 +92,47 @@ double fundamental(const std::vector<float>& samples)
     return 0;
 }
 
-// Offline, on a clock that moves only when `clockUs` is changed.
-std::unique_ptr<FluidSynthOutput> offlineSynth(const std::int64_t* clockUs = nullptr)
+// Offline, on a clock that moves only when `clockUs` is changed; with the
+// soundfont named, or the system's default.
+std::unique_ptr<FluidSynthOutput> offlineSynth(const std::int64_t* clockUs = nullptr, const QString& soundFont = {})
 {
     static const std::int64_t Stopped = 0;
     FluidSynthConfig config;
     config.drivers.clear();
+    config.soundFont = soundFont.toStdString();
     config.clockUs = [clockUs = clockUs ? clockUs : &Stopped] { return *clockUs; };
     auto synth = std::make_unique<FluidSynthOutput>(config);
     if (synth->open() != MidiOk)
         return nullptr;
     return synth;
+}
+
+// Debian's General MIDI soundfonts: either may be the system's default, and
+// each sample starts in its own way.
+void addSoundFontRows()
+{
+    QTest::addColumn<QString>("font");
+    for (const char* name : { "TimGM6mb", "FluidR3_GM" })
+        QTest::newRow(name) << QStringLiteral("/usr/share/sounds/sf2/%1.sf2").arg(name);
+}
+
+// The synth rendering with the row's soundfont, or the case skipped where it is not installed.
+#define FETCH_SYNTH(synth, clockUs)                                                                                                \
+    QFETCH(QString, font);                                                                                                         \
+    if (!QFile::exists(font))                                                                                                      \
+        QSKIP(qPrintable(font + " is not installed"));                                                                             \
+    auto synth = offlineSynth(clockUs, font);                                                                                      \
+    QVERIFY2(synth && synth->openWarning().empty(), synth ? synth->openWarning().c_str() : "not opened")
+
+// Where a note sounds when sent at once: its sample's own attack, which a
+// scheduled note's first loud sample comes after.
+long attackFrames(const QString& font, ShortMessage note)
+{
+    auto synth = offlineSynth(nullptr, font);
+    if (!synth)
+        return -1;
+    synth->send(note);
+    return firstLoud(render(*synth, 4800));
 }
 
 } // namespace
@@ -112,28 +142,32 @@ class EmbeddedSynthTest : public QObject {
 private slots:
     void notesSoundAtTheirPitch_data()
     {
+        QTest::addColumn<QString>("font");
         QTest::addColumn<int>("note");
         QTest::addColumn<double>("frequency");
-        QTest::newRow("A4") << 69 << 440.0;
-        QTest::newRow("C4") << 60 << 261.63;
+        for (const char* name : { "TimGM6mb", "FluidR3_GM" }) {
+            const QString font = QStringLiteral("/usr/share/sounds/sf2/%1.sf2").arg(name);
+            QTest::addRow("%s: A4", name) << font << 69 << 440.0;
+            QTest::addRow("%s: C4", name) << font << 60 << 261.63;
+        }
     }
     void notesSoundAtTheirPitch()
     {
+        FETCH_SYNTH(synth, nullptr);
         QFETCH(int, note);
         QFETCH(double, frequency);
-        auto synth = offlineSynth();
-        QVERIFY(synth);
         synth->send(makeShortMessage(0x90, note, 0x40));
         render(*synth, 2400); // past the attack
         const double heard = fundamental(render(*synth, 9600));
         QVERIFY2(std::abs(heard - frequency) / frequency < 0.01, qPrintable(QString::number(heard)));
     }
 
+    void aProgramChangeChangesTheSound_data() { addSoundFontRows(); }
     void aProgramChangeChangesTheSound()
     {
-        auto piano = offlineSynth();
-        auto violin = offlineSynth();
-        QVERIFY(piano && violin);
+        FETCH_SYNTH(piano, nullptr);
+        auto violin = offlineSynth(nullptr, font);
+        QVERIFY(violin);
         violin->send(programChangeMessage(40));
         for (FluidSynthOutput* synth : { piano.get(), violin.get() })
             synth->send(makeShortMessage(0x90, 69, 0x40));
@@ -198,23 +232,21 @@ private slots:
     }
 
     // Notes scheduled on the synth's own clock sound at their time to within
-    // one of its blocks (64 frames), however late the caller is afterwards.
+    // one of its blocks (64 frames), however late the caller is afterwards:
+    // measured against the same note sent at once, whose sample may start
+    // softly.
+    void notesScheduledOnTheAudioClockSoundAtTheirTime_data() { addSoundFontRows(); }
     void notesScheduledOnTheAudioClockSoundAtTheirTime()
     {
-        auto synth = offlineSynth();
-        QVERIFY(synth);
-        QVERIFY(synth->sendLater(makeShortMessage(0x99, 76, 110), 100)); // a wood block, 100 ms on
+        FETCH_SYNTH(synth, nullptr);
+        const ShortMessage woodBlock = makeShortMessage(0x99, 76, 110);
+        const long attack = attackFrames(font, woodBlock);
+        QVERIFY(attack >= 0);
+        QVERIFY(synth->sendLater(woodBlock, 100)); // 100 ms on
         QVERIFY(synth->sendLater(makeShortMessage(0x99, 77, 90), 350));
         QVERIFY(!synth->sendLater(makeShortMessage(0xB0, 7, 100), 10)); // only note-ons
-        const std::vector<float> sound = render(*synth, 24000); // half a second at 48 kHz
-        const auto firstLoud = [&](std::size_t from) {
-            for (std::size_t i = from; i < sound.size(); ++i)
-                if (std::abs(sound[i]) > 1e-4f)
-                    return static_cast<long>(i);
-            return -1L;
-        };
-        const long first = firstLoud(0);
-        QVERIFY2(first >= 4800 && first < 4800 + 64 + 48, QByteArray::number(first));
+        const long first = firstLoud(render(*synth, 24000)) - attack; // half a second at 48 kHz
+        QVERIFY2(first >= 4800 && first <= 4800 + 64, QByteArray::number(first));
         // A click cancelled before its time never sounds.
         QVERIFY(synth->sendLater(makeShortMessage(0x99, 76, 110), 100));
         synth->cancelLater();
@@ -227,15 +259,18 @@ private slots:
     // counts from the call, so time spent before the stream renders again
     // (a rest, a return to the server's graph) does not make it late; one
     // whose time passed long ago (the server away) is not played at all.
+    void notesScheduledBeforeARestAreNotLate_data() { addSoundFontRows(); }
     void notesScheduledBeforeARestAreNotLate()
     {
         std::int64_t nowUs = 0;
-        auto synth = offlineSynth(&nowUs);
-        QVERIFY(synth);
-        QVERIFY(synth->sendLater(makeShortMessage(0x99, 76, 110), 100));
+        FETCH_SYNTH(synth, &nowUs);
+        const ShortMessage woodBlock = makeShortMessage(0x99, 76, 110);
+        const long attack = attackFrames(font, woodBlock);
+        QVERIFY(attack >= 0);
+        QVERIFY(synth->sendLater(woodBlock, 100));
         nowUs = 40'000; // 40 ms go by before the next period is rendered
-        const long first = firstLoud(renderInTime(*synth, 200, nowUs));
-        QVERIFY2(first >= 2880 && first < 2880 + 64 + 48, QByteArray::number(first)); // 60 ms into what is rendered
+        const long first = firstLoud(renderInTime(*synth, 200, nowUs)) - attack;
+        QVERIFY2(first >= 2880 && first <= 2880 + 64, QByteArray::number(first)); // 60 ms into what is rendered
 
         resetSound(*synth);
         render(*synth, 96);
@@ -247,26 +282,31 @@ private slots:
     // A period the server skipped puts the synth's clock behind the monotonic
     // one for good: notes handed over after it keep their time, and every
     // note waiting (beyond the first 100 ms) is handed over only then.
+    void notesKeepTheirTimeAfterALostPeriod_data() { addSoundFontRows(); }
     void notesKeepTheirTimeAfterALostPeriod()
     {
         std::int64_t nowUs = 0;
-        auto synth = offlineSynth(&nowUs);
-        QVERIFY(synth);
-        QVERIFY(synth->sendLater(makeShortMessage(0x99, 76, 110), 300));
+        FETCH_SYNTH(synth, &nowUs);
+        const ShortMessage woodBlock = makeShortMessage(0x99, 76, 110);
+        const long attack = attackFrames(font, woodBlock);
+        QVERIFY(attack >= 0);
+        QVERIFY(synth->sendLater(woodBlock, 300));
         std::vector<float> sound = renderInTime(*synth, 150, nowUs);
         nowUs += 8000; // 8 ms the synth never rendered
         const std::vector<float> after = renderInTime(*synth, 250, nowUs);
         sound.insert(sound.end(), after.begin(), after.end());
-        const long first = firstLoud(sound);
+        const long first = firstLoud(sound) - attack;
         // 300 ms on the clock is 292 ms into what was rendered.
-        QVERIFY2(first >= 292 * 48 && first < 292 * 48 + 64 + 48, QByteArray::number(first));
+        QVERIFY2(first >= 292 * 48 && first <= 292 * 48 + 64, QByteArray::number(first));
     }
 
+    void everyFamilyIsAudible_data() { addSoundFontRows(); }
     void everyFamilyIsAudible()
     {
+        FETCH_SYNTH(synth, nullptr);
         for (int family = 0; family < 16; ++family) {
-            auto synth = offlineSynth();
-            QVERIFY(synth);
+            resetSound(*synth); // the last family's note silenced
+            render(*synth, 96);
             const int program = family * 8;
             synth->send(programChangeMessage(program));
             synth->send(makeShortMessage(0x90, 60, 0x40));
