@@ -117,11 +117,11 @@ void addSoundFontRows()
 }
 
 // The synth rendering with the row's soundfont, or the case skipped where it is not installed.
-#define FETCH_SYNTH(synth, clockUs)                                                                                                \
-    QFETCH(QString, font);                                                                                                         \
-    if (!QFile::exists(font))                                                                                                      \
-        QSKIP(qPrintable(font + " is not installed"));                                                                             \
-    auto synth = offlineSynth(clockUs, font);                                                                                      \
+#define FETCH_SYNTH(synth, clockUs)                                                                                                        \
+    QFETCH(QString, font);                                                                                                                 \
+    if (!QFile::exists(font))                                                                                                              \
+        QSKIP(qPrintable(font + " is not installed"));                                                                                     \
+    auto synth = offlineSynth(clockUs, font);                                                                                              \
     QVERIFY2(synth && synth->openWarning().empty(), synth ? synth->openWarning().c_str() : "not opened")
 
 // Where a note sounds when sent at once: its sample's own attack, which a

@@ -70,10 +70,10 @@ template <typename AddRows> void forEachFont(AddRows addRows)
         addRows([&font](const char* name) -> QTestData& { return QTest::addRow("%s: %s", font.name, name) << QString(font.path); });
 }
 // The rows' font, or the case skipped with the package that installs it.
-#define FETCH_RENDERER(renderer)                                                                                                         \
-    QFETCH(QString, font);                                                                                                         \
-    Renderer& renderer = rendererFor(font);                                                                                        \
-    if (!renderer.ready())                                                                                                         \
+#define FETCH_RENDERER(renderer)                                                                                                           \
+    QFETCH(QString, font);                                                                                                                 \
+    Renderer& renderer = rendererFor(font);                                                                                                \
+    if (!renderer.ready())                                                                                                                 \
         QSKIP(qPrintable(font + " cannot be loaded: " + packageOf(font) + " installs it"));
 
 QString packageOf(const QString& path)
