@@ -211,6 +211,10 @@ NoteListener::Pitch NoteListener::pitchOf(double hz)
         computeSpectrum();
         if (!isOneNote(hz) || harmonics(hz, 2, true) < OddHarmonicsShare * harmonics(hz, 2, false))
             return {};
+        // ...and not the octave of a note below it that repeats as well and shows odd harmonics of its own.
+        if (hz / 2 >= noteHz(m_config.lowestNote - 2) && clarityAt(hz / 2) >= clarity
+            && oddAboveFundamental(hz / 2) >= OddHarmonicsShare * harmonics(hz / 2, 2, false))
+            return {};
         return { asked, exact };
     }
     hz = correctOctave(hz);
@@ -236,11 +240,13 @@ NoteListener::Pitch NoteListener::pitchOf(double hz)
     if (asked >= 0 && note != asked) {
         const double askedHz = noteHz(asked);
         const int below = asked - note;
+        const double askedAsPlayed = hz * std::exp2(below / 12.0); // off the tempered pitch as the instrument is
         // Either way the asked note must be one note of its own: two notes
         // a fifth apart show the odd harmonics of the octave below them too.
-        if ((((below == 12 || below == 19 || below == 24) && clarityAt(askedHz) >= SnapConfidence)
+        if ((((below == 12 || below == 19 || below == 24) && clarityAt(askedHz) >= SnapConfidence
+                 && (below != 12 || aperiodicityRatio(askedAsPlayed) < OctaveBelowAperiodicity))
                 || (below == -12 && harmonics(askedHz, 2, true) > 0.5 * harmonics(askedHz, 2, false)
-                    && aperiodicityRatio(2 * askedHz) >= OctaveBelowAperiodicity))
+                    && aperiodicityRatio(2 * askedAsPlayed) >= OctaveBelowAperiodicity))
             && isOneNote(askedHz))
             return { asked, exact + below };
     }
