@@ -70,6 +70,11 @@ constexpr double OctaveBelowOddShare = 0.1;
 // A fundamental this strong (against the strongest of the first eight
 // harmonics) makes a note of its own; a weaker one may be a pair's shared pitch.
 constexpr double StrongFundamental = 0.5;
+// A note's own odd harmonics: one of its third, fifth and seventh reaching
+// this share of the stronger of its even neighbours, or a fundamental this
+// many times its octave.
+constexpr double OddHarmonicStandShare = 0.3;
+constexpr double DominantFundamental = 1.5;
 // The octave, twelfth and double octave: where a note's strongest harmonics lie.
 constexpr int HarmonicIntervals[] = { 12, 19, 24 };
 
@@ -209,7 +214,7 @@ NoteListener::Pitch NoteListener::pitchOf(double hz)
         // ...if it is there: a note of its own (not two notes' shared pitch
         // below them), with its odd harmonics (not a note an octave above it).
         computeSpectrum();
-        if (!isOneNote(hz) || harmonics(hz, 2, true) < OddHarmonicsShare * harmonics(hz, 2, false))
+        if (!isOneNote(hz) || harmonics(hz, 2, true) < OddHarmonicsShare * harmonics(hz, 2, false) || !showsOddHarmonics(hz))
             return {};
         // ...and not the octave of a note below it that repeats as well and shows odd harmonics of its own.
         if (hz / 2 >= noteHz(m_config.lowestNote - 2) && clarityAt(hz / 2) >= clarity
@@ -247,13 +252,30 @@ NoteListener::Pitch NoteListener::pitchOf(double hz)
                  && (below != 12 || aperiodicityRatio(askedAsPlayed) < OctaveBelowAperiodicity))
                 || (below == -12 && harmonics(askedHz, 2, true) > 0.5 * harmonics(askedHz, 2, false)
                     && aperiodicityRatio(2 * askedAsPlayed) >= OctaveBelowAperiodicity))
-            && isOneNote(askedHz))
+            && isOneNote(askedHz) && showsOddHarmonics(askedAsPlayed))
             return { asked, exact + below };
     }
+    // The asked note is confirmed only with odd harmonics of its own: the
+    // octave above it with a resonance (or the noise) where its fundamental
+    // lies has none, and is taken once it shows as itself.
+    if (note == asked && !showsOddHarmonics(hz))
+        return {};
     return { note, exact };
 }
 
 double NoteListener::oddAboveFundamental(double hz) const { return magnitudeNear(3 * hz) + magnitudeNear(5 * hz) + magnitudeNear(7 * hz); }
+
+bool NoteListener::showsOddHarmonics(double hz) const
+{
+    std::array<double, 8> magnitude {};
+    for (std::size_t multiple = 1; multiple <= magnitude.size(); ++multiple)
+        magnitude[multiple - 1] = magnitudeNear(static_cast<double>(multiple) * hz);
+    const auto at = [&](int multiple) { return magnitude[static_cast<std::size_t>(multiple - 1)]; };
+    if (at(1) >= DominantFundamental * at(2))
+        return true;
+    return std::ranges::any_of(
+        std::array { 3, 5, 7 }, [&](int odd) { return at(odd) >= OddHarmonicStandShare * std::max(at(odd - 1), at(odd + 1)); });
+}
 
 double NoteListener::aperiodicityRatio(double hz) const
 {

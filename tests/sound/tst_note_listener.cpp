@@ -203,11 +203,14 @@ private slots:
         QTest::addColumn<int>("lowest");
         QTest::addColumn<int>("highest");
         QTest::addColumn<int>("offset"); // of the asked note from the one played
+        QTest::addColumn<double>("pinkSnr"); // 0: clean
         forEachFont([&](auto row) {
-            row("guitar E4 to B4, asked an octave below") << 24 << 64 << 71 << -12;
-            row("guitar E2 to B2, asked an octave above") << 24 << 40 << 47 << 12;
-            row("piano C3 to G3, asked an octave above") << 0 << 48 << 55 << 12;
-            row("piano C5 to G5, asked an octave below") << 0 << 72 << 79 << -12;
+            row("guitar E4 to B4, asked an octave below") << 24 << 64 << 71 << -12 << 0.0;
+            row("guitar E4 to B4, asked an octave below, pink 20 dB") << 24 << 64 << 71 << -12 << 20.0;
+            row("guitar E2 to B2, asked an octave above") << 24 << 40 << 47 << 12 << 0.0;
+            row("guitar E2 to B2, asked an octave above, pink 20 dB") << 24 << 40 << 47 << 12 << 20.0;
+            row("piano C3 to G3, asked an octave above") << 0 << 48 << 55 << 12 << 0.0;
+            row("piano C5 to G5, asked an octave below, pink 20 dB") << 0 << 72 << 79 << -12 << 20.0;
         });
     }
     void anOctaveFromTheAskedNoteIsNotTheAskedNote()
@@ -217,8 +220,9 @@ private slots:
         QFETCH(int, lowest);
         QFETCH(int, highest);
         QFETCH(int, offset);
+        QFETCH(double, pinkSnr);
         for (int note = lowest; note <= highest; ++note) {
-            const Sound sound = renderer.notes(program, { note });
+            const Sound sound = renderer.notes(program, { note }, pinkSnr > 0 ? Noise::Pink : Noise::None, pinkSnr);
             const Heard heard = listenTo(sound.samples, { note + offset });
             for (const HeardAnswer& answer : heard.answers)
                 QVERIFY2(answer.notes != std::vector<int> { note + offset }, qPrintable(QString::number(note) + ": " + describe(heard)));
