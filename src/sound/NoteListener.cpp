@@ -336,8 +336,11 @@ double NoteListener::correctOctave(double hz)
     }
     // A peak at the octave below a note (a guitar body's resonance) makes
     // it look like that note, but no third, fifth or seventh harmonic of
-    // the lower note comes with it.
-    if (hz * 2 <= highest && harmonics(hz, 2, true) - magnitudeNear(hz) < LoneFundamentalOddShare * harmonics(hz, 2, false))
+    // the lower note comes with it. A note of few harmonics (a high voice:
+    // its fundamental and octave) shows none either, but it repeats far
+    // better at its own period than at half of it.
+    if (hz * 2 <= highest && harmonics(hz, 2, true) - magnitudeNear(hz) < LoneFundamentalOddShare * harmonics(hz, 2, false)
+        && aperiodicityRatio(2 * hz) < OctaveBelowAperiodicity)
         return hz * 2;
     return hz;
 }

@@ -211,6 +211,7 @@ private slots:
             row("guitar E2 to B2, asked an octave above, pink 20 dB") << 24 << 40 << 47 << 12 << 20.0;
             row("piano C3 to G3, asked an octave above") << 0 << 48 << 55 << 12 << 0.0;
             row("piano C5 to G5, asked an octave below, pink 20 dB") << 0 << 72 << 79 << -12 << 20.0;
+            row("choir C5 to G5 (a fundamental and its octave), asked an octave above") << 52 << 72 << 79 << 12 << 0.0;
         });
     }
     void anOctaveFromTheAskedNoteIsNotTheAskedNote()
