@@ -4,8 +4,8 @@
 // the port, the General MIDI program, and the soundfont to render with (the
 // system's default when not given). Commands on standard input, one a line:
 // "connect" (waits for the port, says "connected"), "play <MIDI note>", "quit".
-#include "InstrumentListening.h"
 #include "FluidSynthOutput.h"
+#include "InstrumentListening.h"
 #include "InstrumentPlayer.h"
 #include "ListeningFixtures.h"
 
