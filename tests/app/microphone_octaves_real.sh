@@ -20,10 +20,12 @@ if [[ ! -r $font ]]; then
   exit 77
 fi
 # The written note sounds `transposition` lower; an octave-wrong note stays
-# where the instrument and the listener reach (C2 to C7).
+# where the instrument and the listener reach (C2 to C7), above the piano's
+# lowest C: MuseScore_General_Lite's C2, its partials stretched far from
+# harmonic, is not heard as a note at all.
 case $preset in
   guitar) transposition=12 lowest=40 ;;
-  *) transposition=0 lowest=36 ;;
+  *) transposition=0 lowest=38 ;;
 esac
 highest=96
 export WITH_WINDOW_MANAGER=1
