@@ -237,19 +237,29 @@ void printOfflineOnsetRows(Renderer& renderer)
 int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
-    if (argc > 1 && std::string(argv[1]) == "--capture")
+    // --soundfont FILE: the notes rendered with that set, not the system's default.
+    std::string soundFont = debianGeneralMidiSoundFont();
+    std::vector<std::string> arguments;
+    for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]) == "--soundfont" && i + 1 < argc)
+            soundFont = argv[++i];
+        else
+            arguments.emplace_back(argv[i]);
+    }
+    const std::string mode = arguments.empty() ? std::string() : arguments.front();
+    if (mode == "--capture")
         return measureCapturePaths();
-    if (argc > 1 && std::string(argv[1]) == "--onsets") {
-        Renderer renderer;
+    Renderer renderer(soundFont);
+    if (!renderer.ready()) {
+        std::fprintf(stderr, "listening_bench: cannot load the soundfont %s\n", soundFont.c_str());
+        return 1;
+    }
+    std::printf("Rendered with %s.\n\n", soundFont.c_str());
+    if (mode == "--onsets") {
         printOfflineOnsetRows(renderer);
         return 0;
     }
-    const bool brief = argc > 1 && std::string(argv[1]) == "--brief"; // every third note, for a quick look
-    Renderer renderer;
-    if (!renderer.ready()) {
-        std::fprintf(stderr, "listening_bench: no General MIDI soundfont\n");
-        return 1;
-    }
+    const bool brief = mode == "--brief"; // every third note, for a quick look
     struct Condition {
         const char* name;
         Noise noise;
@@ -304,6 +314,7 @@ int main(int argc, char** argv)
     // judged as the note played: the listener is quicker to confirm the asked
     // note, and this keeps it honest.
     int othersRight = 0, othersTotal = 0;
+    int octavesTakenForAsked = 0; // the worst fault: an octave-wrong note judged right
     for (const Instrument& instrument : instruments()) {
         for (int note = 38; note <= 94; note += 4) {
             for (int offset : { 1, -12, 12 }) {
@@ -313,7 +324,9 @@ int main(int argc, char** argv)
                 ++othersTotal;
                 if (outcome.answer && outcome.answer->notes == std::vector<int> { note })
                     ++othersRight;
-                else
+                else if (offset != 1 && outcome.answer && outcome.answer->notes == std::vector<int> { note + offset })
+                    ++octavesTakenForAsked;
+                if (!outcome.answer || outcome.answer->notes != std::vector<int> { note })
                     misses.push_back(std::string(instrument.name) + " " + std::to_string(note) + " asked " + std::to_string(note + offset)
                         + " -> " + (outcome.answer ? std::to_string(outcome.answer->notes.front()) : std::string("nothing")));
             }
@@ -383,6 +396,8 @@ int main(int argc, char** argv)
     std::printf(
         "| A note other than the asked one (a semitone, an octave either way; 20 dB) judged as played | %.1f %% (%d of %d) | — | — |\n",
         100.0 * othersRight / std::max(1, othersTotal), othersRight, othersTotal);
+    std::printf("| An octave-wrong note taken for the asked one (20 dB) | %d | 0 | %s |\n", octavesTakenForAsked,
+        verdict(octavesTakenForAsked == 0));
     std::printf(
         "| Second answers from one single note (all instruments, all levels) | %d | 0 | %s |\n", extraAnswers, verdict(extraAnswers == 0));
     const double triads = 100.0 * triadsRight / std::max(1, triadsTotal);

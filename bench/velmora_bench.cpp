@@ -18,6 +18,7 @@
 #include "PulseServer.h"
 #include "RtMidiPorts.h"
 #include "StandardRandom.h"
+#include "StudioController.h"
 #include "StudioStaffView.h"
 #include "StudioWindow.h"
 
@@ -521,9 +522,9 @@ struct Silence {
 // The synth on its own JACK server with a listener on its ports, striking
 // notes and timing them from note-on to first sound.
 struct JackSynthProbe {
-    explicit JackSynthProbe(
-        const char* listenerName, std::chrono::milliseconds restAfter = std::chrono::seconds(10), const std::string& soundFont = {})
-        : jack(128)
+    explicit JackSynthProbe(const char* listenerName, std::chrono::milliseconds restAfter = std::chrono::seconds(10),
+        const std::string& soundFont = {}, int periodFrames = 128, bool realtime = true)
+        : jack(periodFrames, realtime)
         , synth(jackConfig(restAfter, soundFont))
         , listener(listenerName)
     {
@@ -663,15 +664,17 @@ KeptReady keptReady(int notesAfterSilence, int silenceS)
 // sound running.
 struct SoundedKeyboard {
     Figures afterSilenceMs, runningMs;
+    Figures afterSilenceAtPortMs; // the same notes to their first sound at the synth's own ports
+    int restedInGraph = 0, restedOutOfGraph = 0; // how the stream rested before each note after silence
     double periodMs = 0;
     int afterSilenceNotes = 0;
     bool ran = false;
 };
 
-SoundedKeyboard soundedKeyboard(int notesAfterSilence, int silenceS)
+SoundedKeyboard soundedKeyboard(int notesAfterSilence, int silenceS, int periodFrames = 128, bool realtime = true)
 {
     SoundedKeyboard result;
-    JackSynthProbe probe("velmora-bench-keys-listener");
+    JackSynthProbe probe("velmora-bench-keys-listener", std::chrono::seconds(10), std::string(), periodFrames, realtime);
     if (!probe.opened)
         return result;
     RtMidiOut keyboard(RtMidi::UNIX_JACK, "BenchSoundedKeyboard");
@@ -700,13 +703,19 @@ SoundedKeyboard soundedKeyboard(int notesAfterSilence, int silenceS)
         QTest::qWait(300);
     }
     result.runningMs = summarise(running);
-    std::vector<double> afterSilence;
+    std::vector<double> afterSilence, atPort;
     for (int i = 0; i < notesAfterSilence; ++i) {
         probe.synth.reset();
         QTest::qWait(silenceS * 1000);
+        result.restedInGraph += stream.isIdleInGraph();
+        result.restedOutOfGraph += stream.isOutOfGraph();
+        const std::uint64_t struck = AudioListener::now();
         afterSilence.push_back(firstSoundMs(64));
+        const std::uint64_t atStream = stream.soundStartedAt();
+        atPort.push_back(atStream > struck ? static_cast<double>(atStream - struck) / 1000.0 : 2000.0);
     }
     result.afterSilenceMs = summarise(afterSilence);
+    result.afterSilenceAtPortMs = summarise(atPort);
     result.afterSilenceNotes = notesAfterSilence;
     result.ran = true;
     return result;
@@ -775,6 +784,176 @@ ClickJitter clickJitter(int clicks)
     result.errorMs = summarise(errors);
     result.clicks = clicks;
     result.ran = true;
+    return result;
+}
+
+// A JACK client that records one port into room made before it starts, each
+// period at its place on JACK's frame clock (a period it missed stays silent).
+class PortRecorder {
+public:
+    PortRecorder(const char* name, std::size_t frames)
+        : m_samples(frames, 0.0f)
+        , m_heard(frames, 0)
+    {
+        m_client = jack_client_open(name, JackNoStartServer, nullptr);
+        if (!m_client)
+            return;
+        m_input = jack_port_register(m_client, "in", JACK_DEFAULT_AUDIO_TYPE, JackPortIsInput, 0);
+        jack_set_process_callback(m_client, &PortRecorder::process, this);
+        m_ready = m_input && jack_activate(m_client) == 0;
+    }
+    ~PortRecorder()
+    {
+        if (m_client)
+            jack_client_close(m_client);
+    }
+    bool listenTo(const std::string& port) { return m_ready && jack_connect(m_client, port.c_str(), jack_port_name(m_input)) == 0; }
+    // JACK's frame clock now, and as an index into the recording.
+    std::int64_t nowFrame() const { return static_cast<std::int64_t>(jack_frame_time(m_client)) - m_firstFrame.load(); }
+    const std::vector<float>& samples() const { return m_samples; }
+    // Whether each frame was recorded (not in a period the recorder missed).
+    const std::vector<std::uint8_t>& heard() const { return m_heard; }
+    bool started() const { return m_firstFrame.load() >= 0; }
+
+private:
+    static int process(jack_nframes_t frames, void* self)
+    {
+        auto& recorder = *static_cast<PortRecorder*>(self);
+        const auto frame = static_cast<std::int64_t>(jack_last_frame_time(recorder.m_client));
+        if (recorder.m_firstFrame.load() < 0)
+            recorder.m_firstFrame = frame;
+        const std::int64_t at = frame - recorder.m_firstFrame.load();
+        const auto* in = static_cast<const float*>(jack_port_get_buffer(recorder.m_input, frames));
+        for (jack_nframes_t i = 0; i < frames && at + i < static_cast<std::int64_t>(recorder.m_samples.size()); ++i) {
+            recorder.m_samples[static_cast<std::size_t>(at + i)] = in[i];
+            recorder.m_heard[static_cast<std::size_t>(at + i)] = 1;
+        }
+        return 0;
+    }
+    jack_client_t* m_client = nullptr;
+    jack_port_t* m_input = nullptr;
+    bool m_ready = false;
+    std::vector<float> m_samples;
+    std::vector<std::uint8_t> m_heard;
+    std::atomic<std::int64_t> m_firstFrame { -1 };
+};
+
+// Sounds that rise out of silence (20 ms below -80 dBFS, or 1 ms of exact
+// zeros, then a sample above -60 dBFS): their first frames. A frame not
+// recorded is no silence.
+std::vector<std::int64_t> soundsOutOfSilence(
+    const std::vector<float>& sound, const std::vector<std::uint8_t>& heard, std::int64_t from, std::int64_t to, double rate)
+{
+    std::vector<std::int64_t> onsets;
+    const auto perMs = static_cast<int>(rate / 1000);
+    int quiet = 20 * perMs; // the recording starts in silence
+    int zeros = 0;
+    bool ended = true;
+    for (std::int64_t i = std::max<std::int64_t>(0, from); i < std::min<std::int64_t>(to, static_cast<std::int64_t>(sound.size())); ++i) {
+        if (!heard[static_cast<std::size_t>(i)]) {
+            quiet = zeros = 0;
+            ended = false;
+            continue;
+        }
+        const float level = std::abs(sound[static_cast<std::size_t>(i)]);
+        zeros = level == 0.0f ? zeros + 1 : 0;
+        ended = ended || zeros >= perMs;
+        if (level < 1e-4f) {
+            ++quiet;
+            continue;
+        }
+        if (level > 1e-3f) {
+            if (quiet >= 20 * perMs || ended)
+                onsets.push_back(i);
+            quiet = 0;
+            ended = false;
+        }
+    }
+    return onsets;
+}
+
+// Count-ins as a page in time starts them on JACK: the synth's stream rested
+// out of the graph, eight clicks at 132 bpm scheduled at once, the first
+// `leadMs` ahead; each click found to the frame at a recorder of the synth's
+// left port. The first click against the beat the other seven give, and
+// every sound out of silence that is no click.
+struct CountIns {
+    Figures firstLateMs; // the first click against the others' beat
+    Figures othersMs; // each later click against that beat
+    int strays = 0, clicks = 0, countIns = 0;
+    double periodMs = 0;
+    bool ran = false;
+};
+
+CountIns countIns(int runs, std::int64_t leadMs, const std::string& soundFont = {})
+{
+    CountIns result;
+    JackServer jack(256);
+    FluidSynthConfig config;
+    config.drivers = { "jack" };
+    config.soundFont = soundFont;
+    config.suspendAfterSilence = std::chrono::milliseconds(1000);
+    FluidSynthOutput synth(config);
+    constexpr double BeatMs = 60000.0 / 132;
+    constexpr int Clicks = 8;
+    const std::size_t frames = static_cast<std::size_t>(48000.0 * runs * (Clicks * BeatMs / 1000 + 2.5) + 48000 * 5);
+    if (!jack.isRunning() || synth.open() != MidiOk || !synth.jackStream())
+        return result;
+    PortRecorder recorder("velmora-bench-recorder", frames);
+    const JackAudioStream& stream = *synth.jackStream();
+    if (!recorder.listenTo(stream.portNames().front()))
+        return result;
+    const double rate = stream.sampleRate();
+    result.periodMs = 1000.0 * stream.periodFrames() / rate;
+    std::vector<double> first, others;
+    std::vector<std::int64_t> due; // every click's frame, roughly: where a stray is not
+    for (int run = 0; run < runs; ++run) {
+        for (int i = 0; i < 100 && !stream.isOutOfGraph(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        std::this_thread::sleep_for(std::chrono::microseconds(std::rand() % 6000)); // anywhere in a period
+        const std::int64_t scheduledAt = recorder.nowFrame();
+        std::vector<int> delays;
+        for (int i = 0; i < Clicks; ++i) {
+            delays.push_back(static_cast<int>(leadMs + std::llround(i * BeatMs)));
+            synth.sendLater(makeShortMessage(0x99, i % 4 == 0 ? 76 : 77, 100), delays.back());
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(delays.back() + 400));
+        const std::int64_t endedAt = recorder.nowFrame();
+        // Each click is the first sound after its time less 20 ms.
+        const std::vector<std::int64_t> onsets = soundsOutOfSilence(recorder.samples(), recorder.heard(), scheduledAt, endedAt, rate);
+        std::vector<double> against; // each click's onset less its delay, in ms from the call
+        for (int delay : delays) {
+            const std::int64_t from = scheduledAt + static_cast<std::int64_t>((delay - 20) * rate / 1000);
+            const auto onset = std::find_if(onsets.begin(), onsets.end(), [from](std::int64_t o) { return o >= from; });
+            due.push_back(from);
+            if (onset != onsets.end() && *onset < from + static_cast<std::int64_t>(rate / 10))
+                against.push_back(static_cast<double>(*onset - scheduledAt) * 1000 / rate - delay);
+        }
+        for (std::int64_t onset : onsets) {
+            // A click itself is from 60 ms before its time (a server that ran
+            // periods back to back to catch up moves its frames) to 30 ms after.
+            const bool stray = std::none_of(due.end() - Clicks, due.end(), [&](std::int64_t d) {
+                return onset >= d - static_cast<std::int64_t>(rate / 25) && onset < d + static_cast<std::int64_t>(rate / 20);
+            });
+            result.strays += stray;
+            if (stray)
+                std::fprintf(stderr, "count-in %d: a sound out of silence %.1f ms after the call\n", run,
+                    static_cast<double>(onset - scheduledAt) * 1000 / rate);
+        }
+
+        result.clicks += static_cast<int>(against.size());
+        if (against.size() != static_cast<std::size_t>(Clicks))
+            continue; // a click lost: no beat to measure against
+        std::vector<double> rest(against.begin() + 1, against.end());
+        const double beat = summarise(rest).median;
+        first.push_back(against.front() - beat);
+        for (double r : rest)
+            others.push_back(r - beat);
+        ++result.countIns;
+    }
+    result.firstLateMs = summarise(first);
+    result.othersMs = summarise(others);
+    result.ran = result.countIns > 0;
     return result;
 }
 
@@ -1054,6 +1233,58 @@ void printHeardClicks(const HeardClicks& jack, const HeardClicks& pulse)
 // A row whose measurement did not run: no figure, and why.
 void noFigure(const char* measure, const char* why) { std::printf("| %s | - | | - | no figure: %s |\n", measure, why); }
 
+// The count-in rows: the first click against the later clicks' beat (p99
+// within one period), and sounds out of silence between the clicks (none).
+void printCountIns(const char* soundFont, const char* fontName)
+{
+    const char* noJack = "the JACK server or the synth did not start";
+    const CountIns timed = countIns(12, StudioController::CountInLeadMs, soundFont);
+    char measure[200];
+    std::snprintf(measure, sizeof measure, "count-in on JACK (%s): the first click against the later clicks' beat", fontName);
+    if (!timed.ran) {
+        noFigure(measure, noJack);
+        return;
+    }
+    std::printf("| %s | %.2f ms | %.2f ms | %.2f to %.2f ms | %d count-ins of 8 clicks at 132 bpm, period 256 (%.2f ms), each after the "
+                "stream rested out of the graph, the first click %lld ms ahead as a page in time schedules it; the later clicks against "
+                "their beat %.2f to %.2f ms; target p99 within one period: %s |\n",
+        measure, timed.firstLateMs.median, timed.firstLateMs.p99, timed.firstLateMs.low, timed.firstLateMs.high, timed.countIns,
+        timed.periodMs, static_cast<long long>(StudioController::CountInLeadMs), timed.othersMs.low, timed.othersMs.high,
+        std::abs(timed.firstLateMs.p99) <= timed.periodMs && std::abs(timed.firstLateMs.low) <= timed.periodMs ? "PASS" : "FAIL");
+    std::printf("| count-in on JACK (%s): sounds out of silence between the clicks | %d | | | over the same %d clicks at the synth's left "
+                "port (after 20 ms below -80 dBFS or 1 ms of zeros, a sample above -60 dBFS, not at a click); target 0: %s |\n",
+        fontName, timed.strays, timed.clicks, timed.strays == 0 ? "PASS" : "FAIL");
+    const CountIns atOnce = countIns(12, 0, soundFont);
+    if (atOnce.ran)
+        std::printf("| for comparison (%s): a first click due at once, against the later clicks' beat | %.2f ms | %.2f ms | %.2f to %.2f "
+                    "ms | %d count-ins as above, the first click scheduled with no delay |\n",
+            fontName, atOnce.firstLateMs.median, atOnce.firstLateMs.p99, atOnce.firstLateMs.low, atOnce.firstLateMs.high, atOnce.countIns);
+}
+
+// The sounded keyboard's first note after silence against the running
+// figure, at one JACK setting; target: within one period and 1 ms.
+void printSoundedKeyboard(int periodFrames, bool realtime, std::optional<SoundedKeyboard> measured = std::nullopt)
+{
+    char measure[200];
+    std::snprintf(measure, sizeof measure,
+        "a sounded JACK keyboard through the program, period %d%s: the first note after 15 s of silence, later than with the sound running",
+        periodFrames, realtime ? ", realtime" : ", not realtime");
+    const SoundedKeyboard sounded = measured ? *measured : soundedKeyboard(3, 15, periodFrames, realtime);
+    if (!sounded.ran) {
+        noFigure(measure, "the JACK server or a client did not start");
+        return;
+    }
+    // The median against the median, as the target is set; the slowest beside it.
+    const double later = sounded.afterSilenceMs.median - sounded.runningMs.median;
+    std::printf("| %s | %.1f ms | | | the median of %d notes after silence (%.1f–%.1f ms, the slowest %.1f ms later; at the synth's ports "
+                "%.1f–%.1f ms; the stream rested in the graph before %d, out of it before %d) against the median of 20 running (%.1f ms, "
+                "%.1f–%.1f); target one period and 1 ms (%.2f ms): %s |\n",
+        measure, later, sounded.afterSilenceNotes, sounded.afterSilenceMs.low, sounded.afterSilenceMs.high,
+        sounded.afterSilenceMs.high - sounded.runningMs.median, sounded.afterSilenceAtPortMs.low, sounded.afterSilenceAtPortMs.high,
+        sounded.restedInGraph, sounded.restedOutOfGraph, sounded.runningMs.median, sounded.runningMs.low, sounded.runningMs.high,
+        sounded.periodMs + 1, later <= sounded.periodMs + 1 ? "PASS" : "FAIL");
+}
+
 // The time a JACK keyboard event is stamped with, against the time of the
 // frame it was written at, as the keyboard's own client reads JACK's clock:
 // events at random frames of a period, through the program's input and inbox.
@@ -1117,6 +1348,14 @@ int main(int argc, char* argv[])
         const HeardClicks pulse = heardClicksOnPulse(20, soundFont);
         printHeardClicks(jack, pulse);
         return jack.notRun.empty() && pulse.notRun.empty() ? 0 : 1;
+    }
+    // The count-ins' and the sounded keyboard's rows alone: velmora_bench --sound
+    if (argc > 1 && std::string_view(argv[1]) == "--sound") {
+        printCountIns("/usr/share/sounds/sf2/TimGM6mb.sf2", "TimGM6mb");
+        printCountIns("/usr/share/sounds/sf2/FluidR3_GM.sf2", "FluidR3");
+        printSoundedKeyboard(128, true);
+        printSoundedKeyboard(256, false);
+        return 0;
     }
 
     if (soundedKeyboardOnly) {
@@ -1277,6 +1516,9 @@ int main(int argc, char* argv[])
             "to a period (%.2f ms) more |\n",
             click.againstScheduleMs.median, click.againstScheduleMs.low, click.againstScheduleMs.high, click.periodMs);
 
+    printCountIns("/usr/share/sounds/sf2/TimGM6mb.sf2", "TimGM6mb");
+    printCountIns("/usr/share/sounds/sf2/FluidR3_GM.sf2", "FluidR3");
+
     if (const PulseClicks pulseClicks = pulseClickJitter(20); !pulseClicks.notRun.empty()) {
         noFigure("metronome on PulseAudio: a click at the test speaker against its schedule", pulseClicks.notRun.c_str());
     } else {
@@ -1308,6 +1550,8 @@ int main(int argc, char* argv[])
             "| %.1f ms | | | the median of %d notes after silence against the median running; one period is %.2f ms |\n",
             sounded.afterSilenceMs.median - sounded.runningMs.median, sounded.afterSilenceNotes, sounded.periodMs);
     }
+    printSoundedKeyboard(128, true, sounded);
+    printSoundedKeyboard(256, false);
 
     const PulseSilence pulseRest = pulseSilence(3, 30);
     if (!pulseRest.notRun.empty()) {

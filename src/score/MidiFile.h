@@ -3,13 +3,13 @@
 // the file's events first (notes, tempo, meter and key), then the music. The
 // notes' onsets are put on the nearest place of a grid chosen beat by beat
 // (sixteenths, or eighth triplets where the file plays them), a note let go
-// just before the next is held to it, the
-// notes spelled in the file's key (or, without a key event, the key whose
-// profile their pitches fit best), and split on two staves by track or
-// channel where the file has two, else by pitch around a split point that
-// follows the hands. A small reader of our own: the format is a few chunks
-// of events, and reading it here keeps it within the limits the MusicXML
-// reader has, and fuzzed as that is.
+// just before the next is held to it, the notes are spelled in the file's
+// key (or, without a key event, the key whose profile their pitches fit
+// best), and split on two staves by track or channel where the file has
+// two, else by pitch around a split point that follows the hands. A small
+// reader of our own: the format is a few chunks of events, and reading it
+// here keeps it within the limits the MusicXML reader has, and fuzzed as
+// that is.
 #pragma once
 
 #include "MusicXml.h"

@@ -55,6 +55,26 @@ constexpr double LoneHarmonicShare = 0.45;
 constexpr double OddHarmonicsShare = 0.15;
 // Without the fundamental: the third, fifth and seventh harmonics against the even ones.
 constexpr double LoneFundamentalOddShare = OddHarmonicsShare / 2;
+// How much more periodic a sound must be at twice a pitch's period than at
+// the period itself (measured as 1 - clarity, the part that does not repeat)
+// for the octave below to be the note: a sound periodic at one period is so
+// at twice it too, as nearly as its noise and decay allow, while a note's
+// odd harmonics keep it from repeating at half its period.
+constexpr double OctaveBelowAperiodicity = 2.0;
+// Above this much the octave below may be the note: the note an octave up is not confirmed yet.
+constexpr double OctaveBelowDoubtAperiodicity = 1.4;
+// The share of the even harmonics the third, fifth and seventh of a note an
+// octave below must reach: its fundamental alone may be a body's resonance
+// or the thump of an attack.
+constexpr double OctaveBelowOddShare = 0.1;
+// A fundamental this strong (against the strongest of the first eight
+// harmonics) makes a note of its own; a weaker one may be a pair's shared pitch.
+constexpr double StrongFundamental = 0.5;
+// A note's own odd harmonics: one of its third, fifth and seventh reaching
+// this share of the stronger of its even neighbours, or a fundamental this
+// many times its octave.
+constexpr double OddHarmonicStandShare = 0.3;
+constexpr double DominantFundamental = 1.5;
 // The octave, twelfth and double octave: where a note's strongest harmonics lie.
 constexpr int HarmonicIntervals[] = { 12, 19, 24 };
 
@@ -84,7 +104,7 @@ constexpr int FreshAttackAfterHops = 56; // 300 ms
 constexpr double BacktrackAboveDb = 4.0;
 constexpr int BacktrackHops = 12;
 // A hop louder than the one after it by more than this is not the attack's rise.
-constexpr double BacktrackSwingDb = 1.0;
+constexpr double BacktrackSwingDb = 2.0;
 // Hops below floor + this end a note that was being heard.
 constexpr double EndAboveFloorDb = 3.0;
 constexpr int EndAfterQuietHops = 10;
@@ -178,7 +198,8 @@ NoteListener::Pitch NoteListener::pitchOf(double hz)
     if (clarity < ClearConfidence && hz / 2 >= noteHz(m_config.lowestNote - 2)) {
         const double lower = clarityAt(hz / 2);
         computeSpectrum();
-        if (lower > clarity && harmonics(hz / 2, 2, true) >= OddHarmonicsShare * harmonics(hz / 2, 2, false)) {
+        if (lower > clarity && harmonics(hz / 2, 2, true) >= OddHarmonicsShare * harmonics(hz / 2, 2, false)
+            && aperiodicityRatio(hz) >= OctaveBelowAperiodicity) {
             hz /= 2;
             clarity = lower;
         }
@@ -193,11 +214,25 @@ NoteListener::Pitch NoteListener::pitchOf(double hz)
         // ...if it is there: a note of its own (not two notes' shared pitch
         // below them), with its odd harmonics (not a note an octave above it).
         computeSpectrum();
-        if (!isOneNote(hz) || harmonics(hz, 2, true) < OddHarmonicsShare * harmonics(hz, 2, false))
+        if (!isOneNote(hz) || harmonics(hz, 2, true) < OddHarmonicsShare * harmonics(hz, 2, false) || !showsOddHarmonics(hz))
+            return {};
+        // ...and not the octave of a note below it that repeats as well and shows odd harmonics of its own.
+        if (hz / 2 >= noteHz(m_config.lowestNote - 2) && clarityAt(hz / 2) >= clarity
+            && oddAboveFundamental(hz / 2) >= OddHarmonicsShare * harmonics(hz / 2, 2, false))
             return {};
         return { asked, exact };
     }
     hz = correctOctave(hz);
+    // A low note whose fundamental is weak against its octave (a guitar's low strings) reads as that octave,
+    // clearly periodic there; it is the note below when it repeats much better at twice the period and
+    // has its own third, fifth and seventh harmonics. While that is in doubt the note above is not named.
+    if (hz / 2 >= noteHz(m_config.lowestNote - 2) && oddAboveFundamental(hz / 2) >= OctaveBelowOddShare * harmonics(hz / 2, 2, false)) {
+        const double ratio = aperiodicityRatio(hz);
+        if (ratio >= OctaveBelowAperiodicity)
+            hz /= 2;
+        else if (ratio >= OctaveBelowDoubtAperiodicity && asked >= 0 && nearestNote(hz, &exact) == asked)
+            return {};
+    }
     if (!isOneNote(hz))
         return {};
     int note = nearestNote(hz, &exact);
@@ -210,14 +245,43 @@ NoteListener::Pitch NoteListener::pitchOf(double hz)
     if (asked >= 0 && note != asked) {
         const double askedHz = noteHz(asked);
         const int below = asked - note;
+        const double askedAsPlayed = hz * std::exp2(below / 12.0); // off the tempered pitch as the instrument is
         // Either way the asked note must be one note of its own: two notes
         // a fifth apart show the odd harmonics of the octave below them too.
-        if ((((below == 12 || below == 19 || below == 24) && clarityAt(askedHz) >= SnapConfidence)
-                || (below == -12 && harmonics(askedHz, 2, true) > 0.5 * harmonics(askedHz, 2, false)))
-            && isOneNote(askedHz))
+        if ((((below == 12 || below == 19 || below == 24) && clarityAt(askedHz) >= SnapConfidence
+                 && (below != 12 || aperiodicityRatio(askedAsPlayed) < OctaveBelowAperiodicity))
+                || (below == -12 && harmonics(askedHz, 2, true) > 0.5 * harmonics(askedHz, 2, false)
+                    && aperiodicityRatio(2 * askedAsPlayed) >= OctaveBelowAperiodicity))
+            && isOneNote(askedHz) && showsOddHarmonics(askedAsPlayed))
             return { asked, exact + below };
     }
+    // The asked note is confirmed only with odd harmonics of its own: the
+    // octave above it with a resonance (or the noise) where its fundamental
+    // lies has none, and is taken once it shows as itself.
+    if (note == asked && !showsOddHarmonics(hz))
+        return {};
     return { note, exact };
+}
+
+double NoteListener::oddAboveFundamental(double hz) const { return magnitudeNear(3 * hz) + magnitudeNear(5 * hz) + magnitudeNear(7 * hz); }
+
+bool NoteListener::showsOddHarmonics(double hz) const
+{
+    std::array<double, 8> magnitude {};
+    for (std::size_t multiple = 1; multiple <= magnitude.size(); ++multiple)
+        magnitude[multiple - 1] = magnitudeNear(static_cast<double>(multiple) * hz);
+    const auto at = [&](int multiple) { return magnitude[static_cast<std::size_t>(multiple - 1)]; };
+    if (at(1) >= DominantFundamental * at(2))
+        return true;
+    return std::ranges::any_of(
+        std::array { 3, 5, 7 }, [&](int odd) { return at(odd) >= OddHarmonicStandShare * std::max(at(odd - 1), at(odd + 1)); });
+}
+
+double NoteListener::aperiodicityRatio(double hz) const
+{
+    const double atPeriod = 1.0 - clarityAt(hz);
+    const double atTwice = 1.0 - clarityAt(hz / 2);
+    return atPeriod / std::max(atTwice, 1e-3);
 }
 
 double NoteListener::harmonics(double hz, int every, bool others) const
@@ -244,7 +308,11 @@ bool NoteListener::isOneNote(double hz) const
     const double strongest = *std::max_element(magnitude.begin(), magnitude.end());
     const auto at = [&](int multiple) { return magnitude[static_cast<std::size_t>(multiple - 1)]; };
     const auto present = [&](int multiple) { return at(multiple) >= PresentHarmonic * strongest; };
-    if (present(1))
+    // A pair a fifth apart may leave a weak peak where its shared pitch lies (the two notes' difference):
+    // a fundamental counts by itself only when strong.
+    if (at(1) >= StrongFundamental * strongest)
+        return true;
+    if (present(1) && (at(5) >= LoneHarmonicShare * std::max(at(4), at(6)) || at(7) >= LoneHarmonicShare * std::max(at(6), at(8))))
         return true;
     if (!present(2) && !present(3))
         return false; // a third's pair: the fourth and fifth harmonics alone
@@ -268,8 +336,11 @@ double NoteListener::correctOctave(double hz)
     }
     // A peak at the octave below a note (a guitar body's resonance) makes
     // it look like that note, but no third, fifth or seventh harmonic of
-    // the lower note comes with it.
-    if (hz * 2 <= highest && harmonics(hz, 2, true) - magnitudeNear(hz) < LoneFundamentalOddShare * harmonics(hz, 2, false))
+    // the lower note comes with it. A note of few harmonics (a high voice:
+    // its fundamental and octave) shows none either, but it repeats far
+    // better at its own period than at half of it.
+    if (hz * 2 <= highest && harmonics(hz, 2, true) - magnitudeNear(hz) < LoneFundamentalOddShare * harmonics(hz, 2, false)
+        && aperiodicityRatio(2 * hz) < OctaveBelowAperiodicity)
         return hz * 2;
     return hz;
 }
@@ -324,13 +395,21 @@ int NoteListener::hopsRisenBefore(int most) const
         older.push_back(levelBack(back));
     std::nth_element(older.begin(), older.begin() + static_cast<long>(older.size() / 2), older.end());
     const double before = older[older.size() / 2];
-    // Back while the level keeps falling towards what was there before.
+    // Back while the level keeps falling towards what was there before. A
+    // slow attack still near the noise may sink into it for a single hop
+    // and stand above it again in the hop before: the noise's swing, passed over.
+    const auto stillRisen = [&](int back, int later) {
+        const double earlier = levelBack(static_cast<std::size_t>(back));
+        return earlier > before + BacktrackAboveDb && earlier <= levelBack(static_cast<std::size_t>(later)) + BacktrackSwingDb;
+    };
     int risen = 0;
     while (risen < most) {
-        const double earlier = levelBack(static_cast<std::size_t>(risen) + 1);
-        if (earlier <= before + BacktrackAboveDb || earlier > levelBack(static_cast<std::size_t>(risen)) + BacktrackSwingDb)
+        if (stillRisen(risen + 1, risen))
+            ++risen;
+        else if (risen + 2 <= most && stillRisen(risen + 2, risen))
+            risen += 2;
+        else
             break;
-        ++risen;
     }
     return risen;
 }

@@ -80,6 +80,13 @@ private:
     // Whether a pitch is one note's, not the shared pitch below two notes sounding together.
     bool isOneNote(double hz) const;
     void computeSpectrum();
+    // The spectrum's peaks at the third, fifth and seventh multiples of `hz`.
+    double oddAboveFundamental(double hz) const;
+    // Whether the note at `hz` has odd harmonics of its own (see OddHarmonicStandShare).
+    bool showsOddHarmonics(double hz) const;
+    // How much less the sound repeats at the period of `hz` than at twice it: near 1 for a note at `hz`
+    // (or above), large for one an octave below.
+    double aperiodicityRatio(double hz) const;
     // The spectrum's peaks at the first eight multiples of `hz` that are
     // multiples of `every` (or, with `others`, that are not).
     double harmonics(double hz, int every, bool others) const;

@@ -201,14 +201,15 @@ private slots:
             QVERIFY(played.events);
             const double scale = 480.0 / played.events->ticksPerQuarter;
             for (MidiNote& note : played.events->notes) {
-                const std::int64_t start = std::llround(note.start * scale), end = std::llround(note.end * scale);
+                const std::int64_t start = std::llround(static_cast<double>(note.start) * scale),
+                                   end = std::llround(static_cast<double>(note.end) * scale);
                 note.start = std::max<std::int64_t>(0, start + (start > 0 ? jitter(random) : 0));
                 note.end = std::max(note.start + 1, end - 30 + jitter(random));
             }
             for (auto& tempo : played.events->tempos)
-                tempo.first = std::llround(tempo.first * scale);
+                tempo.first = std::llround(static_cast<double>(tempo.first) * scale);
             for (auto& meter : played.events->meters)
-                meter.first = std::llround(meter.first * scale);
+                meter.first = std::llround(static_cast<double>(meter.first) * scale);
             played.events->ticksPerQuarter = 480;
             const PieceReading reading = pieceOfMidi(*played.events);
             const PieceReading written = readPieceFile(VELMORA_SOURCE_DIR "/assets/pieces/" + name + ".musicxml");

@@ -59,8 +59,6 @@ void verifyHeardNear(const std::vector<float>& sound, long due)
     QVERIFY2(heard >= due - 32 && heard <= due + 32, qPrintable(QString("heard at frame %1, due at %2").arg(heard).arg(due)));
 }
 
-std::unique_ptr<FluidSynthOutput> offlineSynth(const std::int64_t* clockUs = nullptr, const std::string& soundFont = {});
-
 double rms(const std::vector<float>& samples)
 {
     double sum = 0;
@@ -138,19 +136,37 @@ QString soundOutOfSilence(const std::vector<float>& sound, const std::vector<int
     return {};
 }
 
-// Offline, on a clock that moves only when `clockUs` is changed.
-std::unique_ptr<FluidSynthOutput> offlineSynth(const std::int64_t* clockUs, const std::string& soundFont)
+// Offline, on a clock that moves only when `clockUs` is changed; with the
+// soundfont named, or the system's default.
+std::unique_ptr<FluidSynthOutput> offlineSynth(const std::int64_t* clockUs = nullptr, const QString& soundFont = {})
 {
     static const std::int64_t Stopped = 0;
     FluidSynthConfig config;
-    config.soundFont = soundFont;
     config.drivers.clear();
+    config.soundFont = soundFont.toStdString();
     config.clockUs = [clockUs = clockUs ? clockUs : &Stopped] { return *clockUs; };
     auto synth = std::make_unique<FluidSynthOutput>(config);
     if (synth->open() != MidiOk)
         return nullptr;
     return synth;
 }
+
+// Debian's General MIDI soundfonts: either may be the system's default, and
+// each sample starts in its own way.
+void addSoundFontRows()
+{
+    QTest::addColumn<QString>("font");
+    for (const char* name : { "TimGM6mb", "FluidR3_GM" })
+        QTest::newRow(name) << QStringLiteral("/usr/share/sounds/sf2/%1.sf2").arg(name);
+}
+
+// The synth rendering with the row's soundfont, or the case skipped where it is not installed.
+#define FETCH_SYNTH(synth, clockUs)                                                                                                        \
+    QFETCH(QString, font);                                                                                                                 \
+    if (!QFile::exists(font))                                                                                                              \
+        QSKIP(qPrintable(font + " is not installed"));                                                                                     \
+    auto synth = offlineSynth(clockUs, font);                                                                                              \
+    QVERIFY2(synth && synth->openWarning().empty(), synth ? synth->openWarning().c_str() : "not opened")
 
 } // namespace
 
@@ -159,28 +175,32 @@ class EmbeddedSynthTest : public QObject {
 private slots:
     void notesSoundAtTheirPitch_data()
     {
+        QTest::addColumn<QString>("font");
         QTest::addColumn<int>("note");
         QTest::addColumn<double>("frequency");
-        QTest::newRow("A4") << 69 << 440.0;
-        QTest::newRow("C4") << 60 << 261.63;
+        for (const char* name : { "TimGM6mb", "FluidR3_GM" }) {
+            const QString font = QStringLiteral("/usr/share/sounds/sf2/%1.sf2").arg(name);
+            QTest::addRow("%s: A4", name) << font << 69 << 440.0;
+            QTest::addRow("%s: C4", name) << font << 60 << 261.63;
+        }
     }
     void notesSoundAtTheirPitch()
     {
+        FETCH_SYNTH(synth, nullptr);
         QFETCH(int, note);
         QFETCH(double, frequency);
-        auto synth = offlineSynth();
-        QVERIFY(synth);
         synth->send(makeShortMessage(0x90, note, 0x40));
         render(*synth, 2400); // past the attack
         const double heard = fundamental(render(*synth, 9600));
         QVERIFY2(std::abs(heard - frequency) / frequency < 0.01, qPrintable(QString::number(heard)));
     }
 
+    void aProgramChangeChangesTheSound_data() { addSoundFontRows(); }
     void aProgramChangeChangesTheSound()
     {
-        auto piano = offlineSynth();
-        auto violin = offlineSynth();
-        QVERIFY(piano && violin);
+        FETCH_SYNTH(piano, nullptr);
+        auto violin = offlineSynth(nullptr, font);
+        QVERIFY(violin);
         violin->send(programChangeMessage(40));
         for (FluidSynthOutput* synth : { piano.get(), violin.get() })
             synth->send(makeShortMessage(0x90, 69, 0x40));
@@ -248,11 +268,12 @@ private slots:
     // of its peak) lies within half of one of the synth's blocks (32 frames)
     // of its time, however late the caller is afterwards; only note-ons are
     // scheduled, and a cancelled one never sounds.
+    void notesScheduledOnTheAudioClockAreHeardAtTheirTime_data() { addSoundFontRows(); }
     void notesScheduledOnTheAudioClockAreHeardAtTheirTime()
     {
-        auto synth = offlineSynth();
-        QVERIFY(synth);
-        QVERIFY(synth->sendLater(makeShortMessage(0x99, 76, 110), 100)); // a wood block, 100 ms on
+        FETCH_SYNTH(synth, nullptr);
+        const ShortMessage woodBlock = makeShortMessage(0x99, 76, 110);
+        QVERIFY(synth->sendLater(woodBlock, 100)); // 100 ms on
         QVERIFY(synth->sendLater(makeShortMessage(0x99, 77, 90), 350));
         QVERIFY(!synth->sendLater(makeShortMessage(0xB0, 7, 100), 10)); // only note-ons
         const std::vector<float> sound = render(*synth, 24000); // half a second at 48 kHz, in one go
@@ -269,12 +290,13 @@ private slots:
     // counts from the call, so time spent before the stream renders again
     // (a rest, a return to the server's graph) does not make it late; one
     // whose time passed long ago (the server away) is not played at all.
+    void notesScheduledBeforeARestAreNotLate_data() { addSoundFontRows(); }
     void notesScheduledBeforeARestAreNotLate()
     {
         std::int64_t nowUs = 0;
-        auto synth = offlineSynth(&nowUs);
-        QVERIFY(synth);
-        QVERIFY(synth->sendLater(makeShortMessage(0x99, 76, 110), 100));
+        FETCH_SYNTH(synth, &nowUs);
+        const ShortMessage woodBlock = makeShortMessage(0x99, 76, 110);
+        QVERIFY(synth->sendLater(woodBlock, 100));
         nowUs = 40'000; // 40 ms go by before the next period is rendered
         verifyHeardNear(renderInTime(*synth, 200, nowUs), 60 * 48); // 60 ms into what is rendered
 
@@ -287,12 +309,13 @@ private slots:
 
     // A period the server skipped puts the synth's sample count behind the
     // monotonic clock for good: a note waiting through it keeps its time.
+    void notesKeepTheirTimeAfterALostPeriod_data() { addSoundFontRows(); }
     void notesKeepTheirTimeAfterALostPeriod()
     {
         std::int64_t nowUs = 0;
-        auto synth = offlineSynth(&nowUs);
-        QVERIFY(synth);
-        QVERIFY(synth->sendLater(makeShortMessage(0x99, 76, 110), 300));
+        FETCH_SYNTH(synth, &nowUs);
+        const ShortMessage woodBlock = makeShortMessage(0x99, 76, 110);
+        QVERIFY(synth->sendLater(woodBlock, 300));
         std::vector<float> sound = renderInTime(*synth, 150, nowUs);
         nowUs += 8000; // 8 ms the synth never rendered
         const std::vector<float> after = renderInTime(*synth, 250, nowUs);
@@ -404,7 +427,7 @@ private slots:
         if (!QFile::exists(soundFont))
             QSKIP("this soundfont is not installed");
         std::int64_t nowUs = 0;
-        auto synth = offlineSynth(&nowUs, soundFont.toStdString());
+        auto synth = offlineSynth(&nowUs, soundFont);
         QVERIFY(synth);
         std::vector<int> onsets;
         std::vector<float> sound;
@@ -441,9 +464,9 @@ private slots:
     // Resetting a channel's controllers keeps its samples ending where they end.
     void aControllerResetKeepsTheWoodBlockClean()
     {
-        auto synth = offlineSynth(nullptr, "/usr/share/sounds/sf2/TimGM6mb.sf2");
         if (!QFile::exists("/usr/share/sounds/sf2/TimGM6mb.sf2"))
             QSKIP("TimGM6mb is not installed");
+        auto synth = offlineSynth(nullptr, "/usr/share/sounds/sf2/TimGM6mb.sf2");
         QVERIFY(synth);
         synth->send(makeShortMessage(0xB9, 121, 0));
         synth->send(makeShortMessage(0x99, 77, 100));
@@ -451,11 +474,13 @@ private slots:
         QVERIFY2(heard.isEmpty(), qPrintable("a sound after the wood block's end " + heard));
     }
 
+    void everyFamilyIsAudible_data() { addSoundFontRows(); }
     void everyFamilyIsAudible()
     {
+        FETCH_SYNTH(synth, nullptr);
         for (int family = 0; family < 16; ++family) {
-            auto synth = offlineSynth();
-            QVERIFY(synth);
+            resetSound(*synth); // the last family's note silenced
+            render(*synth, 96);
             const int program = family * 8;
             synth->send(programChangeMessage(program));
             synth->send(makeShortMessage(0x90, 60, 0x40));

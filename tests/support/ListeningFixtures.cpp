@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <random>
 
@@ -28,6 +29,22 @@ const std::vector<Instrument>& instruments()
         { "choir", 52 },
     };
     return all;
+}
+
+const std::vector<SoundFont>& debianSoundFonts()
+{
+    static const std::vector<SoundFont> all {
+        { "TimGM6mb", "/usr/share/sounds/sf2/TimGM6mb.sf2", "timgm6mb-soundfont" },
+        { "FluidR3_GM", "/usr/share/sounds/sf2/FluidR3_GM.sf2", "fluid-soundfont-gm" },
+    };
+    return all;
+}
+
+const SoundFont& museScoreGeneralLite()
+{
+    static const SoundFont font { "MuseScore_General_Lite", "/usr/share/sounds/sf3/MuseScore_General_Lite.sf3",
+        "musescore-general-soundfont-small" };
+    return font;
 }
 
 namespace {
@@ -97,11 +114,16 @@ void addNoise(std::vector<float>& samples, std::uint64_t from, Noise kind, doubl
 }
 
 Renderer::Renderer()
+    : Renderer(debianGeneralMidiSoundFont())
+{
+}
+
+Renderer::Renderer(const std::string& font)
 {
     fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
     fluid_set_log_function(FLUID_INFO, nullptr, nullptr);
-    const std::string font = debianGeneralMidiSoundFont();
-    if (font.empty())
+    std::error_code error;
+    if (font.empty() || !std::filesystem::exists(font, error))
         return;
     auto* settings = new_fluid_settings();
     fluid_settings_setnum(settings, "synth.sample-rate", SampleRate);

@@ -29,9 +29,21 @@ struct Sound {
     std::vector<int> notes; // what sounds (concert pitch); empty: nothing to answer
 };
 
+// The sampled sets a listening test renders with, each named: Debian's two
+// General MIDI soundfonts (either may be the system's default), and a third
+// set as a further check.
+struct SoundFont {
+    const char* name;
+    const char* path;
+    const char* package; // Debian's, which installs it
+};
+const std::vector<SoundFont>& debianSoundFonts(); // TimGM6mb, FluidR3_GM
+const SoundFont& museScoreGeneralLite();
+
 class Renderer {
 public:
-    Renderer(); // the Debian General MIDI soundfont
+    Renderer(); // the system's default General MIDI soundfont
+    explicit Renderer(const std::string& soundFont); // a file; not ready when it cannot be loaded
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;

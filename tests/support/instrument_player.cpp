@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A learner's instrument for end-to-end tests: a JACK client that plays
-// notes rendered by FluidSynth into a port (velmora:microphone). Commands on
-// standard input, one a line: "connect" (waits for the port, says
-// "connected"), "play <MIDI note>", "quit".
+// notes rendered by FluidSynth into a port (velmora:microphone). Arguments:
+// the port, the General MIDI program, and the soundfont to render with (the
+// system's default when not given). Commands on standard input, one a line:
+// "connect" (waits for the port, says "connected"), "play <MIDI note>", "quit".
+#include "FluidSynthOutput.h"
 #include "InstrumentListening.h"
 #include "InstrumentPlayer.h"
 #include "ListeningFixtures.h"
@@ -18,10 +20,15 @@ int main(int argc, char** argv)
 {
     const std::string port = argc > 1 ? argv[1] : "velmora:microphone";
     const int program = argc > 2 ? std::atoi(argv[2]) : 0;
-    fixtures::Renderer renderer;
+    const std::string soundFont = argc > 3 ? argv[3] : debianGeneralMidiSoundFont();
+    fixtures::Renderer renderer(soundFont);
+    if (!renderer.ready()) {
+        std::fprintf(stderr, "instrument_player: cannot load the soundfont %s\n", soundFont.c_str());
+        return 1;
+    }
     test::InstrumentPlayer player;
-    if (!renderer.ready() || !player.ready()) {
-        std::fprintf(stderr, "instrument_player: no soundfont or no JACK server\n");
+    if (!player.ready()) {
+        std::fprintf(stderr, "instrument_player: no JACK server\n");
         return 1;
     }
     std::string command;
