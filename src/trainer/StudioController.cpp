@@ -334,8 +334,10 @@ void StudioController::startInTime(const RunSettings& settings)
     TimingWindows windows;
     windows.goodMs = settings.goodWithinMs;
     windows.okMs = settings.okWithinMs;
-    const InTimeRun& page
-        = *m_mode.emplace<StudioPageInTime>(std::make_unique<InTimeRun>(*m_runMusic, settings.tempo, m_runStartedMs, windows)).page;
+    const InTimeRun& page = *m_mode
+                                 .emplace<StudioPageInTime>(
+                                     StudioPageInTime { std::make_unique<InTimeRun>(*m_runMusic, settings.tempo, m_runStartedMs, windows) })
+                                 .page;
     m_nextClick = 0;
     m_clicksScheduled = settings.metronome && scheduleClicks(page.clicks(), settings.clickVolume);
     if (m_log) {
@@ -386,7 +388,8 @@ void StudioController::startCalibration(int clickVolume)
     stopRun();
     m_lastCalibration.reset();
     m_calibrationVolume = clickVolume;
-    const TapCalibration& taps = *m_mode.emplace<StudioCalibration>(std::make_unique<TapCalibration>(m_clock.nowMs())).taps;
+    const TapCalibration& taps
+        = *m_mode.emplace<StudioCalibration>(StudioCalibration { std::make_unique<TapCalibration>(m_clock.nowMs()) }).taps;
     m_nextClick = 0;
     m_clicksScheduled = scheduleClicks(taps.clicks(), clickVolume);
     keepCalibration();

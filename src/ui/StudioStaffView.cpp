@@ -24,6 +24,7 @@ QRectF rectOf(const StaffPicture::Box& box) { return QRectF(box.x, box.y, box.wi
 template <typename... Cases> struct Overloaded : Cases... {
     using Cases::operator()...;
 };
+template <typename... Cases> Overloaded(Cases...) -> Overloaded<Cases...>;
 
 } // namespace
 

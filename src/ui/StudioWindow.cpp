@@ -185,6 +185,7 @@ QColor shadeOf(const ErrorShare& share) { return QColor(230, 60, 40, 20 + 90 * s
 template <typename... Cases> struct Overloaded : Cases... {
     using Cases::operator()...;
 };
+template <typename... Cases> Overloaded(Cases...) -> Overloaded<Cases...>;
 
 } // namespace
 
