@@ -2,25 +2,15 @@
 // Any bytes as a piece: read as MusicXML (plain or compressed) without a
 // crash, a hang or a leak; what is read writes out and reads back the same.
 #include "MusicXml.h"
+#include "PieceChecks.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <string_view>
 
 using namespace velmora;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const PieceReading reading = readPiece(std::string_view(reinterpret_cast<const char*>(data), size));
-    if (!reading.piece)
-        return 0;
-    const Music& music = reading.piece->music;
-    for (int m = 0; m < static_cast<int>(music.measures.size()); ++m)
-        if (measureLength(music, m) <= Fraction(0))
-            std::abort();
-    (void)onsetsOf(music);
-    const PieceReading again = readPiece(writeMusicXml(*reading.piece));
-    if (!again.piece || again.piece->music != music)
-        std::abort();
+    checkPieceRead(readPiece(std::string_view(reinterpret_cast<const char*>(data), size)));
     return 0;
 }

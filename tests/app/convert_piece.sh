@@ -20,7 +20,7 @@ expect() { # what, wanted status, the command
 }
 expect "a library piece" 0 "$program" --convert "$source/assets/pieces/ode-to-joy.musicxml" "$work/ode.musicxml"
 if ! grep -c "<score-partwise" "$work/ode.musicxml" >/dev/null; then echo "no partwise MusicXML written"; status=1; fi
-midi=$(ls "$source"/tests/score/fixtures/midi/*.mid 2>/dev/null | head -1 || true)
+midi=$(ls "$source"/tests/score/fixtures/midi/*.mid 2>/dev/null | sed -n 1p || true)
 if [[ -n $midi ]]; then
   expect "a MIDI file" 0 "$program" --convert "$midi" "$work/from-midi.musicxml"
   if ! grep -c "<note>" "$work/from-midi.musicxml" >/dev/null; then echo "no notes written from $midi"; status=1; fi

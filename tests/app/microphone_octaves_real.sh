@@ -58,7 +58,7 @@ fail() {
   grep "^velmora: \(question\|heard\|judged\)" "$work/err.log"
   exit 1
 }
-main=$(xdotool search --onlyvisible --pid "$program_pid" | head -n 1)
+main=$(xdotool search --onlyvisible --pid "$program_pid" | sed -n 1p)
 xdotool mousemove --window "$main" 500 28 click 1 # Panel67: basic practice
 wait_for '[[ -n $(last_question) ]]' 150
 
