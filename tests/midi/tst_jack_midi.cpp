@@ -393,67 +393,35 @@ private slots:
             qPrintable(QString("judged %1 ms, played %2 ms after the question").arg(*responseMs).arg(expected)));
     }
 
-    // Every message of a keyboard reaches the program, through the path the
-    // trainer takes (driver thread, inbox, the event loop woken once per
-    // batch), in order: a burst far beyond a MIDI cable's rate, and a long
-    // performance spread over a thousand periods. For the long one the
-    // server is synchronous: in JACK's usual asynchronous mode a period that
-    // a client (the test's keyboard, or this program) finishes late loses its
-    // MIDI, which on a loaded virtual machine happens some times a minute, and
-    // what is counted here is what the program itself might lose.
-    void everyMessageArrivesInOrder_data()
+    // A burst far beyond a MIDI cable's rate reaches the program complete
+    // and in order, through the path the trainer takes (driver thread, inbox,
+    // the event loop woken once per batch). A long performance is counted
+    // by tst_jack_delivery, on a server of its own.
+    void aBurstArrivesCompleteAndInOrder()
     {
-        QTest::addColumn<QByteArray>("command");
-        QTest::addColumn<int>("count");
-        QTest::addColumn<bool>("synchronous");
-        // 32 messages a millisecond: thirty times what a MIDI cable carries.
-        QTest::newRow("a burst") << QByteArray("burst 2000 32") << 2000 << false;
-        QTest::newRow("1,000 keys over 4 s") << QByteArray("spaced 1000 4000") << 1000 << true;
-    }
-    void everyMessageArrivesInOrder()
-    {
-        QFETCH(QByteArray, command);
-        QFETCH(int, count);
-        QFETCH(bool, synchronous);
-        // The clients made after this test go back to the server before it.
-        const QByteArray serverName = qgetenv("JACK_DEFAULT_SERVER");
-        const auto backToTheServer = qScopeGuard([&] { qputenv("JACK_DEFAULT_SERVER", serverName); });
-        std::optional<JackServer> ownServer;
-        if (synchronous) {
-            ownServer.emplace(256, true, true);
-            QVERIFY2(ownServer->isRunning(), qPrintable("the synchronous JACK server did not start: " + ownServer->output()));
-        }
-        JackServer& server = ownServer ? *ownServer : *m_jack;
-        server.output(); // what the server said before is not this test's
+        TestKeyboard keys("BurstKeyboard");
+        QVERIFY(keys.ready);
+        SystemKeyboardInput input { JackOnly };
+        MessageInbox inbox;
         std::vector<std::vector<unsigned char>> arrived;
-        {
-            TestKeyboard keys("SteadyKeyboard");
-            QVERIFY(keys.ready);
-            SystemKeyboardInput input { JackOnly };
-            MessageInbox inbox;
-            ThreadWake wake([&] {
-                inbox.drain([&](const MessageInbox::Message& m) { arrived.emplace_back(m.bytes.begin(), m.bytes.begin() + m.size); },
-                    std::size_t(-1));
-            });
-            QCOMPARE(input.open([&](const unsigned char* bytes, std::size_t size, std::int64_t) {
-                if (inbox.push(bytes, size, 0))
-                    wake.wake();
-            }),
-                int(MidiOk));
-            QCOMPARE(QString::fromStdString(input.portName()), QString("SteadyKeyboard:keys"));
-            QVERIFY(keys.awaitConnection());
-            keys.send(command);
-            QTest::qWaitFor([&] { return arrived.size() >= std::size_t(count); }, 10000);
-            QTest::qWait(100); // nothing more may come
-            input.close();
-        }
-        // A period the server went on without says so in its log.
-        QVERIFY2(arrived.size() == std::size_t(count),
-            qPrintable(QString("%1 of %2 arrived; the server meanwhile: %3")
-                           .arg(arrived.size())
-                           .arg(count)
-                           .arg(server.output().trimmed().right(2000))));
-        for (int i = 0; i < count; ++i) {
+        ThreadWake wake([&] {
+            inbox.drain(
+                [&](const MessageInbox::Message& m) { arrived.emplace_back(m.bytes.begin(), m.bytes.begin() + m.size); }, std::size_t(-1));
+        });
+        QCOMPARE(input.open([&](const unsigned char* bytes, std::size_t size, std::int64_t playedAtUs) {
+            if (inbox.push(bytes, size, playedAtUs))
+                wake.wake();
+        }),
+            int(MidiOk));
+        QCOMPARE(QString::fromStdString(input.portName()), QString("BurstKeyboard:keys"));
+        QVERIFY(keys.awaitConnection());
+        constexpr int Burst = 2000;
+        // 32 messages a millisecond: thirty times what a MIDI cable carries.
+        keys.send("burst 2000 32");
+        QTRY_COMPARE_WITH_TIMEOUT(arrived.size(), std::size_t(Burst), 10000);
+        QTest::qWait(100); // nothing more may come
+        QCOMPARE(arrived.size(), std::size_t(Burst));
+        for (int i = 0; i < Burst; ++i) {
             QCOMPARE(int(arrived[std::size_t(i)][1]), i % 128);
             QCOMPARE(int(arrived[std::size_t(i)][2]), 1 + i / 128);
         }
