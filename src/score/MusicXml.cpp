@@ -548,6 +548,21 @@ void PieceReader::buildMeasure(VoicesOfMeasure& voices)
                     last = &found->second;
             bySlot[{ staff, static_cast<int>(slot) }] = buildVoice(staff, voices[{ staff, now[slot] }], last);
         }
+        // A voice new in this measure beside one that kept nothing (its notes
+        // all left out) takes the first slot, as it reads when written back.
+        const auto holds = [&bySlot, staffNumber = staff](int slot) {
+            const auto found = bySlot.find({ staffNumber, slot });
+            return found != bySlot.end() && !found->second.events.empty();
+        };
+        if (!holds(0) && holds(1) && kept[1] != now[1]) {
+            Voice* last = nullptr;
+            if (before)
+                if (const auto found = before->find({ staff, 0 }); found != before->end())
+                    last = &found->second;
+            bySlot[{ staff, 0 }] = buildVoice(staff, voices[{ staff, now[1] }], last);
+            bySlot.erase({ staff, 1 });
+            now = { now[1], std::string {} };
+        }
         kept = now;
     }
     m_measureVoices.push_back(std::move(bySlot));
