@@ -10,6 +10,7 @@
 // late client, so what is counted here is what the program itself might
 // lose. It stalls for seconds when a client leaves while it runs, which is
 // why the hot-plug tests keep to an asynchronous one.
+#include "InboxedKeyboard.h"
 #include "JackServer.h"
 #include "MessageInbox.h"
 #include "RtMidiPorts.h"
@@ -40,19 +41,10 @@ private slots:
         constexpr int Keys = 1000;
         TestKeyboard keys("SteadyKeyboard");
         QVERIFY(keys.ready);
-        SystemKeyboardInput input { JackOnly };
-        MessageInbox inbox;
-        std::vector<std::vector<unsigned char>> arrived;
-        ThreadWake wake([&] {
-            inbox.drain(
-                [&](const MessageInbox::Message& m) { arrived.emplace_back(m.bytes.begin(), m.bytes.begin() + m.size); }, std::size_t(-1));
-        });
-        QCOMPARE(input.open([&](const unsigned char* bytes, std::size_t size, std::int64_t playedAtUs) {
-            if (inbox.push(bytes, size, playedAtUs))
-                wake.wake();
-        }),
-            int(MidiOk));
-        QCOMPARE(QString::fromStdString(input.portName()), QString("SteadyKeyboard:keys"));
+        InboxedKeyboard reader { JackOnly };
+        auto& arrived = reader.arrived;
+        QCOMPARE(int(reader.open()), int(MidiOk));
+        QCOMPARE(QString::fromStdString(reader.input.portName()), QString("SteadyKeyboard:keys"));
         QVERIFY(keys.awaitConnection());
         m_jack->output(); // what the server said before is not this test's
         keys.send("spaced 1000 4000"); // a key every 4 ms, across some 750 periods
@@ -68,7 +60,7 @@ private slots:
             QCOMPARE(int(arrived[std::size_t(i)][1]), i % 128);
             QCOMPARE(int(arrived[std::size_t(i)][2]), 1 + i / 128);
         }
-        input.close();
+        reader.input.close();
         keys.unplug();
     }
 

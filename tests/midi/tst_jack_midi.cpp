@@ -4,6 +4,7 @@
 #include "FakeDevices.h"
 #include "FakePorts.h"
 #include "FluidSynthOutput.h"
+#include "InboxedKeyboard.h"
 #include "InstrumentList.h"
 #include "JackAudioStream.h"
 #include "JackServer.h"
@@ -401,19 +402,10 @@ private slots:
     {
         TestKeyboard keys("BurstKeyboard");
         QVERIFY(keys.ready);
-        SystemKeyboardInput input { JackOnly };
-        MessageInbox inbox;
-        std::vector<std::vector<unsigned char>> arrived;
-        ThreadWake wake([&] {
-            inbox.drain(
-                [&](const MessageInbox::Message& m) { arrived.emplace_back(m.bytes.begin(), m.bytes.begin() + m.size); }, std::size_t(-1));
-        });
-        QCOMPARE(input.open([&](const unsigned char* bytes, std::size_t size, std::int64_t playedAtUs) {
-            if (inbox.push(bytes, size, playedAtUs))
-                wake.wake();
-        }),
-            int(MidiOk));
-        QCOMPARE(QString::fromStdString(input.portName()), QString("BurstKeyboard:keys"));
+        InboxedKeyboard reader { JackOnly };
+        auto& arrived = reader.arrived;
+        QCOMPARE(int(reader.open()), int(MidiOk));
+        QCOMPARE(QString::fromStdString(reader.input.portName()), QString("BurstKeyboard:keys"));
         QVERIFY(keys.awaitConnection());
         constexpr int Burst = 2000;
         // 32 messages a millisecond: thirty times what a MIDI cable carries.
