@@ -44,6 +44,11 @@ public:
     virtual int uniform(int maxInclusive) = 0;
 };
 
+// Music the program plays to the learner beside the keys they play, each on
+// a channel of its own: the page read (heard before or after it is played)
+// and the part played with them (the other hand, an accompaniment).
+enum class PlayedPart { Page, Accompaniment };
+
 class SoundOutput {
 public:
     virtual ~SoundOutput() = default;
@@ -63,7 +68,36 @@ public:
         (void)volume;
         return false;
     }
+    // Forgets everything handed to the sound's clock, parts' notes too; a
+    // part's note already sounding goes on until silencePart().
     virtual void cancelClicks() { }
+    // A part's note heard `delayMs` from now for `lengthMs`, timed by the
+    // sound's own clock like the clicks; false where that cannot be done
+    // (the caller then plays it on time itself with partNote()).
+    virtual bool playLater(PlayedPart part, int midiNote, int velocity, int delayMs, int lengthMs)
+    {
+        (void)part;
+        (void)midiNote;
+        (void)velocity;
+        (void)delayMs;
+        (void)lengthMs;
+        return false;
+    }
+    // A part's note struck now (velocity > 0) or let go (0).
+    virtual void partNote(PlayedPart part, int midiNote, int velocity)
+    {
+        (void)part;
+        (void)midiNote;
+        (void)velocity;
+    }
+    virtual void silencePart(PlayedPart part) { (void)part; }
+    // A part's instrument (a General MIDI program, 0 to 127) and volume (0 to 127).
+    virtual void setPartSound(PlayedPart part, int program, int volume)
+    {
+        (void)part;
+        (void)program;
+        (void)volume;
+    }
     // How long after a note is sounded the learner hears it (the output's
     // latency); scheduled clicks are heard on their time already.
     virtual int heardAfterMs() const { return 0; }

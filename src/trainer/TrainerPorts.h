@@ -51,12 +51,31 @@ public:
     void click(bool accented, int volume) override { m_output.send(clickMessage(accented, volume)); }
     bool clickLater(int delayMs, bool accented, int volume) override { return m_output.sendLater(clickMessage(accented, volume), delayMs); }
     void cancelClicks() override { m_output.cancelLater(); }
+    // The page on channel 2, the part played with the learner on channel 3
+    // (channel 1 is the learner's keys, 10 the clicks).
+    bool playLater(PlayedPart part, int midiNote, int velocity, int delayMs, int lengthMs) override
+    {
+        const int status = 0x90 | channelOf(part);
+        return m_output.sendLater(makeShortMessage(status, midiNote, std::clamp(velocity, 1, 127)), delayMs)
+            && m_output.sendLater(makeShortMessage(status, midiNote, 0), delayMs + std::max(1, lengthMs));
+    }
+    void partNote(PlayedPart part, int midiNote, int velocity) override
+    {
+        m_output.send(makeShortMessage(0x90 | channelOf(part), midiNote, std::clamp(velocity, 0, 127)));
+    }
+    void silencePart(PlayedPart part) override { m_output.send(makeShortMessage(0xB0 | channelOf(part), 123, 0)); }
+    void setPartSound(PlayedPart part, int program, int volume) override
+    {
+        m_output.send(makeShortMessage(0xC0 | channelOf(part), std::clamp(program, 0, 127), 0));
+        m_output.send(makeShortMessage(0xB0 | channelOf(part), 7, std::clamp(volume, 0, 127)));
+    }
     int heardAfterMs() const override { return static_cast<int>(std::lround(m_output.outputLatencyMs())); }
     // Told of every note the program sounds itself, just before it does.
     std::function<void()> beforeNote;
     void resetSound() override { velmora::resetSound(m_output); }
 
 private:
+    static int channelOf(PlayedPart part) { return part == PlayedPart::Page ? 1 : 2; }
     static ShortMessage clickMessage(bool accented, int volume)
     {
         return makeShortMessage(0x99, accented ? 76 : 77, std::clamp(volume + (accented ? 20 : 0), 1, 127));

@@ -76,6 +76,25 @@ public:
     void noteOn(int midiNote) override { notes.push_back(midiNote); }
     void click(bool accented, int volume) override { clicks.emplace_back(accented, volume); }
     std::vector<std::pair<bool, int>> clicks;
+    // Parts' notes handed to the sound's clock (only while `schedules`), and struck now.
+    struct PartNote {
+        PlayedPart part;
+        int midiNote;
+        int velocity;
+        int delayMs;
+        int lengthMs;
+        bool operator==(const PartNote&) const = default;
+    };
+    bool schedules = false;
+    std::vector<PartNote> scheduled;
+    bool playLater(PlayedPart part, int midiNote, int velocity, int delayMs, int lengthMs) override
+    {
+        if (schedules)
+            scheduled.push_back({ part, midiNote, velocity, delayMs, lengthMs });
+        return schedules;
+    }
+    std::vector<PartNote> struck; // delay and length 0; velocity 0 a note let go
+    void partNote(PlayedPart part, int midiNote, int velocity) override { struck.push_back({ part, midiNote, velocity, 0, 0 }); }
     void resetSound() override { ++resets; }
     std::vector<int> notes;
     int resets = 0;
