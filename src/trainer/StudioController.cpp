@@ -736,3 +736,29 @@ StudioView StudioController::view() const
 }
 
 } // namespace velmora
+
+namespace velmora {
+
+// --- the reading path -----------------------------------------------------------
+
+void StudioController::goToStep(int step, int passedInARow)
+{
+    m_pathProgress = velmora::goToStep(readingPath(), step);
+    m_pathProgress.passedInARow = std::max(0, passedInARow);
+    if (onChanged)
+        onChanged();
+}
+
+void StudioController::startPathPages(const RunSettings&, int, const PageFocus&) { }
+
+bool StudioController::startTodayItem(const TodayItem&, const RunSettings&) { return false; }
+
+void StudioController::startPlacement(const RunSettings&, std::uint32_t) { }
+
+void StudioController::startPathPage() { }
+
+bool StudioController::pathPageOver(bool) { return false; }
+
+void StudioController::describePathPage(StudioView&) const { }
+
+} // namespace velmora

@@ -10,11 +10,13 @@
 
 #include "KeyEventClock.h"
 #include "Language.h"
+#include "Placement.h"
 #include "ProgressStore.h"
 #include "Runs.h"
 #include "Studio.h"
 #include "StudioView.h"
 #include "Timing.h"
+#include "Today.h"
 
 #include <QString>
 #include <QStringList>
@@ -186,6 +188,43 @@ public:
     // The music to save cut into the parts a worksheet engraves one after another.
     std::vector<Music> worksheetParts() const;
 
+    // The reading path: pages of a step in time, one after another, or the
+    // placement test. The step the path's pages are played at (any step: going
+    // back or jumping ahead), with the pages passed there in a row so far, as
+    // the history has them.
+    void goToStep(int step, int passedInARow = 0);
+    const StepProgress& pathProgress() const { return m_pathProgress; }
+    // Pages of the learner's step, each after the last, `pages` of them (0:
+    // until stopped with stopRun()); a passed step goes on at the next one.
+    // From `learner`, only what is the learner's own is taken: the click
+    // (metronome, volume) and the input lag; the rest is the step's.
+    // With a focus, every page dwells on it (see PageFocus).
+    void startPathPages(const RunSettings& learner, int pages = 0, const PageFocus& focus = {});
+    // An item of today's plan, started with one click: the step's pages, a
+    // page of the weakest notes or the values, or the piece (opened, then run
+    // as `learner` says). False when the piece cannot be opened.
+    bool startTodayItem(const TodayItem& item, const RunSettings& learner);
+    // The placement test from `seed`: pages climbing the path until accuracy
+    // drops, at most six minutes of music; then the learner's step is the one
+    // it gives to start at.
+    void startPlacement(const RunSettings& learner, std::uint32_t seed);
+    const PlacementTest* placement() const { return m_path && m_path->placement ? &*m_path->placement : nullptr; }
+    // The page of the path under way (or the last one played).
+    const PathPage* pathPage() const { return m_path ? &m_path->page : nullptr; }
+    // The last placement's result, until another starts.
+    const std::optional<PlacementResult>& lastPlacement() const { return m_lastPlacement; }
+    struct PathPagePlayed {
+        PageFigures figures;
+        bool placement = false; // a page of the placement test
+        Promotion promotion; // on the learner's step (path pages only)
+    };
+    // After every page of the path played to its end (not one stopped).
+    std::function<void(const PathPagePlayed&)> onPathPagePlayed;
+    // The learner's step was passed (its index); the next one is theirs now.
+    std::function<void(int step)> onStepPassed;
+    // The placement test ended by itself: its result (the learner's step is its start already).
+    std::function<void(const PlacementResult&)> onPlacementOver;
+
     // What the window shows now.
     StudioView view() const;
 
@@ -261,6 +300,21 @@ private:
     std::map<int, ErrorShare> m_pieceErrors; // of the piece practised, by its measure
     int m_firstMeasureNumber = 1; // the number the piece gives its first measure
     int m_calibrationVolume = 80;
+    // The reading path: what is under way, and where the learner stands.
+    struct PathActivity {
+        std::optional<PlacementTest> placement; // else pages of the learner's step
+        PathPage page; // the page under way
+        int pagesLeft = 0; // of path pages; 0: until stopped
+        RunSettings learner; // the click and the input lag
+        PageFocus focus;
+        std::uint32_t nextSeed = 0;
+    };
+    void startPathPage();
+    bool pathPageOver(bool finished); // true when it started the next page
+    void describePathPage(StudioView& view) const;
+    std::optional<PathActivity> m_path;
+    StepProgress m_pathProgress;
+    std::optional<PlacementResult> m_lastPlacement;
 };
 
 } // namespace velmora
