@@ -52,14 +52,14 @@ void ProgressRecorder::countPractice(std::int64_t atMs, std::int64_t ms)
         m_practiceMs[localDayOf(atMs)] += std::min(ms, std::int64_t(24) * 3600 * 1000);
 }
 
-std::vector<PracticeDay> ProgressRecorder::practiceDays() const
+std::vector<RecordedPracticeDay> ProgressRecorder::practiceDays() const
 {
     std::map<std::int64_t, std::int64_t> ms;
-    for (const PracticeDay& day : m_store.practiceDays())
+    for (const RecordedPracticeDay& day : m_store.practiceDays())
         ms[day.day] += day.seconds * 1000LL;
     for (const auto& [day, waiting] : m_practiceMs)
         ms[day] += waiting;
-    std::vector<PracticeDay> days;
+    std::vector<RecordedPracticeDay> days;
     for (const auto& [day, total] : ms)
         if (total >= 1000)
             days.push_back({ day, static_cast<int>(total / 1000) });

@@ -46,7 +46,7 @@ public:
     // is not practising), on the learner's local day.
     static constexpr std::int64_t LongestAnswerMs = 20000;
     // Every day practised, oldest first, with what has not been written yet.
-    std::vector<PracticeDay> practiceDays() const;
+    std::vector<RecordedPracticeDay> practiceDays() const;
     // Writes what waits; the batch timer and the program's exit call it.
     void flush();
 

@@ -558,9 +558,9 @@ std::vector<RecordedReadingScore> ProgressStore::readingScores() const
     return result;
 }
 
-std::vector<PracticeDay> ProgressStore::practiceDays(std::optional<std::int64_t> sinceDay) const
+std::vector<RecordedPracticeDay> ProgressStore::practiceDays(std::optional<std::int64_t> sinceDay) const
 {
-    std::vector<PracticeDay> result;
+    std::vector<RecordedPracticeDay> result;
     if (!isOpen())
         return result;
     QSqlQuery query(QSqlDatabase::database(m_connection, false));

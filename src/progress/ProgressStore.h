@@ -142,10 +142,10 @@ struct RecordedReadingScore {
 };
 
 // The practice time of one of the learner's days (local time, counted from 1970-01-01).
-struct PracticeDay {
+struct RecordedPracticeDay {
     std::int64_t day = 0;
     int seconds = 0;
-    bool operator==(const PracticeDay&) const = default;
+    bool operator==(const RecordedPracticeDay&) const = default;
 };
 
 // The learner's local day of a wall-clock time.
@@ -231,7 +231,7 @@ public:
     std::vector<RecordedPathPage> pathPages(std::optional<int> step = std::nullopt) const;
     std::vector<RecordedReadingScore> readingScores() const;
     // The days practised since `sinceDay` (all without it), oldest first; days without practice are left out.
-    std::vector<PracticeDay> practiceDays(std::optional<std::int64_t> sinceDay = std::nullopt) const;
+    std::vector<RecordedPracticeDay> practiceDays(std::optional<std::int64_t> sinceDay = std::nullopt) const;
     // Where the learner is on the path and the minutes a day they aim at;
     // none until set. Written at once (they change seldom).
     std::optional<int> pathStep() const { return pathValue("step"); }

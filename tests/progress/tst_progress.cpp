@@ -212,8 +212,8 @@ private slots:
         QCOMPARE(store.pathPages(3), (std::vector<RecordedPathPage> { pages[0], pages[2] }));
         QVERIFY(store.pathPages(9).empty());
         QCOMPARE(store.readingScores(), scores);
-        QCOMPARE(store.practiceDays(), (std::vector<PracticeDay> { { 20'000, 90 }, { 20'001, 75 } }));
-        QCOMPARE(store.practiceDays(20'001), (std::vector<PracticeDay> { { 20'001, 75 } }));
+        QCOMPARE(store.practiceDays(), (std::vector<RecordedPracticeDay> { { 20'000, 90 }, { 20'001, 75 } }));
+        QCOMPARE(store.practiceDays(20'001), (std::vector<RecordedPracticeDay> { { 20'001, 75 } }));
         QCOMPARE(store.pathStep(), std::optional(6));
         QCOMPARE(store.dailyGoalMinutes(), std::optional(15));
 
@@ -263,7 +263,7 @@ private slots:
         QVERIFY(store.damagedTables().isEmpty());
         QCOMPARE(store.runs(std::nullopt).size(), std::size_t(1));
         // 61.5 s + 0.9 s + 20 s on the first day; 0.4 s is no practice time.
-        QCOMPARE(store.practiceDays(), (std::vector<PracticeDay> { { localDayOf(at), 82 } }));
+        QCOMPARE(store.practiceDays(), (std::vector<RecordedPracticeDay> { { localDayOf(at), 82 } }));
         QVERIFY(store.writePath({ { at + DayMs, 1, 1, 90, 90, 60, true, false } }, {}, {}));
         QCOMPARE(store.pathPages().size(), std::size_t(1));
         QCOMPARE(store.integrityCheck(), QString("ok"));
@@ -287,19 +287,19 @@ private slots:
         recorder.recordStudio({ wall, wall, "treble", 0, "C4", "treble", false, true, 60'000, "keys" });
         recorder.recordPathPage({ wall, 2, 11, 92, 81, 66, true, false });
         recorder.recordReadingScore({ wall, 2, 240, false });
-        QCOMPARE(recorder.practiceDays(), (std::vector<PracticeDay> { { today, 51 } })); // 30.7 + 0.6 + 20
+        QCOMPARE(recorder.practiceDays(), (std::vector<RecordedPracticeDay> { { today, 51 } })); // 30.7 + 0.6 + 20
         time.advance(ProgressRecorder::BatchIntervalMs);
         QCOMPARE(recorder.waiting(), std::size_t(0));
-        QCOMPARE(store.practiceDays(), (std::vector<PracticeDay> { { today, 51 } }));
+        QCOMPARE(store.practiceDays(), (std::vector<RecordedPracticeDay> { { today, 51 } }));
         QCOMPARE(store.pathPages().size(), std::size_t(1));
         QCOMPARE(store.readingScores().size(), std::size_t(1));
         recorder.record(answer("F4", true, 700)); // with the 0.3 s carried: one more second
         recorder.flush();
-        QCOMPARE(store.practiceDays(), (std::vector<PracticeDay> { { today, 52 } }));
+        QCOMPARE(store.practiceDays(), (std::vector<RecordedPracticeDay> { { today, 52 } }));
         run.startedAtMs = wall += DayMs;
         recorder.recordRun(run);
         QCOMPARE(recorder.practiceDays().size(), std::size_t(2));
-        QCOMPARE(recorder.practiceDays().back(), (PracticeDay { today + 1, 30 }));
+        QCOMPARE(recorder.practiceDays().back(), (RecordedPracticeDay { today + 1, 30 }));
     }
 
     void aCorruptFileIsSetAsideAndANewOneStarted_data()
