@@ -715,6 +715,22 @@ std::vector<ProgressStore::ValueTiming> ProgressStore::timingByValue(std::option
     return result;
 }
 
+std::vector<ProgressStore::NoteInTime> ProgressStore::notesInTime(std::optional<std::int64_t> sinceMs) const
+{
+    std::vector<NoteInTime> result;
+    if (!isOpen())
+        return result;
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.setForwardOnly(true);
+    query.prepare("SELECT note, COUNT(*), SUM(pitch_right = 0) FROM timed_notes WHERE run IN (SELECT id FROM runs WHERE started_at_ms >= ?)"
+                  " GROUP BY note ORDER BY SUM(pitch_right = 0) * 1.0 / COUNT(*) DESC, note");
+    query.addBindValue(QVariant::fromValue<qint64>(sinceMs.value_or(std::numeric_limits<qint64>::min())));
+    query.exec();
+    while (query.next())
+        result.push_back({ query.value(0).toString().toStdString(), query.value(1).toInt(), query.value(2).toInt() });
+    return result;
+}
+
 std::vector<ProgressStore::PieceSummary> ProgressStore::pieces() const
 {
     std::vector<PieceSummary> result;

@@ -205,6 +205,14 @@ public:
         int late = 0;
     };
     std::vector<ValueTiming> timingByValue(std::optional<std::int64_t> sinceMs) const;
+    // The written notes of pages played in time ("F#4"), how often each was
+    // played and how often at a wrong pitch or missed; the most often wrong first.
+    struct NoteInTime {
+        std::string note;
+        int played = 0;
+        int wrong = 0;
+    };
+    std::vector<NoteInTime> notesInTime(std::optional<std::int64_t> sinceMs) const;
     // Each piece practised: how often, when last, and the best tempo played
     // in time at 90 % or more (0: none yet). The most recent first.
     struct PieceSummary {

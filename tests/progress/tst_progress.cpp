@@ -399,6 +399,13 @@ private slots:
         QCOMPARE(byValue[0].early, 1);
         QCOMPARE(byValue[0].late, 1);
         QVERIFY(store.timingByValue(1'900'000'000'000).empty());
+        const std::vector<ProgressStore::NoteInTime> notes = store.notesInTime(std::nullopt);
+        QCOMPARE(notes.size(), std::size_t(4));
+        QCOMPARE(notes[0].note, std::string("E4")); // wrong, then missed: both wrong
+        QCOMPARE(notes[1].note, std::string("F4"));
+        QCOMPARE(notes[1].wrong, 1);
+        QCOMPARE(notes[3].wrong, 0);
+        QVERIFY(store.notesInTime(1'900'000'000'000).empty());
         const QString csv = csvOf(store);
         QVERIFY(csv.contains("record,run,index,note,value,error_ms,held_ms,grade,pitch_right,measure\r\n"));
         QVERIFY(csv.contains(",1,D4,e,-90,200,early,yes,-1\r\n"));
