@@ -246,7 +246,7 @@ void PathWindow::refresh()
     else if (next == 0)
         m_startToday->setText(translated("&Start today's plan (%1 min)").arg(plan.minutes));
     else if (next < items)
-        m_startToday->setText(translated("&Go on: item %1 of %2").arg(next + 1).arg(items));
+        m_startToday->setText(translated("&Next: item %1 of %2").arg(next + 1).arg(items));
     else
         m_startToday->setText(translated("&Start today's plan again"));
     m_startToday->setEnabled(!running && items > 0);

@@ -560,7 +560,7 @@ void ProgressWindow::refreshScores(std::optional<std::int64_t> since)
 {
     // Scores after pages on the path as a line, the placement tests' as points of their own.
     auto* pages = new QLineSeries;
-    pages->setName(translated("After a page on the path"));
+    pages->setName(translated("After a step passed"));
     pages->setObjectName("pathScores");
     pages->setPointsVisible(true);
     auto* tests = new QLineSeries;

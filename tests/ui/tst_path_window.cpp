@@ -130,7 +130,7 @@ private slots:
         QVERIFY(rig.trainer().studio().isRunning());
         QCOMPARE(rig.trainer().learnerPath().todayItemsStarted(), 1);
         rig.trainer().studio().stopRun();
-        QVERIFY2(plan->count() == 1 || start->text() == QString("&Go on: item 2 of %1").arg(plan->count()), qPrintable(start->text()));
+        QVERIFY2(plan->count() == 1 || start->text() == QString("&Next: item 2 of %1").arg(plan->count()), qPrintable(start->text()));
     }
 
     void theWindowRendersInBothLanguages_data()
