@@ -125,8 +125,18 @@ PathWindow::PathWindow(Trainer& trainer, const Language& language, const std::ve
     pathColumn->addLayout(buttons);
     column->addWidget(path, 1);
 
-    connect(&m_trainer, &Trainer::pathChanged, this, &PathWindow::refresh);
-    connect(&m_trainer, &Trainer::studioChanged, this, &PathWindow::refresh);
+    // Read from the history after the event that changed it, never within a key's handling.
+    connect(&m_trainer, &Trainer::pathChanged, this, &PathWindow::refresh, Qt::QueuedConnection);
+    // The studio changes at every key and beat: only what is under way is shown
+    // then, the history is read again when something starts or ends.
+    connect(&m_trainer, &Trainer::studioChanged, this, [this] {
+        if (m_trainer.studio().isRunning() != m_shownRunning) {
+            showUnderWay();
+            QMetaObject::invokeMethod(this, &PathWindow::refresh, Qt::QueuedConnection);
+        }
+        else if (m_shownRunning && isVisible())
+            showUnderWay();
+    });
     fillSteps();
     refresh();
     resize(560, 720);
@@ -212,9 +222,6 @@ QString PathWindow::describe(const TodayItem& item) const
 void PathWindow::refresh()
 {
     LearnerPath& path = m_trainer.learnerPath();
-    const StudioController& studio = m_trainer.studio();
-    const bool running = studio.isRunning();
-
     const Streak streak = path.streak();
     const int minutesToday = path.secondsToday() / 60;
     m_todayFigures->setText(translated("Practised today: %1 of %2 minutes   Days in a row: %3 (best %4)")
@@ -249,21 +256,12 @@ void PathWindow::refresh()
         m_startToday->setText(translated("&Next: item %1 of %2").arg(next + 1).arg(items));
     else
         m_startToday->setText(translated("&Start today's plan again"));
-    m_startToday->setEnabled(!running && items > 0);
+    m_todayItems = items;
 
-    const StudioView view = studio.view();
-    if (running && view.path && view.path->placement) {
-        const auto seconds = static_cast<int>(view.path->placementMusicMs / 1000);
-        m_placementResult->setText(translated("Placement test: page %1, %2:%3 of at most 6:00 of music")
-                                       .arg(view.path->placementPage)
-                                       .arg(seconds / 60)
-                                       .arg(seconds % 60, 2, 10, QLatin1Char('0')));
-    } else if (const auto& result = path.lastPlacement()) {
+    if (const auto& result = path.lastPlacement())
         m_placementResult->setText(translated("Placement: %1; reading score %2.").arg(stepText(result->startStep)).arg(result->score));
-    } else {
+    else
         m_placementResult->setText(translated("Not taken yet in this session."));
-    }
-    m_placement->setEnabled(!running);
 
     const auto score = path.lastScore();
     m_score->setText(score ? translated("Reading score: %1 (%2)")
@@ -288,9 +286,29 @@ void PathWindow::refresh()
         item->setData(Qt::AccessibleDescriptionRole,
             row == step ? translated("your step") : passed ? translated("passed") : QString());
     }
+    showUnderWay();
+}
+
+// What is under way: the buttons, and the placement test's page and time.
+void PathWindow::showUnderWay()
+{
+    const StudioController& studio = m_trainer.studio();
+    const bool running = m_shownRunning = studio.isRunning();
+    m_startToday->setEnabled(!running && m_todayItems > 0);
+    m_placement->setEnabled(!running);
     m_playStep->setEnabled(!running);
     m_goToStep->setEnabled(!running);
     m_stop->setEnabled(running);
+    if (!running || !studio.placement())
+        return;
+    const StudioView view = studio.view();
+    if (!view.path || !view.path->placement)
+        return;
+    const auto seconds = static_cast<int>(view.path->placementMusicMs / 1000);
+    m_placementResult->setText(translated("Placement test: page %1, %2:%3 of at most 6:00 of music")
+                                   .arg(view.path->placementPage)
+                                   .arg(seconds / 60)
+                                   .arg(seconds % 60, 2, 10, QLatin1Char('0')));
 }
 
 void PathWindow::showEvent(QShowEvent* event)

@@ -46,6 +46,7 @@ private:
     QString valueText(const std::string& value) const;
     QString stepText(int step) const;
     void fillSteps();
+    void showUnderWay();
     void started();
 
     Trainer& m_trainer;
@@ -64,6 +65,8 @@ private:
     QPushButton* m_goToStep = nullptr; // btGoToStep
     QPushButton* m_stop = nullptr; // btStopPath
     QLabel* m_score = nullptr; // readingScore
+    bool m_shownRunning = false;
+    int m_todayItems = 0;
 };
 
 } // namespace velmora

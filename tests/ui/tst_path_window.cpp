@@ -68,11 +68,11 @@ private slots:
             steps->setCurrentRow(6);
             QTest::mouseClick(rig.find("btGoToStep"), Qt::LeftButton);
             QCOMPARE(rig.trainer().learnerPath().step(), 6);
-            QVERIFY(steps->item(6)->text().startsWith("▶ "));
+            QTRY_VERIFY(steps->item(6)->text().startsWith("▶ ")); // shown once the event is over
             QVERIFY(!steps->item(0)->text().startsWith("▶ "));
             QVERIFY2(rig.find<QLabel>("pathStanding")->text().contains("Your step: Step 7"), qPrintable(rig.find<QLabel>("pathStanding")->text()));
             rig.find<QSpinBox>("sbGoal")->setValue(20);
-            QVERIFY(rig.find<QLabel>("todayFigures")->text().contains("of 20 minutes"));
+            QTRY_VERIFY(rig.find<QLabel>("todayFigures")->text().contains("of 20 minutes"));
             QCOMPARE(rig.store.pathStep(), std::optional(6));
             QCOMPARE(rig.store.dailyGoalMinutes(), std::optional(20));
             // Escape closes it; the studio's shortcut opens it again.
