@@ -510,7 +510,8 @@ bool ProgressStore::writePath(const std::vector<RecordedPathPage>& pages, const 
             return fail(insertScore);
     }
     QSqlQuery addDay(db);
-    addDay.prepare("INSERT INTO practice_days (day, seconds) VALUES (?, ?) ON CONFLICT (day) DO UPDATE SET seconds = seconds + excluded.seconds");
+    addDay.prepare(
+        "INSERT INTO practice_days (day, seconds) VALUES (?, ?) ON CONFLICT (day) DO UPDATE SET seconds = seconds + excluded.seconds");
     for (const auto& [day, seconds] : practiceSecondsByDay) {
         addDay.addBindValue(QVariant::fromValue<qint64>(day));
         addDay.addBindValue(seconds);

@@ -31,9 +31,8 @@ LearnerPath::LearnerPath(StudioController& studio, std::function<std::int64_t()>
     , m_wallClockMs(std::move(wallClockMs))
     , m_log(log)
 {
-    m_studio.onPathPagePlayed = [this](const StudioController::PathPagePlayed& played) {
-        onPagePlayed(played.placement, played.figures, played.promotion);
-    };
+    m_studio.onPathPagePlayed
+        = [this](const StudioController::PathPagePlayed& played) { onPagePlayed(played.placement, played.figures, played.promotion); };
     m_studio.onPlacementOver = [this](const PlacementResult& result) { onPlacementOver(result); };
 }
 
@@ -169,7 +168,8 @@ void LearnerPath::onPlacementOver(const PlacementResult& result)
     m_stepPages.clear();
     if (m_log)
         std::fprintf(stderr, "velmora: placement over: %zu page(s), %.0f s of music, highest step passed %d, start at step %d, score %d\n",
-            result.pages.size(), static_cast<double>(result.musicMs) / 1000.0, result.highestPassed + 1, result.startStep + 1, result.score);
+            result.pages.size(), static_cast<double>(result.musicMs) / 1000.0, result.highestPassed + 1, result.startStep + 1,
+            result.score);
     keepStep();
     changed();
 }

@@ -18,7 +18,8 @@
 
 namespace velmora {
 
-PathWindow::PathWindow(Trainer& trainer, const Language& language, const std::vector<LibraryPiece>& library, std::function<void()> showStudio)
+PathWindow::PathWindow(
+    Trainer& trainer, const Language& language, const std::vector<LibraryPiece>& library, std::function<void()> showStudio)
     : m_trainer(trainer)
     , m_language(language)
     , m_showStudio(std::move(showStudio))
@@ -133,8 +134,7 @@ PathWindow::PathWindow(Trainer& trainer, const Language& language, const std::ve
         if (m_trainer.studio().isRunning() != m_shownRunning) {
             showUnderWay();
             QMetaObject::invokeMethod(this, &PathWindow::refresh, Qt::QueuedConnection);
-        }
-        else if (m_shownRunning && isVisible())
+        } else if (m_shownRunning && isVisible())
             showUnderWay();
     });
     fillSteps();
@@ -209,7 +209,9 @@ QString PathWindow::describe(const TodayItem& item) const
         QStringList values;
         for (const std::string& value : item.values)
             values << valueText(value);
-        what = translated("%1 pages watching the values most often early or late: %2").arg(item.pages).arg(values.join(QStringLiteral(", ")));
+        what = translated("%1 pages watching the values most often early or late: %2")
+                   .arg(item.pages)
+                   .arg(values.join(QStringLiteral(", ")));
         break;
     }
     case TodayItem::Kind::Piece:
@@ -283,8 +285,7 @@ void PathWindow::refresh()
         QFont font = item->font();
         font.setBold(row == step);
         item->setFont(font);
-        item->setData(Qt::AccessibleDescriptionRole,
-            row == step ? translated("your step") : passed ? translated("passed") : QString());
+        item->setData(Qt::AccessibleDescriptionRole, row == step ? translated("your step") : passed ? translated("passed") : QString());
     }
     showUnderWay();
 }

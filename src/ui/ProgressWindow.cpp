@@ -583,8 +583,8 @@ void ProgressWindow::refreshScores(std::optional<std::int64_t> since)
     // A day is drawn at its noon, so that its point sits between the date ticks.
     const std::optional<std::int64_t> sinceDay = since ? std::optional(localDayOf(*since)) : std::nullopt;
     for (const RecordedPracticeDay& day : m_store.practiceDays(sinceDay))
-        minutes->append(double(QDateTime(QDate(1970, 1, 1).addDays(day.day), QTime(12, 0)).toMSecsSinceEpoch()),
-            std::round(day.seconds / 6.0) / 10.0);
+        minutes->append(
+            double(QDateTime(QDate(1970, 1, 1).addDays(day.day), QTime(12, 0)).toMSecsSinceEpoch()), std::round(day.seconds / 6.0) / 10.0);
     showChart(m_practiceChartHolder, chartOverDays({ minutes }, 20), "practiceChart");
 }
 

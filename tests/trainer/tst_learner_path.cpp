@@ -20,7 +20,8 @@ struct Start {
     explicit Start(const QString& file, std::int64_t& wall)
         : opened(store.open(file))
         , recorder(store, time, [&wall] { return wall; })
-        , path(studio, [&wall] { return wall; }, false)
+        , path(
+              studio, [&wall] { return wall; }, false)
     {
         path.attach(&store, &recorder);
     }
@@ -146,7 +147,8 @@ private slots:
         StandardRandom random { 3 };
         RecordingSound sound;
         StudioController studio { time, time, random, sound, [] { return std::int64_t(0); }, false };
-        LearnerPath path(studio, [&wall] { return wall; }, false);
+        LearnerPath path(
+            studio, [&wall] { return wall; }, false);
         path.attach(nullptr, nullptr);
         path.goToStep(4);
         path.setGoalMinutes(-5);

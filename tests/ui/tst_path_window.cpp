@@ -70,7 +70,8 @@ private slots:
             QCOMPARE(rig.trainer().learnerPath().step(), 6);
             QTRY_VERIFY(steps->item(6)->text().startsWith("▶ ")); // shown once the event is over
             QVERIFY(!steps->item(0)->text().startsWith("▶ "));
-            QVERIFY2(rig.find<QLabel>("pathStanding")->text().contains("Your step: Step 7"), qPrintable(rig.find<QLabel>("pathStanding")->text()));
+            QVERIFY2(rig.find<QLabel>("pathStanding")->text().contains("Your step: Step 7"),
+                qPrintable(rig.find<QLabel>("pathStanding")->text()));
             rig.find<QSpinBox>("sbGoal")->setValue(20);
             QTRY_VERIFY(rig.find<QLabel>("todayFigures")->text().contains("of 20 minutes"));
             QCOMPARE(rig.store.pathStep(), std::optional(6));

@@ -10,9 +10,9 @@
 #include <QDateTimeAxis>
 #include <QLabel>
 #include <QLineSeries>
-#include <QValueAxis>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QValueAxis>
 #include <QtTest>
 
 using namespace velmora;
@@ -206,8 +206,8 @@ private slots:
         QVERIFY(!none->isHidden());
         const qint64 now = QDateTime::currentMSecsSinceEpoch();
         QVERIFY(store.writePath({},
-            { { now - 20 * velmora::DayMs, 2, 180, true }, { now - 3 * velmora::DayMs, 3, 240, false }, { now - velmora::DayMs, 4, 265, false },
-                { now - 3600000, 5, 310, true } },
+            { { now - 20 * velmora::DayMs, 2, 180, true }, { now - 3 * velmora::DayMs, 3, 240, false },
+                { now - velmora::DayMs, 4, 265, false }, { now - 3600000, 5, 310, true } },
             { { localDayOf(now - 20 * velmora::DayMs), 900 }, { localDayOf(now), 630 } }));
         window.refresh();
         QVERIFY(none->isHidden());
