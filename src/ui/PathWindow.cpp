@@ -58,11 +58,8 @@ PathWindow::PathWindow(
     todayColumn->addWidget(m_plan);
     m_startToday = new QPushButton(today);
     m_startToday->setObjectName("btToday");
-    connect(m_startToday, &QPushButton::clicked, this, [this] {
-        if (m_trainer.learnerPath().startToday(m_library, m_trainer.settings().studioRun))
-            started();
-        refresh();
-    });
+    connect(m_startToday, &QPushButton::clicked, this,
+        [this] { play([this] { m_trainer.learnerPath().startToday(m_library, m_trainer.settings().studioRun); }); });
     todayColumn->addWidget(m_startToday, 0, Qt::AlignLeft);
     column->addWidget(today);
 
@@ -76,10 +73,8 @@ PathWindow::PathWindow(
     placementColumn->addWidget(explained);
     m_placement = new QPushButton(translated("Take the &placement test"), placement);
     m_placement->setObjectName("btPlacement");
-    connect(m_placement, &QPushButton::clicked, this, [this] {
-        m_trainer.learnerPath().startPlacement(m_trainer.settings().studioRun);
-        started();
-    });
+    connect(m_placement, &QPushButton::clicked, this,
+        [this] { play([this] { m_trainer.learnerPath().startPlacement(m_trainer.settings().studioRun); }); });
     placementColumn->addWidget(m_placement, 0, Qt::AlignLeft);
     m_placementResult = new QLabel(placement);
     m_placementResult->setObjectName("placementResult");
@@ -104,10 +99,8 @@ PathWindow::PathWindow(
     auto* buttons = new QHBoxLayout;
     m_playStep = new QPushButton(translated("P&lay my step"), path);
     m_playStep->setObjectName("btPlayStep");
-    connect(m_playStep, &QPushButton::clicked, this, [this] {
-        m_trainer.learnerPath().playStep(m_trainer.settings().studioRun);
-        started();
-    });
+    connect(m_playStep, &QPushButton::clicked, this,
+        [this] { play([this] { m_trainer.learnerPath().playStep(m_trainer.settings().studioRun); }); });
     m_goToStep = new QPushButton(translated("&Make the chosen step mine"), path);
     m_goToStep->setObjectName("btGoToStep");
     m_goToStep->setToolTip(translated("Go back to an easier step or jump ahead to a harder one"));
@@ -164,12 +157,14 @@ void PathWindow::fillSteps()
         m_steps->addItem(stepText(step));
 }
 
-// What the learner started is played in the studio, which is brought forward for it.
-void PathWindow::started()
+// What the learner starts is played in the studio, brought forward first:
+// a studio shown again starts what it starts when opened, and this comes after.
+void PathWindow::play(const std::function<void()>& start)
 {
-    refresh();
     if (m_showStudio)
         m_showStudio();
+    start();
+    refresh();
 }
 
 QString PathWindow::valueText(const std::string& value) const

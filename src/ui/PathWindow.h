@@ -47,7 +47,7 @@ private:
     QString stepText(int step) const;
     void fillSteps();
     void showUnderWay();
-    void started();
+    void play(const std::function<void()>& start);
 
     Trainer& m_trainer;
     Language m_language;

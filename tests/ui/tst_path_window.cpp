@@ -93,15 +93,20 @@ private slots:
     }
 
     // The placement test and the step's pages start with one click, in the
-    // studio brought forward; while one runs nothing else starts; Stop ends it.
+    // studio brought forward (opened again if it was closed); while one runs
+    // nothing else starts; Stop ends it.
     void thePlacementTestStartsWithOneClickInTheStudio()
     {
         QTemporaryDir dir;
         PathRig rig(dir.filePath("progress.db"));
+        // With phrases chosen the studio starts a run as it opens: the test comes after it.
+        rig.trainer().chooseStudioPractice(true, rig.trainer().settings().studioRun);
+        rig.studio()->close();
         rig.path()->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(rig.path()));
         QTest::mouseClick(rig.find("btPlacement"), Qt::LeftButton);
         const StudioController& studio = rig.trainer().studio();
+        QVERIFY(rig.studio()->isVisible());
         QVERIFY(studio.placement());
         QVERIFY(studio.isRunning());
         QVERIFY(QTest::qWaitForWindowActive(rig.studio()));
