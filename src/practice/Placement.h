@@ -28,7 +28,9 @@ class PlacementTest {
 public:
     static constexpr std::int64_t LongestMusicMs = 6 * 60 * 1000;
     static constexpr int StepsUp = 4; // the climb while every page passes
-    static constexpr int FailuresAtAStep = 2; // a step is out of reach after this many pages below its marks
+    // A page below a step's marks is followed by another at the same step; a
+    // step is out of reach when this many pages there, taken together, are below them.
+    static constexpr int FailuresAtAStep = 2;
 
     explicit PlacementTest(std::uint32_t seed, const std::vector<PathStep>& path = readingPath());
 

@@ -12,7 +12,7 @@ namespace velmora {
 
 struct ScoreFigures {
     int stepsPassed = 0; // steps of the path passed (the highest passed, counted from 1)
-    double pitchAccuracy = 0; // of every note played for the score, 0 to 1
+    double pitchAccuracy = 0; // of the notes the score counts, 0 to 1
     double rhythmAccuracy = 0; // good or ok in time, 0 to 1
     int tempo = 0; // of the highest step passed, beats a minute; 0 when none was
     int notesReadAhead = 0; // hidden ahead of the cursor on that step: its span and one, 0 without read-ahead
@@ -32,7 +32,8 @@ inline constexpr int PointsPerNoteAhead = 25;
 int readingScore(const ScoreFigures& figures);
 
 // The figures of a set of pages: the highest step passed is `highestPassed`
-// (-1: none), the accuracies are pooled over every page.
+// (-1: none); the accuracies are pooled over the pages at that step and
+// below (over every page when none was passed).
 ScoreFigures scoreFiguresOf(const std::vector<PathStep>& path, int highestPassed, const std::vector<PageFigures>& pages);
 
 } // namespace velmora

@@ -210,13 +210,14 @@ public:
     void startPlacement(const RunSettings& learner, std::uint32_t seed);
     const PlacementTest* placement() const { return m_path && m_path->placement ? &*m_path->placement : nullptr; }
     // The page of the path under way (or the last one played).
-    const PathPage* pathPage() const { return m_path ? &m_path->page : nullptr; }
+    const PathPage* pathPage() const { return m_path ? &m_path->page : m_lastPathPage ? &*m_lastPathPage : nullptr; }
     // The last placement's result, until another starts.
     const std::optional<PlacementResult>& lastPlacement() const { return m_lastPlacement; }
     struct PathPagePlayed {
         PageFigures figures;
         bool placement = false; // a page of the placement test
         Promotion promotion; // on the learner's step (path pages only)
+        const TimedPage* page = nullptr; // its music and judging, during the call
     };
     // After every page of the path played to its end (not one stopped).
     std::function<void(const PathPagePlayed&)> onPathPagePlayed;
@@ -310,11 +311,14 @@ private:
         std::uint32_t nextSeed = 0;
     };
     void startPathPage();
-    bool pathPageOver(bool finished); // true when it started the next page
+    void pathPageOver(bool finished); // false: stopped by the learner
+    void endPath();
+    void finishPlacement();
     void describePathPage(StudioView& view) const;
     std::optional<PathActivity> m_path;
     StepProgress m_pathProgress;
     std::optional<PlacementResult> m_lastPlacement;
+    std::optional<PathPage> m_lastPathPage; // once the path's pages are over, until another run
 };
 
 } // namespace velmora
