@@ -18,10 +18,11 @@
 
 namespace velmora {
 
-PathWindow::PathWindow(
-    Trainer& trainer, const Language& language, const std::vector<LibraryPiece>& library, std::function<void()> showStudio)
+PathWindow::PathWindow(Trainer& trainer, const Language& language, const std::vector<LibraryPiece>& library, const QWidget& studio,
+    std::function<void()> showStudio)
     : m_trainer(trainer)
     , m_language(language)
+    , m_studio(studio)
     , m_showStudio(std::move(showStudio))
 {
     for (const LibraryPiece& piece : library)
@@ -132,7 +133,7 @@ PathWindow::PathWindow(
     });
     fillSteps();
     refresh();
-    resize(560, 720);
+    resize(760, 720);
 }
 
 QString PathWindow::translated(const char* source, const char* comment) const
@@ -317,9 +318,11 @@ void PathWindow::showEvent(QShowEvent* event)
 
 void PathWindow::changeEvent(QEvent* event)
 {
-    // The path's pages are the studio's: a MIDI keyboard plays into them while this window is in front too.
+    // The path's pages are the studio's: a MIDI keyboard plays into them while
+    // this window is in front too. The window taking over is active already
+    // when this one hears it is not.
     if (event->type() == QEvent::ActivationChange)
-        m_trainer.setStudioActive(isActiveWindow());
+        m_trainer.setStudioActive(isActiveWindow() || m_studio.isActiveWindow());
     QWidget::changeEvent(event);
 }
 

@@ -28,9 +28,11 @@ class Trainer;
 class PathWindow : public QWidget {
     Q_OBJECT
 public:
-    // `library`: the pieces today's plan may choose from; `showStudio`
-    // brings the studio forward, where the pages are played.
-    PathWindow(Trainer& trainer, const Language& language, const std::vector<LibraryPiece>& library, std::function<void()> showStudio);
+    // `library`: the pieces today's plan may choose from; `studio` is the
+    // studio's window, where the pages are played, and `showStudio` brings
+    // it forward.
+    PathWindow(Trainer& trainer, const Language& language, const std::vector<LibraryPiece>& library, const QWidget& studio,
+        std::function<void()> showStudio);
 
     // Shows the path, the plan and the figures as they stand.
     void refresh();
@@ -52,6 +54,7 @@ private:
     Trainer& m_trainer;
     Language m_language;
     std::vector<PlanPiece> m_library;
+    const QWidget& m_studio;
     std::function<void()> m_showStudio;
     QLabel* m_todayFigures = nullptr; // todayFigures
     QSpinBox* m_goal = nullptr; // sbGoal

@@ -110,7 +110,7 @@ StudioWindow::~StudioWindow() = default;
 void StudioWindow::showPath()
 {
     if (!m_pathWindow)
-        m_pathWindow = std::make_unique<PathWindow>(m_trainer, m_language, m_library, [this] {
+        m_pathWindow = std::make_unique<PathWindow>(m_trainer, m_language, m_library, *this, [this] {
             show();
             raise();
             activateWindow();
@@ -370,7 +370,8 @@ void StudioWindow::releaseTypedKeys()
 void StudioWindow::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::ActivationChange) {
-        m_trainer.setStudioActive(isActiveWindow());
+        // The path's window plays into the studio too.
+        m_trainer.setStudioActive(isActiveWindow() || (m_pathWindow && m_pathWindow->isActiveWindow()));
         if (!isActiveWindow())
             releaseTypedKeys(); // their key-up events go elsewhere now
     }

@@ -75,6 +75,8 @@ while :; do
 done
 exec 3>&-
 
+# What the program judged and what the keyboard sent, where the verdict fails.
+trap 'status=$?; (( status == 0 )) || { grep -E "^velmora: (in time|keyboard|studio run)" "$work/err.log"; cat "$work/sender.log"; }; cleanup' EXIT
 over=$(grep '^velmora: placement over: ' "$work/err.log")
 grep -E '^velmora: (path page|placement)' "$work/err.log"
 [[ $over =~ highest\ step\ passed\ ([0-9]+),\ start\ at\ step\ ([0-9]+) ]] || { echo "no placement: $over"; exit 1; }

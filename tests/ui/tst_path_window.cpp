@@ -122,6 +122,36 @@ private slots:
         rig.trainer().studio().stopRun();
     }
 
+    // Keys of a MIDI keyboard go to the studio while it or the path's window
+    // is in front, whichever way the learner goes between them, and to the
+    // main window's practice once it is in front.
+    void aMidiKeyboardPlaysIntoTheStudioWhileEitherWindowIsInFront()
+    {
+        QTemporaryDir dir;
+        PathRig rig(dir.filePath("progress.db"));
+        const StudioController& studio = rig.trainer().studio();
+        int note = 60;
+        const auto playsIntoTheStudio = [&] {
+            ++note;
+            rig.input.deliver({ 0x90, static_cast<unsigned char>(note), 80 });
+            QCoreApplication::processEvents();
+            const bool held = studio.heldKeys().contains(note);
+            rig.input.deliver({ 0x80, static_cast<unsigned char>(note), 0 });
+            QCoreApplication::processEvents();
+            return held;
+        };
+        for (QWidget* front : std::initializer_list<QWidget*> { rig.path(), rig.studio(), rig.path(), rig.studio() }) {
+            front->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(front));
+            QTRY_VERIFY2(playsIntoTheStudio(), qPrintable(front->objectName()));
+        }
+        rig.path()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(rig.path()));
+        rig.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&rig.window));
+        QVERIFY(!playsIntoTheStudio());
+    }
+
     // Today's plan is listed item by item and started with one click; the
     // button then offers the next item.
     void todaysPlanStartsWithOneClick()
