@@ -18,17 +18,19 @@ namespace {
 // A start of the program: the studio, the history (opened again from the same file) and the path between them.
 struct Start {
     explicit Start(const QString& file, std::int64_t& wall)
-        : opened(store.open(file))
+        : wallMs(wall)
+        , opened(store.open(file))
         , recorder(store, time, [&wall] { return wall; })
         , path(
               studio, [&wall] { return wall; }, false)
     {
         path.attach(&store, &recorder);
     }
+    std::int64_t& wallMs;
     FakeTimeline time;
     StandardRandom random { 3 };
     RecordingSound sound;
-    StudioController studio { time, time, random, sound, [] { return std::int64_t(0); }, false };
+    StudioController studio { time, time, random, sound, [this] { return wallMs; }, false };
     ProgressStore store;
     ProgressStore::Opened opened;
     ProgressRecorder recorder;
@@ -137,6 +139,41 @@ private slots:
         run.durationMs = 30'000;
         start.recorder.recordRun(run); // not written yet
         QCOMPARE(start.path.secondsToday(), 120);
+    }
+
+    // A page of the learner's step played through the studio on the fake
+    // timeline: kept with the seed of the page played, passed, and its length
+    // counted into the day's practice.
+    void aPagePlayedThroughTheStudioIsKeptWithItsSeed()
+    {
+        QTemporaryDir dir;
+        std::int64_t wall = 1'800'000'000'000;
+        Start start(dir.filePath("progress.db"), wall);
+        start.studio.onRecordRun = [&start](const RecordedRun& run) { start.recorder.recordRun(run); };
+        start.path.playStep(RunSettings {});
+        QVERIFY(start.studio.inTimeRun() && start.studio.pathPage());
+        const std::uint32_t seed = start.studio.pathPage()->seed;
+        const InTimeRun& page = *start.studio.inTimeRun();
+        const auto notes = page.schedule().notes;
+        const std::int64_t downbeat = page.downbeatMs();
+        const std::int64_t endMs = downbeat + static_cast<std::int64_t>(page.schedule().endMs);
+        for (const DueNote& due : notes) {
+            const std::int64_t at = downbeat + static_cast<std::int64_t>(due.startMs);
+            start.time.advance(at - start.time.nowMs());
+            start.studio.playFromKeyboard(due.midi, true, at);
+            start.studio.playFromKeyboard(due.midi, false, at + static_cast<std::int64_t>(due.lengthMs) - 20);
+        }
+        start.time.advance(endMs - start.time.nowMs() + 2000); // the page ends, and the next one starts
+        start.studio.stopRun();
+        start.recorder.flush();
+        const std::vector<RecordedPathPage> pages = start.store.pathPages();
+        QVERIFY(!pages.empty());
+        QCOMPARE(pages[0].seed, seed);
+        QCOMPARE(pages[0].step, 0);
+        QVERIFY(pages[0].passed && !pages[0].placement);
+        QCOMPARE(pages[0].pitchPercent, 100);
+        QCOMPARE(start.path.passedInARow(), 1);
+        QVERIFY(start.path.secondsToday() >= (endMs - downbeat) / 1000);
     }
 
     // Without a history the path still works; nothing is kept.
