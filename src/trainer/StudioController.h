@@ -229,6 +229,12 @@ public:
     bool canListen(const RunSettings& settings, ListenTo what = ListenTo::Written) const;
     bool listen(const RunSettings& settings, ListenTo what = ListenTo::Written);
     const StudioListening* listening() const { return std::get_if<StudioListening>(&m_mode); }
+    // Listening stopped, a run that waited on the page going on (stopRun() ends that too).
+    void stopListening()
+    {
+        if (listening())
+            endListening(true, true);
+    }
     // Notes go to the sound's clock this far ahead of their time, a stretch
     // at a time: a long page never fills the sound's queue, and a late timer
     // leaves none late.

@@ -156,7 +156,7 @@ void StudioWindow::listenOrStop(StudioController::ListenTo what)
 {
     StudioController& studio = m_trainer.studio();
     if (studio.listening())
-        studio.stopRun();
+        studio.stopListening();
     else
         studio.listen(m_trainer.settings().studioRun, what);
     m_staff->setFocus();
@@ -214,7 +214,7 @@ void StudioWindow::refresh()
     m_keys->setHeldKeys(studio.heldKeys());
     const StudioView view = studio.view();
     if (m_trainer.settings().studioPhrases)
-        m_settings->showRunning(view.running && !view.listening);
+        m_settings->showRunning(view.running);
     const RunSettings& run = m_trainer.settings().studioRun;
     m_settings->showListening(!run.listeningHidden && m_trainer.settings().studioPhrases, view.listening,
         studio.canListen(run, StudioController::ListenTo::Written), studio.canListen(run, StudioController::ListenTo::Played));
