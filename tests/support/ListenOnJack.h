@@ -120,24 +120,31 @@ struct ListenedOnJack {
     double seconds = 0;
 };
 
+inline ListenedOnJack failedWith(const QString& why)
+{
+    ListenedOnJack failed;
+    failed.failure = why;
+    return failed;
+}
+
 // `music` heard at `tempo` on `program`; its onsets must stand apart (rests between).
 inline ListenedOnJack listenOnJack(const Music& music, int tempo, int program)
 {
     ListenedOnJack result;
     JackServer jack(256);
     if (!jack.isRunning())
-        return { "the JACK server did not start: " + jack.output() };
+        return failedWith("the JACK server did not start: " + jack.output());
     FluidSynthConfig config;
     config.drivers = { "jack" };
     FluidSynthOutput synth(config);
     if (synth.open() != MidiOk || !synth.jackStream())
-        return { QStringLiteral("the synth did not open on JACK") };
+        return failedWith(QStringLiteral("the synth did not open on JACK"));
     const std::string port = synth.jackStream()->portNames().front();
     result.periodMs = 1000.0 * synth.jackStream()->periodFrames() / synth.jackStream()->sampleRate();
     const Playback written = playbackOf(music, tempo);
     PortRecording recording("velmora-page-recorder", static_cast<std::size_t>(48.0 * (written.endMs + 4000)));
     if (!recording.listenTo(port))
-        return { QStringLiteral("the recorder could not listen to the synth") };
+        return failedWith(QStringLiteral("the recorder could not listen to the synth"));
     MidiSound sound(synth);
     SteadyClock clock;
     QtTimerFactory timers;
@@ -154,7 +161,7 @@ inline ListenedOnJack listenOnJack(const Music& music, int tempo, int program)
     getrusage(RUSAGE_SELF, &before);
     const auto started = std::chrono::steady_clock::now();
     if (!studio.listen(settings))
-        return { QStringLiteral("the page could not be listened to") };
+        return failedWith(QStringLiteral("the page could not be listened to"));
     std::vector<std::int64_t> dueUs;
     for (const StudioListening::Note& note : studio.listening()->notes)
         if (dueUs.empty() || note.atMs * 1000 != dueUs.back())
@@ -170,7 +177,7 @@ inline ListenedOnJack listenOnJack(const Music& music, int tempo, int program)
     };
     result.cpuPercent = 100.0 * (cpuUs(after) - cpuUs(before)) / 1e6 / result.seconds;
     if (studio.listening())
-        return { QStringLiteral("the page did not end") };
+        return failedWith(QStringLiteral("the page did not end"));
     QTest::qWait(500);
     result.onsets = static_cast<int>(dueUs.size());
     const std::int64_t offsetUs = jackToMonotonicOffset();
@@ -184,10 +191,10 @@ inline ListenedOnJack listenOnJack(const Music& music, int tempo, int program)
             if (nearest < 0 || std::abs(at - due) < std::abs(nearest - due))
                 nearest = at;
         if (nearest < 0 || std::abs(nearest - due) > 100'000)
-            return { QStringLiteral("an onset due at %1 ms of %2 was not heard (%3 sounds heard)")
-                         .arg((due - dueUs.front()) / 1000)
-                         .arg(dueUs.size())
-                         .arg(heard.size()) };
+            return failedWith(QStringLiteral("an onset due at %1 ms of %2 was not heard (%3 sounds heard)")
+                                  .arg((due - dueUs.front()) / 1000)
+                                  .arg(dueUs.size())
+                                  .arg(heard.size()));
         result.errorsMs.push_back(static_cast<double>(nearest - due) / 1000.0);
     }
     return result;
