@@ -8,6 +8,7 @@
 #include "ComputerKeyboard.h"
 #include "Language.h"
 #include "PieceLibrary.h"
+#include "StudioController.h"
 #include "StudioView.h"
 
 #include <QWidget>
@@ -45,7 +46,7 @@ public:
     // What "Save as MusicXML…" and "Worksheet as PDF…" write, without asking where.
     bool saveMusicXml(const QString& path);
     bool saveWorksheet(const QString& path);
-    // The reading path's window (its button, Ctrl+L), made when first opened.
+    // The reading path's window (its button, Ctrl+G), made when first opened.
     void showPath();
     PathWindow* pathWindow() const { return m_pathWindow.get(); }
 
@@ -67,6 +68,7 @@ private:
 
     void connectSettings();
     void startOrStopRun();
+    void listenOrStop(StudioController::ListenTo what);
     QString statusText(const StudioView& view) const;
     QString musicFontNotice() const;
     void askForPiece();

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The placement test in the real program on a desktop (Xvfb, openbox) with a
 # working synth and a MIDI keyboard on JACK: the studio opens (Ctrl+R), then
-# its reading path (Ctrl+L), and the test starts with one key (Alt+P). For
+# its reading path (Ctrl+G), and the test starts with one key (Alt+P). For
 # each page the program logs when every note is due on the monotonic clock;
 # the keyboard plays them there. $3 says how:
 #   right        every note right and on time: the test ends at the top of the path;
@@ -28,7 +28,7 @@ main=$(xdotool search --onlyvisible --pid "$program_pid" | sed -n 1p)
 xdotool windowactivate --sync "$main" key --clearmodifiers ctrl+r
 wait_for '[[ $(visible_windows) -ge 2 ]]'
 studio=$(xdotool search --onlyvisible --name "Reading studio" | sed -n 1p)
-xdotool windowactivate --sync "$studio" key --clearmodifiers ctrl+l
+xdotool windowactivate --sync "$studio" key --clearmodifiers ctrl+g
 wait_for '[[ $(visible_windows) -ge 3 ]]'
 path=$(xdotool search --onlyvisible --name "Reading path" | sed -n 1p)
 xdotool windowactivate --sync "$path" key --clearmodifiers alt+p

@@ -83,7 +83,7 @@ private slots:
             QVERIFY(!rig.path()->isVisible());
             rig.studio()->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(rig.studio()));
-            QTest::keyClick(rig.studio(), Qt::Key_L, Qt::ControlModifier);
+            QTest::keyClick(rig.studio(), Qt::Key_G, Qt::ControlModifier);
             QVERIFY(rig.path()->isVisible());
         }
         PathRig again(dir.filePath("progress.db"));
