@@ -271,15 +271,16 @@ private slots:
         QCOMPARE(scoreFiguresOf(path, -1, {}), ScoreFigures {});
     }
 
-    // The climb: four steps at a time, a second page where one is below the
-    // marks, then halving the gap; where it ends and what it gives.
+    // The climb: four steps at a time, then halving the gap, a page far below
+    // the marks deciding alone and a pass near the end confirmed by a second
+    // page; where it ends and what it gives.
     void thePlacementClimbsAndNarrows_data()
     {
         QTest::addColumn<int>("level");
         QTest::addColumn<QList<int>>("steps");
-        QTest::newRow("not the first step") << -1 << QList<int> { 0, 0 };
-        QTest::newRow("the first step") << 0 << QList<int> { 0, 4, 4, 2, 2, 1, 1 };
-        QTest::newRow("step 10") << 9 << QList<int> { 0, 4, 8, 12, 12, 10, 10, 9 };
+        QTest::newRow("not the first step") << -1 << QList<int> { 0 };
+        QTest::newRow("the first step") << 0 << QList<int> { 0, 4, 2, 1 };
+        QTest::newRow("step 10") << 9 << QList<int> { 0, 4, 8, 12, 10, 9, 9 };
         QTest::newRow("the whole path") << 29 << QList<int> { 0, 4, 8, 12, 16, 20, 24, 28, 29 };
     }
     void thePlacementClimbsAndNarrows()
@@ -300,8 +301,10 @@ private slots:
         QVERIFY(result.musicMs > 0 && result.musicMs <= PlacementTest::LongestMusicMs);
     }
 
-    // One slip on a page is forgiven by the next page at that step: the two together decide.
-    void aSlipIsForgivenByTheNextPage()
+    // A page near the marks is followed by a second at its step, and the two
+    // together decide: a slip is forgiven, and a lucky page near where reading
+    // stops is not enough.
+    void aPageNearTheMarksIsPlayedTwice()
     {
         PlacementTest test(3);
         test.pageOver(page(0, 10, 10, 10, 60));
@@ -310,7 +313,17 @@ private slots:
         QCOMPARE(test.page().step, 4);
         test.pageOver(page(4, 10, 10, 10, 66)); // 18 of 20: 90 %
         QCOMPARE(test.page().step, 8);
-        QCOMPARE(test.result().highestPassed, 4);
+        test.pageOver(page(8, 20, 18, 20, 72)); // passed, but not clearly: 90 %
+        QCOMPARE(test.page().step, 8);
+        test.pageOver(page(8, 20, 19, 13, 72)); // together 92.5 % and 82.5 %
+        QCOMPARE(test.page().step, 12);
+        test.pageOver(page(12, 20, 12, 12, 72)); // far below: out of reach at once
+        QCOMPARE(test.page().step, 10);
+        test.pageOver(page(10, 20, 20, 20, 66)); // clearly, but the end is near
+        QCOMPARE(test.page().step, 10);
+        test.pageOver(page(10, 20, 14, 20, 66)); // together 85 %
+        QCOMPARE(test.page().step, 9);
+        QCOMPARE(test.result().highestPassed, 8);
     }
 
     // Six minutes of music at most: pages too long to fit end the test; the
