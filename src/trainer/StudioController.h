@@ -219,7 +219,8 @@ public:
         Promotion promotion; // on the learner's step (path pages only)
         const TimedPage* page = nullptr; // its music and judging, during the call
     };
-    // After every page of the path played to its end (not one stopped).
+    // After every page of the path played to its end (not one stopped), just
+    // after its run went to onRecordRun (when a key was played).
     std::function<void(const PathPagePlayed&)> onPathPagePlayed;
     // The learner's step was passed (its index); the next one is theirs now.
     std::function<void(int step)> onStepPassed;
@@ -308,7 +309,6 @@ private:
         int pagesLeft = 0; // of path pages; 0: until stopped
         RunSettings learner; // the click and the input lag
         PageFocus focus;
-        std::uint32_t nextSeed = 0;
     };
     void startPathPage();
     void pathPageOver(bool finished); // false: stopped by the learner
