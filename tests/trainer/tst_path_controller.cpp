@@ -292,7 +292,7 @@ private slots:
         const StudioView::PathStanding standing = *rig.studio.view().path;
         QVERIFY(standing.placement);
         QCOMPARE(standing.placementPage, 2);
-        QCOMPARE(standing.placementMusicMs, rig.pages.size() == 1 ? rig.studio.placement()->musicMs() : 0);
+        QCOMPARE(standing.placementMusicMs, rig.studio.placement()->musicMs());
         QVERIFY(standing.placementMusicMs > 0);
         QCOMPARE(standing.steps, static_cast<int>(readingPath().size()));
         rig.studio.stopRun();
