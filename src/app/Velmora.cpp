@@ -68,6 +68,11 @@ int main(int argc, char* argv[])
         std::fputs(conversion.message.toLocal8Bit().constData(), stderr);
         return conversion.exitCode;
     }
+    if (options.assign) {
+        const AssignmentWriting written = makeAssignment(*options.assign);
+        std::fputs(written.message.toLocal8Bit().constData(), stderr);
+        return written.exitCode;
+    }
     if (!hasDisplay()) {
         std::fprintf(stderr,
             "velmora: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set); "
