@@ -128,7 +128,8 @@ int main(int argc, char* argv[])
             [&progress] { return progress.open(defaultProgressPath()); },
             // The library: beside the program in the build, under share/velmora when installed.
             { QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("pieces")),
-                QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../share/velmora/pieces")) } });
+                QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../share/velmora/pieces")) },
+            options.resultsFolder, options.assignment });
     dialogs.setOwner(&window);
     startup.stepDone("window built");
     startup.watchFirstPaint(&window);
