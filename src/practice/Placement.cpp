@@ -31,11 +31,12 @@ void PlacementTest::choose(int step)
         m_over = true;
 }
 
-// Up by StepsUp while every page passes; a page below the marks is given
-// again at its step (one slip on a short page can miss a mark), and the two
-// pages together decide: below the marks, the step is out of reach. Then
-// halfway between the highest step passed and the lowest out of reach, until
-// they are neighbours.
+// Up by StepsUp while pages pass; then halfway between the highest step
+// passed and the lowest out of reach, until they are neighbours. One page
+// decides a step only when it is far below its marks or, on the way up,
+// clearly above them; otherwise a second page at that step follows and the
+// two together decide, so that neither a slip nor a lucky page near where
+// reading stops moves the placement.
 void PlacementTest::pageOver(const PageFigures& figures)
 {
     if (m_over)
@@ -44,23 +45,36 @@ void PlacementTest::pageOver(const PageFigures& figures)
     m_musicMs += pageMusicMs(m_page);
     const int step = m_page.step;
     const int size = static_cast<int>(m_path.size());
-    PageFigures together = figures;
-    for (std::size_t p = m_pages.size() - 1 - static_cast<std::size_t>(m_failuresHere); p + 1 < m_pages.size(); ++p) {
-        together.notes += m_pages[p].notes;
-        together.pitchRight += m_pages[p].pitchRight;
-        together.inTime += m_pages[p].inTime;
-        together.tempo = std::min(together.tempo, m_pages[p].tempo);
-    }
-    if (pagePasses(m_path[static_cast<std::size_t>(step)], together)) {
-        m_highestPassed = std::max(m_highestPassed, step);
-        m_failuresHere = 0;
-    } else if (++m_failuresHere >= FailuresAtAStep) {
-        m_lowestFailed = std::min(m_lowestFailed, step);
-        m_failuresHere = 0;
+    const PathStep& row = m_path[static_cast<std::size_t>(step)];
+    bool passed = false;
+    if (!m_secondPage) {
+        PathStep clearly = row;
+        clearly.passPitch += ClearMargin;
+        clearly.passRhythm += ClearMargin;
+        PathStep far = row;
+        far.passPitch -= FarMargin;
+        far.passRhythm -= FarMargin;
+        const bool climbing = m_lowestFailed == size;
+        if (pagePasses(far, figures) && !(climbing && pagePasses(clearly, figures))) {
+            m_secondPage = true;
+            choose(step);
+            return;
+        }
+        passed = pagePasses(far, figures);
     } else {
-        choose(step);
-        return;
+        PageFigures together = figures;
+        const PageFigures& first = m_pages[m_pages.size() - 2];
+        together.notes += first.notes;
+        together.pitchRight += first.pitchRight;
+        together.inTime += first.inTime;
+        together.tempo = std::min(together.tempo, first.tempo);
+        passed = pagePasses(row, together);
+        m_secondPage = false;
     }
+    if (passed)
+        m_highestPassed = std::max(m_highestPassed, step);
+    else
+        m_lowestFailed = std::min(m_lowestFailed, step);
     if (m_lowestFailed <= m_highestPassed + 1 || m_highestPassed == size - 1) {
         m_over = true;
         return;

@@ -28,9 +28,11 @@ class PlacementTest {
 public:
     static constexpr std::int64_t LongestMusicMs = 6 * 60 * 1000;
     static constexpr int StepsUp = 4; // the climb while every page passes
-    // A page below a step's marks is followed by another at the same step; a
-    // step is out of reach when this many pages there, taken together, are below them.
-    static constexpr int FailuresAtAStep = 2;
+    // A page decides its step alone when it is this much below the step's
+    // marks (out of reach) or, while the test still climbs, this much above
+    // them (passed); else a second page at the step follows and both together decide.
+    static constexpr double ClearMargin = 0.05;
+    static constexpr double FarMargin = 0.20;
 
     explicit PlacementTest(std::uint32_t seed, const std::vector<PathStep>& path = readingPath());
 
@@ -55,7 +57,7 @@ private:
     std::int64_t m_musicMs = 0;
     int m_highestPassed = -1;
     int m_lowestFailed = 0; // the path's size while no step is out of reach
-    int m_failuresHere = 0;
+    bool m_secondPage = false; // the page under way is the second at its step
     bool m_over = false;
 };
 

@@ -964,7 +964,7 @@ StudioView StudioController::view() const
     view.staff = m_runStaff;
     view.key = settings.key;
     view.room = settings.rangeOf(m_runStaff);
-    if (m_piece && !m_path && !m_lastPathPage) {
+    if (m_piece && !m_path && !(m_lastPathPage && m_lastTimed)) { // a path page is not the piece's
         view.firstMeasureNumber = m_pageFirstMeasure + m_firstMeasureNumber;
         for (const auto& [measure, errors] : m_pieceErrors)
             if (measure >= m_pageFirstMeasure)

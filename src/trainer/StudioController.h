@@ -251,12 +251,14 @@ public:
         Promotion promotion; // on the learner's step (path pages only)
         const TimedPage* page = nullptr; // its music and judging, during the call
     };
-    // After every page of the path played to its end (not one stopped).
+    // After every page of the path played to its end (not one stopped), just
+    // after its run went to onRecordRun (when a key was played).
     std::function<void(const PathPagePlayed&)> onPathPagePlayed;
     // The learner's step was passed (its index); the next one is theirs now.
     std::function<void(int step)> onStepPassed;
     // The placement test ended by itself: its result (the learner's step is its start already).
     std::function<void(const PlacementResult&)> onPlacementOver;
+
     // "Listen": the page on show played to the learner at the chosen tempo
     // (the clicks with it where the metronome is on), the cursor moving:
     // a run's page (the run waits, and goes on after it), the page just
@@ -378,7 +380,6 @@ private:
         int pagesLeft = 0; // of path pages; 0: until stopped
         RunSettings learner; // the click and the input lag
         PageFocus focus;
-        std::uint32_t nextSeed = 0;
     };
     void startPathPage();
     void pathPageOver(bool finished); // false: stopped by the learner

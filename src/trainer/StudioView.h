@@ -4,7 +4,6 @@
 // controller and hold until its next change.
 #pragma once
 
-#include "Path.h"
 #include "Runs.h"
 #include "Studio.h"
 #include "Timing.h"

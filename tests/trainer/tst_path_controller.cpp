@@ -22,22 +22,34 @@ using namespace velmora::test;
 namespace {
 
 // A learner who reads every step up to `level` cleanly and the ones above it
-// badly: for each step the share of notes it finds and how far its keys
-// stray from their time.
+// badly, or (gradual) the next one nearly at its marks: for each step the
+// share of notes it finds and how far its keys stray from their time.
 struct ModelLearner {
     int level = 0; // -1: not even the first step
     double strongPitch = 0.985;
     double weakPitch = 0.6;
     double strongSpreadMs = 20;
     double weakSpreadMs = 140;
+    bool gradual = false;
     std::mt19937 random;
-    ModelLearner(int modelLevel, std::uint32_t seed)
+    ModelLearner(int modelLevel, std::uint32_t seed, bool declining = false)
         : level(modelLevel)
+        , gradual(declining)
         , random(seed)
     {
     }
-    double pitchAt(int step) const { return step <= level ? strongPitch : weakPitch; }
-    double spreadAt(int step) const { return step <= level ? strongSpreadMs : weakSpreadMs; }
+    double pitchAt(int step) const
+    {
+        if (step <= level)
+            return strongPitch;
+        return gradual && step == level + 1 ? 0.85 : weakPitch;
+    }
+    double spreadAt(int step) const
+    {
+        if (step <= level)
+            return strongSpreadMs;
+        return gradual && step == level + 1 ? 50 : weakSpreadMs;
+    }
 };
 
 struct Rig {
@@ -120,17 +132,24 @@ private slots:
     void aModelLearnerIsPlacedWhereItsModelSays_data()
     {
         QTest::addColumn<int>("level");
-        for (int level : { -1, 0, 3, 6, 9, 13, 17, 21, 25, 28, 29 })
-            QTest::addRow("level %d", level) << level;
+        QTest::addColumn<bool>("gradual");
+        for (bool gradual : { false, true })
+            for (int level : { -1, 0, 3, 6, 9, 13, 17, 21, 25, 28, 29 })
+                QTest::addRow("level %d%s", level, gradual ? ", the next step nearly" : "") << level << gradual;
     }
     void aModelLearnerIsPlacedWhereItsModelSays()
     {
         QFETCH(int, level);
+        QFETCH(bool, gradual);
         QString placedAt;
+        double pages = 0, seconds = 0, longest = 0;
         for (std::uint32_t seed = 1; seed <= Seeds; ++seed) {
             Rig rig;
-            const PlacementResult result = rig.place(ModelLearner(level, seed * 31), seed);
+            const PlacementResult result = rig.place(ModelLearner(level, seed * 31, gradual), seed);
             placedAt += QString::number(result.highestPassed) + " ";
+            pages += static_cast<double>(result.pages.size()) / Seeds;
+            seconds += static_cast<double>(result.musicMs) / 1000 / Seeds;
+            longest = std::max(longest, static_cast<double>(result.musicMs) / 1000);
             if (std::abs(result.highestPassed - level) > 1)
                 for (const PageFigures& page : result.pages)
                     qInfo("  step %d: %d notes, %d at their pitch, %d in time", page.step, page.notes, page.pitchRight, page.inTime);
@@ -142,7 +161,8 @@ private slots:
             QCOMPARE(static_cast<int>(rig.pages.size()), static_cast<int>(result.pages.size()));
             QVERIFY(!rig.studio.isRunning());
         }
-        qInfo("modelled %d, placed at (seeds 1-%u): %s", level, Seeds, qPrintable(placedAt));
+        qInfo("modelled %d, placed at (seeds 1-%u): %s; %.1f pages, %.0f s of music on average, %.0f s at most", level, Seeds,
+            qPrintable(placedAt), pages, seconds, longest);
     }
 
     // The score's mean over the seeds grows with the model's level, and with
@@ -254,6 +274,39 @@ private slots:
         QCOMPARE(rig.studio.pathProgress(), (StepProgress { 1, 0 })); // the one passed before and these two
         QCOMPARE(rig.studio.view().shows, StudioView::Shows::Page); // the last page, with its marks
         QCOMPARE(rig.studio.view().path->step, 0);
+    }
+
+    // Stopped by the learner, the placement gives no result and leaves the
+    // learner's step; a handler may stop the step's pages when a step is passed.
+    void theLearnerStopsWhenTheyLike()
+    {
+        Rig rig;
+        rig.studio.goToStep(7, 2);
+        rig.studio.startPlacement(RunSettings {}, 3);
+        ModelLearner clean(29, 1);
+        clean.strongPitch = 1.0;
+        rig.playPage(clean);
+        rig.waitForThePageToEnd();
+        QCOMPARE(rig.pages.size(), std::size_t(1));
+        QVERIFY(rig.pages.back().placement);
+        const StudioView::PathStanding standing = *rig.studio.view().path;
+        QVERIFY(standing.placement);
+        QCOMPARE(standing.placementPage, 2);
+        QCOMPARE(standing.placementMusicMs, rig.studio.placement()->musicMs());
+        QVERIFY(standing.placementMusicMs > 0);
+        QCOMPARE(standing.steps, static_cast<int>(readingPath().size()));
+        rig.studio.stopRun();
+        QVERIFY(!rig.studio.placement() && !rig.studio.isRunning());
+        QVERIFY(!rig.placed && !rig.studio.lastPlacement());
+        QCOMPARE(rig.studio.pathProgress(), (StepProgress { 7, 2 }));
+
+        rig.studio.onStepPassed = [&rig](int) { rig.studio.stopRun(); };
+        rig.studio.startPathPages(RunSettings {}, 0);
+        rig.playPage(clean);
+        rig.waitForThePageToEnd();
+        QVERIFY(!rig.studio.isRunning());
+        QCOMPARE(rig.studio.pathProgress(), (StepProgress { 8, 0 }));
+        QCOMPARE(rig.studio.pathPage()->step, 7); // the page passed, still on show
     }
 
     // With read-ahead, while the page is played the next onset and the
