@@ -127,6 +127,10 @@ void LearnerPath::onPagePlayed(bool placement, const PageFigures& figures, const
     const bool known = figures.step >= 0 && figures.step < static_cast<int>(steps.size());
     const bool passed = placement ? known && pagePasses(steps[static_cast<std::size_t>(figures.step)], figures) : promotion.pagePassed;
     const PathPage* page = m_studio.pathPage();
+    // A page of today's plan dwelling on some notes or on the time is not one
+    // of the step's own: it is kept as a run, not on the path.
+    if (!placement && page && (!page->focus.notes.empty() || page->focus.rhythm))
+        return;
     RecordedPathPage record { now, figures.step, page ? page->seed : 0, percentOf(figures.pitchAccuracy()),
         percentOf(figures.rhythmAccuracy()), figures.tempo, passed, placement };
     if (m_recorder)

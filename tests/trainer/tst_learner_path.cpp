@@ -143,37 +143,47 @@ private slots:
 
     // A page of the learner's step played through the studio on the fake
     // timeline: kept with the seed of the page played, passed, and its length
-    // counted into the day's practice.
+    // counted into the day's practice; a page of today's plan on the time is
+    // practice too, but not one of the step's pages.
     void aPagePlayedThroughTheStudioIsKeptWithItsSeed()
     {
         QTemporaryDir dir;
         std::int64_t wall = 1'800'000'000'000;
         Start start(dir.filePath("progress.db"), wall);
         start.studio.onRecordRun = [&start](const RecordedRun& run) { start.recorder.recordRun(run); };
+        // The page under way played right and on time; its length in seconds.
+        const auto playThePage = [&start] {
+            const InTimeRun& page = *start.studio.inTimeRun();
+            const auto notes = page.schedule().notes;
+            const std::int64_t downbeat = page.downbeatMs();
+            const std::int64_t endMs = downbeat + static_cast<std::int64_t>(page.schedule().endMs);
+            for (const DueNote& due : notes) {
+                const std::int64_t at = downbeat + static_cast<std::int64_t>(due.startMs);
+                start.time.advance(at - start.time.nowMs());
+                start.studio.playFromKeyboard(due.midi, true, at);
+                start.studio.playFromKeyboard(due.midi, false, at + static_cast<std::int64_t>(due.lengthMs) - 20);
+            }
+            start.time.advance(endMs - start.time.nowMs() + 2000); // the page ends, and the next one starts
+            start.studio.stopRun();
+            return (endMs - downbeat) / 1000;
+        };
         start.path.playStep(RunSettings {});
         QVERIFY(start.studio.inTimeRun() && start.studio.pathPage());
         const std::uint32_t seed = start.studio.pathPage()->seed;
-        const InTimeRun& page = *start.studio.inTimeRun();
-        const auto notes = page.schedule().notes;
-        const std::int64_t downbeat = page.downbeatMs();
-        const std::int64_t endMs = downbeat + static_cast<std::int64_t>(page.schedule().endMs);
-        for (const DueNote& due : notes) {
-            const std::int64_t at = downbeat + static_cast<std::int64_t>(due.startMs);
-            start.time.advance(at - start.time.nowMs());
-            start.studio.playFromKeyboard(due.midi, true, at);
-            start.studio.playFromKeyboard(due.midi, false, at + static_cast<std::int64_t>(due.lengthMs) - 20);
-        }
-        start.time.advance(endMs - start.time.nowMs() + 2000); // the page ends, and the next one starts
-        start.studio.stopRun();
+        const std::int64_t seconds = playThePage();
+        // A page of today's plan dwelling on the time is a run, not one of the step's pages.
+        start.studio.startPathPages(RunSettings {}, 1, PageFocus { {}, true });
+        QVERIFY(start.studio.inTimeRun());
+        playThePage();
         start.recorder.flush();
         const std::vector<RecordedPathPage> pages = start.store.pathPages();
-        QVERIFY(!pages.empty());
+        QCOMPARE(pages.size(), std::size_t(1));
         QCOMPARE(pages[0].seed, seed);
         QCOMPARE(pages[0].step, 0);
         QVERIFY(pages[0].passed && !pages[0].placement);
         QCOMPARE(pages[0].pitchPercent, 100);
         QCOMPARE(start.path.passedInARow(), 1);
-        QVERIFY(start.path.secondsToday() >= (endMs - downbeat) / 1000);
+        QVERIFY(start.path.secondsToday() >= 2 * seconds);
     }
 
     // Without a history the path still works; nothing is kept.
