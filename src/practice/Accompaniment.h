@@ -16,7 +16,8 @@ namespace velmora {
 
 // The balance and the part played with the learner, remembered between runs.
 struct PlayAlong {
-    bool otherPart = true; // the other hand of a piece, or the accompaniment of a generated page
+    bool otherHand = true; // a piece practised with one hand: the program plays the other
+    bool accompaniment = false; // a generated page: the program plays an accompaniment
     bool showAccompaniment = true; // as a staff below the page
     bool follows = false; // in time: the part follows the learner's tempo (else keeps strict time)
     int keysVolume = 100; // the learner's notes the program sounds, 0 to 127
