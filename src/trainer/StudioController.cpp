@@ -246,6 +246,7 @@ void StudioController::stopRun()
     } else if (std::holds_alternative<StudioPageInTime>(m_mode)) {
         endInTime(false);
     } else if (auto* run = std::get_if<StudioPhraseRun>(&m_mode)) {
+        stopPart(); // a run played to its end lets the part's last notes ring their length
         run->run->stop();
         endRun();
     }
@@ -254,7 +255,6 @@ void StudioController::stopRun()
 void StudioController::endRun()
 {
     m_pace->stop();
-    stopPart();
     const Run& run = *std::get<StudioPhraseRun>(m_mode).run;
     const Run::Result result = run.result();
     m_runRecord.lines = run.lineNumber();
@@ -449,7 +449,8 @@ void StudioController::keepTime()
 void StudioController::endInTime(bool finished)
 {
     m_pace->stop();
-    stopPart();
+    if (!finished)
+        stopPart();
     if (m_clicksScheduled)
         m_sound.cancelClicks(); // a page stopped early leaves no clicks behind
     const InTimeRun& timed = *inTimeRun();
