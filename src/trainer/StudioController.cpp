@@ -783,14 +783,20 @@ Music withPartBelow(const Music& page, const Music& part)
 
 } // namespace
 
-void StudioController::setPlayAlong(const PlayAlong& playAlong)
+void StudioController::setPlayAlong(const PlayAlong& playAlong, bool sound)
 {
     // The page under way keeps its part (or its lack of one); the next one takes the choice.
     m_playAlong = playAlong;
-    m_sound.setPartSound(PlayedPart::Accompaniment, playAlong.partProgram, playAlong.partVolume);
-    m_sound.setKeysVolume(playAlong.keysVolume);
+    if (sound)
+        applyBalance();
     if (onChanged)
         onChanged();
+}
+
+void StudioController::applyBalance()
+{
+    m_sound.setPartSound(PlayedPart::Accompaniment, m_playAlong.partProgram, m_playAlong.partVolume);
+    m_sound.setKeysVolume(m_playAlong.keysVolume);
 }
 
 // The part for the page now under way (m_runMusic): the other hand of a
@@ -820,7 +826,7 @@ void StudioController::preparePart(int tempo)
             m_pageWithPart = withPartBelow(*m_runMusic, *m_partMusic);
     }
     m_pageOnsetMs = onsetTimesOf(playbackOf(*m_runMusic, tempo));
-    m_sound.setPartSound(PlayedPart::Accompaniment, m_playAlong.partProgram, m_playAlong.partVolume);
+    applyBalance();
     if (m_log)
         std::fprintf(stderr, "velmora: part: %zu notes with the page\n", m_part.notes.size());
 }

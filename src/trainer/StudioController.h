@@ -200,7 +200,9 @@ public:
     // run's). Waiting for the learner, the part's notes up to the learner's
     // next sound as each note is reached; in time they are played on the
     // sound's clock with the clicks, strictly or following the learner.
-    void setPlayAlong(const PlayAlong& playAlong);
+    // `sound`: the balance goes to the sound now (else with applyBalance()).
+    void setPlayAlong(const PlayAlong& playAlong, bool sound = true);
+    void applyBalance();
     const PlayAlong& playAlong() const { return m_playAlong; }
     // The music of the part played with the page under way (or the last one), if any.
     const Music* partMusic() const { return m_partMusic ? &*m_partMusic : nullptr; }

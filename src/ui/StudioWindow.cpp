@@ -103,6 +103,8 @@ void StudioWindow::connectSettings()
         m_settings->showChoices();
         refresh();
     });
+    connect(m_settings, &StudioSettingsPanel::playAlongChosen, this,
+        [this](const PlayAlong& playAlong) { m_trainer.chooseStudioPlayAlong(playAlong); });
     connect(m_settings, &StudioSettingsPanel::startStopClicked, this, &StudioWindow::startOrStopRun);
     connect(m_settings, &StudioSettingsPanel::calibrateClicked, this, [this] {
         m_trainer.studio().startCalibration(m_trainer.settings().studioRun.clickVolume);
