@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <deque>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -112,6 +113,13 @@ public:
     }
     std::vector<std::int64_t> struckAt;
     void resetSound() override { ++resets; }
+    // The balance as last set: the learner's keys, and each part's instrument and volume.
+    int keysVolume = -1;
+    void setKeysVolume(int volume) override { keysVolume = volume; }
+    std::vector<std::tuple<PlayedPart, int, int>> partSounds;
+    void setPartSound(PlayedPart part, int program, int volume) override { partSounds.emplace_back(part, program, volume); }
+    int partsSilenced = 0;
+    void silencePart(PlayedPart) override { ++partsSilenced; }
     std::vector<int> notes;
     int resets = 0;
 };
