@@ -590,6 +590,7 @@ bool StudioController::listen(const RunSettings& settings, ListenTo what)
         // (a run at a pace cannot wait: it ends).
         pages.emplace_back(*page, m_pageFirstMeasure);
         if (!m_runRecord.timed) {
+            stopPart(); // the part reached so far: the page is heard whole instead
             m_pace->stop();
             listening.pausedRun = std::move(std::get<StudioPhraseRun>(m_mode).run);
             m_mode = StudioQuestions {};
@@ -623,10 +624,10 @@ bool StudioController::listen(const RunSettings& settings, ListenTo what)
             startMs += static_cast<std::int64_t>(
                 std::llround(millisecondsAt(first.time.barLength() - measureLength(first, 0), first.time, tempo)));
     }
-    const auto addNotes = [&](const Playback& playback, std::int64_t fromMs) {
+    const auto addNotes = [&](const Playback& playback, std::int64_t fromMs, PlayedPart part) {
         for (const PlaybackNote& note : playback.notes)
             listening.notes.push_back(
-                { fromMs + std::llround(note.onsetMs), static_cast<int>(std::lround(note.heldMs)), note.midi, note.velocity });
+                { fromMs + std::llround(note.onsetMs), static_cast<int>(std::lround(note.heldMs)), note.midi, note.velocity, part });
     };
     for (auto& [music, firstMeasure] : pages) {
         StudioListening::Part part;
@@ -641,10 +642,11 @@ bool StudioController::listen(const RunSettings& settings, ListenTo what)
             part.onsetMs[static_cast<std::size_t>(note.onset)] = startMs + std::llround(note.onsetMs);
         if (listening.played) {
             const Schedule& schedule = m_lastTimed->schedule;
-            addNotes(playbackOfKeys(m_lastTimed->played, schedule.beatMs, schedule.endMs), startMs);
+            addNotes(playbackOfKeys(m_lastTimed->played, schedule.beatMs, schedule.endMs), startMs, PlayedPart::Page);
         } else {
-            addNotes(written, startMs);
+            addNotes(written, startMs, PlayedPart::Page);
         }
+        addNotes(listenedPart(music, firstMeasure, tempo), startMs, PlayedPart::Accompaniment);
         if (settings.metronome) {
             const auto clicks = listeningClicks(music, tempo, startMs, listening.parts.empty());
             listening.clicks.insert(listening.clicks.end(), clicks.begin(), clicks.end());
@@ -663,6 +665,8 @@ bool StudioController::listen(const RunSettings& settings, ListenTo what)
             listening.played ? "what was played" : "what is written", listening.notes.size(), tempo, listening.parts.size(),
             settings.metronome ? ", with the metronome" : "");
     m_sound.setPartSound(PlayedPart::Page, pageProgram ? pageProgram() : 0, PageVolume);
+    if (std::ranges::any_of(listening.notes, [](const StudioListening::Note& note) { return note.part == PlayedPart::Accompaniment; }))
+        applyBalance();
     StudioListening& mode = m_mode.emplace<StudioListening>(std::move(listening));
     m_nextClick = 0;
     m_clicksScheduled = !mode.clicks.empty() && scheduleClicks(mode.clicks, mode.clickVolume);
@@ -679,17 +683,17 @@ void StudioController::keep(StudioListening& mode)
     if (mode.scheduled)
         for (; mode.nextNote < notes.size() && notes[mode.nextNote].atMs < now + HandOverAheadMs; ++mode.nextNote) {
             const StudioListening::Note& note = notes[mode.nextNote];
-            if (!m_sound.playLater(PlayedPart::Page, note.midi, note.velocity, static_cast<int>(std::max<std::int64_t>(0, note.atMs - now)),
-                    note.lengthMs)) {
+            if (!m_sound.playLater(
+                    note.part, note.midi, note.velocity, static_cast<int>(std::max<std::int64_t>(0, note.atMs - now)), note.lengthMs)) {
                 mode.scheduled = false; // the rest from the timer
                 break;
             }
         }
     if (!mode.scheduled) {
-        std::erase_if(mode.sounding, [&](const std::pair<std::int64_t, int>& sounding) {
-            if (sounding.first > now)
+        std::erase_if(mode.sounding, [&](const StudioListening::Sounding& sounding) {
+            if (sounding.offMs > now)
                 return false;
-            m_sound.partNote(PlayedPart::Page, sounding.second, 0);
+            m_sound.partNote(sounding.part, sounding.midi, 0);
             return true;
         });
         // One whose time passed long ago (the program was held up) is not played late.
@@ -698,8 +702,8 @@ void StudioController::keep(StudioListening& mode)
             const StudioListening::Note& note = notes[mode.nextNote];
             if (now - note.atMs > LatestMs)
                 continue;
-            m_sound.partNote(PlayedPart::Page, note.midi, note.velocity);
-            mode.sounding.emplace_back(note.atMs + note.lengthMs, note.midi);
+            m_sound.partNote(note.part, note.midi, note.velocity);
+            mode.sounding.push_back({ note.atMs + note.lengthMs, note.midi, note.part });
         }
     }
     clickWhatIsDue(mode.clicks, true, mode.clickVolume);
@@ -718,8 +722,8 @@ void StudioController::keep(StudioListening& mode)
     if (mode.nextNote < notes.size())
         next = std::min(next,
             mode.scheduled ? std::max(now + HandOverEveryMs, notes[mode.nextNote].atMs - HandOverAheadMs) : notes[mode.nextNote].atMs);
-    for (const auto& [offMs, midi] : mode.sounding)
-        next = std::min(next, offMs);
+    for (const StudioListening::Sounding& sounding : mode.sounding)
+        next = std::min(next, sounding.offMs);
     if (!m_clicksScheduled && m_nextClick < mode.clicks.size())
         next = std::min(next, mode.clicks[m_nextClick].atMs);
     m_pace->start(static_cast<int>(std::max<std::int64_t>(1, next - now)));
@@ -739,6 +743,8 @@ void StudioController::endListening(bool stopped, bool resume)
         if (m_clicksScheduled || mode.nextNote > 0)
             m_sound.cancelClicks();
         m_sound.silencePart(PlayedPart::Page);
+        if (std::ranges::any_of(mode.notes, [](const StudioListening::Note& note) { return note.part == PlayedPart::Accompaniment; }))
+            m_sound.silencePart(PlayedPart::Accompaniment);
     }
     if (m_log)
         std::fprintf(stderr, "velmora: listen: %s\n", stopped ? "stopped" : "over");
@@ -1096,8 +1102,8 @@ void StudioController::preparePart(int tempo)
         if (!m_playAlong.otherHand || m_piece->music.clefs.size() < 2 || m_pieceChoice.hand < 0)
             return;
         const int other = m_pieceChoice.hand == 0 ? 1 : 0;
-        const Music both = excerptOf(
-            m_piece->music, m_pageFirstMeasure, m_pageFirstMeasure + static_cast<int>(m_runMusic->measures.size()) - 1);
+        const Music both
+            = excerptOf(m_piece->music, m_pageFirstMeasure, m_pageFirstMeasure + static_cast<int>(m_runMusic->measures.size()) - 1);
         m_partMusic = staffOf(both, other);
         m_part = playbackOf(both, tempo, other);
     } else {
@@ -1136,7 +1142,8 @@ void StudioController::partLater(std::int64_t atMs, int midiNote, int velocity, 
 {
     const std::uint64_t note = ++m_partNotes;
     const auto byTime = [](const PartStrike& a, const PartStrike& b) { return a.atMs < b.atMs; };
-    const PartStrike on { atMs, midiNote, std::max(1, velocity), note }, off { atMs + std::max<std::int64_t>(1, heldMs), midiNote, 0, note };
+    const PartStrike on { atMs, midiNote, std::max(1, velocity), note },
+        off { atMs + std::max<std::int64_t>(1, heldMs), midiNote, 0, note };
     m_partDue.insert(std::upper_bound(m_partDue.begin(), m_partDue.end(), on, byTime), on);
     m_partDue.insert(std::upper_bound(m_partDue.begin(), m_partDue.end(), off, byTime), off);
 }
@@ -1313,12 +1320,15 @@ void StudioController::showAccompaniment(StudioView& view) const
     std::map<int, int> pageOnsetOf;
     std::size_t s = 0;
     for (const Onset& onset : onsetsOf(*view.music)) {
-        while (s < shown.size() && (shown[s].measure < onset.measure || (shown[s].measure == onset.measure && shown[s].offset < onset.offset)))
+        while (
+            s < shown.size() && (shown[s].measure < onset.measure || (shown[s].measure == onset.measure && shown[s].offset < onset.offset)))
             ++s;
         placeOf.push_back(static_cast<int>(s));
         pageOnsetOf[static_cast<int>(s)] = static_cast<int>(placeOf.size()) - 1;
     }
-    const auto place = [&](int onset) { return onset >= 0 && onset < static_cast<int>(placeOf.size()) ? placeOf[static_cast<std::size_t>(onset)] : onset; };
+    const auto place = [&](int onset) {
+        return onset >= 0 && onset < static_cast<int>(placeOf.size()) ? placeOf[static_cast<std::size_t>(onset)] : onset;
+    };
     view.music = &*m_pageWithPart;
     view.cursor = place(view.cursor);
     std::set<int> missed;
@@ -1336,6 +1346,21 @@ void StudioController::showAccompaniment(StudioView& view) const
             const auto page = pageOnsetOf.find(onset);
             return page != pageOnsetOf.end() && hidden(page->second);
         };
+}
+
+// What the learner will hear with the page as they play it: the other hand
+// of a piece practised with one hand, a generated page's accompaniment.
+Playback StudioController::listenedPart(const Music& page, int firstMeasure, int tempo) const
+{
+    if (m_piece) {
+        if (!m_playAlong.otherHand || m_piece->music.clefs.size() < 2 || m_pieceChoice.hand < 0)
+            return {};
+        const Music both = excerptOf(m_piece->music, firstMeasure, firstMeasure + static_cast<int>(page.measures.size()) - 1);
+        return playbackOf(both, tempo, m_pieceChoice.hand == 0 ? 1 : 0);
+    }
+    if (!m_playAlong.accompaniment)
+        return {};
+    return playbackOf(accompanimentOf(page, KeyMode::Major, seedOfPage(page)), tempo);
 }
 
 } // namespace velmora

@@ -101,10 +101,6 @@ public:
     std::vector<std::int64_t> scheduledAt;
     void cancelClicks() override { ++cancels; }
     int cancels = 0;
-    void silencePart(PlayedPart part) override { silenced.push_back(part); }
-    std::vector<PlayedPart> silenced;
-    void setPartSound(PlayedPart part, int program, int volume) override { partSounds.push_back({ part, program, volume, 0, 0 }); }
-    std::vector<PartNote> partSounds; // (part, program, volume)
     std::vector<PartNote> struck; // delay and length 0; velocity 0 a note let go
     void partNote(PlayedPart part, int midiNote, int velocity) override
     {
@@ -119,7 +115,12 @@ public:
     std::vector<std::tuple<PlayedPart, int, int>> partSounds;
     void setPartSound(PlayedPart part, int program, int volume) override { partSounds.emplace_back(part, program, volume); }
     int partsSilenced = 0;
-    void silencePart(PlayedPart) override { ++partsSilenced; }
+    std::vector<PlayedPart> silenced; // each part silenced, in turn
+    void silencePart(PlayedPart part) override
+    {
+        ++partsSilenced;
+        silenced.push_back(part);
+    }
     std::vector<int> notes;
     int resets = 0;
 };
