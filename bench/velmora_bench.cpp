@@ -1246,7 +1246,7 @@ void printListening()
         bars += "0:C5e re D5e re E5e re F5e re / 1:C3+G3e re rq C3+E3e re rq | 0:G5e re F5e re E5e re D5e re / 1:G2+D3e re rq G2+B2e re rq "
                 "| ";
     const Music page = velmora::test::musicNamed({ StaffClef::Treble, StaffClef::Bass }, {}, { 4, 4 }, bars);
-    const velmora::test::ListenedOnJack heard = velmora::test::listenOnJack(page, 150, 115);
+    const velmora::test::ListenedOnJack heard = velmora::test::listenOnJack(page, 150, 115, 0); // the left hand played along
     const char* onsets = "listening on JACK: a page's onsets heard against their schedule";
     const char* cpu = "listening on JACK: CPU while a page is played";
     if (!heard.failure.isEmpty()) {
@@ -1260,7 +1260,8 @@ void printListening()
     const Figures errors = summarise(heard.errorsMs);
     const Figures size = summarise(sizes);
     std::printf("| %s | %.2f ms | %.2f ms | %.2f to %.2f ms | the sizes of the errors; %d onsets (%zu notes) of 8 bars at 150 bpm on a "
-                "wood block, period 256 (%.2f ms), each found at a recorder of the synth's port, timed by the cycle that carried it plus "
+                "wood block, the right hand the page and the left played along, period 256 (%.2f ms), each found at a recorder of the "
+                "synth's port, timed by the cycle that carried it plus "
                 "the playback latency (signed: median %.2f ms); target p99 within one period: %s |\n",
         onsets, size.median, size.p99, errors.low, errors.high, heard.onsets, playbackOf(page, 150).notes.size(), heard.periodMs,
         errors.median, size.p99 <= heard.periodMs ? "PASS" : "FAIL");

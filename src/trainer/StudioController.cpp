@@ -112,6 +112,7 @@ void StudioController::choosePiece(std::optional<PracticePiece> piece, PieceChoi
     m_firstMeasureNumber = m_piece ? firstMeasureNumber(m_piece->music) : 1;
     m_pieceErrors.clear(); // until the history's are read
     m_lastTimed.reset();
+    m_heardPage.reset();
     m_lastResult.reset();
     if (m_log && m_piece)
         std::fprintf(stderr, "velmora: studio piece: %s (%s), %zu measures\n", m_piece->title.c_str(), m_piece->name.c_str(),
