@@ -661,10 +661,18 @@ bool StudioController::listen(const RunSettings& settings, ListenTo what)
     for (const StudioListening::Note& note : listening.notes)
         listening.endMs = std::max(listening.endMs, note.atMs + note.lengthMs);
     listening.clickVolume = settings.clickVolume;
-    if (m_log)
-        std::fprintf(stderr, "velmora: listen: %s, %zu note(s) at %d bpm, %zu part(s)%s\n",
-            listening.played ? "what was played" : "what is written", listening.notes.size(), tempo, listening.parts.size(),
-            settings.metronome ? ", with the metronome" : "");
+    if (m_log) {
+        std::fprintf(stderr,
+            "velmora: listen: %s, %zu note(s) at %d bpm on program %d, %zu part(s)%s, heard %d ms after the sound's ports\n",
+            listening.played ? "what was played" : "what is written", listening.notes.size(), tempo, pageProgram ? pageProgram() : 0,
+            listening.parts.size(), settings.metronome ? ", with the metronome" : "", m_sound.heardAfterMs());
+        // On the studio's clock (the monotonic one), so that a test's listener can hear them against it.
+        for (std::size_t n = 0; n < listening.notes.size(); ++n) {
+            const StudioListening::Note& note = listening.notes[n];
+            std::fprintf(stderr, "velmora: listen: note %zu key %d at %lld ms for %d ms%s\n", n + 1, note.midi,
+                static_cast<long long>(note.atMs), note.lengthMs, note.part == PlayedPart::Page ? "" : " (played along)");
+        }
+    }
     m_sound.setPartSound(PlayedPart::Page, pageProgram ? pageProgram() : 0, PageVolume);
     if (std::ranges::any_of(listening.notes, [](const StudioListening::Note& note) { return note.part == PlayedPart::Accompaniment; }))
         applyBalance();
