@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <deque>
 #include <string>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -113,13 +112,9 @@ public:
     }
     std::vector<std::int64_t> struckAt;
     void resetSound() override { ++resets; }
-    // The balance as last set: the learner's keys, and each part's instrument and volume.
+    // The learner's keys' volume as last set.
     int keysVolume = -1;
     void setKeysVolume(int volume) override { keysVolume = volume; }
-    std::vector<std::tuple<PlayedPart, int, int>> partSounds;
-    void setPartSound(PlayedPart part, int program, int volume) override { partSounds.emplace_back(part, program, volume); }
-    int partsSilenced = 0;
-    void silencePart(PlayedPart) override { ++partsSilenced; }
     std::vector<int> notes;
     int resets = 0;
 };
