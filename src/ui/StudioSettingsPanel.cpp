@@ -275,7 +275,7 @@ QWidget* StudioSettingsPanel::buildPlayAlong(QWidget* parent)
     m_playAlong = new QGroupBox(translated("Played with you"), parent);
     m_playAlong->setObjectName("gbStudioPlayAlong");
     auto* form = new QFormLayout(m_playAlong);
-    m_otherHand = new QCheckBox(translated("The other &hand"), m_playAlong);
+    m_otherHand = new QCheckBox(translated("The other hand"), m_playAlong);
     m_otherHand->setObjectName("cbPartOtherHand");
     m_otherHand->setToolTip(translated("Practising one hand of a piece on two staves, the program plays the other"));
     form->addRow(m_otherHand);
@@ -287,7 +287,7 @@ QWidget* StudioSettingsPanel::buildPlayAlong(QWidget* parent)
     m_showAccompaniment->setObjectName("cbPartShown");
     m_showAccompaniment->setToolTip(translated("As a staff below the page; it is never judged"));
     form->addRow(m_showAccompaniment);
-    m_partFollows = new QCheckBox(translated("Follows my tempo"), m_playAlong);
+    m_partFollows = new QCheckBox(translated("&Follows my tempo"), m_playAlong);
     m_partFollows->setObjectName("cbPartFollows");
     m_partFollows->setToolTip(translated("In time: the part follows you when you play faster or slower (within a third of the tempo); "
                                          "else it keeps strict time"));
@@ -304,7 +304,7 @@ QWidget* StudioSettingsPanel::buildPlayAlong(QWidget* parent)
         { 52, QT_TRANSLATE_NOOP("velmora::StudioSettingsPanel", "Choir") } };
     for (const auto& [program, name] : instruments)
         m_partInstrument->addItem(translated(name), program);
-    auto* instrumentLabel = new QLabel(translated("&Instrument:"), m_playAlong);
+    auto* instrumentLabel = new QLabel(translated("Instr&ument:"), m_playAlong);
     instrumentLabel->setBuddy(m_partInstrument);
     form->addRow(instrumentLabel, m_partInstrument);
     m_partVolume = new QSpinBox(m_playAlong);
@@ -318,7 +318,7 @@ QWidget* StudioSettingsPanel::buildPlayAlong(QWidget* parent)
     m_keysVolume->setObjectName("sbKeysVolume");
     m_keysVolume->setRange(0, 127);
     m_keysVolume->setToolTip(translated("The volume of your own notes, where the program sounds them"));
-    auto* keysLabel = new QLabel(translated("&Your notes:"), m_playAlong);
+    auto* keysLabel = new QLabel(translated("Your notes:"), m_playAlong);
     keysLabel->setBuddy(m_keysVolume);
     form->addRow(keysLabel, m_keysVolume);
     for (QCheckBox* box : { m_otherHand, m_accompaniment, m_showAccompaniment, m_partFollows })
