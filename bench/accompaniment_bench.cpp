@@ -84,7 +84,8 @@ private:
         const std::int64_t at = frame - recorder.m_firstFrame.load();
         recorder.m_periodFrames = static_cast<std::int64_t>(frames);
         if (const auto period = static_cast<std::size_t>(at / static_cast<std::int64_t>(frames)); period < recorder.m_periodUs.size())
-            recorder.m_periodUs[period] = static_cast<std::int64_t>(jack_frames_to_time(recorder.m_client, static_cast<jack_nframes_t>(frame)));
+            recorder.m_periodUs[period]
+                = static_cast<std::int64_t>(jack_frames_to_time(recorder.m_client, static_cast<jack_nframes_t>(frame)));
         const auto* in = static_cast<const float*>(jack_port_get_buffer(recorder.m_input, frames));
         for (jack_nframes_t i = 0; i < frames && at + i < static_cast<std::int64_t>(recorder.m_samples.size()); ++i)
             recorder.m_samples[static_cast<std::size_t>(at + i)] = in[i];
@@ -222,7 +223,8 @@ Heard accompanimentHeard(bool follows, int pages, int program)
                 continue;
             }
             if (std::getenv("VELMORA_BENCH_DETAIL"))
-                std::fprintf(stderr, "chord at %.0f ms: %+.2f ms\n", static_cast<double>(at - downbeatUs) / 1000, static_cast<double>(*nearest - at) / 1000);
+                std::fprintf(stderr, "chord at %.0f ms: %+.2f ms\n", static_cast<double>(at - downbeatUs) / 1000,
+                    static_cast<double>(*nearest - at) / 1000);
             ++result.found;
             errors.push_back(static_cast<double>(*nearest - at) / 1000.0);
             sizes.push_back(std::abs(errors.back()));

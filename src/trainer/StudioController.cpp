@@ -1096,8 +1096,8 @@ void StudioController::preparePart(int tempo)
         if (!m_playAlong.otherHand || m_piece->music.clefs.size() < 2 || m_pieceChoice.hand < 0)
             return;
         const int other = m_pieceChoice.hand == 0 ? 1 : 0;
-        const Music both = excerptOf(
-            m_piece->music, m_pageFirstMeasure, m_pageFirstMeasure + static_cast<int>(m_runMusic->measures.size()) - 1);
+        const Music both
+            = excerptOf(m_piece->music, m_pageFirstMeasure, m_pageFirstMeasure + static_cast<int>(m_runMusic->measures.size()) - 1);
         m_partMusic = staffOf(both, other);
         m_part = playbackOf(both, tempo, other);
     } else {
@@ -1136,7 +1136,8 @@ void StudioController::partLater(std::int64_t atMs, int midiNote, int velocity, 
 {
     const std::uint64_t note = ++m_partNotes;
     const auto byTime = [](const PartStrike& a, const PartStrike& b) { return a.atMs < b.atMs; };
-    const PartStrike on { atMs, midiNote, std::max(1, velocity), note }, off { atMs + std::max<std::int64_t>(1, heldMs), midiNote, 0, note };
+    const PartStrike on { atMs, midiNote, std::max(1, velocity), note },
+        off { atMs + std::max<std::int64_t>(1, heldMs), midiNote, 0, note };
     m_partDue.insert(std::upper_bound(m_partDue.begin(), m_partDue.end(), on, byTime), on);
     m_partDue.insert(std::upper_bound(m_partDue.begin(), m_partDue.end(), off, byTime), off);
 }
@@ -1313,12 +1314,15 @@ void StudioController::showAccompaniment(StudioView& view) const
     std::map<int, int> pageOnsetOf;
     std::size_t s = 0;
     for (const Onset& onset : onsetsOf(*view.music)) {
-        while (s < shown.size() && (shown[s].measure < onset.measure || (shown[s].measure == onset.measure && shown[s].offset < onset.offset)))
+        while (
+            s < shown.size() && (shown[s].measure < onset.measure || (shown[s].measure == onset.measure && shown[s].offset < onset.offset)))
             ++s;
         placeOf.push_back(static_cast<int>(s));
         pageOnsetOf[static_cast<int>(s)] = static_cast<int>(placeOf.size()) - 1;
     }
-    const auto place = [&](int onset) { return onset >= 0 && onset < static_cast<int>(placeOf.size()) ? placeOf[static_cast<std::size_t>(onset)] : onset; };
+    const auto place = [&](int onset) {
+        return onset >= 0 && onset < static_cast<int>(placeOf.size()) ? placeOf[static_cast<std::size_t>(onset)] : onset;
+    };
     view.music = &*m_pageWithPart;
     view.cursor = place(view.cursor);
     std::set<int> missed;

@@ -281,7 +281,8 @@ QWidget* StudioSettingsPanel::buildPlayAlong(QWidget* parent)
     form->addRow(m_otherHand);
     m_accompaniment = new QCheckBox(translated("A&ccompaniment"), m_playAlong);
     m_accompaniment->setObjectName("cbPartAccompaniment");
-    m_accompaniment->setToolTip(translated("With a generated page, the program plays a bass note and a chord of the key on the strong beats"));
+    m_accompaniment->setToolTip(
+        translated("With a generated page, the program plays a bass note and a chord of the key on the strong beats"));
     form->addRow(m_accompaniment);
     m_showAccompaniment = new QCheckBox(translated("Show the accompaniment"), m_playAlong);
     m_showAccompaniment->setObjectName("cbPartShown");
@@ -496,7 +497,8 @@ void StudioSettingsPanel::takeChoices()
 void StudioSettingsPanel::followSettings()
 {
     if (!m_showing
-        && (m_studio.session().settings() != m_shown || m_settings.studioRun != m_shownRun || m_settings.studioPlayAlong != m_shownPlayAlong))
+        && (m_studio.session().settings() != m_shown || m_settings.studioRun != m_shownRun
+            || m_settings.studioPlayAlong != m_shownPlayAlong))
         showChoices(); // chosen elsewhere, a range's other end that followed, or a tempo that followed the learner
 }
 
