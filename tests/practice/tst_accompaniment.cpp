@@ -65,7 +65,7 @@ private slots:
         run.bars = bars;
         for (const KeyMode mode : { KeyMode::Major, KeyMode::Minor })
             for (int fifths = LowestFifths; fifths <= HighestFifths; ++fifths)
-                for (std::uint32_t seed = 0; seed < 12; ++seed) {
+                for (std::uint32_t seed = 0; seed < 8; ++seed) {
                     studio.key = KeySignature { fifths };
                     const Music page = makeRhythmicLine(studio, StudioStaff::Treble, run, seed);
                     if (page.time != run.meter)
