@@ -112,6 +112,7 @@ void StudioController::choosePiece(std::optional<PracticePiece> piece, PieceChoi
     m_firstMeasureNumber = m_piece ? firstMeasureNumber(m_piece->music) : 1;
     m_pieceErrors.clear(); // until the history's are read
     m_lastTimed.reset();
+    m_heardPage.reset();
     m_lastResult.reset();
     if (m_log && m_piece)
         std::fprintf(stderr, "velmora: studio piece: %s (%s), %zu measures\n", m_piece->title.c_str(), m_piece->name.c_str(),
@@ -590,6 +591,7 @@ bool StudioController::listen(const RunSettings& settings, ListenTo what)
         // (a run at a pace cannot wait: it ends).
         pages.emplace_back(*page, m_pageFirstMeasure);
         if (!m_runRecord.timed) {
+            stopPart(); // the part reached so far: the page is heard whole instead
             m_pace->stop();
             listening.pausedRun = std::move(std::get<StudioPhraseRun>(m_mode).run);
             m_mode = StudioQuestions {};
@@ -623,10 +625,10 @@ bool StudioController::listen(const RunSettings& settings, ListenTo what)
             startMs += static_cast<std::int64_t>(
                 std::llround(millisecondsAt(first.time.barLength() - measureLength(first, 0), first.time, tempo)));
     }
-    const auto addNotes = [&](const Playback& playback, std::int64_t fromMs) {
+    const auto addNotes = [&](const Playback& playback, std::int64_t fromMs, PlayedPart part) {
         for (const PlaybackNote& note : playback.notes)
             listening.notes.push_back(
-                { fromMs + std::llround(note.onsetMs), static_cast<int>(std::lround(note.heldMs)), note.midi, note.velocity });
+                { fromMs + std::llround(note.onsetMs), static_cast<int>(std::lround(note.heldMs)), note.midi, note.velocity, part });
     };
     for (auto& [music, firstMeasure] : pages) {
         StudioListening::Part part;
@@ -641,10 +643,11 @@ bool StudioController::listen(const RunSettings& settings, ListenTo what)
             part.onsetMs[static_cast<std::size_t>(note.onset)] = startMs + std::llround(note.onsetMs);
         if (listening.played) {
             const Schedule& schedule = m_lastTimed->schedule;
-            addNotes(playbackOfKeys(m_lastTimed->played, schedule.beatMs, schedule.endMs), startMs);
+            addNotes(playbackOfKeys(m_lastTimed->played, schedule.beatMs, schedule.endMs), startMs, PlayedPart::Page);
         } else {
-            addNotes(written, startMs);
+            addNotes(written, startMs, PlayedPart::Page);
         }
+        addNotes(listenedPart(music, firstMeasure, tempo), startMs, PlayedPart::Accompaniment);
         if (settings.metronome) {
             const auto clicks = listeningClicks(music, tempo, startMs, listening.parts.empty());
             listening.clicks.insert(listening.clicks.end(), clicks.begin(), clicks.end());
@@ -658,11 +661,21 @@ bool StudioController::listen(const RunSettings& settings, ListenTo what)
     for (const StudioListening::Note& note : listening.notes)
         listening.endMs = std::max(listening.endMs, note.atMs + note.lengthMs);
     listening.clickVolume = settings.clickVolume;
-    if (m_log)
-        std::fprintf(stderr, "velmora: listen: %s, %zu note(s) at %d bpm, %zu part(s)%s\n",
-            listening.played ? "what was played" : "what is written", listening.notes.size(), tempo, listening.parts.size(),
-            settings.metronome ? ", with the metronome" : "");
+    if (m_log) {
+        std::fprintf(stderr,
+            "velmora: listen: %s, %zu note(s) at %d bpm on program %d, %zu part(s)%s, heard %d ms after the sound's ports\n",
+            listening.played ? "what was played" : "what is written", listening.notes.size(), tempo, pageProgram ? pageProgram() : 0,
+            listening.parts.size(), settings.metronome ? ", with the metronome" : "", m_sound.heardAfterMs());
+        // On the studio's clock (the monotonic one), so that a test's listener can hear them against it.
+        for (std::size_t n = 0; n < listening.notes.size(); ++n) {
+            const StudioListening::Note& note = listening.notes[n];
+            std::fprintf(stderr, "velmora: listen: note %zu key %d at %lld ms for %d ms%s\n", n + 1, note.midi,
+                static_cast<long long>(note.atMs), note.lengthMs, note.part == PlayedPart::Page ? "" : " (played along)");
+        }
+    }
     m_sound.setPartSound(PlayedPart::Page, pageProgram ? pageProgram() : 0, PageVolume);
+    if (std::ranges::any_of(listening.notes, [](const StudioListening::Note& note) { return note.part == PlayedPart::Accompaniment; }))
+        applyBalance();
     StudioListening& mode = m_mode.emplace<StudioListening>(std::move(listening));
     m_nextClick = 0;
     m_clicksScheduled = !mode.clicks.empty() && scheduleClicks(mode.clicks, mode.clickVolume);
@@ -679,17 +692,17 @@ void StudioController::keep(StudioListening& mode)
     if (mode.scheduled)
         for (; mode.nextNote < notes.size() && notes[mode.nextNote].atMs < now + HandOverAheadMs; ++mode.nextNote) {
             const StudioListening::Note& note = notes[mode.nextNote];
-            if (!m_sound.playLater(PlayedPart::Page, note.midi, note.velocity, static_cast<int>(std::max<std::int64_t>(0, note.atMs - now)),
-                    note.lengthMs)) {
+            if (!m_sound.playLater(
+                    note.part, note.midi, note.velocity, static_cast<int>(std::max<std::int64_t>(0, note.atMs - now)), note.lengthMs)) {
                 mode.scheduled = false; // the rest from the timer
                 break;
             }
         }
     if (!mode.scheduled) {
-        std::erase_if(mode.sounding, [&](const std::pair<std::int64_t, int>& sounding) {
-            if (sounding.first > now)
+        std::erase_if(mode.sounding, [&](const StudioListening::Sounding& sounding) {
+            if (sounding.offMs > now)
                 return false;
-            m_sound.partNote(PlayedPart::Page, sounding.second, 0);
+            m_sound.partNote(sounding.part, sounding.midi, 0);
             return true;
         });
         // One whose time passed long ago (the program was held up) is not played late.
@@ -698,8 +711,8 @@ void StudioController::keep(StudioListening& mode)
             const StudioListening::Note& note = notes[mode.nextNote];
             if (now - note.atMs > LatestMs)
                 continue;
-            m_sound.partNote(PlayedPart::Page, note.midi, note.velocity);
-            mode.sounding.emplace_back(note.atMs + note.lengthMs, note.midi);
+            m_sound.partNote(note.part, note.midi, note.velocity);
+            mode.sounding.push_back({ note.atMs + note.lengthMs, note.midi, note.part });
         }
     }
     clickWhatIsDue(mode.clicks, true, mode.clickVolume);
@@ -718,8 +731,8 @@ void StudioController::keep(StudioListening& mode)
     if (mode.nextNote < notes.size())
         next = std::min(next,
             mode.scheduled ? std::max(now + HandOverEveryMs, notes[mode.nextNote].atMs - HandOverAheadMs) : notes[mode.nextNote].atMs);
-    for (const auto& [offMs, midi] : mode.sounding)
-        next = std::min(next, offMs);
+    for (const StudioListening::Sounding& sounding : mode.sounding)
+        next = std::min(next, sounding.offMs);
     if (!m_clicksScheduled && m_nextClick < mode.clicks.size())
         next = std::min(next, mode.clicks[m_nextClick].atMs);
     m_pace->start(static_cast<int>(std::max<std::int64_t>(1, next - now)));
@@ -739,6 +752,8 @@ void StudioController::endListening(bool stopped, bool resume)
         if (m_clicksScheduled || mode.nextNote > 0)
             m_sound.cancelClicks();
         m_sound.silencePart(PlayedPart::Page);
+        if (std::ranges::any_of(mode.notes, [](const StudioListening::Note& note) { return note.part == PlayedPart::Accompaniment; }))
+            m_sound.silencePart(PlayedPart::Accompaniment);
     }
     if (m_log)
         std::fprintf(stderr, "velmora: listen: %s\n", stopped ? "stopped" : "over");
@@ -1340,6 +1355,21 @@ void StudioController::showAccompaniment(StudioView& view) const
             const auto page = pageOnsetOf.find(onset);
             return page != pageOnsetOf.end() && hidden(page->second);
         };
+}
+
+// What the learner will hear with the page as they play it: the other hand
+// of a piece practised with one hand, a generated page's accompaniment.
+Playback StudioController::listenedPart(const Music& page, int firstMeasure, int tempo) const
+{
+    if (m_piece) {
+        if (!m_playAlong.otherHand || m_piece->music.clefs.size() < 2 || m_pieceChoice.hand < 0)
+            return {};
+        const Music both = excerptOf(m_piece->music, firstMeasure, firstMeasure + static_cast<int>(page.measures.size()) - 1);
+        return playbackOf(both, tempo, m_pieceChoice.hand == 0 ? 1 : 0);
+    }
+    if (!m_playAlong.accompaniment)
+        return {};
+    return playbackOf(accompanimentOf(page, KeyMode::Major, seedOfPage(page)), tempo);
 }
 
 } // namespace velmora

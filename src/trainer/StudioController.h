@@ -62,6 +62,7 @@ struct StudioListening {
         int lengthMs = 0; // held
         int midi = 0;
         int velocity = 0;
+        PlayedPart part = PlayedPart::Page; // the part played with the learner is heard with the page
     };
     std::vector<Part> parts;
     std::vector<Note> notes; // in time
@@ -72,7 +73,12 @@ struct StudioListening {
     bool ofTimedPage = false; // the page last played in time, shown with how it went
     std::size_t nextNote = 0; // the first not handed over (or struck) yet
     bool scheduled = true; // false: the timer strikes them
-    std::vector<std::pair<std::int64_t, int>> sounding; // struck by the timer: (let go at, key)
+    struct Sounding {
+        std::int64_t offMs;
+        int midi;
+        PlayedPart part;
+    };
+    std::vector<Sounding> sounding; // struck by the timer
     std::unique_ptr<Run> pausedRun; // a run waiting on the page heard: it goes on after it
 };
 using StudioMode = std::variant<StudioQuestions, StudioPhraseRun, StudioPageInTime, StudioCalibration, StudioListening>;
@@ -301,6 +307,8 @@ private:
     void press(StudioListening& mode, int midiNote, bool sounded, std::optional<std::int64_t> playedAtMs);
     void endListening(bool stopped, bool resume);
     void describeListening(const StudioListening& mode, StudioView& view) const;
+    // The part played with the learner that goes with a page (see preparePart), heard with it.
+    Playback listenedPart(const Music& page, int firstMeasure, int tempo) const;
     // The next generated page: the one last heard, where made with these settings, else a new one.
     Music nextGeneratedPage(const RunSettings& settings, std::uint32_t seed);
     struct HeardPage {

@@ -303,7 +303,7 @@ private slots:
         playAlong.partProgram = 48;
         studio.setPlayAlong(playAlong);
         QCOMPARE(sound.keysVolume, 70);
-        QCOMPARE(sound.partSounds.back(), (RecordingSound::PartNote { PlayedPart::Accompaniment, 48, 40, 0, 0 }));
+        QCOMPARE(sound.partSounds.back(), std::make_tuple(PlayedPart::Accompaniment, 48, 40));
     }
 };
 
