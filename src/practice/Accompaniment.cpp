@@ -205,7 +205,8 @@ Music accompanimentOf(const Music& page, KeyMode mode, std::uint32_t seed)
         const int degree = degrees[h];
         const int rootLetter = (tonicLetter(page.key, mode) + degree) % 7;
         last = voicing(rootLetter, last);
-        std::vector<WrittenNote> notes { chordNoteAt(page.key, mode, degree, LowestBassStep + floorMod(rootLetter - LowestBassStep % 7, 7)) };
+        std::vector<WrittenNote> notes { chordNoteAt(
+            page.key, mode, degree, LowestBassStep + floorMod(rootLetter - LowestBassStep % 7, 7)) };
         for (int step : last)
             notes.push_back(chordNoteAt(page.key, mode, degree, step));
         const std::vector<Duration> values = durationsOf(spans[h].length).value_or(std::vector<Duration> {});
@@ -235,7 +236,8 @@ std::vector<PlaybackNote> notesReached(const Playback& part, const std::vector<d
 {
     constexpr double Slack = 1e-6;
     const auto count = static_cast<int>(onsetMs.size());
-    const double from = reached >= 0 && reached < count ? onsetMs[static_cast<std::size_t>(reached)] : -std::numeric_limits<double>::infinity();
+    const double from
+        = reached >= 0 && reached < count ? onsetMs[static_cast<std::size_t>(reached)] : -std::numeric_limits<double>::infinity();
     const double to = reached + 1 < count ? onsetMs[static_cast<std::size_t>(reached + 1)] : std::numeric_limits<double>::infinity();
     const double origin = reached >= 0 && reached < count ? from : 0;
     std::vector<PlaybackNote> notes;

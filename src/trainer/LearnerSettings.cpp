@@ -54,7 +54,8 @@ constexpr FlagKey Flags[] = {
 const char* const OtherKeys[] = { "clef", "testSeconds", "instrumentRow", "magnifierX", "magnifierY", "keyboardPort", "studioStaves",
     "studioKey", "studioRangeTreble", "studioRangeBass", "studioRangeAlto", "studioRangeTenor", "studioX", "studioY", "studioWidth",
     "studioHeight", "runLength", "runLevel", "runPace", "runSpan", "runLines", "runRhythmLevel", "runMeter", "runBars", "runTempo",
-    "runClickVolume", "runInputLag", "runGoodWithin", "runOkWithin", "keysVolume", "partVolume", "partInstrument", "instrumentPreset", "tuningA4", "microphoneSource" };
+    "runClickVolume", "runInputLag", "runGoodWithin", "runOkWithin", "keysVolume", "partVolume", "partInstrument", "instrumentPreset",
+    "tuningA4", "microphoneSource" };
 constexpr int SlowestPace = 10;
 constexpr int FastestPace = 400;
 const char* const StudioRangeKeys[] = { "studioRangeTreble", "studioRangeBass", "studioRangeAlto", "studioRangeTenor" };
@@ -245,7 +246,8 @@ LearnerSettings SettingsFile::load(const std::function<bool(QPoint)>& onSomeScre
     // The balance: the learner's keys and the part played with them, each 0 to 127, and the part's instrument.
     const auto midiValue = [](int value) { return value >= 0 && value <= 127; };
     for (const auto& [key, value] : { std::pair { "keysVolume", &settings.studioPlayAlong.keysVolume },
-             std::pair { "partVolume", &settings.studioPlayAlong.partVolume }, std::pair { "partInstrument", &settings.studioPlayAlong.partProgram } })
+             std::pair { "partVolume", &settings.studioPlayAlong.partVolume },
+             std::pair { "partInstrument", &settings.studioPlayAlong.partProgram } })
         if (const auto number = read.number(key, midiValue))
             *value = *number;
     if (const auto lag = read.number("runInputLag", [](int value) { return std::abs(value) <= LargestInputLagMs; }))

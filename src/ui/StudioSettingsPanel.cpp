@@ -275,19 +275,20 @@ QWidget* StudioSettingsPanel::buildPlayAlong(QWidget* parent)
     m_playAlong = new QGroupBox(translated("Played with you"), parent);
     m_playAlong->setObjectName("gbStudioPlayAlong");
     auto* form = new QFormLayout(m_playAlong);
-    m_otherHand = new QCheckBox(translated("The other &hand"), m_playAlong);
+    m_otherHand = new QCheckBox(translated("The other hand"), m_playAlong);
     m_otherHand->setObjectName("cbPartOtherHand");
     m_otherHand->setToolTip(translated("Practising one hand of a piece on two staves, the program plays the other"));
     form->addRow(m_otherHand);
     m_accompaniment = new QCheckBox(translated("A&ccompaniment"), m_playAlong);
     m_accompaniment->setObjectName("cbPartAccompaniment");
-    m_accompaniment->setToolTip(translated("With a generated page, the program plays a bass note and a chord of the key on the strong beats"));
+    m_accompaniment->setToolTip(
+        translated("With a generated page, the program plays a bass note and a chord of the key on the strong beats"));
     form->addRow(m_accompaniment);
     m_showAccompaniment = new QCheckBox(translated("Show the accompaniment"), m_playAlong);
     m_showAccompaniment->setObjectName("cbPartShown");
     m_showAccompaniment->setToolTip(translated("As a staff below the page; it is never judged"));
     form->addRow(m_showAccompaniment);
-    m_partFollows = new QCheckBox(translated("Follows my tempo"), m_playAlong);
+    m_partFollows = new QCheckBox(translated("&Follows my tempo"), m_playAlong);
     m_partFollows->setObjectName("cbPartFollows");
     m_partFollows->setToolTip(translated("In time: the part follows you when you play faster or slower (within a third of the tempo); "
                                          "else it keeps strict time"));
@@ -304,7 +305,7 @@ QWidget* StudioSettingsPanel::buildPlayAlong(QWidget* parent)
         { 52, QT_TRANSLATE_NOOP("velmora::StudioSettingsPanel", "Choir") } };
     for (const auto& [program, name] : instruments)
         m_partInstrument->addItem(translated(name), program);
-    auto* instrumentLabel = new QLabel(translated("&Instrument:"), m_playAlong);
+    auto* instrumentLabel = new QLabel(translated("Instr&ument:"), m_playAlong);
     instrumentLabel->setBuddy(m_partInstrument);
     form->addRow(instrumentLabel, m_partInstrument);
     m_partVolume = new QSpinBox(m_playAlong);
@@ -318,7 +319,7 @@ QWidget* StudioSettingsPanel::buildPlayAlong(QWidget* parent)
     m_keysVolume->setObjectName("sbKeysVolume");
     m_keysVolume->setRange(0, 127);
     m_keysVolume->setToolTip(translated("The volume of your own notes, where the program sounds them"));
-    auto* keysLabel = new QLabel(translated("&Your notes:"), m_playAlong);
+    auto* keysLabel = new QLabel(translated("Your notes:"), m_playAlong);
     keysLabel->setBuddy(m_keysVolume);
     form->addRow(keysLabel, m_keysVolume);
     for (QCheckBox* box : { m_otherHand, m_accompaniment, m_showAccompaniment, m_partFollows })
@@ -496,7 +497,8 @@ void StudioSettingsPanel::takeChoices()
 void StudioSettingsPanel::followSettings()
 {
     if (!m_showing
-        && (m_studio.session().settings() != m_shown || m_settings.studioRun != m_shownRun || m_settings.studioPlayAlong != m_shownPlayAlong))
+        && (m_studio.session().settings() != m_shown || m_settings.studioRun != m_shownRun
+            || m_settings.studioPlayAlong != m_shownPlayAlong))
         showChoices(); // chosen elsewhere, a range's other end that followed, or a tempo that followed the learner
 }
 

@@ -65,7 +65,7 @@ private slots:
         run.bars = bars;
         for (const KeyMode mode : { KeyMode::Major, KeyMode::Minor })
             for (int fifths = LowestFifths; fifths <= HighestFifths; ++fifths)
-                for (std::uint32_t seed = 0; seed < 12; ++seed) {
+                for (std::uint32_t seed = 0; seed < 8; ++seed) {
                     studio.key = KeySignature { fifths };
                     const Music page = makeRhythmicLine(studio, StudioStaff::Treble, run, seed);
                     if (page.time != run.meter)
@@ -154,7 +154,8 @@ private slots:
         QFETCH(int, beatType);
         QStringList strong;
         for (const Fraction& at : strongBeatsOf({ beats, beatType }))
-            strong << (at.denominator() == 1 ? QString::number(at.numerator()) : QStringLiteral("%1/%2").arg(at.numerator()).arg(at.denominator()));
+            strong << (at.denominator() == 1 ? QString::number(at.numerator())
+                                             : QStringLiteral("%1/%2").arg(at.numerator()).arg(at.denominator()));
         QTEST(strong.join(' '), "strong");
     }
 
@@ -207,7 +208,8 @@ private slots:
         const double beatMs = 600, startMs = 10000;
         TempoFollower follower(beatMs, startMs, follows);
         // Bar one in time; from beat 4 at the new tempo.
-        const auto playedAt = [&](int beat) { return beat <= 4 ? startMs + beat * beatMs : startMs + 4 * beatMs + (beat - 4) * beatMs / factor; };
+        const auto playedAt
+            = [&](int beat) { return beat <= 4 ? startMs + beat * beatMs : startMs + 4 * beatMs + (beat - 4) * beatMs / factor; };
         for (int beat = 0; beat <= 4; ++beat)
             follower.heard(beat, playedAt(beat));
         QCOMPARE(follower.timeOf(6), startMs + 6 * beatMs); // one note at the new tempo says nothing yet

@@ -101,17 +101,19 @@ private slots:
         QTest::addColumn<QString>("heard");
         // The first note sets going the left hand's two eighths under it; the
         // chord E4+G4 its G3 only once both keys are down; C5 the last half.
-        QTest::newRow("in time") << "C4@0 E4@1000 G4@1000 C5@2000" << "0+48 470-48 500+52 970-52 1000+55 1970-55 2000+48 3970-48";
-        QTest::newRow("the learner takes time over the chord")
-            << "C4@0 E4@1500 G4@2500 C5@2600" << "0+48 470-48 500+52 970-52 2500+55 2600+48 3470-55 4570-48";
-        QTest::newRow("a wrong key sets nothing going") << "C4@0 D4@800" << "0+48 470-48 500+52 970-52";
-        QTest::newRow("nothing played, nothing heard") << "" << "";
+        QTest::newRow("in time") << "C4@0 E4@1000 G4@1000 C5@2000"
+                                 << "0+48 470-48 500+52 970-52 1000+55 1970-55 2000+48 3970-48";
+        QTest::newRow("the learner takes time over the chord") << "C4@0 E4@1500 G4@2500 C5@2600"
+                                                               << "0+48 470-48 500+52 970-52 2500+55 2600+48 3470-55 4570-48";
+        QTest::newRow("a wrong key sets nothing going") << "C4@0 D4@800"
+                                                        << "0+48 470-48 500+52 970-52";
+        QTest::newRow("nothing played, nothing heard") << ""
+                                                       << "";
     }
     void theOtherHandWaitsForTheLearner()
     {
         Rig rig;
-        const Music piece = musicNamed(
-            { StaffClef::Treble, StaffClef::Bass }, {}, { 4, 4 }, "C4q E4+G4q C5h / 1: C3e E3e G3q C3h |");
+        const Music piece = musicNamed({ StaffClef::Treble, StaffClef::Bass }, {}, { 4, 4 }, "C4q E4+G4q C5h / 1: C3e E3e G3q C3h |");
         rig.studio.choosePiece(StudioController::PracticePiece { "piece.musicxml", "Piece", piece }, PieceChoice { 0, 0, -1, false });
         rig.studio.startRun(atTempo(60, false));
         QVERIFY(rig.studio.run());
@@ -208,14 +210,20 @@ private slots:
             if (follows && beat == 5)
                 continue;
             QVERIFY2(std::abs(static_cast<double>(heard.atMs) - expected) <= 1.0,
-                qPrintable(QStringLiteral("beat %1 heard at %2, expected %3").arg(beat).arg(heard.atMs - downbeat).arg(expected - static_cast<double>(downbeat))));
+                qPrintable(QStringLiteral("beat %1 heard at %2, expected %3")
+                               .arg(beat)
+                               .arg(heard.atMs - downbeat)
+                               .arg(expected - static_cast<double>(downbeat))));
         }
         // The clicks of the page's beats keep with the left hand.
         const auto firstClick = rig.sound.clicks.end() - 12;
         for (int beat = 6; beat < 12; ++beat) {
             const std::int64_t click = *(firstClick + beat);
             QVERIFY2(std::abs(click - rig.sound.part[static_cast<std::size_t>(beat)].atMs) <= 1,
-                qPrintable(QStringLiteral("click %1 at %2, note at %3").arg(beat).arg(click).arg(rig.sound.part[static_cast<std::size_t>(beat)].atMs)));
+                qPrintable(QStringLiteral("click %1 at %2, note at %3")
+                               .arg(beat)
+                               .arg(click)
+                               .arg(rig.sound.part[static_cast<std::size_t>(beat)].atMs)));
         }
     }
 
@@ -276,7 +284,8 @@ private slots:
             rig.studio.startRun(atTempo(120, true));
             QVERIFY(rig.studio.inTimeRun());
             QVERIFY(rig.sound.part.size() > before);
-            QVERIFY(static_cast<double>(rig.sound.part.back().atMs - rig.studio.inTimeRun()->downbeatMs()) <= rig.studio.inTimeRun()->schedule().endMs);
+            QVERIFY(static_cast<double>(rig.sound.part.back().atMs - rig.studio.inTimeRun()->downbeatMs())
+                <= rig.studio.inTimeRun()->schedule().endMs);
             rig.studio.stopRun();
         }
     }
