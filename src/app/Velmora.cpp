@@ -68,6 +68,11 @@ int main(int argc, char* argv[])
         std::fputs(conversion.message.toLocal8Bit().constData(), stderr);
         return conversion.exitCode;
     }
+    if (options.assign) {
+        const AssignmentWriting written = makeAssignment(*options.assign);
+        std::fputs(written.message.toLocal8Bit().constData(), stderr);
+        return written.exitCode;
+    }
     if (!hasDisplay()) {
         std::fprintf(stderr,
             "velmora: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set); "
@@ -123,7 +128,8 @@ int main(int argc, char* argv[])
             [&progress] { return progress.open(defaultProgressPath()); },
             // The library: beside the program in the build, under share/velmora when installed.
             { QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("pieces")),
-                QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../share/velmora/pieces")) } });
+                QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../share/velmora/pieces")) },
+            options.resultsFolder, options.assignment });
     dialogs.setOwner(&window);
     startup.stepDone("window built");
     startup.watchFirstPaint(&window);

@@ -124,6 +124,8 @@ MainWindow::MainWindow(Services services)
     , m_programDir(services.programDir)
     , m_homePageAddress(services.homePageAddress)
     , m_pieceFolders(services.pieceFolders)
+    , m_resultsFolder(services.resultsFolder)
+    , m_assignmentToOpen(services.assignment)
     , m_trainer(std::make_unique<Trainer>(onTheScreens(std::move(services.devices)), *this))
 {
     m_devicesPending = services.openDevicesAfterFirstFrame;

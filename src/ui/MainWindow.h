@@ -59,6 +59,11 @@ public:
         std::function<ProgressStore::Opened()> openProgress = {};
         // Where the library of pieces may be, the first found taken; none: no library.
         QStringList pieceFolders = {};
+        // Where the results of assignments are written (--results-to); empty:
+        // the learner's choice, else "Velmora results" in the documents folder.
+        QString resultsFolder = {};
+        // An assignment (.velmora) given on the command line, to open in the studio; empty: none.
+        QString assignment = {};
     };
 
     explicit MainWindow(Services services);
@@ -166,6 +171,8 @@ private:
     LinkLabel* m_studioLink = nullptr; // lbStudio
     std::unique_ptr<StudioWindow> m_studio; // wndStudio
     QStringList m_pieceFolders;
+    QString m_resultsFolder; // --results-to, for the studio's assignments
+    QString m_assignmentToOpen; // from the command line
     ComputerKeyboard m_typing;
     void showComputerKeys();
     void releaseTypedKeys();
