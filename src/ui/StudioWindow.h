@@ -7,6 +7,7 @@
 
 #include "ComputerKeyboard.h"
 #include "Language.h"
+#include "PieceLibrary.h"
 #include "StudioController.h"
 #include "StudioView.h"
 
@@ -19,6 +20,7 @@ class QLabel;
 namespace velmora {
 
 class MusicFont;
+class PathWindow;
 class PianoStrip;
 class ScorePage;
 class StudioSettingsPanel;
@@ -30,6 +32,7 @@ class StudioWindow : public QWidget {
 public:
     // `pieceFolders`: where the library of pieces may be, the first found taken.
     StudioWindow(Trainer& trainer, const Language& language, const QStringList& pieceFolders = {});
+    ~StudioWindow() override;
 
     StudioStaffView* staff() const { return m_staff; }
     ScorePage* score() const { return m_score; }
@@ -43,6 +46,9 @@ public:
     // What "Save as MusicXML…" and "Worksheet as PDF…" write, without asking where.
     bool saveMusicXml(const QString& path);
     bool saveWorksheet(const QString& path);
+    // The reading path's window (its button, Ctrl+G), made when first opened.
+    void showPath();
+    PathWindow* pathWindow() const { return m_pathWindow.get(); }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -79,6 +85,8 @@ private:
     QWidget* m_microphoneMark = nullptr; // imgMicrophone
     StudioSettingsPanel* m_settings = nullptr;
     QString m_piecePath;
+    std::vector<LibraryPiece> m_library;
+    std::unique_ptr<PathWindow> m_pathWindow;
 };
 
 } // namespace velmora
