@@ -44,20 +44,23 @@ read -r -a line <<<"$(sed -n 's/^velmora: studio phrase: [a-z]*: //p' "$work/err
 (( ${#line[@]} >= 8 )) || { echo "not a page of notes: ${line[*]}"; cat "$work/err.log"; exit 1; }
 
 # Every key 600 ms after the last, held 200 ms, from half a second on.
+# The monotonic clock now, as the sender reports it playing a key-up of a key never down in its next period.
+echo "period 0:128,21,0" >&3
+wait_for 'grep -q "^played " "$work/sender.log"'
+clock_start=$(sed -n 's/^played //p' "$work/sender.log" | tail -n 1)
 events=()
-clock_start=$(python3 -c 'import time; print(int(time.monotonic() * 1e6))') # the sender reports the real times
 for i in "${!line[@]}"; do
   note=$(midi "${line[$i]}")
   on=$((clock_start + 500000 + i * 600000))
   events+=("$on:144,$note,90" "$((on + 200000)):128,$note,0")
 done
 echo "timed ${events[*]}" >&3
-wait_for 'grep -q "^played " "$work/sender.log"' 400
+wait_for '[[ $(grep -c "^played " "$work/sender.log") -ge 2 ]]' 400
 wait_for "grep -q '^velmora: studio run ended: ${#line[@]} read, 0 missed' \"\$work/err.log\""
 sleep 1
 exec 3>&-
 
-read -r -a played <<<"$(sed -n 's/^played //p' "$work/sender.log")"
+read -r -a played <<<"$(sed -n 's/^played //p' "$work/sender.log" | tail -n 1)"
 keys=()
 for ((i = 0; i < ${#played[@]}; i += 2)); do keys+=("${played[i]}"); done
 mapfile -t onsets < <(sed -n 's/^onset //p' "$work/onsets.log")
