@@ -23,7 +23,9 @@ StudioController::StudioController(const Clock& clock, TimerFactory& timers, Ran
     , m_log(log)
     , m_pace(timers.createTimer(true))
     , m_random(random)
+    , m_lookTimer(timers.createTimer(true))
 {
+    m_lookTimer->onTimeout = [this] { onLookTick(); };
     m_seed = static_cast<std::uint32_t>(random.uniform(1 << 30));
     m_pace->onTimeout = [this] { keepPace(); };
     m_session.onAnswer = [this](const StudioSession::Answer& answer) {
@@ -145,10 +147,16 @@ void StudioController::startRecord(const RunSettings& settings)
 
 void StudioController::startRun(const RunSettings& chosen)
 {
+    if (m_assignment && !m_startingAssigned) {
+        startAssignedAttempt(chosen);
+        return;
+    }
     stopRun();
     const std::vector<StudioStaff>& staves = m_session.settings().staves;
     m_runStaff
         = staves.empty() ? StudioStaff::Treble : staves[static_cast<std::size_t>(m_random.uniform(static_cast<int>(staves.size()) - 1))];
+    if (m_assignment) // every pupil reads the same staff
+        m_runStaff = staves.empty() ? StudioStaff::Treble : staves.front();
     RunSettings settings = chosen;
     m_lastCalibration.reset();
     if (m_piece) {
@@ -199,6 +207,8 @@ void StudioController::startRun(const RunSettings& chosen)
             ? m_onsetMeasures[static_cast<std::size_t>(index)]
             : -1;
         m_runRecord.notes.push_back({ line, index, right, atMs - startedMs, measure });
+        if (m_attemptUnderWay)
+            noteAssignedNote(line, index, right, measure);
         if (m_log)
             std::fprintf(stderr, "velmora: studio run: line %d, note %d %s\n", line, index + 1, right ? "right" : "missed");
     };
@@ -260,6 +270,8 @@ void StudioController::endRun()
         std::fprintf(stderr, "velmora: studio run ended: %d read, %d missed, %.0f notes a minute\n", result.notesRead, result.misses,
             result.notesPerMinute);
     m_lastResult = result;
+    if (m_attemptUnderWay)
+        finishAssignedAttempt();
     m_mode = StudioQuestions {};
     // A run nobody played (started and stopped, or left to its pace) is not kept.
     if (onRecordRun && m_runKeysPlayed > 0)
@@ -488,6 +500,8 @@ void StudioController::endInTime(bool finished)
         onTempoFollowed(followedTempo(tempo, inTime));
     if (onRecordRun && m_runKeysPlayed > 0)
         onRecordRun(m_runRecord);
+    if (m_attemptUnderWay)
+        noteAssignedPage(finished);
     // A piece goes on to its next part (or round again) unless stopped.
     if (finished && m_piece && (m_nextSection < m_sections.size() || m_pieceChoice.loop)) {
         startRecord(m_inTimeSettings);
@@ -656,6 +670,10 @@ StudioView StudioController::view() const
 {
     StudioView view;
     view.running = isRunning();
+    if (m_lookEndsMs) {
+        describeLook(view);
+        return view;
+    }
     const StudioSettings& settings = m_session.settings();
     if (!m_phrases) {
         view.shows = StudioView::Shows::Question;
@@ -733,6 +751,281 @@ StudioView StudioController::view() const
         view.shows = StudioView::Shows::Staff;
     }
     return view;
+}
+
+// --- an assignment held to ----------------------------------------------------
+
+QString StudioController::holdAssignment(const HeldAssignment& assignment, int attemptsMade)
+{
+    if (assignment.exercise == HeldAssignment::Exercise::PathStep)
+        return m_language.translate(WindowTexts,
+            QT_TRANSLATE_NOOP("velmora::StudioWindow", "This assignment asks for a step of the path of levels, which this version cannot play."));
+    if (assignment.exercise == HeldAssignment::Exercise::Piece && assignment.music.measures.empty())
+        return m_language.translate(WindowTexts, QT_TRANSLATE_NOOP("velmora::StudioWindow", "The assignment's piece has no notes to play."));
+    leaveAssignment();
+    stopRun();
+    m_beforeAssignment = StudioBeforeAssignment { m_session.settings(), m_phrases, m_piece, m_pieceChoice, m_seed };
+    m_assignment = assignment;
+    m_attemptsMade = std::max(0, attemptsMade);
+    m_assignmentRefused = false;
+    m_attemptUnderWay = false;
+    m_phrases = true;
+    m_assignedRun = assignment.run;
+    m_assignedRun.tempo = assignment.tempo;
+    m_assignedRun.inTime = assignment.inTime;
+    m_assignedRun.tempoFollows = false;
+    if (assignment.exercise == HeldAssignment::Exercise::Piece) {
+        m_assignedRun.rhythm = true;
+        PieceChoice choice = assignment.choice;
+        choice.loop = false; // an attempt is one pass
+        choosePiece(PracticePiece { assignment.pieceName, assignment.pieceTitle, assignment.music }, choice);
+    } else {
+        m_assignedRun.lines = std::max(1, m_assignedRun.lines);
+        m_session.setSettings(assignment.studio);
+        choosePiece(std::nullopt);
+    }
+    if (m_log)
+        std::fprintf(stderr, "velmora: assignment: %s by %s, %d attempt(s) allowed, %d made, %d bpm %s, look %d s, listening %s\n",
+            assignment.title.c_str(), assignment.teacher.c_str(), assignment.attempts, m_attemptsMade, assignment.tempo,
+            assignment.inTime ? "in time" : "waiting", assignment.lookSeconds, assignment.listening ? "allowed" : "not allowed");
+    if (onChanged)
+        onChanged();
+    return {};
+}
+
+void StudioController::leaveAssignment()
+{
+    if (!m_assignment)
+        return;
+    stopRun(); // an attempt under way ends, and is written
+    m_lookTimer->stop();
+    m_lookEndsMs.reset();
+    m_lookMusic.reset();
+    m_assignment.reset();
+    m_attemptUnderWay = false;
+    m_assignmentRefused = false;
+    StudioBeforeAssignment before = std::move(*m_beforeAssignment);
+    m_beforeAssignment.reset();
+    m_session.setSettings(before.settings);
+    m_phrases = before.phrases;
+    choosePiece(std::move(before.piece), before.choice);
+    m_seed = before.seed;
+    if (m_log)
+        std::fprintf(stderr, "velmora: assignment left\n");
+    if (onChanged)
+        onChanged();
+}
+
+std::optional<AssignmentStanding> StudioController::assignmentStanding() const
+{
+    if (!m_assignment)
+        return std::nullopt;
+    AssignmentStanding standing;
+    standing.assignment = &*m_assignment;
+    standing.attemptsMade = m_attemptsMade;
+    if (m_assignment->attempts > 0)
+        standing.attemptsLeft = std::max(0, m_assignment->attempts - m_attemptsMade);
+    if (m_lookEndsMs)
+        standing.lookSecondsLeft = static_cast<int>((std::max<std::int64_t>(0, *m_lookEndsMs - now()) + 999) / 1000);
+    standing.attemptUnderWay = m_attemptUnderWay;
+    standing.refused = m_assignmentRefused;
+    standing.listeningAllowed = m_assignment->listening;
+    return standing;
+}
+
+void StudioController::startAssignedAttempt(const RunSettings& chosen)
+{
+    if (m_lookEndsMs) { // started again while looking: played at once
+        beginAssignedRun();
+        return;
+    }
+    stopRun();
+    if (m_assignment->attempts > 0 && m_attemptsMade >= m_assignment->attempts) {
+        m_assignmentRefused = true;
+        if (m_log)
+            std::fprintf(stderr, "velmora: assignment: attempt refused, all %d made\n", m_assignment->attempts);
+        if (onChanged)
+            onChanged();
+        return;
+    }
+    m_assignmentRefused = false;
+    ++m_attemptsMade; // an attempt seen is an attempt made, played or not
+    m_attempt = AssignedAttempt {};
+    m_attempt.number = m_attemptsMade;
+    m_attemptPages = 0;
+    m_attemptTempoSum = 0;
+    // The learner's own lag and click volume, the teacher's music and pace.
+    m_assignedRun.inputLagMs = chosen.inputLagMs;
+    m_assignedRun.clickVolume = chosen.clickVolume;
+    if (m_assignment->lookSeconds <= 0) {
+        beginAssignedRun();
+        return;
+    }
+    m_lastTimed.reset();
+    m_lastResult.reset();
+    const std::vector<StudioStaff>& staves = m_session.settings().staves;
+    m_runStaff = staves.empty() ? StudioStaff::Treble : staves.front();
+    m_lookMusic.reset();
+    if (m_piece) {
+        const auto sections = sectionsOf(m_piece->music, m_pieceChoice, m_assignedRun.inTime ? 0 : m_assignedRun.bars);
+        if (!sections.empty())
+            m_lookMusic = sections.front().music;
+        m_pageFirstMeasure = sections.empty() ? 0 : sections.front().firstMeasure;
+    } else if (m_assignedRun.rhythm) {
+        m_lookMusic = makeRhythmicLine(m_session.settings(), m_runStaff, m_assignedRun, m_assignment->seed);
+        m_pageFirstMeasure = 0;
+    }
+    m_lookEndsMs = now() + std::int64_t(m_assignment->lookSeconds) * 1000;
+    if (m_log)
+        std::fprintf(stderr, "velmora: assignment: attempt %d, looking for %d s\n", m_attempt.number, m_assignment->lookSeconds);
+    m_lookTimer->start(1000);
+    if (onChanged)
+        onChanged();
+}
+
+// Once a second while looking: the seconds left, then the attempt.
+void StudioController::onLookTick()
+{
+    if (!m_lookEndsMs)
+        return;
+    const std::int64_t left = *m_lookEndsMs - now();
+    if (left <= 0) {
+        beginAssignedRun();
+        return;
+    }
+    m_lookTimer->start(static_cast<int>(left % 1000 == 0 ? 1000 : left % 1000));
+    if (onChanged)
+        onChanged();
+}
+
+void StudioController::beginAssignedRun()
+{
+    m_lookTimer->stop();
+    m_lookEndsMs.reset();
+    m_lookMusic.reset();
+    m_seed = m_assignment->seed; // the same music for every pupil and every attempt
+    m_attemptUnderWay = true;
+    m_startingAssigned = true;
+    startRun(m_assignedRun);
+    m_startingAssigned = false;
+    if (!isRunning() && m_attemptUnderWay) // nothing to play
+        m_attemptUnderWay = false;
+    if (m_log)
+        std::fprintf(stderr, "velmora: assignment: attempt %d started\n", m_attempt.number);
+}
+
+// Waiting for the learner: each note's first verdict is its grade (a wrong
+// key before the right one makes it wrong: read at sight, not found).
+void StudioController::noteAssignedNote(int line, int index, bool right, int measure)
+{
+    const Run* under = run();
+    if (!under || index < 0 || index >= static_cast<int>(under->line().size()))
+        return;
+    const int place = (line - 1) * 1000 + index;
+    std::vector<RecordedRun::TimedNote>& notes = m_attempt.record.timedNotes;
+    for (const RecordedRun::TimedNote& note : notes)
+        if (note.index == place)
+            return;
+    std::string names;
+    for (const WrittenNote& written : under->line()[static_cast<std::size_t>(index)].notes)
+        names += (names.empty() ? "" : "+") + written.name();
+    notes.push_back({ place, names, {}, std::nullopt, std::nullopt, right ? "right" : "wrong", right, measure });
+}
+
+// A page played in time is over: its notes join the attempt's, which ends
+// with the piece's last part or when stopped.
+void StudioController::noteAssignedPage(bool finished)
+{
+    RecordedRun& kept = m_attempt.record;
+    if (m_attemptPages++ == 0) {
+        kept = m_runRecord;
+    } else {
+        const int offset = static_cast<int>(kept.timedNotes.size());
+        for (RecordedRun::TimedNote note : m_runRecord.timedNotes) {
+            note.index += offset;
+            kept.timedNotes.push_back(std::move(note));
+        }
+        kept.lastMeasure = m_runRecord.lastMeasure;
+        kept.lines += m_runRecord.lines;
+        kept.notesRead += m_runRecord.notesRead;
+        kept.misses += m_runRecord.misses;
+        kept.durationMs += m_runRecord.durationMs;
+    }
+    if (m_lastTimed)
+        m_attemptTempoSum += m_lastTimed->result.keptTempo;
+    const bool goesOn = finished && m_piece && m_nextSection < m_sections.size();
+    if (!goesOn)
+        finishAssignedAttempt();
+}
+
+void StudioController::finishAssignedAttempt()
+{
+    m_attemptUnderWay = false;
+    AssignedAttempt attempt = std::move(m_attempt);
+    m_attempt = AssignedAttempt {};
+    int unreached = 0; // notes of the parts never reached
+    for (std::size_t s = m_nextSection; m_piece && s < m_sections.size(); ++s)
+        for (const PhraseItem& item : phraseOf(m_sections[s].music))
+            unreached += m_assignedRun.inTime ? static_cast<int>(item.notes.size()) : 1;
+    if (m_attemptPages == 0) {
+        // Waited for: the run's record with each onset's first verdict, the
+        // onsets of its last line not reached as missed.
+        std::vector<RecordedRun::TimedNote> notes = std::move(attempt.record.timedNotes);
+        attempt.record = m_runRecord;
+        if (const Run* under = run()) {
+            for (int index = 0; index < static_cast<int>(under->line().size()); ++index) {
+                const int place = (under->lineNumber() - 1) * 1000 + index;
+                if (std::none_of(notes.begin(), notes.end(), [place](const auto& note) { return note.index == place; })) {
+                    std::string names;
+                    for (const WrittenNote& written : under->line()[static_cast<std::size_t>(index)].notes)
+                        names += (names.empty() ? "" : "+") + written.name();
+                    const int measure = index < static_cast<int>(m_onsetMeasures.size()) ? m_onsetMeasures[static_cast<std::size_t>(index)] : -1;
+                    notes.push_back({ place, names, {}, std::nullopt, std::nullopt, "missed", false, measure });
+                }
+            }
+        }
+        attempt.record.timedNotes = std::move(notes);
+    }
+    const std::vector<RecordedRun::TimedNote>& notes = attempt.record.timedNotes;
+    attempt.notes = static_cast<int>(notes.size()) + unreached;
+    int pitchRight = 0;
+    int inTime = 0;
+    for (const RecordedRun::TimedNote& note : notes) {
+        pitchRight += note.pitchRight;
+        const bool timely = note.grade == "good" || note.grade == "ok";
+        inTime += timely;
+        attempt.right += note.pitchRight && (!m_assignedRun.inTime || timely);
+    }
+    const double asked = std::max(1, attempt.notes);
+    attempt.pitchAccuracy = pitchRight / asked;
+    if (m_assignedRun.inTime) {
+        attempt.rhythmAccuracy = inTime / asked;
+        attempt.tempoKept = static_cast<int>(std::lround(m_attemptTempoSum / std::max(1, m_attemptPages)));
+    }
+    attempt.score = attempt.notes > 0 ? 100.0 * attempt.right / attempt.notes : 0;
+    m_attemptPages = 0;
+    if (m_log)
+        std::fprintf(stderr, "velmora: assignment: attempt %d over: %d of %d notes right, score %.0f\n", attempt.number, attempt.right,
+            attempt.notes, attempt.score);
+    if (onAssignedAttempt)
+        onAssignedAttempt(attempt);
+}
+
+void StudioController::describeLook(StudioView& view) const
+{
+    view.running = true;
+    view.staff = m_runStaff;
+    view.key = m_session.settings().key;
+    view.room = m_session.settings().rangeOf(m_runStaff);
+    view.status = StudioFigures::NoRunYet {};
+    if (!m_lookMusic) {
+        view.shows = StudioView::Shows::Staff;
+        return;
+    }
+    view.shows = StudioView::Shows::Page;
+    view.music = &*m_lookMusic;
+    if (m_piece)
+        view.firstMeasureNumber = m_pageFirstMeasure + m_firstMeasureNumber;
 }
 
 } // namespace velmora
