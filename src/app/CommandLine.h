@@ -3,6 +3,7 @@
 // environment, and handed to the parts that use them as values.
 #pragma once
 
+#include "MakeAssignment.h"
 #include "MidiServices.h"
 #include "Texts.h"
 
@@ -30,6 +31,13 @@ struct CommandLine {
     // --convert IN OUT: a piece to write as MusicXML, with no window and no sound.
     QString convertFrom;
     QString convertTo;
+    // A .velmora file given as the file to open: an assignment to hold the studio to.
+    QString assignment;
+    // --results-to DIR: where the results of assignments are written; empty:
+    // "Velmora results" in the learner's documents folder.
+    QString resultsFolder;
+    // --assign SOURCE --out FILE: an assignment to write, with no window and no sound.
+    std::optional<AssignmentRequest> assign;
     bool debugLog = false; // VELMORA_DEBUG set, and not to "0": log what happens, let the libraries speak
 };
 
