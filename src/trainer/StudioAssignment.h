@@ -7,6 +7,7 @@
 // evidence comes back out of the studio for the result file and the history.
 #pragma once
 
+#include "AssignmentResult.h"
 #include "Music.h"
 #include "ProgressStore.h"
 #include "Runs.h"
@@ -46,17 +47,12 @@ struct HeldAssignment {
     int lookSeconds = 0;
 };
 
-// One attempt, once over: its number (from 1), when, every note judged (the
-// record kept in the history: pitch, onset error, length, grade), and figures.
+// One attempt, once over: every note as judged (its key asked and played,
+// onset error, length, grade), the figures and the score, as the result file
+// writes it; and the record the history keeps of it.
 struct AssignedAttempt {
-    int number = 1;
+    Attempt attempt;
     RecordedRun record;
-    int notes = 0; // written notes (onsets without rhythm) asked
-    int right = 0; // of them, played right (and in time, when played in time)
-    double pitchAccuracy = 0; // 0 to 1
-    std::optional<double> rhythmAccuracy; // played in time only
-    int tempoKept = 0; // in time: the tempo the learner kept
-    double score = 0; // 0 to 100: the share of notes right
 };
 
 // How the studio stands with the assignment it holds, for its window.

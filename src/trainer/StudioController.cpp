@@ -208,7 +208,7 @@ void StudioController::startRun(const RunSettings& chosen)
             : -1;
         m_runRecord.notes.push_back({ line, index, right, atMs - startedMs, measure });
         if (m_attemptUnderWay)
-            noteAssignedNote(line, index, right, measure);
+            noteAssignedNote(line, index, right);
         if (m_log)
             std::fprintf(stderr, "velmora: studio run: line %d, note %d %s\n", line, index + 1, right ? "right" : "missed");
     };
@@ -282,6 +282,7 @@ void StudioController::endRun()
 
 void StudioController::judge(int midiNote, bool sounded, std::optional<std::int64_t> playedAtMs)
 {
+    m_lastKeyDown = midiNote;
     // The clicks are heard on their beats: a sounded key is judged, and a tap
     // measured, where the learner hears it too.
     std::visit([&](auto& mode) { press(mode, midiNote, sounded, playedAtMs); }, m_mode);
@@ -486,6 +487,8 @@ void StudioController::endInTime(bool finished)
             "%d held too short, %d rest(s) broken, tempo kept %.0f\n",
             result.pitchAccuracy * 100, result.rhythmAccuracy * 100, result.meanErrorMs, result.spreadMs, result.missed,
             result.extra.size(), result.heldTooShort, result.restsBroken, result.keptTempo);
+    if (m_attemptUnderWay)
+        noteAssignedTimedPage(timed, page.schedule, page.result);
     m_runRecord.tempo = page.tempo;
     m_runRecord.lines = 1;
     m_runRecord.notesRead = right;
@@ -851,9 +854,12 @@ void StudioController::startAssignedAttempt(const RunSettings& chosen)
     m_assignmentRefused = false;
     ++m_attemptsMade; // an attempt seen is an attempt made, played or not
     m_attempt = AssignedAttempt {};
-    m_attempt.number = m_attemptsMade;
+    m_attempt.attempt.number = m_attemptsMade;
     m_attemptPages = 0;
-    m_attemptTempoSum = 0;
+    m_attemptOnsetBase = 0;
+    m_attemptLine = 0;
+    m_attemptLineSize = 0;
+    m_attemptOnsetsJudged.clear();
     // The learner's own lag and click volume, the teacher's music and pace.
     m_assignedRun.inputLagMs = chosen.inputLagMs;
     m_assignedRun.clickVolume = chosen.clickVolume;
@@ -877,7 +883,7 @@ void StudioController::startAssignedAttempt(const RunSettings& chosen)
     }
     m_lookEndsMs = now() + std::int64_t(m_assignment->lookSeconds) * 1000;
     if (m_log)
-        std::fprintf(stderr, "velmora: assignment: attempt %d, looking for %d s\n", m_attempt.number, m_assignment->lookSeconds);
+        std::fprintf(stderr, "velmora: assignment: attempt %d, looking for %d s\n", m_attempt.attempt.number, m_assignment->lookSeconds);
     m_lookTimer->start(1000);
     if (onChanged)
         onChanged();
@@ -911,28 +917,83 @@ void StudioController::beginAssignedRun()
     if (!isRunning() && m_attemptUnderWay) // nothing to play
         m_attemptUnderWay = false;
     if (m_log)
-        std::fprintf(stderr, "velmora: assignment: attempt %d started\n", m_attempt.number);
+        std::fprintf(stderr, "velmora: assignment: attempt %d started\n", m_attempt.attempt.number);
 }
 
-// Waiting for the learner: each note's first verdict is its grade (a wrong
+namespace {
+
+NoteGrade noteGradeOf(Grade grade)
+{
+    switch (grade) {
+    case Grade::Good:
+        return NoteGrade::Good;
+    case Grade::Ok:
+        return NoteGrade::Ok;
+    case Grade::Early:
+        return NoteGrade::Early;
+    case Grade::Late:
+        return NoteGrade::Late;
+    case Grade::Missed:
+        break;
+    }
+    return NoteGrade::Missed;
+}
+
+} // namespace
+
+// Waiting for the learner: each onset's first verdict is its grade (a wrong
 // key before the right one makes it wrong: read at sight, not found).
-void StudioController::noteAssignedNote(int line, int index, bool right, int measure)
+void StudioController::noteAssignedNote(int line, int index, bool right)
 {
     const Run* under = run();
-    if (!under || index < 0 || index >= static_cast<int>(under->line().size()))
+    if (!under || index < 0 || index >= static_cast<int>(under->line().size()) || m_attemptOnsetsJudged.contains({ line, index }))
         return;
-    const int place = (line - 1) * 1000 + index;
-    std::vector<RecordedRun::TimedNote>& notes = m_attempt.record.timedNotes;
-    for (const RecordedRun::TimedNote& note : notes)
-        if (note.index == place)
-            return;
-    std::string names;
-    for (const WrittenNote& written : under->line()[static_cast<std::size_t>(index)].notes)
-        names += (names.empty() ? "" : "+") + written.name();
-    notes.push_back({ place, names, {}, std::nullopt, std::nullopt, right ? "right" : "wrong", right, measure });
+    m_attemptOnsetsJudged.insert({ line, index });
+    if (line != m_attemptLine) {
+        m_attemptOnsetBase += m_attemptLineSize;
+        m_attemptLine = line;
+        m_attemptLineSize = static_cast<int>(under->line().size());
+    }
+    const int measure = index < static_cast<int>(m_onsetMeasures.size()) ? m_onsetMeasures[static_cast<std::size_t>(index)] : 0;
+    for (const WrittenNote& written : under->line()[static_cast<std::size_t>(index)].notes) {
+        NoteEvidence note;
+        note.measure = std::max(0, measure);
+        note.onset = m_attemptOnsetBase + index;
+        note.asked = written.midi();
+        note.played = right ? written.midi() : m_lastKeyDown;
+        note.grade = right ? NoteGrade::Right : NoteGrade::Wrong;
+        m_attempt.attempt.notes.push_back(note);
+    }
 }
 
-// A page played in time is over: its notes join the attempt's, which ends
+// A page played in time, before it is put away: each written note as judged.
+void StudioController::noteAssignedTimedPage(const InTimeRun& timed, const Schedule& schedule, const TimingResult& result)
+{
+    int onsets = 0;
+    for (std::size_t n = 0; n < schedule.notes.size(); ++n) {
+        const DueNote& due = schedule.notes[n];
+        const JudgedNote& judged = result.notes[n];
+        NoteEvidence note;
+        note.measure = m_pageFirstMeasure + due.measure;
+        note.onset = m_attemptOnsetBase + due.onset;
+        note.asked = due.midi;
+        if (judged.played >= 0 && judged.played < static_cast<int>(timed.played().size())) {
+            const PlayedKey& key = timed.played()[static_cast<std::size_t>(judged.played)];
+            note.played = key.midi;
+            if (key.upMs)
+                note.heldMs = static_cast<int>(std::lround(*key.upMs - key.downMs));
+        }
+        if (judged.errorMs)
+            note.onsetErrorMs = static_cast<int>(std::lround(*judged.errorMs));
+        note.writtenMs = static_cast<int>(std::lround(due.lengthMs));
+        note.grade = noteGradeOf(judged.grade);
+        m_attempt.attempt.notes.push_back(note);
+        onsets = std::max(onsets, due.onset + 1);
+    }
+    m_attemptOnsetBase += onsets;
+}
+
+// A page played in time is over: its record joins the attempt's, which ends
 // with the piece's last part or when stopped.
 void StudioController::noteAssignedPage(bool finished)
 {
@@ -951,64 +1012,85 @@ void StudioController::noteAssignedPage(bool finished)
         kept.misses += m_runRecord.misses;
         kept.durationMs += m_runRecord.durationMs;
     }
-    if (m_lastTimed)
-        m_attemptTempoSum += m_lastTimed->result.keptTempo;
     const bool goesOn = finished && m_piece && m_nextSection < m_sections.size();
-    if (!goesOn)
+    if (!goesOn) {
+        m_attempt.attempt.completed = finished;
         finishAssignedAttempt();
+    }
 }
 
 void StudioController::finishAssignedAttempt()
 {
     m_attemptUnderWay = false;
-    AssignedAttempt attempt = std::move(m_attempt);
+    AssignedAttempt done = std::move(m_attempt);
     m_attempt = AssignedAttempt {};
-    int unreached = 0; // notes of the parts never reached
-    for (std::size_t s = m_nextSection; m_piece && s < m_sections.size(); ++s)
-        for (const PhraseItem& item : phraseOf(m_sections[s].music))
-            unreached += m_assignedRun.inTime ? static_cast<int>(item.notes.size()) : 1;
+    Attempt& attempt = done.attempt;
+    std::vector<NoteEvidence>& notes = attempt.notes;
+    const auto missed = [&notes](int measure, int onset, const WrittenNote& written) {
+        NoteEvidence note;
+        note.measure = measure;
+        note.onset = onset;
+        note.asked = written.midi();
+        note.grade = NoteGrade::Missed;
+        notes.push_back(note);
+    };
+    const std::size_t judged = notes.size();
     if (m_attemptPages == 0) {
-        // Waited for: the run's record with each onset's first verdict, the
-        // onsets of its last line not reached as missed.
-        std::vector<RecordedRun::TimedNote> notes = std::move(attempt.record.timedNotes);
-        attempt.record = m_runRecord;
+        // Waited for: the run's record, and the onsets of its last line not reached missed.
+        done.record = m_runRecord;
         if (const Run* under = run()) {
-            for (int index = 0; index < static_cast<int>(under->line().size()); ++index) {
-                const int place = (under->lineNumber() - 1) * 1000 + index;
-                if (std::none_of(notes.begin(), notes.end(), [place](const auto& note) { return note.index == place; })) {
-                    std::string names;
-                    for (const WrittenNote& written : under->line()[static_cast<std::size_t>(index)].notes)
-                        names += (names.empty() ? "" : "+") + written.name();
-                    const int measure = index < static_cast<int>(m_onsetMeasures.size()) ? m_onsetMeasures[static_cast<std::size_t>(index)] : -1;
-                    notes.push_back({ place, names, {}, std::nullopt, std::nullopt, "missed", false, measure });
-                }
+            if (under->lineNumber() != m_attemptLine) {
+                m_attemptOnsetBase += m_attemptLineSize;
+                m_attemptLineSize = static_cast<int>(under->line().size());
             }
+            for (int index = 0; index < static_cast<int>(under->line().size()); ++index)
+                if (!m_attemptOnsetsJudged.contains({ under->lineNumber(), index }))
+                    for (const WrittenNote& written : under->line()[static_cast<std::size_t>(index)].notes)
+                        missed(index < static_cast<int>(m_onsetMeasures.size()) ? std::max(0, m_onsetMeasures[static_cast<std::size_t>(index)]) : 0,
+                            m_attemptOnsetBase + index, written);
+            m_attemptOnsetBase += m_attemptLineSize;
         }
-        attempt.record.timedNotes = std::move(notes);
     }
-    const std::vector<RecordedRun::TimedNote>& notes = attempt.record.timedNotes;
-    attempt.notes = static_cast<int>(notes.size()) + unreached;
+    // The parts of a piece never reached.
+    for (std::size_t s = m_nextSection; m_piece && s < m_sections.size(); ++s) {
+        const std::vector<Onset> onsets = onsetsOf(m_sections[s].music);
+        const Phrase items = phraseOf(m_sections[s].music);
+        for (std::size_t i = 0; i < items.size(); ++i)
+            for (const WrittenNote& written : items[i].notes)
+                missed(m_sections[s].firstMeasure + (i < onsets.size() ? onsets[i].measure : 0), m_attemptOnsetBase + static_cast<int>(i), written);
+        m_attemptOnsetBase += static_cast<int>(items.size());
+    }
+    if (notes.size() > judged)
+        attempt.completed = false;
     int pitchRight = 0;
     int inTime = 0;
-    for (const RecordedRun::TimedNote& note : notes) {
-        pitchRight += note.pitchRight;
-        const bool timely = note.grade == "good" || note.grade == "ok";
+    int right = 0;
+    for (const NoteEvidence& note : notes) {
+        pitchRight += note.played == note.asked;
+        const bool timely = note.grade == NoteGrade::Good || note.grade == NoteGrade::Ok;
         inTime += timely;
-        attempt.right += note.pitchRight && (!m_assignedRun.inTime || timely);
+        right += note.played == note.asked && (m_assignedRun.inTime ? timely : note.grade == NoteGrade::Right);
     }
-    const double asked = std::max(1, attempt.notes);
-    attempt.pitchAccuracy = pitchRight / asked;
+    const double asked = static_cast<double>(std::max<std::size_t>(1, notes.size()));
+    attempt.pitchPercent = 100.0 * pitchRight / asked;
     if (m_assignedRun.inTime) {
-        attempt.rhythmAccuracy = inTime / asked;
-        attempt.tempoKept = static_cast<int>(std::lround(m_attemptTempoSum / std::max(1, m_attemptPages)));
+        attempt.rhythmPercent = 100.0 * inTime / asked;
+        attempt.tempo = m_assignedRun.tempo;
     }
-    attempt.score = attempt.notes > 0 ? 100.0 * attempt.right / attempt.notes : 0;
+    attempt.score = notes.empty() ? 0 : static_cast<int>(std::lround(100.0 * right / asked));
+    attempt.finished = QDateTime::fromMSecsSinceEpoch(m_wallClockMs ? m_wallClockMs() : 0, Qt::UTC);
+    attempt.finished = attempt.finished.addMSecs(-attempt.finished.time().msec());
     m_attemptPages = 0;
-    if (m_log)
-        std::fprintf(stderr, "velmora: assignment: attempt %d over: %d of %d notes right, score %.0f\n", attempt.number, attempt.right,
-            attempt.notes, attempt.score);
+    m_attemptOnsetsJudged.clear();
+    if (m_log) {
+        std::fprintf(stderr, "velmora: assignment: attempt %d over: %zu notes, score %d, pitch %.0f %%\n", attempt.number, notes.size(),
+            attempt.score, attempt.pitchPercent);
+        for (const NoteEvidence& note : notes)
+            std::fprintf(stderr, "velmora: assignment: note %d asked %d played %d %s\n", note.onset + 1, note.asked, note.played,
+                gradeKey(note.grade));
+    }
     if (onAssignedAttempt)
-        onAssignedAttempt(attempt);
+        onAssignedAttempt(done);
 }
 
 void StudioController::describeLook(StudioView& view) const

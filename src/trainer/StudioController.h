@@ -281,7 +281,8 @@ private:
     void startAssignedAttempt(const RunSettings& chosen);
     void onLookTick();
     void beginAssignedRun();
-    void noteAssignedNote(int line, int index, bool right, int measure);
+    void noteAssignedNote(int line, int index, bool right);
+    void noteAssignedTimedPage(const InTimeRun& timed, const Schedule& schedule, const TimingResult& result);
     void noteAssignedPage(bool finished);
     void finishAssignedAttempt();
     void describeLook(StudioView& view) const;
@@ -304,7 +305,11 @@ private:
     bool m_startingAssigned = false;
     AssignedAttempt m_attempt;
     int m_attemptPages = 0; // pages played in time so far
-    double m_attemptTempoSum = 0;
+    int m_attemptOnsetBase = 0; // the attempt's onsets on pages and lines before this one
+    int m_attemptLine = 0;
+    int m_attemptLineSize = 0;
+    std::set<std::pair<int, int>> m_attemptOnsetsJudged; // line and index, waited for
+    int m_lastKeyDown = -1;
 };
 
 } // namespace velmora

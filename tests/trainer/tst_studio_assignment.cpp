@@ -119,16 +119,21 @@ private slots:
         const int notes = static_cast<int>(rig.pageNotes().size());
         rig.playInTime();
         QCOMPARE(rig.attempts.size(), std::size_t(1));
-        const AssignedAttempt& attempt = rig.attempts[0];
+        const Attempt& attempt = rig.attempts[0].attempt;
         QCOMPARE(attempt.number, 2);
-        QCOMPARE(attempt.notes, notes);
-        QCOMPARE(attempt.right, notes);
-        QCOMPARE(attempt.score, 100.0);
-        QCOMPARE(attempt.rhythmAccuracy, std::optional(1.0));
-        QCOMPARE(attempt.tempoKept, 60);
-        QCOMPARE(attempt.record.timedNotes.size(), std::size_t(notes));
-        QCOMPARE(attempt.record.timedNotes[0].grade, std::string("good"));
-        QVERIFY(attempt.record.timedNotes[0].heldMs);
+        QCOMPARE(attempt.notes.size(), std::size_t(notes));
+        QCOMPARE(attempt.score, 100);
+        QCOMPARE(attempt.pitchPercent, 100.0);
+        QCOMPARE(attempt.rhythmPercent, std::optional(100.0));
+        QCOMPARE(attempt.tempo, 60);
+        QVERIFY(attempt.completed);
+        QCOMPARE(attempt.finished, QDateTime::fromSecsSinceEpoch(1'700'000'000, Qt::UTC));
+        const NoteEvidence& first = attempt.notes[0];
+        QCOMPARE(first.grade, NoteGrade::Good);
+        QCOMPARE(first.played, first.asked);
+        QVERIFY(first.onsetErrorMs);
+        QVERIFY(first.heldMs && first.writtenMs && *first.heldMs == *first.writtenMs - 20);
+        QCOMPARE(rig.attempts[0].record.timedNotes.size(), std::size_t(notes));
         QCOMPARE(rig.kept.size(), std::size_t(1)); // kept in the history too
 
         const auto standing = rig.studio.assignmentStanding();
@@ -150,9 +155,12 @@ private slots:
         rig.time.advance(1000);
         rig.studio.stopRun();
         QCOMPARE(rig.attempts.size(), std::size_t(1));
-        QCOMPARE(rig.attempts[0].notes, notes);
-        QCOMPARE(rig.attempts[0].right, 0);
-        QCOMPARE(rig.attempts[0].record.timedNotes.back().grade, std::string("missed"));
+        const Attempt& attempt = rig.attempts[0].attempt;
+        QCOMPARE(attempt.notes.size(), std::size_t(notes));
+        QCOMPARE(attempt.score, 0);
+        QVERIFY(!attempt.completed);
+        QCOMPARE(attempt.notes.back().grade, NoteGrade::Missed);
+        QCOMPARE(attempt.notes.back().played, -1);
         QCOMPARE(rig.studio.assignmentStanding()->attemptsLeft, std::optional(1)); // it counted
     }
 
@@ -224,14 +232,19 @@ private slots:
         rig.studio.playFromKeyboard(52, false);
         QVERIFY(!rig.studio.isRunning());
         QCOMPARE(rig.attempts.size(), std::size_t(1));
-        const AssignedAttempt& attempt = rig.attempts[0];
-        QCOMPARE(attempt.notes, 2);
-        QCOMPARE(attempt.right, 1);
-        QCOMPARE(attempt.record.timedNotes[0].grade, std::string("wrong"));
-        QCOMPARE(attempt.record.timedNotes[1].note, std::string("E3"));
-        QCOMPARE(attempt.record.timedNotes[1].measure, 2);
-        QVERIFY(!attempt.rhythmAccuracy);
-        QCOMPARE(attempt.record.piece, std::string("steps.musicxml"));
+        const Attempt& attempt = rig.attempts[0].attempt;
+        QCOMPARE(attempt.notes.size(), std::size_t(2));
+        QCOMPARE(attempt.notes[0].grade, NoteGrade::Wrong);
+        QCOMPARE(attempt.notes[0].played, 40);
+        QCOMPARE(attempt.notes[1].grade, NoteGrade::Right);
+        QCOMPARE(attempt.notes[1].asked, 52);
+        QCOMPARE(attempt.notes[1].measure, 2);
+        QCOMPARE(attempt.notes[1].onset, 1);
+        QCOMPARE(attempt.score, 50);
+        QCOMPARE(attempt.pitchPercent, 50.0);
+        QVERIFY(!attempt.rhythmPercent);
+        QCOMPARE(attempt.tempo, 0);
+        QCOMPARE(rig.attempts[0].record.piece, std::string("steps.musicxml"));
     }
 
     void leavingGivesTheStudioBackAsItWas()
