@@ -123,7 +123,8 @@ int main(int argc, char* argv[])
             [&progress] { return progress.open(defaultProgressPath()); },
             // The library: beside the program in the build, under share/velmora when installed.
             { QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("pieces")),
-                QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../share/velmora/pieces")) } });
+                QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../share/velmora/pieces")) },
+            options.resultsFolder });
     dialogs.setOwner(&window);
     startup.stepDone("window built");
     startup.watchFirstPaint(&window);
@@ -135,5 +136,7 @@ int main(int argc, char* argv[])
     window.show();
     if (!options.piece.isEmpty())
         window.openPiece(QFileInfo(options.piece).absoluteFilePath());
+    if (!options.assignment.isEmpty()) // the studio holds to it
+        window.openPiece(QFileInfo(options.assignment).absoluteFilePath());
     return application.exec();
 }

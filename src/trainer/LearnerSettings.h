@@ -21,6 +21,8 @@
 
 namespace velmora {
 
+inline constexpr int LongestPupilName = 200;
+
 struct LearnerSettings {
     Clef clef = Clef::Treble; // rbHigh / rbLow
     bool chords = false; // rbMix
@@ -44,6 +46,8 @@ struct LearnerSettings {
     bool studioPhrases = false; // the studio asks lines of notes to read in order
     RunSettings studioRun;
     std::optional<QRect> studioGeometry; // the studio window's frame, where it was last
+    QString pupilName; // as the results of assignments give it
+    QString resultsFolder; // where they are written; "": "Velmora results" in the documents folder
 
     bool operator==(const LearnerSettings&) const = default;
 };

@@ -124,6 +124,7 @@ MainWindow::MainWindow(Services services)
     , m_programDir(services.programDir)
     , m_homePageAddress(services.homePageAddress)
     , m_pieceFolders(services.pieceFolders)
+    , m_resultsFolder(services.resultsFolder)
     , m_trainer(std::make_unique<Trainer>(onTheScreens(std::move(services.devices)), *this))
 {
     m_devicesPending = services.openDevicesAfterFirstFrame;
@@ -493,7 +494,10 @@ void MainWindow::showKeyboardDialog()
 void MainWindow::showStudio()
 {
     if (!m_studio)
+    {
         m_studio = std::make_unique<StudioWindow>(*m_trainer, m_language, m_pieceFolders);
+        m_studio->setResultsFolderGiven(m_resultsFolder);
+    }
     m_studio->show();
     m_studio->raise();
     m_studio->activateWindow();

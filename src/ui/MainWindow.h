@@ -59,6 +59,8 @@ public:
         std::function<ProgressStore::Opened()> openProgress = {};
         // Where the library of pieces may be, the first found taken; none: no library.
         QStringList pieceFolders = {};
+        // Where the results of assignments go, given on the command line; empty: the learner's choice.
+        QString resultsFolder = {};
     };
 
     explicit MainWindow(Services services);
@@ -79,7 +81,8 @@ public:
     // The reading studio, made when first opened (its link, Ctrl+R).
     void showStudio();
     StudioWindow* studioWindow() const { return m_studio.get(); }
-    // A MusicXML file to practise, in the studio: false when it cannot be read (the studio says why).
+    // A MusicXML file to practise, or an assignment to hold to, in the studio:
+    // false when it cannot be read (the studio says why).
     bool openPiece(const QString& path);
 
 protected:
@@ -166,6 +169,7 @@ private:
     LinkLabel* m_studioLink = nullptr; // lbStudio
     std::unique_ptr<StudioWindow> m_studio; // wndStudio
     QStringList m_pieceFolders;
+    QString m_resultsFolder;
     ComputerKeyboard m_typing;
     void showComputerKeys();
     void releaseTypedKeys();

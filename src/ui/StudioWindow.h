@@ -9,11 +9,18 @@
 #include "Language.h"
 #include "StudioView.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
+#include <vector>
 
+class QHBoxLayout;
 class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+class QVBoxLayout;
 
 namespace velmora {
 
@@ -23,6 +30,10 @@ class ScorePage;
 class StudioSettingsPanel;
 class StudioStaffView;
 class Trainer;
+class AssignmentDialog;
+class ClassResultsWindow;
+struct AssignedAttempt;
+struct Attempt;
 
 class StudioWindow : public QWidget {
     Q_OBJECT
@@ -42,6 +53,21 @@ public:
     // What "Save as MusicXML…" and "Worksheet as PDF…" write, without asking where.
     bool saveMusicXml(const QString& path);
     bool saveWorksheet(const QString& path);
+
+    // A teacher's assignment (.velmora) the studio holds to until it is left:
+    // false (and a message saying why) when it cannot be read or held to.
+    bool openAssignment(const QString& path);
+    void leaveAssignment();
+    // Where results go when given on the command line (before the learner's choice).
+    void setResultsFolderGiven(const QString& folder) { m_resultsFolderGiven = folder; }
+    QString resultsFolder() const;
+    // The last result written, empty before one is.
+    const QString& lastResultPath() const { return m_lastResultPath; }
+    void showMakeAssignment();
+    AssignmentDialog* assignmentDialog() const;
+    void showClassResults();
+    ClassResultsWindow* classResultsWindow() const { return m_classResults.get(); }
+    ~StudioWindow() override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -77,6 +103,27 @@ private:
     QWidget* m_microphoneMark = nullptr; // imgMicrophone
     StudioSettingsPanel* m_settings = nullptr;
     QString m_piecePath;
+
+    // Assignments.
+    void buildAssignmentControls(QVBoxLayout* reading, QHBoxLayout* statusRow);
+    void showAssignment();
+    void startOrStopAttempt();
+    void writeAttemptResult(const AssignedAttempt& attempt);
+    void holdAgainForPupil();
+    void askForResultsFolder();
+    QWidget* m_assignmentBar = nullptr; // frmAssignment
+    QLabel* m_assignmentText = nullptr; // lbAssignment
+    QLabel* m_assignmentNotice = nullptr; // lbAssignmentStanding
+    QLineEdit* m_pupilName = nullptr; // edPupilName
+    QPushButton* m_attemptButton = nullptr; // btAttempt
+    QToolButton* m_assignments = nullptr; // btAssignments
+    QString m_assignmentPath;
+    QString m_resultsFolderGiven;
+    QString m_lastResultPath;
+    QString m_resultTrouble;
+    std::vector<Attempt> m_attempts; // of the pupil at the assignment held, earlier ones too
+    QPointer<AssignmentDialog> m_assignmentDialog;
+    std::unique_ptr<ClassResultsWindow> m_classResults;
 };
 
 } // namespace velmora
