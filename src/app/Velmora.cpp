@@ -68,6 +68,11 @@ int main(int argc, char* argv[])
         std::fputs(conversion.message.toLocal8Bit().constData(), stderr);
         return conversion.exitCode;
     }
+    if (options.assign) {
+        const AssignmentWriting written = makeAssignment(*options.assign);
+        std::fputs(written.message.toLocal8Bit().constData(), stderr);
+        return written.exitCode;
+    }
     if (!hasDisplay()) {
         std::fprintf(stderr,
             "velmora: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set); "
@@ -124,7 +129,7 @@ int main(int argc, char* argv[])
             // The library: beside the program in the build, under share/velmora when installed.
             { QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("pieces")),
                 QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../share/velmora/pieces")) },
-            options.resultsFolder });
+            options.resultsFolder, options.assignment });
     dialogs.setOwner(&window);
     startup.stepDone("window built");
     startup.watchFirstPaint(&window);
@@ -136,7 +141,5 @@ int main(int argc, char* argv[])
     window.show();
     if (!options.piece.isEmpty())
         window.openPiece(QFileInfo(options.piece).absoluteFilePath());
-    if (!options.assignment.isEmpty()) // the studio holds to it
-        window.openPiece(QFileInfo(options.assignment).absoluteFilePath());
     return application.exec();
 }

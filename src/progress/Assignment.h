@@ -29,9 +29,11 @@ inline constexpr int AssignmentFormatVersion = 1;
 // The value of the "format" key, telling an assignment from a result.
 inline constexpr const char* AssignmentFormatName = "velmora-assignment";
 inline constexpr const char* AssignmentFileSuffix = ".velmora";
-// Checked before a byte is read. The largest piece the program reads, 5,000
-// measures on two staves, written as the program writes MusicXML and escaped
-// into JSON, stays well below this.
+// Checked before a byte is read. A piece for two hands, written as the
+// program writes MusicXML and escaped into JSON, takes about 1.5 kB a measure
+// (the minuet in the library): this holds the most measures the program reads
+// (5,000) at twice that density, and keeps a damaged or hostile file from
+// filling the memory.
 inline constexpr qint64 LargestAssignmentBytes = 16 << 20;
 inline constexpr int LongestAssignmentText = 200; // characters of a title or a name
 inline constexpr int MostAttempts = 99;

@@ -19,7 +19,9 @@ namespace velmora {
 inline constexpr int ResultFormatVersion = 1;
 inline constexpr const char* ResultFormatName = "velmora-result";
 inline constexpr const char* ResultFileSuffix = ".velmora-result";
-// Checked before a byte is read: 99 attempts at a long piece fit with room to spare.
+// Checked before a byte is read: a note takes about 250 bytes, so a file
+// holds some 60,000 notes, 99 attempts at a piece of 600 notes, and a
+// damaged or hostile file cannot fill the memory.
 inline constexpr qint64 LargestResultBytes = 16 << 20;
 
 // How one note went. In time: good, ok, early, late or missed (as the timing

@@ -34,6 +34,7 @@
 #include <QShortcut>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
+#include <QFileInfo>
 #include <QTimer>
 
 #include <cstdio>
@@ -125,9 +126,13 @@ MainWindow::MainWindow(Services services)
     , m_homePageAddress(services.homePageAddress)
     , m_pieceFolders(services.pieceFolders)
     , m_resultsFolder(services.resultsFolder)
+    , m_assignmentToOpen(services.assignment)
     , m_trainer(std::make_unique<Trainer>(onTheScreens(std::move(services.devices)), *this))
 {
     m_devicesPending = services.openDevicesAfterFirstFrame;
+    // The studio opens with the assignment given, once the window is up.
+    if (!m_assignmentToOpen.isEmpty())
+        QTimer::singleShot(0, this, [this] { openPiece(QFileInfo(m_assignmentToOpen).absoluteFilePath()); });
     setObjectName("Form1");
     setWindowTitle(QStringLiteral("Velmora V%1").arg(QStringLiteral(VELMORA_VERSION)));
     setFont(windowFont());

@@ -59,8 +59,11 @@ public:
         std::function<ProgressStore::Opened()> openProgress = {};
         // Where the library of pieces may be, the first found taken; none: no library.
         QStringList pieceFolders = {};
-        // Where the results of assignments go, given on the command line; empty: the learner's choice.
+        // Where the results of assignments are written (--results-to); empty:
+        // the learner's choice, else "Velmora results" in the documents folder.
         QString resultsFolder = {};
+        // An assignment (.velmora) given on the command line, to open in the studio; empty: none.
+        QString assignment = {};
     };
 
     explicit MainWindow(Services services);
@@ -81,8 +84,7 @@ public:
     // The reading studio, made when first opened (its link, Ctrl+R).
     void showStudio();
     StudioWindow* studioWindow() const { return m_studio.get(); }
-    // A MusicXML file to practise, or an assignment to hold to, in the studio:
-    // false when it cannot be read (the studio says why).
+    // A MusicXML file to practise, in the studio: false when it cannot be read (the studio says why).
     bool openPiece(const QString& path);
 
 protected:
@@ -169,7 +171,8 @@ private:
     LinkLabel* m_studioLink = nullptr; // lbStudio
     std::unique_ptr<StudioWindow> m_studio; // wndStudio
     QStringList m_pieceFolders;
-    QString m_resultsFolder;
+    QString m_resultsFolder; // --results-to, for the studio's assignments
+    QString m_assignmentToOpen; // from the command line
     ComputerKeyboard m_typing;
     void showComputerKeys();
     void releaseTypedKeys();
