@@ -676,18 +676,16 @@ void StudioWindow::showAssignment()
     m_attemptButton->setText(running ? translated("Stop") : translated("Start attempt"));
     m_attemptButton->setEnabled(running || !standing->attemptsLeft || *standing->attemptsLeft > 0);
     m_pupilName->setEnabled(!running);
-    QString notice;
+    QStringList notice;
     if (standing->lookSecondsLeft)
-        notice = translated("Look at the music: it starts in %1 s (Start attempt plays it now).").arg(*standing->lookSecondsLeft);
-    else if (standing->refused)
-        notice = translated("No attempt is left: all %1 have been made.").arg(assignment.attempts);
-    else if (!m_resultTrouble.isEmpty())
-        notice = m_resultTrouble;
+        notice << translated("Look at the music: it starts in %1 s (Start attempt plays it now).").arg(*standing->lookSecondsLeft);
+    if (!m_resultTrouble.isEmpty())
+        notice << m_resultTrouble;
     else if (!m_lastResultPath.isEmpty())
-        notice = translated("Result written: %1").arg(QDir::toNativeSeparators(m_lastResultPath));
-    else if (standing->attemptsLeft && *standing->attemptsLeft == 0)
-        notice = translated("No attempt is left: all %1 have been made.").arg(assignment.attempts);
-    m_assignmentNotice->setText(notice);
+        notice << translated("Result written: %1").arg(QDir::toNativeSeparators(m_lastResultPath));
+    if (standing->refused || (standing->attemptsLeft && *standing->attemptsLeft == 0 && !running))
+        notice << translated("No attempt is left: all %1 have been made.").arg(assignment.attempts);
+    m_assignmentNotice->setText(notice.join('\n'));
     m_assignmentNotice->setVisible(!notice.isEmpty());
 }
 
