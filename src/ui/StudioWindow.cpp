@@ -535,9 +535,8 @@ void StudioWindow::buildAssignmentControls(QVBoxLayout* reading, QHBoxLayout* st
     m_pupilName->setMaxLength(LongestPupilName);
     m_pupilName->setText(m_trainer.settings().pupilName);
     connect(m_pupilName, &QLineEdit::editingFinished, this, &StudioWindow::holdAgainForPupil);
-    m_attemptButton = new QPushButton(translated("Start attempt"), m_assignmentBar);
+    m_attemptButton = new QPushButton(translated("&Start attempt"), m_assignmentBar); // Alt+S, as Start in the settings
     m_attemptButton->setObjectName("btAttempt");
-    m_attemptButton->setShortcut(QKeySequence(Qt::ALT | Qt::Key_S));
     connect(m_attemptButton, &QPushButton::clicked, this, &StudioWindow::startOrStopAttempt);
     auto* leave = new QPushButton(translated("Leave assignment"), m_assignmentBar);
     leave->setObjectName("btLeaveAssignment");
@@ -673,12 +672,11 @@ void StudioWindow::showAssignment()
                                      : translated("any number of attempts"));
     m_assignmentText->setText(QStringLiteral("<b>%1</b> · %2").arg(QString::fromStdString(assignment.title).toHtmlEscaped(), rules.join(QStringLiteral(" · ")).toHtmlEscaped()));
     const bool running = m_trainer.studio().isRunning() || standing->lookSecondsLeft;
-    m_attemptButton->setText(running ? translated("Stop") : translated("Start attempt"));
-    m_attemptButton->setEnabled(running || !standing->attemptsLeft || *standing->attemptsLeft > 0);
+    m_attemptButton->setText(running ? translated("&Stop") : translated("&Start attempt"));
     m_pupilName->setEnabled(!running);
     QStringList notice;
     if (standing->lookSecondsLeft)
-        notice << translated("Look at the music: it starts in %1 s (Start attempt plays it now).").arg(*standing->lookSecondsLeft);
+        notice << translated("Look at the music: it starts in %1 s (Alt+S plays it now).").arg(*standing->lookSecondsLeft);
     if (!m_resultTrouble.isEmpty())
         notice << m_resultTrouble;
     else if (!m_lastResultPath.isEmpty())

@@ -156,12 +156,13 @@ private slots:
         QVERIFY(played.notes[0].played == played.notes[0].asked && played.notes[0].heldMs);
 
         // The one attempt made: another is refused, and so it is after opening the file again.
-        QVERIFY(!attempt->isEnabled());
         QVERIFY(studio->findChild<QLabel*>("lbAssignmentStanding")->text().contains("No attempt is left"));
-        QVERIFY(studio->openAssignment(path));
-        controller.startRun(rig.window->trainer().settings().studioRun);
+        QVERIFY(studio->openAssignment(path)); // its result found in the folder
+        QCOMPARE(controller.assignmentStanding()->attemptsLeft, std::optional(0));
+        QTest::mouseClick(attempt, Qt::LeftButton);
         QVERIFY(!controller.isRunning());
         QVERIFY(controller.assignmentStanding()->refused);
+        QVERIFY(studio->findChild<QLabel*>("lbAssignmentStanding")->text().contains("No attempt is left: all 1 have been made."));
 
         QTest::mouseClick(studio->findChild<QPushButton*>("btLeaveAssignment"), Qt::LeftButton);
         QVERIFY(!bar->isVisible());
