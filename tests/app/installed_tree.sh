@@ -12,7 +12,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 id=org.velmora.Velmora
 status=0
 for file in bin/velmora share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
-  share/icons/hicolor/scalable/apps/$id.svg share/man/man1/velmora.1.gz \
+  share/icons/hicolor/scalable/apps/$id.svg share/man/man1/velmora.1.gz share/mime/packages/$id.xml \
   share/doc/velmora/Readme.txt share/doc/velmora/使用说明.txt share/velmora/pieces/index.txt share/velmora/pieces/minuet-in-g.musicxml; do
   [[ -f $prefix/$file ]] || { echo "missing: $file"; status=1; }
 done
@@ -57,6 +57,18 @@ grep -qE '^(W|E):' "$prefix/appstream.log" && { echo "AppStream warnings:"; cat 
 grep -q "^Exec=velmora %f$" "$prefix/share/applications/$id.desktop" || { echo "Exec must name the program, not a path, and take a piece"; status=1; }
 grep -q "^MimeType=.*application/vnd.recordare.musicxml+xml;" "$prefix/share/applications/$id.desktop" || { echo "the entry must open MusicXML"; status=1; }
 grep -q "^MimeType=.*audio/midi;" "$prefix/share/applications/$id.desktop" || { echo "the entry must open MIDI files"; status=1; }
+grep -q "^MimeType=.*application/vnd.velmora.assignment+json;" "$prefix/share/applications/$id.desktop" \
+  || { echo "the entry must open assignments"; status=1; }
+# The file types as a desktop's database takes them in: read without a
+# complaint, each glob its type's.
+if XDG_DATA_DIRS="$prefix/share" update-mime-database "$prefix/share/mime" >"$prefix/mime.log" 2>&1 && [[ ! -s $prefix/mime.log ]]; then
+  globs=$(cat "$prefix/share/mime/globs2")
+  for glob in application/vnd.velmora.assignment+json:\*.velmora application/vnd.velmora.result+json:\*.velmora-result; do
+    [[ $globs == *"$glob"* ]] || { echo "the file types give no $glob"; status=1; }
+  done
+else
+  echo "the file types do not read:"; cat "$prefix/mime.log"; status=1
+fi
 
 # Started from elsewhere, offscreen, in each language: its document is found
 # (the name comes from the language's translation).
