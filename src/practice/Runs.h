@@ -40,6 +40,9 @@ struct RunSettings {
     bool metronome = true;
     int clickVolume = 80; // 0 to 127
     bool tempoFollows = false; // the tempo moves with how the last page went
+    // "Listen" (a page played to the learner) is not offered: an assignment
+    // that asks for reading unheard sets it; never kept in the settings file.
+    bool listeningHidden = false;
     int inputLagMs = 0; // what "tap with the click" measured, taken off every key played in time
     // The most a note may be off its time and still be "good" or "ok" (each
     // window is also at most a tenth and a quarter of a beat).

@@ -233,12 +233,14 @@ bool FluidSynthOutput::sendLater(ShortMessage message, int delayMs)
 bool FluidSynthOutput::renderTimed(
     std::int64_t heardUs, int frames, float* left, int leftOffset, int leftStep, float* right, int rightOffset, int rightStep)
 {
-    // The notes that start in these frames, at their frames; a few at most.
+    // The notes that start in these frames, at their frames: room for a
+    // chord of both hands, its releases, a part played with it and a click
+    // in one period, on the stack.
     struct Start {
         int at;
         ShortMessage message;
     };
-    std::array<Start, 16> starts {};
+    std::array<Start, MostStartsInAPeriod> starts {};
     std::size_t count = 0;
     bool waiting = false;
     if (m_notesWaiting.load(std::memory_order_acquire)) {
@@ -250,7 +252,9 @@ bool FluidSynthOutput::renderTimed(
             constexpr std::int64_t LatestUs = 50'000; // a note whose time passed long ago (the server was away) is not played late
             const double framesPerUs = m_rate.load(std::memory_order_relaxed) / 1e6;
             const auto end = static_cast<std::int64_t>(m_renderedFrames) + frames;
-            for (WaitingNote& note : m_waitingNotes) {
+            auto scanned = m_waitingNotes.begin(); // past the last note looked at: the rest is later
+            for (; scanned != m_waitingNotes.end(); ++scanned) {
+                WaitingNote& note = *scanned;
                 const std::int64_t startUs = note.dueUs - audibleOnsetUs(note.message);
                 const auto frame
                     = static_cast<std::int64_t>(m_renderedFrames) + std::llround(static_cast<double>(startUs - heardUs) * framesPerUs);
@@ -266,15 +270,19 @@ bool FluidSynthOutput::renderTimed(
                         note.message };
                 note.message = 0; // taken
             }
+            // Only the front looked at is searched for the notes taken; the rest moves up in one copy.
             m_waitingNotes.erase(
-                std::remove_if(m_waitingNotes.begin(), m_waitingNotes.end(), [](const WaitingNote& n) { return n.message == 0; }),
-                m_waitingNotes.end());
+                std::remove_if(m_waitingNotes.begin(), scanned, [](const WaitingNote& n) { return n.message == 0; }), scanned);
             m_notesWaiting.store(!m_waitingNotes.empty(), std::memory_order_release);
             waiting = !m_waitingNotes.empty();
         }
     }
-    std::sort(
-        starts.begin(), starts.begin() + static_cast<std::ptrdiff_t>(count), [](const Start& a, const Start& b) { return a.at < b.at; });
+    // In frame order, keeping the order they were due in within a block (a
+    // key let go before it is struck again): an insertion sort, stable and
+    // without allocating, on a handful of nearly sorted notes.
+    for (std::size_t i = 1; i < count; ++i)
+        for (std::size_t j = i; j > 0 && starts[j - 1].at > starts[j].at; --j)
+            std::swap(starts[j - 1], starts[j]);
     int done = 0;
     const auto renderTo = [&](int to) {
         if (to > done)

@@ -80,6 +80,8 @@ public:
     // (The stream does not rest while notes wait.) FluidSynth's own drivers
     // go through its sequencer, on the synth's sample clock.
     bool sendLater(ShortMessage message, int delayMs) override;
+    // At most this many of them start in one period; more wait for the next.
+    static constexpr std::size_t MostStartsInAPeriod = 64;
     void cancelLater() override;
     void reset() override;
     std::string describe() const override;

@@ -183,7 +183,7 @@ void StudioController::startRun(const RunSettings& chosen)
         if (m_piece)
             takeNextSection();
         else if (settings.rhythm)
-            m_runMusic = makeRhythmicLine(m_session.settings(), m_runStaff, settings, seed);
+            m_runMusic = nextGeneratedPage(settings, seed);
         m_onsetMeasures.clear();
         if (m_runMusic)
             for (const Onset& onset : onsetsOf(*m_runMusic))
@@ -250,6 +250,8 @@ void StudioController::stopRun()
     } else if (auto* run = std::get_if<StudioPhraseRun>(&m_mode)) {
         run->run->stop();
         endRun();
+    } else if (std::holds_alternative<StudioListening>(m_mode)) {
+        endListening(true, false);
     }
 }
 
@@ -337,7 +339,7 @@ void StudioController::startInTime(const RunSettings& settings)
         m_runRecord.firstMeasure = m_pageFirstMeasure;
         m_runRecord.lastMeasure = m_pageFirstMeasure + static_cast<int>(m_runMusic->measures.size()) - 1;
     } else {
-        m_runMusic = makeRhythmicLine(m_session.settings(), m_runStaff, settings, m_seed++);
+        m_runMusic = nextGeneratedPage(settings, m_seed++);
     }
     if (m_log)
         for (std::size_t m = 0; m < m_runMusic->measures.size(); ++m)
@@ -452,7 +454,7 @@ void StudioController::endInTime(bool finished)
     if (m_clicksScheduled)
         m_sound.cancelClicks(); // a page stopped early leaves no clicks behind
     const InTimeRun& timed = *inTimeRun();
-    TimedPage page { timed.music(), timed.schedule(), timed.result(), m_inTimeSettings.tempo, timed.windows() };
+    TimedPage page { timed.music(), timed.schedule(), timed.result(), m_inTimeSettings.tempo, timed.windows(), timed.played() };
     const TimingResult& result = page.result;
     // Each note into the record (and the log): right when its pitch is and it came in time.
     int right = 0;
@@ -513,6 +515,275 @@ void StudioController::endInTime(bool finished)
     }
     if (onChanged)
         onChanged();
+}
+
+// --- a page played to the learner ---------------------------------------------
+
+namespace {
+
+// Whether two settings make the same page (the tempo and the clicks aside).
+bool makeSamePage(const RunSettings& a, const RunSettings& b)
+{
+    return a.rhythm == b.rhythm && a.rhythmLevel == b.rhythmLevel && a.meter == b.meter && a.bars == b.bars && a.level == b.level
+        && a.length == b.length;
+}
+
+// A bar of clicks counted in before `startMs` (a pickup's missing beats
+// too), then one on every beat of `music` from its start.
+std::vector<InTimeRun::Click> listeningClicks(const Music& music, int tempo, std::int64_t startMs, bool countIn)
+{
+    std::vector<InTimeRun::Click> clicks;
+    const double beatMs = millisecondsAt(countedBeat(music.time), music.time, tempo);
+    const double barMs = millisecondsAt(music.time.barLength(), music.time, tempo);
+    const int beatsInBar = std::max(1, static_cast<int>(std::lround(barMs / beatMs)));
+    const Fraction first = music.measures.empty() ? music.time.barLength() : measureLength(music, 0);
+    const double leadMs
+        = countIn && first < music.time.barLength() ? millisecondsAt(music.time.barLength() - first, music.time, tempo) : 0.0;
+    const double fromMs = static_cast<double>(startMs) - (countIn ? barMs + leadMs : leadMs);
+    double endMs = 0;
+    for (int m = 0; m < static_cast<int>(music.measures.size()); ++m)
+        endMs += millisecondsAt(measureLength(music, m), music.time, tempo);
+    const int beats = static_cast<int>(std::ceil((static_cast<double>(startMs) + endMs - fromMs) / beatMs - 1e-6));
+    for (int b = 0; b < beats; ++b) {
+        const double at = fromMs + b * beatMs;
+        if (at >= static_cast<double>(startMs) - (countIn ? barMs + leadMs : 0) - 0.5)
+            clicks.push_back({ static_cast<std::int64_t>(std::llround(at)), b % beatsInBar == 0 });
+    }
+    return clicks;
+}
+
+} // namespace
+
+Music StudioController::nextGeneratedPage(const RunSettings& settings, std::uint32_t seed)
+{
+    if (m_heardPage && makeSamePage(m_heardPage->settings, settings) && m_heardPage->studio == m_session.settings()) {
+        m_runStaff = m_heardPage->staff;
+        Music music = std::move(m_heardPage->music);
+        m_heardPage.reset();
+        return music;
+    }
+    m_heardPage.reset();
+    return makeRhythmicLine(m_session.settings(), m_runStaff, settings, seed);
+}
+
+bool StudioController::canListen(const RunSettings& settings, ListenTo what) const
+{
+    if (settings.listeningHidden || !m_phrases || calibration() || inTimeRun())
+        return false;
+    if (what == ListenTo::Played)
+        return !run() && m_lastTimed && !m_lastTimed->played.empty();
+    return m_piece || settings.rhythm || m_lastTimed;
+}
+
+bool StudioController::listen(const RunSettings& settings, ListenTo what)
+{
+    if (!canListen(settings, what))
+        return false;
+    StudioListening listening;
+    listening.played = what == ListenTo::Played;
+    int tempo = settings.tempo;
+    std::vector<std::pair<Music, int>> pages; // (music, first measure)
+    if (listening.played) {
+        pages.emplace_back(m_lastTimed->music, m_pageFirstMeasure);
+        tempo = m_lastTimed->tempo;
+        listening.ofTimedPage = true;
+    } else if (const Music* page = runMusic(); page && run()) {
+        // The page a run waits on: the run waits for the learner to hear it
+        // (a run at a pace cannot wait: it ends).
+        pages.emplace_back(*page, m_pageFirstMeasure);
+        if (!m_runRecord.timed) {
+            m_pace->stop();
+            listening.pausedRun = std::move(std::get<StudioPhraseRun>(m_mode).run);
+            m_mode = StudioQuestions {};
+        }
+    } else if (m_heardPage && !m_piece && makeSamePage(m_heardPage->settings, settings)) {
+        pages.emplace_back(m_heardPage->music, 0);
+    } else if (m_lastTimed) {
+        pages.emplace_back(m_lastTimed->music, m_pageFirstMeasure);
+        tempo = m_lastTimed->tempo;
+        listening.ofTimedPage = true;
+    } else if (m_piece) {
+        for (PieceSection& section : sectionsOf(m_piece->music, m_pieceChoice, 0))
+            pages.emplace_back(std::move(section.music), section.firstMeasure);
+    } else {
+        // The next page, which Start plays then.
+        const std::vector<StudioStaff>& staves = m_session.settings().staves;
+        m_runStaff = staves.empty() ? StudioStaff::Treble
+                                    : staves[static_cast<std::size_t>(m_random.uniform(static_cast<int>(staves.size()) - 1))];
+        m_heardPage = HeardPage { makeRhythmicLine(m_session.settings(), m_runStaff, settings, m_seed++), m_runStaff, settings,
+            m_session.settings() };
+        pages.emplace_back(m_heardPage->music, 0);
+    }
+    stopRun(); // a run, or listening already under way
+    if (pages.empty())
+        return false;
+    std::int64_t startMs = m_clock.nowMs() + CountInLeadMs;
+    if (settings.metronome) {
+        const Music& first = pages.front().first;
+        startMs += static_cast<std::int64_t>(std::llround(millisecondsAt(first.time.barLength(), first.time, tempo)));
+        if (!first.measures.empty() && measureLength(first, 0) < first.time.barLength())
+            startMs += static_cast<std::int64_t>(
+                std::llround(millisecondsAt(first.time.barLength() - measureLength(first, 0), first.time, tempo)));
+    }
+    const auto addNotes = [&](const Playback& playback, std::int64_t fromMs) {
+        for (const PlaybackNote& note : playback.notes)
+            listening.notes.push_back(
+                { fromMs + std::llround(note.onsetMs), static_cast<int>(std::lround(note.heldMs)), note.midi, note.velocity });
+    };
+    for (auto& [music, firstMeasure] : pages) {
+        StudioListening::Part part;
+        part.startMs = startMs;
+        part.firstMeasure = firstMeasure;
+        const Playback written = playbackOf(music, tempo);
+        const std::vector<Onset> onsets = onsetsOf(music);
+        part.onsetMs.assign(onsets.size(), startMs);
+        for (std::size_t i = 0; i < onsets.size(); ++i)
+            part.onsetMeasures.push_back(onsets[i].measure);
+        for (const PlaybackNote& note : written.notes)
+            part.onsetMs[static_cast<std::size_t>(note.onset)] = startMs + std::llround(note.onsetMs);
+        if (listening.played) {
+            const Schedule& schedule = m_lastTimed->schedule;
+            addNotes(playbackOfKeys(m_lastTimed->played, schedule.beatMs, schedule.endMs), startMs);
+        } else {
+            addNotes(written, startMs);
+        }
+        if (settings.metronome) {
+            const auto clicks = listeningClicks(music, tempo, startMs, listening.parts.empty());
+            listening.clicks.insert(listening.clicks.end(), clicks.begin(), clicks.end());
+        }
+        startMs += std::llround(written.endMs);
+        part.music = std::move(music);
+        listening.parts.push_back(std::move(part));
+    }
+    std::ranges::stable_sort(listening.notes, {}, &StudioListening::Note::atMs);
+    listening.endMs = startMs;
+    for (const StudioListening::Note& note : listening.notes)
+        listening.endMs = std::max(listening.endMs, note.atMs + note.lengthMs);
+    listening.clickVolume = settings.clickVolume;
+    if (m_log)
+        std::fprintf(stderr, "velmora: listen: %s, %zu note(s) at %d bpm, %zu part(s)%s\n",
+            listening.played ? "what was played" : "what is written", listening.notes.size(), tempo, listening.parts.size(),
+            settings.metronome ? ", with the metronome" : "");
+    m_sound.setPartSound(PlayedPart::Page, pageProgram ? pageProgram() : 0, PageVolume);
+    StudioListening& mode = m_mode.emplace<StudioListening>(std::move(listening));
+    m_nextClick = 0;
+    m_clicksScheduled = !mode.clicks.empty() && scheduleClicks(mode.clicks, mode.clickVolume);
+    keep(mode);
+    return true;
+}
+
+// Notes handed to the sound's clock a stretch ahead (or struck on time where
+// it cannot take them), clicks the timer plays, the cursor, the end.
+void StudioController::keep(StudioListening& mode)
+{
+    const std::int64_t now = m_clock.nowMs();
+    std::vector<StudioListening::Note>& notes = mode.notes;
+    if (mode.scheduled)
+        for (; mode.nextNote < notes.size() && notes[mode.nextNote].atMs < now + HandOverAheadMs; ++mode.nextNote) {
+            const StudioListening::Note& note = notes[mode.nextNote];
+            if (!m_sound.playLater(PlayedPart::Page, note.midi, note.velocity, static_cast<int>(std::max<std::int64_t>(0, note.atMs - now)),
+                    note.lengthMs)) {
+                mode.scheduled = false; // the rest from the timer
+                break;
+            }
+        }
+    if (!mode.scheduled) {
+        std::erase_if(mode.sounding, [&](const std::pair<std::int64_t, int>& sounding) {
+            if (sounding.first > now)
+                return false;
+            m_sound.partNote(PlayedPart::Page, sounding.second, 0);
+            return true;
+        });
+        // One whose time passed long ago (the program was held up) is not played late.
+        constexpr std::int64_t LatestMs = 200;
+        for (; mode.nextNote < notes.size() && notes[mode.nextNote].atMs <= now; ++mode.nextNote) {
+            const StudioListening::Note& note = notes[mode.nextNote];
+            if (now - note.atMs > LatestMs)
+                continue;
+            m_sound.partNote(PlayedPart::Page, note.midi, note.velocity);
+            mode.sounding.emplace_back(note.atMs + note.lengthMs, note.midi);
+        }
+    }
+    clickWhatIsDue(mode.clicks, true, mode.clickVolume);
+    if (now >= mode.endMs && mode.sounding.empty()) {
+        endListening(false, true);
+        return;
+    }
+    // The next look: an onset (the cursor), a click or a note to strike, the
+    // next stretch to hand over, the end.
+    std::int64_t next = mode.endMs;
+    for (const StudioListening::Part& part : mode.parts)
+        if (const auto onset = std::ranges::upper_bound(part.onsetMs, now); onset != part.onsetMs.end()) {
+            next = std::min(next, *onset);
+            break;
+        }
+    if (mode.nextNote < notes.size())
+        next = std::min(next,
+            mode.scheduled ? std::max(now + HandOverEveryMs, notes[mode.nextNote].atMs - HandOverAheadMs) : notes[mode.nextNote].atMs);
+    for (const auto& [offMs, midi] : mode.sounding)
+        next = std::min(next, offMs);
+    if (!m_clicksScheduled && m_nextClick < mode.clicks.size())
+        next = std::min(next, mode.clicks[m_nextClick].atMs);
+    m_pace->start(static_cast<int>(std::max<std::int64_t>(1, next - now)));
+    if (onChanged)
+        onChanged();
+}
+
+// Any key played stops it at once: the learner means to play.
+void StudioController::press(StudioListening&, int, bool, std::optional<std::int64_t>) { endListening(true, true); }
+
+void StudioController::endListening(bool stopped, bool resume)
+{
+    m_pace->stop();
+    const StudioListening& mode = std::get<StudioListening>(m_mode);
+    if (stopped) {
+        // Nothing handed to the sound plays on, nor any note sounding.
+        if (m_clicksScheduled || mode.nextNote > 0)
+            m_sound.cancelClicks();
+        m_sound.silencePart(PlayedPart::Page);
+    }
+    if (m_log)
+        std::fprintf(stderr, "velmora: listen: %s\n", stopped ? "stopped" : "over");
+    std::unique_ptr<Run> paused = std::move(std::get<StudioListening>(m_mode).pausedRun);
+    m_mode = StudioQuestions {};
+    if (paused) {
+        m_mode = StudioPhraseRun { std::move(paused) };
+        if (resume) {
+            keepPace(); // and tells the window
+            return;
+        }
+        stopRun(); // ends and keeps the run
+        return;
+    }
+    if (onChanged)
+        onChanged();
+}
+
+// While it plays: the part under way, its cursor, and where it stands.
+void StudioController::describeListening(const StudioListening& mode, StudioView& view) const
+{
+    const std::int64_t now = m_clock.nowMs();
+    std::size_t at = 0;
+    while (at + 1 < mode.parts.size() && mode.parts[at + 1].startMs <= now)
+        ++at;
+    const StudioListening::Part& part = mode.parts[at];
+    view.shows = StudioView::Shows::Page;
+    view.listening = true;
+    view.followAhead = true;
+    if (mode.ofTimedPage)
+        describeTimedPage(view);
+    view.music = &part.music;
+    const auto next = std::ranges::upper_bound(part.onsetMs, now);
+    view.cursor = static_cast<int>(next - part.onsetMs.begin()) - 1;
+    if (m_piece) {
+        view.firstMeasureNumber = part.firstMeasure + m_firstMeasureNumber;
+        view.measureShades.clear();
+        for (const auto& [measure, errors] : m_pieceErrors)
+            if (measure >= part.firstMeasure)
+                view.measureShades[measure - part.firstMeasure] = errors;
+    }
+    const int bar = view.cursor < 0 ? 0 : part.onsetMeasures[static_cast<std::size_t>(view.cursor)] + 1;
+    view.status = StudioFigures::Listening { bar, static_cast<int>(part.music.measures.size()), mode.played };
 }
 
 // --- pieces -------------------------------------------------------------------
@@ -711,6 +982,10 @@ StudioView StudioController::view() const
             if (measure >= m_pageFirstMeasure)
                 view.measureShades[measure - m_pageFirstMeasure] = errors;
     }
+    if (const StudioListening* heard = listening()) {
+        describeListening(*heard, view);
+        return view;
+    }
     const Run* line = run();
     if (const InTimeRun* timed = inTimeRun()) {
         view.shows = StudioView::Shows::Page;
@@ -724,6 +999,14 @@ StudioView StudioController::view() const
             view.status = StudioFigures::CountIn { std::max(1, timed->countInBars() + bar + 1), timed->countInBars() };
         else
             view.status = StudioFigures::InTimeBar { std::min(bar + 1, bars), bars };
+        return view;
+    }
+    if (!line && m_heardPage && !m_piece) {
+        view.shows = StudioView::Shows::Page; // the next page, heard before it is played
+        view.music = &m_heardPage->music;
+        view.staff = m_heardPage->staff;
+        view.room = settings.rangeOf(m_heardPage->staff);
+        view.status = StudioFigures::NoRunYet {};
         return view;
     }
     if (!line && m_lastTimed) {

@@ -10,6 +10,7 @@
 
 #include "KeyEventClock.h"
 #include "Language.h"
+#include "Playback.h"
 #include "ProgressStore.h"
 #include "Runs.h"
 #include "Studio.h"
@@ -44,7 +45,37 @@ struct StudioPageInTime {
 struct StudioCalibration {
     std::unique_ptr<TapCalibration> taps;
 };
-using StudioMode = std::variant<StudioQuestions, StudioPhraseRun, StudioPageInTime, StudioCalibration>;
+// Music played to the learner: a page (or a piece's passage, part after
+// part) as written, or the keys they played on the last page in time. Its
+// notes go to the sound's own clock a stretch ahead of their time; where the
+// sound cannot time them, the timer strikes them on time.
+struct StudioListening {
+    struct Part { // a page of it, as shown while it plays
+        Music music;
+        int firstMeasure = 0; // in the piece
+        std::int64_t startMs = 0; // its music's start on the clock
+        std::vector<std::int64_t> onsetMs; // each onset's time on the clock
+        std::vector<int> onsetMeasures; // each onset's measure
+    };
+    struct Note {
+        std::int64_t atMs = 0;
+        int lengthMs = 0; // held
+        int midi = 0;
+        int velocity = 0;
+    };
+    std::vector<Part> parts;
+    std::vector<Note> notes; // in time
+    std::vector<InTimeRun::Click> clicks; // with the metronome: a bar counted in, then every beat
+    int clickVolume = 80;
+    std::int64_t endMs = 0;
+    bool played = false; // the learner's own keys
+    bool ofTimedPage = false; // the page last played in time, shown with how it went
+    std::size_t nextNote = 0; // the first not handed over (or struck) yet
+    bool scheduled = true; // false: the timer strikes them
+    std::vector<std::pair<std::int64_t, int>> sounding; // struck by the timer: (let go at, key)
+    std::unique_ptr<Run> pausedRun; // a run waiting on the page heard: it goes on after it
+};
+using StudioMode = std::variant<StudioQuestions, StudioPhraseRun, StudioPageInTime, StudioCalibration, StudioListening>;
 
 class StudioController {
 public:
@@ -114,6 +145,7 @@ public:
         TimingResult result;
         int tempo = 0;
         TimingWindows windows;
+        std::vector<PlayedKey> played; // the keys, on the schedule's clock
     };
     const std::optional<TimedPage>& lastTimedPage() const { return m_lastTimed; }
     bool isRunning() const { return !std::holds_alternative<StudioQuestions>(m_mode); }
@@ -187,6 +219,32 @@ public:
     // The music to save cut into the parts a worksheet engraves one after another.
     std::vector<Music> worksheetParts() const;
 
+    // "Listen": the page on show played to the learner at the chosen tempo
+    // (the clicks with it where the metronome is on), the cursor moving:
+    // a run's page (the run waits, and goes on after it), the page just
+    // played in time, else the next page (the one Start then plays), or a
+    // piece's chosen passage part after part. Played: the keys the learner
+    // played on the last page in time, as they played them. Stop, any key
+    // or closing the studio ends it at once.
+    enum class ListenTo { Written, Played };
+    bool canListen(const RunSettings& settings, ListenTo what = ListenTo::Written) const;
+    bool listen(const RunSettings& settings, ListenTo what = ListenTo::Written);
+    const StudioListening* listening() const { return std::get_if<StudioListening>(&m_mode); }
+    // Listening stopped, a run that waited on the page going on (stopRun() ends that too).
+    void stopListening()
+    {
+        if (listening())
+            endListening(true, true);
+    }
+    // Notes go to the sound's clock this far ahead of their time, a stretch
+    // at a time: a long page never fills the sound's queue, and a late timer
+    // leaves none late.
+    static constexpr int HandOverAheadMs = 1000;
+    static constexpr int HandOverEveryMs = 250;
+    // The learner's instrument (a General MIDI program), which the page is played on.
+    std::function<int()> pageProgram;
+    static constexpr int PageVolume = 100;
+
     // What the window shows now.
     StudioView view() const;
 
@@ -238,6 +296,19 @@ private:
     void keep(StudioPhraseRun& mode);
     void keep(StudioPageInTime&) { keepTime(); }
     void keep(StudioCalibration&) { keepCalibration(); }
+    void keep(StudioListening& mode);
+    void press(StudioListening& mode, int midiNote, bool sounded, std::optional<std::int64_t> playedAtMs);
+    void endListening(bool stopped, bool resume);
+    void describeListening(const StudioListening& mode, StudioView& view) const;
+    // The next generated page: the one last heard, where made with these settings, else a new one.
+    Music nextGeneratedPage(const RunSettings& settings, std::uint32_t seed);
+    struct HeardPage {
+        Music music;
+        StudioStaff staff;
+        RunSettings settings;
+        StudioSettings studio;
+    };
+    std::optional<HeardPage> m_heardPage; // generated and heard, not played yet
     void press(StudioQuestions&, int midiNote, bool sounded, std::optional<std::int64_t> playedAtMs);
     void press(StudioPhraseRun& mode, int midiNote, bool sounded, std::optional<std::int64_t> playedAtMs);
     void press(StudioPageInTime& mode, int midiNote, bool sounded, std::optional<std::int64_t> playedAtMs);

@@ -62,13 +62,18 @@ struct CalibrationTaps {
     int matched = 0;
     int taps = 0;
 };
+struct Listening {
+    int bar = 0; // from 1; 0 while counted in
+    int bars = 0;
+    bool played = false; // the learner's own keys
+};
 struct CalibrationOver {
     std::optional<int> lagMs; // none: the taps did not follow
 };
 } // namespace StudioFigures
 using StudioStatus = std::variant<StudioFigures::Answers, StudioFigures::RunUnderWay, StudioFigures::RunOver, StudioFigures::NoRunYet,
     StudioFigures::CountIn, StudioFigures::InTimeBar, StudioFigures::PagePlayed, StudioFigures::CalibrationCountIn,
-    StudioFigures::CalibrationTaps, StudioFigures::CalibrationOver>;
+    StudioFigures::CalibrationTaps, StudioFigures::CalibrationOver, StudioFigures::Listening>;
 
 struct StudioView {
     // The staff shows a question, a run's line, or an empty staff between
@@ -76,7 +81,8 @@ struct StudioView {
     // area stays as it was.
     enum class Shows { Question, Line, Staff, Page, AsBefore };
     Shows shows = Shows::Question;
-    bool running = false; // a run, a page in time or a calibration under way
+    bool running = false; // a run, a page in time, a calibration or listening under way
+    bool listening = false; // a page played to the learner
 
     // The staff: what it is drawn in and the room it leaves.
     StudioStaff staff = StudioStaff::Treble;

@@ -73,6 +73,12 @@ Trainer::Trainer(Devices devices, TrainerView& view)
         m_settings.studioRun.inputLagMs = *lagMs;
         settingsChanged();
     };
+    // A page heard is played on the learner's instrument.
+    m_studio.pageProgram = [this] {
+        const auto& rows = instrumentRows();
+        const int row = m_settings.instrumentRow;
+        return row >= 0 && row < static_cast<int>(rows.size()) ? programOfRow(rows[static_cast<std::size_t>(row)]).value_or(0) : 0;
+    };
     m_studio.onRecordRun = [this](const RecordedRun& run) {
         if (m_recorder)
             m_recorder->recordRun(run);
@@ -584,6 +590,8 @@ void Trainer::hear(const HeardAnswer& heard)
         std::fprintf(stderr, "velmora: heard %s%s\n", notes.c_str(), heard.chord ? " (the chord asked)" : "");
     }
     if (m_studioActive) {
+        if (m_studio.listening())
+            return; // the microphone hears the page being played, not the learner
         // All of a chord's keys down, at the time the sound began where the
         // microphone can tell; a heard note has no release, so its length is
         // not judged.

@@ -244,6 +244,20 @@ QWidget* StudioSettingsPanel::buildRunOptions(QWidget* parent)
     m_startStop->setObjectName("btStudioRun");
     connect(m_startStop, &QPushButton::clicked, this, &StudioSettingsPanel::startStopClicked);
     form->addRow(m_startStop);
+    m_listen = new QPushButton(m_runOptions);
+    m_listen->setObjectName("btStudioListen");
+    m_listen->setToolTip(translated("Hear the page at the tempo, the cursor moving: the next page, the one a run waits on, the page "
+                                    "just played or the piece's chosen measures (Ctrl+L); any key stops it"));
+    connect(m_listen, &QPushButton::clicked, this, [this] { emit listenClicked(false); });
+    m_listenPlayed = new QPushButton(translated("What I &played"), m_runOptions);
+    m_listenPlayed->setObjectName("btStudioListenPlayed");
+    m_listenPlayed->setToolTip(translated("Hear the keys you played on the last page in time, as you played them (Ctrl+Shift+L)"));
+    connect(m_listenPlayed, &QPushButton::clicked, this, [this] { emit listenClicked(true); });
+    auto* listenRow = new QHBoxLayout;
+    listenRow->addWidget(m_listen);
+    listenRow->addWidget(m_listenPlayed);
+    form->addRow(listenRow);
+    showListening(true, false, false, false);
     for (QSpinBox* box : { m_runLength, m_runPace, m_span, m_runLines, m_bars, m_tempo, m_clickVolume, m_goodWithin, m_okWithin })
         connect(box, &QSpinBox::valueChanged, this, &StudioSettingsPanel::takeRunChoices);
     for (QComboBox* box : { m_runLevel, m_rhythmLevel, m_meter })
@@ -276,6 +290,7 @@ void StudioSettingsPanel::takeRunChoices()
     run.clickVolume = m_clickVolume->value();
     run.tempoFollows = m_tempoFollows->isChecked();
     run.inputLagMs = m_settings.studioRun.inputLagMs; // measured, not chosen here
+    run.listeningHidden = m_settings.studioRun.listeningHidden; // an assignment's, not chosen here
     run.goodWithinMs = m_goodWithin->value();
     run.okWithinMs = m_okWithin->value();
     keepGoodInsideOk(run, m_settings.studioRun);
@@ -324,9 +339,10 @@ void StudioSettingsPanel::showChoices()
     m_tempo->setValue(run.tempo);
     m_tempo->setEnabled(run.rhythm && run.inTime);
     m_metronome->setChecked(run.metronome);
-    m_metronome->setEnabled(run.rhythm && run.inTime);
+    m_metronome->setEnabled(run.rhythm); // in time, and for a page heard
+
     m_clickVolume->setValue(run.clickVolume);
-    m_clickVolume->setEnabled(run.rhythm && run.inTime && run.metronome);
+    m_clickVolume->setEnabled(run.rhythm && run.metronome);
     m_runTimed->setEnabled(!(run.rhythm && run.inTime));
     m_goodWithin->setValue(run.goodWithinMs);
     m_okWithin->setValue(run.okWithinMs);
@@ -380,6 +396,15 @@ void StudioSettingsPanel::followSettings()
 {
     if (!m_showing && (m_studio.session().settings() != m_shown || m_settings.studioRun != m_shownRun))
         showChoices(); // chosen elsewhere, a range's other end that followed, or a tempo that followed the learner
+}
+
+void StudioSettingsPanel::showListening(bool shown, bool listening, bool canListen, bool canListenPlayed)
+{
+    m_listen->setVisible(shown);
+    m_listenPlayed->setVisible(shown);
+    m_listen->setText(listening ? translated("Stop &listening") : translated("&Listen"));
+    m_listen->setEnabled(listening || canListen);
+    m_listenPlayed->setEnabled(!listening && canListenPlayed);
 }
 
 void StudioSettingsPanel::showRunning(bool running) { m_startStop->setText(running ? translated("&Stop") : translated("&Start")); }

@@ -37,6 +37,9 @@ public:
     // The same, where the settings changed since they were shown.
     void followSettings();
     void showRunning(bool running);
+    // "Listen" and "What I played": shown where listening is not hidden,
+    // each enabled where it can be done, "Stop" while a page is heard.
+    void showListening(bool shown, bool listening, bool canListen, bool canListenPlayed);
     bool keyNamesShown() const;
 
 signals:
@@ -44,6 +47,8 @@ signals:
     // The kind of question (phrases or not) and the phrases' options.
     void practiceChosen(bool phrases, const RunSettings& run);
     void startStopClicked();
+    // `played`: the learner's own keys of the last page in time.
+    void listenClicked(bool played);
     void calibrateClicked();
     // `chosen`: by the learner, not as the settings were shown.
     void keyNamesToggled(bool on, bool chosen);
@@ -85,6 +90,8 @@ private:
     QSpinBox* m_goodWithin = nullptr;
     QSpinBox* m_okWithin = nullptr;
     QPushButton* m_startStop = nullptr;
+    QPushButton* m_listen = nullptr; // btStudioListen
+    QPushButton* m_listenPlayed = nullptr; // btStudioListenPlayed
     QCheckBox* m_keyNames = nullptr;
     PiecePanel* m_piecePanel = nullptr;
     bool m_showing = false; // the controls are being set from the settings

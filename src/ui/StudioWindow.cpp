@@ -50,6 +50,10 @@ StudioWindow::StudioWindow(Trainer& trainer, const Language& language, const QSt
     connect(close, &QShortcut::activated, this, &QWidget::close);
     auto* open = new QShortcut(QKeySequence::Open, this);
     connect(open, &QShortcut::activated, this, &StudioWindow::askForPiece);
+    auto* listen = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this);
+    connect(listen, &QShortcut::activated, this, [this] { listenOrStop(StudioController::ListenTo::Written); });
+    auto* listenPlayed = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L), this);
+    connect(listenPlayed, &QShortcut::activated, this, [this] { listenOrStop(StudioController::ListenTo::Played); });
     setAcceptDrops(true);
 
     m_musicFont = MusicFont::installed();
@@ -114,6 +118,8 @@ void StudioWindow::connectSettings()
         refresh();
     });
     connect(m_settings, &StudioSettingsPanel::startStopClicked, this, &StudioWindow::startOrStopRun);
+    connect(m_settings, &StudioSettingsPanel::listenClicked, this,
+        [this](bool played) { listenOrStop(played ? StudioController::ListenTo::Played : StudioController::ListenTo::Written); });
     connect(m_settings, &StudioSettingsPanel::calibrateClicked, this, [this] {
         m_trainer.studio().startCalibration(m_trainer.settings().studioRun.clickVolume);
         m_staff->setFocus();
@@ -151,6 +157,18 @@ void StudioWindow::startOrStopRun()
         m_trainer.studio().stopRun();
     else
         m_trainer.studio().startRun(m_trainer.settings().studioRun);
+    m_staff->setFocus();
+}
+
+// Listening under way stops; else the page is heard, where it can be (the
+// shortcut does nothing where listening is hidden or there is no page).
+void StudioWindow::listenOrStop(StudioController::ListenTo what)
+{
+    StudioController& studio = m_trainer.studio();
+    if (studio.listening())
+        studio.stopListening();
+    else
+        studio.listen(m_trainer.settings().studioRun, what);
     m_staff->setFocus();
 }
 
@@ -207,6 +225,9 @@ void StudioWindow::refresh()
     const StudioView view = studio.view();
     if (m_trainer.settings().studioPhrases)
         m_settings->showRunning(view.running);
+    const RunSettings& run = m_trainer.settings().studioRun;
+    m_settings->showListening(!run.listeningHidden && m_trainer.settings().studioPhrases, view.listening,
+        studio.canListen(run, StudioController::ListenTo::Written), studio.canListen(run, StudioController::ListenTo::Played));
     switch (view.shows) {
     case StudioView::Shows::AsBefore:
         break;
@@ -299,6 +320,13 @@ QString StudioWindow::statusText(const StudioView& view) const
                     .arg(result.extra.size())
                     .arg(result.heldTooShort)
                     .arg(qRound(result.keptTempo));
+            },
+            [this](const StudioFigures::Listening& heard) {
+                if (heard.bar == 0)
+                    return translated("Listen: counted in…");
+                return (heard.played ? translated("What you played: bar %1 of %2") : translated("Listen: bar %1 of %2"))
+                    .arg(heard.bar)
+                    .arg(heard.bars);
             },
             [this](const StudioFigures::CalibrationCountIn&) {
                 return translated("Listen to four clicks, then tap any key with each of the next eight.");

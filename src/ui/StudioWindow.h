@@ -7,6 +7,7 @@
 
 #include "ComputerKeyboard.h"
 #include "Language.h"
+#include "StudioController.h"
 #include "StudioView.h"
 
 #include <QPointer>
@@ -87,6 +88,7 @@ private:
 
     void connectSettings();
     void startOrStopRun();
+    void listenOrStop(StudioController::ListenTo what);
     QString statusText(const StudioView& view) const;
     QString musicFontNotice() const;
     void askForPiece();

@@ -286,6 +286,45 @@ private slots:
         QCOMPARE(rms(render(*synth, 9600)), 0.0);
     }
 
+    // A page's chord of both hands lands in one period with the keys it lets
+    // go, a part played with it and a click: all of them start in that
+    // period (the click heard on its time, not a period late), and a key let
+    // go and struck again in one block is let go first.
+    void aCrowdedPeriodStartsEveryNoteOnTime_data() { addSoundFontRows(); }
+    void aCrowdedPeriodStartsEveryNoteOnTime()
+    {
+        std::int64_t nowUs = 0;
+        FETCH_SYNTH(synth, &nowUs);
+        for (int key = 40; key < 80; ++key) // forty releases (of keys not sounding: silent)
+            QVERIFY(synth->sendLater(makeShortMessage(0x91, key, 0), 100));
+        QVERIFY(synth->sendLater(makeShortMessage(0x99, 76, 110), 100));
+        std::vector<float> sound;
+        for (int period = 0; period < 40; ++period) { // 256 frames at a time, as JACK renders them
+            const std::vector<float> part = render(*synth, 256);
+            sound.insert(sound.end(), part.begin(), part.end());
+            nowUs += 256'000'000 / 48'000;
+        }
+        verifyHeardNear(sound, 100 * 48);
+
+        resetSound(*synth);
+        render(*synth, 9600);
+        nowUs += 200'000;
+        QVERIFY(synth->sendLater(makeShortMessage(0x91, 60, 100), 10));
+        for (int key = 40; key < 60; ++key)
+            QVERIFY(synth->sendLater(makeShortMessage(0x91, key, 0), 100));
+        QVERIFY(synth->sendLater(makeShortMessage(0x91, 60, 0), 100)); // let go,
+        QVERIFY(synth->sendLater(makeShortMessage(0x91, 60, 100), 100)); // struck again at once
+        for (int key = 61; key < 80; ++key)
+            QVERIFY(synth->sendLater(makeShortMessage(0x91, key, 0), 100));
+        std::vector<float> again;
+        for (int period = 0; period < 60; ++period) {
+            const std::vector<float> part = render(*synth, 256);
+            again.insert(again.end(), part.begin(), part.end());
+            nowUs += 256'000'000 / 48'000;
+        }
+        QVERIFY(rms(std::vector<float>(again.begin() + 150 * 48, again.begin() + 250 * 48)) > 1e-3);
+    }
+
     // The synth's clock stands still while its stream rests: a note's delay
     // counts from the call, so time spent before the stream renders again
     // (a rest, a return to the server's graph) does not make it late; one

@@ -89,12 +89,28 @@ public:
     std::vector<PartNote> scheduled;
     bool playLater(PlayedPart part, int midiNote, int velocity, int delayMs, int lengthMs) override
     {
-        if (schedules)
+        if (schedules) {
             scheduled.push_back({ part, midiNote, velocity, delayMs, lengthMs });
+            scheduledAt.push_back(clock ? clock->nowMs() : 0);
+        }
         return schedules;
     }
+    // With a clock: when each was handed over.
+    const Clock* clock = nullptr;
+    std::vector<std::int64_t> scheduledAt;
+    void cancelClicks() override { ++cancels; }
+    int cancels = 0;
+    void silencePart(PlayedPart part) override { silenced.push_back(part); }
+    std::vector<PlayedPart> silenced;
+    void setPartSound(PlayedPart part, int program, int volume) override { partSounds.push_back({ part, program, volume, 0, 0 }); }
+    std::vector<PartNote> partSounds; // (part, program, volume)
     std::vector<PartNote> struck; // delay and length 0; velocity 0 a note let go
-    void partNote(PlayedPart part, int midiNote, int velocity) override { struck.push_back({ part, midiNote, velocity, 0, 0 }); }
+    void partNote(PlayedPart part, int midiNote, int velocity) override
+    {
+        struck.push_back({ part, midiNote, velocity, 0, 0 });
+        struckAt.push_back(clock ? clock->nowMs() : 0);
+    }
+    std::vector<std::int64_t> struckAt;
     void resetSound() override { ++resets; }
     std::vector<int> notes;
     int resets = 0;

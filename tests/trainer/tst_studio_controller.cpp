@@ -314,6 +314,311 @@ private slots:
     }
 
     // Single questions: the view is the question, and the answers' figures.
+    // --- listening ---------------------------------------------------------------
+
+    // A piece's page heard at three tempos: every note handed to the sound's
+    // clock within the second before it, held a little short of its length,
+    // the chord's keys together, the tie joined; the cursor on each onset
+    // at its time; nothing silenced at the natural end.
+    void aPageIsHeardOnTheSoundsClock_data()
+    {
+        QTest::addColumn<int>("tempo");
+        QTest::addColumn<QString>("notes"); // key@onset+held, from the first note
+        QTest::newRow("60") << 60 << "60@0+970 62@1000+470 64@1500+470 60@2000+3970 64@2000+3970 67@2000+3970 67@6000+1970";
+        QTest::newRow("120") << 120 << "60@0+470 62@500+220 64@750+220 60@1000+1970 64@1000+1970 67@1000+1970 67@3000+970";
+        QTest::newRow("200") << 200 << "60@0+270 62@300+120 64@450+120 60@600+1170 64@600+1170 67@600+1170 67@1800+570";
+    }
+    void aPageIsHeardOnTheSoundsClock()
+    {
+        QFETCH(int, tempo);
+        QFETCH(QString, notes);
+        Rig rig;
+        rig.sound.schedules = true;
+        rig.sound.clock = &rig.time;
+        rig.studio.choosePiece(StudioController::PracticePiece {
+            "air.musicxml", "Air", musicNamed({ StaffClef::Treble }, {}, { 4, 4 }, "C4q D4e E4e C4+E4+G4h~ | C4+E4+G4h G4h |") });
+        RunSettings run;
+        run.tempo = tempo;
+        run.metronome = false;
+        const std::int64_t startedAt = rig.time.nowMs();
+        QVERIFY(rig.studio.canListen(run));
+        QVERIFY(rig.studio.listen(run));
+        QVERIFY(rig.studio.listening() && rig.studio.isRunning());
+        const std::int64_t start = startedAt + StudioController::CountInLeadMs;
+        StudioView view = rig.studio.view();
+        QVERIFY(view.listening && view.followAhead);
+        QCOMPARE(view.shows, StudioView::Shows::Page);
+        QCOMPARE(view.cursor, -1);
+        QVERIFY(std::holds_alternative<StudioFigures::Listening>(view.status));
+        // The cursor on each onset as its time comes.
+        const std::vector<int> onsetsAt { 0, 2, 3, 4, 12 }; // in eighths
+        const double eighthMs = 30000.0 / tempo;
+        for (std::size_t onset = 0; onset < onsetsAt.size(); ++onset) {
+            rig.time.advance(start + std::llround(onsetsAt[onset] * eighthMs) - rig.time.nowMs());
+            QCOMPARE(rig.studio.view().cursor, static_cast<int>(onset));
+        }
+        rig.time.advance(10'000);
+        QVERIFY(!rig.studio.listening() && !rig.studio.isRunning());
+        QStringList heard;
+        for (std::size_t n = 0; n < rig.sound.scheduled.size(); ++n) {
+            const RecordingSound::PartNote& note = rig.sound.scheduled[n];
+            const std::int64_t handedAt = rig.sound.scheduledAt[n];
+            QCOMPARE(note.part, PlayedPart::Page);
+            // A stretch ahead, never more than a second, never at the last moment.
+            QVERIFY(note.delayMs <= StudioController::HandOverAheadMs);
+            QVERIFY(handedAt == startedAt || note.delayMs >= StudioController::HandOverAheadMs - StudioController::HandOverEveryMs);
+            heard << QStringLiteral("%1@%2+%3").arg(note.midiNote).arg(handedAt + note.delayMs - start).arg(note.lengthMs);
+        }
+        QCOMPARE(heard.join(' '), notes);
+        QCOMPARE(rig.sound.scheduled.front().velocity, DownbeatVelocity);
+        QVERIFY(rig.sound.struck.empty());
+        QVERIFY(rig.sound.silenced.empty());
+        QCOMPARE(rig.sound.cancels, 0);
+        QCOMPARE(
+            rig.sound.partSounds, (std::vector<RecordingSound::PartNote> { { PlayedPart::Page, 0, StudioController::PageVolume, 0, 0 } }));
+        QVERIFY(rig.kept.empty()); // hearing a page is no run
+    }
+
+    // A piece's chosen measures, one hand or both, as Start would play them.
+    void aPiecesPassageIsHeardInOneHandOrBoth_data()
+    {
+        QTest::addColumn<int>("hand");
+        QTest::addColumn<QString>("notes"); // key@onset, from the first note
+        QTest::newRow("both") << -1 << "43@0 71@0 74@500 45@1000 72@1000";
+        QTest::newRow("right") << 0 << "71@0 74@500 72@1000";
+        QTest::newRow("left") << 1 << "43@0 45@1000";
+    }
+    void aPiecesPassageIsHeardInOneHandOrBoth()
+    {
+        QFETCH(int, hand);
+        QFETCH(QString, notes);
+        Rig rig;
+        rig.sound.schedules = true;
+        rig.sound.clock = &rig.time;
+        const Music piece = musicNamed({ StaffClef::Treble, StaffClef::Bass }, KeySignature { 1 }, { 2, 4 },
+            "0:G4h / 1:G2h | 0:B4q D5q / 1:G2h | 0:C5h / 1:A2h | 0:D5h / 1:D3h |");
+        PieceChoice choice;
+        choice.hand = hand;
+        choice.first = 1;
+        choice.last = 2;
+        rig.studio.choosePiece(StudioController::PracticePiece { "minuet.musicxml", "Minuet", piece }, choice);
+        RunSettings run;
+        run.tempo = 120;
+        run.metronome = false;
+        const std::int64_t start = rig.time.nowMs() + StudioController::CountInLeadMs;
+        QVERIFY(rig.studio.listen(run));
+        QCOMPARE(*rig.studio.view().firstMeasureNumber, 2);
+        rig.time.advance(5000);
+        QStringList heard;
+        for (std::size_t n = 0; n < rig.sound.scheduled.size(); ++n)
+            heard << QStringLiteral("%1@%2")
+                         .arg(rig.sound.scheduled[n].midiNote)
+                         .arg(rig.sound.scheduledAt[n] + rig.sound.scheduled[n].delayMs - start);
+        QCOMPARE(heard.join(' '), notes);
+    }
+
+    // Stop, a key on the screen or a MIDI keyboard's: at once nothing more is
+    // handed over, what was is forgotten and what sounds is silenced.
+    void listeningStopsAtOnce_data()
+    {
+        QTest::addColumn<int>("how"); // 0 Stop, 1 a key, 2 a MIDI keyboard's key
+        QTest::newRow("stop") << 0;
+        QTest::newRow("key") << 1;
+        QTest::newRow("keyboard") << 2;
+    }
+    void listeningStopsAtOnce()
+    {
+        QFETCH(int, how);
+        Rig rig;
+        rig.sound.schedules = true;
+        std::string text;
+        for (int bar = 0; bar < 8; ++bar)
+            text += "C4q D4q E4q F4q | ";
+        rig.studio.choosePiece(
+            StudioController::PracticePiece { "scale.musicxml", "Scale", musicNamed({ StaffClef::Treble }, {}, { 4, 4 }, text) });
+        RunSettings run;
+        run.tempo = 120;
+        QVERIFY(rig.studio.listen(run));
+        rig.time.advance(4000);
+        const std::size_t handed = rig.sound.scheduled.size();
+        QVERIFY(handed > 4 && handed < 32); // a stretch ahead, not the whole page
+        const int cancels = rig.sound.cancels; // the clicks the sound could not time, forgotten at once
+        if (how == 0)
+            rig.studio.stopRun();
+        else if (how == 1)
+            rig.studio.press(72);
+        else
+            rig.studio.playFromKeyboard(72, true);
+        QVERIFY(!rig.studio.listening() && !rig.studio.isRunning());
+        QCOMPARE(rig.sound.cancels, cancels + 1);
+        QCOMPARE(rig.sound.silenced, std::vector<PlayedPart> { PlayedPart::Page });
+        rig.time.advance(30'000);
+        QCOMPARE(rig.sound.scheduled.size(), handed);
+        QVERIFY(std::holds_alternative<StudioFigures::NoRunYet>(rig.studio.view().status) || !rig.studio.view().listening);
+        QVERIFY(rig.kept.empty());
+    }
+
+    // Where the sound cannot time notes, the timer strikes each on its time
+    // and lets it go after its length; the metronome counts a bar in and
+    // clicks every beat, the downbeats accented.
+    void aSoundThatCannotTimeNotesHearsThemOnTime()
+    {
+        Rig rig;
+        rig.sound.clock = &rig.time;
+        rig.studio.choosePiece(StudioController::PracticePiece {
+            "air.musicxml", "Air", musicNamed({ StaffClef::Treble }, {}, { 4, 4 }, "C4h E4q G4q | C5w |") });
+        RunSettings run;
+        run.tempo = 120;
+        run.metronome = true;
+        const std::int64_t start = rig.time.nowMs() + StudioController::CountInLeadMs + 2000; // a bar counted in
+        QVERIFY(rig.studio.listen(run));
+        rig.time.advance(start - 1 - rig.time.nowMs());
+        QVERIFY(rig.sound.struck.empty());
+        QCOMPARE(std::get<StudioFigures::Listening>(rig.studio.view().status).bar, 0);
+        rig.time.advance(10'000);
+        QVERIFY(!rig.studio.listening());
+        QStringList struck;
+        for (std::size_t n = 0; n < rig.sound.struck.size(); ++n)
+            struck << QStringLiteral("%1%2@%3")
+                          .arg(rig.sound.struck[n].velocity ? "+" : "-")
+                          .arg(rig.sound.struck[n].midiNote)
+                          .arg(rig.sound.struckAt[n] - start);
+        QCOMPARE(struck.join(' '), QString("+60@0 -60@970 +64@1000 -64@1470 +67@1500 -67@1970 +72@2000 -72@3970"));
+        std::vector<bool> accents;
+        for (const auto& [accented, volume] : rig.sound.clicks)
+            accents.push_back(accented);
+        QCOMPARE(accents, (std::vector<bool> { true, false, false, false, true, false, false, false, true, false, false, false }));
+    }
+
+    // Hidden by the option (an assignment's), Listen is never offered and does
+    // nothing; nor is it without a page to hear, or while a page is played in time.
+    void listeningIsOfferedOnlyWhereItCanBe()
+    {
+        Rig rig;
+        rig.sound.schedules = true;
+        RunSettings run;
+        run.rhythm = false;
+        QVERIFY(!rig.studio.canListen(run)); // generated notes without rhythm: no page
+        run.rhythm = true;
+        QVERIFY(rig.studio.canListen(run));
+        QVERIFY(!rig.studio.canListen(run, StudioController::ListenTo::Played)); // nothing played yet
+        run.listeningHidden = true;
+        QVERIFY(!rig.studio.canListen(run));
+        QVERIFY(!rig.studio.listen(run));
+        QVERIFY(!rig.studio.listening() && rig.sound.scheduled.empty());
+        run.listeningHidden = false;
+        run.inTime = true;
+        rig.studio.startRun(run);
+        QVERIFY(rig.studio.inTimeRun());
+        QVERIFY(!rig.studio.canListen(run) && !rig.studio.listen(run));
+        QVERIFY(rig.studio.inTimeRun());
+        rig.studio.setPhrases(false);
+        rig.studio.stopRun();
+        QVERIFY(!rig.studio.canListen(run)); // single questions: no page
+    }
+
+    // The next page heard is the one Start plays then, on the same staff.
+    void theNextPageHeardIsTheOnePlayed()
+    {
+        Rig rig;
+        rig.sound.schedules = true;
+        RunSettings run;
+        run.rhythm = true;
+        run.bars = 2;
+        run.tempo = 120;
+        QVERIFY(rig.studio.listen(run));
+        const Music heard = *rig.studio.view().music;
+        rig.time.advance(20'000);
+        QVERIFY(!rig.studio.listening());
+        QCOMPARE(*rig.studio.view().music, heard); // still on show
+        run.inTime = true;
+        rig.studio.startRun(run);
+        QVERIFY(rig.studio.inTimeRun());
+        QCOMPARE(rig.studio.inTimeRun()->music(), heard);
+        rig.studio.stopRun();
+        rig.studio.startRun(run);
+        QVERIFY(!(rig.studio.inTimeRun()->music() == heard)); // heard once, played once
+    }
+
+    // After a page in time, what the learner played is heard as they played
+    // it (late, and a little short), beside what is written, at its tempo.
+    void whatWasPlayedIsHeardAsPlayed()
+    {
+        Rig rig;
+        rig.sound.schedules = true;
+        rig.sound.clock = &rig.time;
+        rig.studio.choosePiece(StudioController::PracticePiece {
+            "air.musicxml", "Air", musicNamed({ StaffClef::Treble }, {}, { 4, 4 }, "C4h E4q G4q | C5w |") });
+        RunSettings run;
+        run.rhythm = true;
+        run.inTime = true;
+        run.tempo = 120;
+        run.metronome = false;
+        rig.studio.startRun(run);
+        rig.playInTime(40);
+        rig.time.advance(5000);
+        QVERIFY(!rig.studio.isRunning() && rig.studio.lastTimedPage());
+        run.tempo = 60; // the page is heard at the tempo it was played at
+        QVERIFY(rig.studio.canListen(run, StudioController::ListenTo::Played));
+        const std::int64_t start = rig.time.nowMs() + StudioController::CountInLeadMs;
+        QVERIFY(rig.studio.listen(run, StudioController::ListenTo::Played));
+        QVERIFY(std::get<StudioFigures::Listening>(rig.studio.view().status).played);
+        QVERIFY(!rig.studio.view().onsets.empty()); // shown with how it went
+        rig.time.advance(10'000);
+        QStringList heard;
+        for (std::size_t n = 0; n < rig.sound.scheduled.size(); ++n)
+            heard << QStringLiteral("%1@%2+%3")
+                         .arg(rig.sound.scheduled[n].midiNote)
+                         .arg(rig.sound.scheduledAt[n] + rig.sound.scheduled[n].delayMs - start)
+                         .arg(rig.sound.scheduled[n].lengthMs);
+        QCOMPARE(heard.join(' '), QString("60@40+980 64@1040+480 67@1540+480 72@2040+1980"));
+        // What is written, after it, at the same tempo.
+        rig.sound.scheduled.clear();
+        rig.sound.scheduledAt.clear();
+        QVERIFY(rig.studio.listen(run));
+        rig.time.advance(10'000);
+        QCOMPARE(rig.sound.scheduled.size(), std::size_t(4));
+        QCOMPARE(
+            rig.sound.scheduledAt[1] + rig.sound.scheduled[1].delayMs - rig.sound.scheduledAt[0] - rig.sound.scheduled[0].delayMs, 1000);
+    }
+
+    // A run waiting on its page waits while it is heard, and goes on after it
+    // (or after a key, which stops the page and is not taken for a note).
+    void aRunWaitsWhileItsPageIsHeard_data()
+    {
+        QTest::addColumn<bool>("keyStops");
+        QTest::newRow("to the end") << false;
+        QTest::newRow("a key") << true;
+    }
+    void aRunWaitsWhileItsPageIsHeard()
+    {
+        QFETCH(bool, keyStops);
+        Rig rig;
+        rig.sound.schedules = true;
+        rig.studio.choosePiece(StudioController::PracticePiece { "minuet.musicxml", "Minuet", minuet() }, PieceChoice { 0, 0, -1, false });
+        RunSettings run;
+        run.bars = 4;
+        run.tempo = 120;
+        rig.studio.startRun(run);
+        QVERIFY(rig.studio.run());
+        rig.playThePage();
+        const int line = rig.studio.run()->lineNumber();
+        const Music page = *rig.studio.runMusic();
+        QVERIFY(rig.studio.listen(run));
+        QVERIFY(!rig.studio.run() && rig.studio.listening());
+        QCOMPARE(*rig.studio.view().music, page);
+        if (keyStops)
+            rig.studio.playFromKeyboard(40, true);
+        else
+            rig.time.advance(20'000);
+        QVERIFY(!rig.studio.listening());
+        QVERIFY(rig.studio.run());
+        QCOMPARE(rig.studio.run()->lineNumber(), line);
+        QCOMPARE(rig.studio.run()->cursor(), 0);
+        QCOMPARE(*rig.studio.runMusic(), page);
+        QVERIFY(rig.kept.empty());
+    }
+
     void questionsAreShownWithTheirFigures()
     {
         Rig rig;

@@ -861,6 +861,85 @@ private slots:
         QVERIFY(rig.output.cancels > cancels);
     }
 
+    // Listen (its button and Ctrl+L) plays the page a run waits on through
+    // the sound's clock on the page's channel, the learner's instrument on
+    // it; the button stops it, as does a key, and the run goes on. Hidden by
+    // the option, neither the button nor Ctrl+L is there.
+    void listenPlaysThePageAndStopsAtOnce()
+    {
+        WindowRig rig;
+        rig.output.schedules = true;
+        rig.window->showStudio();
+        StudioWindow* studio = rig.window->studioWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(studio));
+        StudioController& controller = rig.window->trainer().studio();
+        studio->findChild<QCheckBox*>("cbRunRhythm")->click();
+        studio->findChild<QSpinBox*>("sbRunBars")->setValue(2);
+        studio->findChild<QRadioButton*>("rbStudioPhrases")->click();
+        QVERIFY(controller.run());
+        auto* listen = studio->findChild<QPushButton*>("btStudioListen");
+        auto* listenPlayed = studio->findChild<QPushButton*>("btStudioListenPlayed");
+        QVERIFY(listen && listenPlayed);
+        QVERIFY(listen->isVisible() && listen->isEnabled());
+        QVERIFY(!listenPlayed->isEnabled()); // nothing played in time yet
+        const auto pageNotes = [&rig] {
+            std::size_t notes = 0;
+            for (const auto& [message, delayMs] : rig.output.sentLater)
+                notes += (message & 0xFF) == 0x91;
+            return notes;
+        };
+        const auto sentToThePage = [&rig](ShortMessage message) { return std::ranges::count(rig.output.sent, message); };
+        listen->click();
+        QVERIFY(controller.listening() && !controller.run());
+        rig.time.advance(3500); // a bar counted in at 80
+        QVERIFY(pageNotes() > 0);
+        QCOMPARE(sentToThePage(makeShortMessage(0xC1, 0, 0)), 1); // the learner's instrument (the piano) on the page's channel
+        QCOMPARE(listen->text(), QString("Stop &listening"));
+        QVERIFY(studio->findChild<QLabel*>("studioStatus")->text().startsWith("Listen"));
+        const int cancels = rig.output.cancels;
+        listen->click();
+        QVERIFY(!controller.listening() && controller.run()); // the run waits on its page again
+        QVERIFY(rig.output.cancels > cancels);
+        QCOMPARE(sentToThePage(makeShortMessage(0xB1, 123, 0)), 1);
+        QCOMPARE(listen->text(), QString("&Listen"));
+
+        QTest::keyClick(studio, Qt::Key_L, Qt::ControlModifier);
+        QVERIFY(controller.listening());
+        QTest::keyClick(studio, Qt::Key_Z); // any key
+        QVERIFY(!controller.listening() && controller.run());
+        QCOMPARE(controller.run()->cursor(), 0); // the key was not taken for a note
+        QCOMPARE(sentToThePage(makeShortMessage(0xB1, 123, 0)), 2);
+
+        // Stop (the run's button) ends both; closing the studio silences it too.
+        QTest::keyClick(studio, Qt::Key_L, Qt::ControlModifier);
+        QVERIFY(controller.listening());
+        studio->findChild<QPushButton*>("btStudioRun")->click();
+        QVERIFY(!controller.listening() && !controller.isRunning());
+        QCOMPARE(sentToThePage(makeShortMessage(0xB1, 123, 0)), 3);
+        studio->findChild<QPushButton*>("btStudioRun")->click();
+        QTest::keyClick(studio, Qt::Key_L, Qt::ControlModifier);
+        QVERIFY(controller.listening());
+        studio->close();
+        QVERIFY(!controller.listening());
+        QCOMPARE(sentToThePage(makeShortMessage(0xB1, 123, 0)), 4);
+
+        // Hidden: no button, and Ctrl+L does nothing.
+        rig.window->showStudio();
+        QVERIFY(QTest::qWaitForWindowExposed(studio));
+        RunSettings hidden = rig.window->trainer().settings().studioRun;
+        hidden.listeningHidden = true;
+        rig.window->trainer().chooseStudioPractice(true, hidden);
+        studio->refresh();
+        QVERIFY(!listen->isVisible() && !listenPlayed->isVisible());
+        const std::size_t notes = pageNotes();
+        QTest::keyClick(studio, Qt::Key_L, Qt::ControlModifier);
+        QVERIFY(!controller.listening());
+        QCOMPARE(pageNotes(), notes);
+        studio->findChild<QSpinBox*>("sbRunTempo")->setValue(100); // a choice made keeps it hidden
+        studio->refresh();
+        QVERIFY(!listen->isVisible());
+    }
+
     void aTimedRunMovesOnByItself()
     {
         WindowRig rig;
