@@ -566,8 +566,9 @@ Music StudioController::nextGeneratedPage(const RunSettings& settings, std::uint
     return makeRhythmicLine(m_session.settings(), m_runStaff, settings, seed);
 }
 
-bool StudioController::canListen(const RunSettings& settings, ListenTo what) const
+bool StudioController::canListen(const RunSettings& chosen, ListenTo what) const
 {
+    const RunSettings& settings = m_assignment ? m_assignedRun : chosen; // an assignment's tempo, and its word on listening
     if (settings.listeningHidden || !m_phrases || calibration() || inTimeRun())
         return false;
     if (what == ListenTo::Played)
@@ -575,8 +576,9 @@ bool StudioController::canListen(const RunSettings& settings, ListenTo what) con
     return m_piece || settings.rhythm || m_lastTimed;
 }
 
-bool StudioController::listen(const RunSettings& settings, ListenTo what)
+bool StudioController::listen(const RunSettings& chosen, ListenTo what)
 {
+    const RunSettings& settings = m_assignment ? m_assignedRun : chosen;
     if (!canListen(settings, what))
         return false;
     StudioListening listening;
@@ -610,7 +612,10 @@ bool StudioController::listen(const RunSettings& settings, ListenTo what)
         const std::vector<StudioStaff>& staves = m_session.settings().staves;
         m_runStaff = staves.empty() ? StudioStaff::Treble
                                     : staves[static_cast<std::size_t>(m_random.uniform(static_cast<int>(staves.size()) - 1))];
-        m_heardPage = HeardPage { makeRhythmicLine(m_session.settings(), m_runStaff, settings, m_seed++), m_runStaff, settings,
+        if (m_assignment) // the assignment's page, as every attempt plays it
+            m_runStaff = staves.empty() ? StudioStaff::Treble : staves.front();
+        const std::uint32_t seed = m_assignment ? m_assignment->seed : m_seed++;
+        m_heardPage = HeardPage { makeRhythmicLine(m_session.settings(), m_runStaff, settings, seed), m_runStaff, settings,
             m_session.settings() };
         pages.emplace_back(m_heardPage->music, 0);
     }
@@ -1050,6 +1055,7 @@ QString StudioController::holdAssignment(const HeldAssignment& assignment, int a
         return m_language.translate(WindowTexts, QT_TRANSLATE_NOOP("velmora::StudioWindow", "The assignment's piece has no notes to play."));
     leaveAssignment();
     stopRun();
+    m_heardPage.reset(); // a page heard before is not the assignment's
     m_beforeAssignment = StudioBeforeAssignment { m_session.settings(), m_phrases, m_piece, m_pieceChoice, m_seed };
     m_assignment = assignment;
     m_attemptsMade = std::max(0, attemptsMade);
@@ -1060,6 +1066,7 @@ QString StudioController::holdAssignment(const HeldAssignment& assignment, int a
     m_assignedRun.tempo = assignment.tempo;
     m_assignedRun.inTime = assignment.inTime;
     m_assignedRun.tempoFollows = false;
+    m_assignedRun.listeningHidden = !assignment.listening;
     if (assignment.exercise == HeldAssignment::Exercise::Piece) {
         m_assignedRun.rhythm = true;
         PieceChoice choice = assignment.choice;
@@ -1088,6 +1095,7 @@ void StudioController::leaveAssignment()
     m_lookEndsMs.reset();
     m_lookMusic.reset();
     m_assignment.reset();
+    m_heardPage.reset();
     m_attemptUnderWay = false;
     m_assignmentRefused = false;
     StudioBeforeAssignment before = std::move(*m_beforeAssignment);

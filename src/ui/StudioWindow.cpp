@@ -566,6 +566,10 @@ void StudioWindow::buildAssignmentControls(QVBoxLayout* reading, QHBoxLayout* st
     m_attemptButton = new QPushButton(translated("&Start attempt"), m_assignmentBar); // Alt+S, as Start in the settings
     m_attemptButton->setObjectName("btAttempt");
     connect(m_attemptButton, &QPushButton::clicked, this, &StudioWindow::startOrStopAttempt);
+    // Listening first, where the assignment allows it (the settings' Listen is out of reach while it is held).
+    m_assignmentListen = new QPushButton(translated("Listen"), m_assignmentBar);
+    m_assignmentListen->setObjectName("btAssignmentListen");
+    connect(m_assignmentListen, &QPushButton::clicked, this, [this] { listenOrStop(StudioController::ListenTo::Written); });
     auto* leave = new QPushButton(translated("Leave assignment"), m_assignmentBar);
     leave->setObjectName("btLeaveAssignment");
     connect(leave, &QPushButton::clicked, this, &StudioWindow::leaveAssignment);
@@ -577,6 +581,7 @@ void StudioWindow::buildAssignmentControls(QVBoxLayout* reading, QHBoxLayout* st
     row->addWidget(new QLabel(translated("Name:"), m_assignmentBar));
     row->addWidget(m_pupilName);
     row->addWidget(m_attemptButton);
+    row->addWidget(m_assignmentListen);
     row->addWidget(leave);
     reading->insertWidget(0, m_assignmentBar);
     m_assignmentBar->hide();
@@ -682,7 +687,6 @@ void StudioWindow::showAssignment()
     const auto standing = m_trainer.studio().assignmentStanding();
     m_assignmentBar->setVisible(standing.has_value());
     m_settings->setEnabled(!standing); // the assignment's settings, not the learner's
-    // Listening first: a Listen button is hidden here while the assignment forbids it.
     if (!standing)
         return;
     const HeldAssignment& assignment = *standing->assignment;
@@ -702,6 +706,10 @@ void StudioWindow::showAssignment()
     const bool running = m_trainer.studio().isRunning() || standing->lookSecondsLeft;
     m_attemptButton->setText(running ? translated("&Stop") : translated("&Start attempt"));
     m_pupilName->setEnabled(!running);
+    const StudioController& studio = m_trainer.studio();
+    m_assignmentListen->setVisible(standing->listeningAllowed);
+    m_assignmentListen->setText(studio.listening() ? translated("Stop") : translated("Listen"));
+    m_assignmentListen->setEnabled(studio.listening() || studio.canListen(m_trainer.settings().studioRun));
     QStringList notice;
     if (standing->lookSecondsLeft)
         notice << translated("Look at the music: it starts in %1 s (Alt+S plays it now).").arg(*standing->lookSecondsLeft);

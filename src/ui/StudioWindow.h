@@ -118,6 +118,7 @@ private:
     QLabel* m_assignmentNotice = nullptr; // lbAssignmentStanding
     QLineEdit* m_pupilName = nullptr; // edPupilName
     QPushButton* m_attemptButton = nullptr; // btAttempt
+    QPushButton* m_assignmentListen = nullptr; // btAssignmentListen
     QToolButton* m_assignments = nullptr; // btAssignments
     QString m_assignmentPath;
     QString m_resultsFolderGiven;

@@ -194,14 +194,44 @@ private slots:
     void listeningIsOfferedOnlyWhereAllowed()
     {
         Rig rig;
+        rig.studio.setPhrases(true);
         QVERIFY(rig.studio.listeningAllowed());
         HeldAssignment assignment = generatedPage();
         assignment.listening = false;
         rig.studio.holdAssignment(assignment);
         QVERIFY(!rig.studio.listeningAllowed());
         QVERIFY(!rig.studio.assignmentStanding()->listeningAllowed);
+        RunSettings own = learnersChoice();
+        own.rhythm = true; // the learner's own settings would allow it
+        QVERIFY(!rig.studio.canListen(own));
+        QVERIFY(!rig.studio.listen(own));
         rig.studio.leaveAssignment();
         QVERIFY(rig.studio.listeningAllowed());
+        QVERIFY(rig.studio.canListen(own));
+    }
+
+    // Listening where allowed plays the assignment's page, at its tempo, and the attempt then plays that page.
+    void listeningFirstPlaysTheAssignmentsPage()
+    {
+        Rig reference;
+        reference.studio.holdAssignment(generatedPage());
+        reference.studio.startRun(RunSettings {});
+        const std::vector<int> page = reference.pageNotes();
+
+        Rig rig(3);
+        rig.studio.setRunSeed(555); // the learner's own seed plays no part
+        rig.studio.holdAssignment(generatedPage());
+        QVERIFY(rig.studio.listen(learnersChoice()));
+        const StudioListening* heard = rig.studio.listening();
+        QVERIFY(heard);
+        std::vector<int> keys;
+        for (const auto& note : heard->notes)
+            keys.push_back(note.midi);
+        QCOMPARE(keys, page);
+        rig.studio.stopListening();
+        QVERIFY(!rig.studio.assignmentStanding()->attemptUnderWay); // hearing it is no attempt
+        rig.studio.startRun(learnersChoice());
+        QCOMPARE(rig.pageNotes(), page);
     }
 
     // A piece's measures and hand, waited for: each onset's first verdict is its grade.

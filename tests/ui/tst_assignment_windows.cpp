@@ -127,6 +127,7 @@ private slots:
             QVERIFY2(rules.contains(part), qPrintable(rules));
         QVERIFY(!studio->findChild<StudioSettingsPanel*>()->isEnabled()); // the teacher's settings, not the learner's
         QVERIFY(!controller.listeningAllowed());
+        QVERIFY(!studio->findChild<QPushButton*>("btAssignmentListen")->isVisible());
 
         // No name, no attempt: the teacher must tell the results apart.
         auto* attempt = studio->findChild<QPushButton*>("btAttempt");
@@ -177,6 +178,7 @@ private slots:
         const QString path = folder.filePath("week3.velmora");
         Assignment assignment = oneAttemptInTime();
         assignment.rules.attempts = 2;
+        assignment.rules.listenFirst = true;
         QVERIFY(writeAssignmentFile(assignment, path));
         WindowRig rig;
         rig.window->trainer().setPupilName(QStringLiteral("Ben"));
@@ -185,6 +187,7 @@ private slots:
         studio->setResultsFolderGiven(write(folder, "not-a-folder", "x")); // a file stands where the folder would be
         QVERIFY(studio->openAssignment(path));
         StudioController& controller = rig.window->trainer().studio();
+        QVERIFY(studio->findChild<QPushButton*>("btAssignmentListen")->isVisible()); // allowed here
         QTest::mouseClick(studio->findChild<QPushButton*>("btAttempt"), Qt::LeftButton);
         playThePageInTime(rig.time, controller);
         QCOMPARE(rig.dialogs.shown.size(), std::size_t(1));
