@@ -253,39 +253,42 @@ void readExercise(FieldReader& read, const QJsonObject& exercise, Assignment& as
 
 QString refusalText(const Language& language, const FileRefusal& refusal)
 {
-    const char* const context = "velmora::AssignmentFile";
     switch (refusal.problem) {
     case FileProblem::None:
         return {};
     case FileProblem::Unreadable:
-        return language.translate(context, "The file cannot be read: it is missing, it is a folder, or it may not be read.");
-    case FileProblem::TooLarge:
-        return language.translate(context, "The file is larger than any assignment or result can be: it is not one.");
-    case FileProblem::NotJson:
-        return language.translate(context, "The file is not an assignment or a result of Velmora: its text cannot be read.");
-    case FileProblem::Truncated:
         return language.translate(
-            context, "The file stops before its end: it was cut off, perhaps while copying or downloading it. Ask for it again.");
+            "velmora::AssignmentFile", "The file cannot be read: it is missing, it is a folder, or it may not be read.");
+    case FileProblem::TooLarge:
+        return language.translate("velmora::AssignmentFile", "The file is larger than any assignment or result can be: it is not one.");
+    case FileProblem::NotJson:
+        return language.translate(
+            "velmora::AssignmentFile", "The file is not an assignment or a result of Velmora: its text cannot be read.");
+    case FileProblem::Truncated:
+        return language.translate("velmora::AssignmentFile",
+            "The file stops before its end: it was cut off, perhaps while copying or downloading it. Ask for it again.");
     case FileProblem::WrongKind:
         if (refusal.detail == QLatin1String(ResultFormatName))
-            return language.translate(context, "This is a pupil's result, not an assignment: open it in Class results.");
+            return language.translate("velmora::AssignmentFile", "This is a pupil's result, not an assignment: open it in Class results.");
         if (refusal.detail == QLatin1String(AssignmentFormatName))
-            return language.translate(context, "This is an assignment, not a pupil's result: open it in the studio.");
-        return language.translate(context, "The file is not an assignment or a result of Velmora.");
+            return language.translate("velmora::AssignmentFile", "This is an assignment, not a pupil's result: open it in the studio.");
+        return language.translate("velmora::AssignmentFile", "The file is not an assignment or a result of Velmora.");
     case FileProblem::NewerVersion:
-        return language.translate(context, "The file was made by a newer Velmora (format version %1). Update Velmora to open it.")
+        return language
+            .translate("velmora::AssignmentFile", "The file was made by a newer Velmora (format version %1). Update Velmora to open it.")
             .arg(refusal.detail);
     case FileProblem::MissingField:
-        return language.translate(context, "The file is damaged: \"%1\" is missing.").arg(refusal.field);
+        return language.translate("velmora::AssignmentFile", "The file is damaged: \"%1\" is missing.").arg(refusal.field);
     case FileProblem::BadField:
-        return language.translate(context, "The file is damaged: the value of \"%1\" is not one Velmora can use.").arg(refusal.field);
+        return language.translate("velmora::AssignmentFile", "The file is damaged: the value of \"%1\" is not one Velmora can use.")
+            .arg(refusal.field);
     case FileProblem::PieceUnreadable:
-        return language.translate(context, "The piece in this assignment is damaged and cannot be read.");
+        return language.translate("velmora::AssignmentFile", "The piece in this assignment is damaged and cannot be read.");
     case FileProblem::Edited:
-        return language.translate(context,
+        return language.translate("velmora::AssignmentFile",
             "This result was changed after it was written, by hand or by damage on the way: its checksum does not match its content.");
     case FileProblem::Unwritable:
-        return language.translate(context, "The file could not be written: %1").arg(refusal.detail);
+        return language.translate("velmora::AssignmentFile", "The file could not be written: %1").arg(refusal.detail);
     }
     return {};
 }

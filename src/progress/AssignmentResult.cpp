@@ -179,7 +179,8 @@ QByteArray writeResult(const AssignmentResult& result)
 {
     QJsonObject content = resultObject(result);
     content.insert("checksum", checksumOf(content));
-    return QJsonDocument(content).toJson(QJsonDocument::Indented);
+    // Compact: a result is read by the program, and indenting would double the bytes of every note.
+    return QJsonDocument(content).toJson(QJsonDocument::Compact);
 }
 
 bool writeResultFile(const AssignmentResult& result, const QString& path, FileRefusal* refusal)

@@ -19,9 +19,9 @@ namespace velmora {
 inline constexpr int ResultFormatVersion = 1;
 inline constexpr const char* ResultFormatName = "velmora-result";
 inline constexpr const char* ResultFileSuffix = ".velmora-result";
-// Checked before a byte is read: a note takes about 250 bytes, so a file
-// holds some 60,000 notes, 99 attempts at a piece of 600 notes, and a
-// damaged or hostile file cannot fill the memory.
+// Checked before a byte is read: a note takes about 110 bytes, so a file
+// holds some 150,000 notes (99 attempts at a piece of 1,500), and a damaged
+// or hostile file cannot fill the memory.
 inline constexpr qint64 LargestResultBytes = 16 << 20;
 
 // How one note went. In time: good, ok, early, late or missed (as the timing
@@ -68,7 +68,7 @@ struct ResultReading {
     FileRefusal refusal;
 };
 
-// Indented UTF-8 JSON with the checksum over the rest.
+// Compact UTF-8 JSON with the checksum over the rest.
 QByteArray writeResult(const AssignmentResult& result);
 bool writeResultFile(const AssignmentResult& result, const QString& path, FileRefusal* refusal = nullptr);
 ResultReading readResult(QByteArrayView bytes);

@@ -287,8 +287,8 @@ private slots:
         QVERIFY2(reading.result, qPrintable(reading.refusal.field));
         QCOMPARE(*reading.result, result);
         QCOMPARE(writeResult(*reading.result), bytes);
-        // Laid out anew (another indentation, keys in another order) it is still the same content.
-        QCOMPARE(readResult(QJsonDocument(objectOf(bytes)).toJson(QJsonDocument::Compact)).result, result);
+        // Laid out anew (indented, as an editor might) it is still the same content.
+        QCOMPARE(readResult(QJsonDocument(objectOf(bytes)).toJson(QJsonDocument::Indented)).result, result);
 
         QTemporaryDir folder;
         const QString path = folder.filePath(resultFileName(result));
@@ -305,7 +305,8 @@ private slots:
         const QJsonObject object = objectOf(good);
         const QJsonValue missing = QJsonValue(QJsonValue::Undefined);
         QByteArray score = good;
-        score.replace("\"score\": 41", "\"score\": 91");
+        QVERIFY(score.contains("\"score\":41"));
+        score.replace("\"score\":41", "\"score\":91");
         QByteArray name = good;
         name.replace("王小明", "王小朋");
 
