@@ -671,7 +671,7 @@ void StudioWindow::writeAttemptResult(const AssignedAttempt& done)
     const ResultWriting writing = writeAttempts(folder, *standing->assignment, m_pupilName->text().simplified(), m_attempts);
     if (writing.refusal) {
         std::fprintf(stderr, "velmora: result not written to %s: %s\n", qPrintable(folder), qPrintable(writing.refusal.detail));
-        m_resultTrouble = translated("The result could not be written to %1. The attempt is kept in your history; choose another folder for results and play again.")
+        m_resultTrouble = translated("The result could not be written to %1. The attempt is kept in your history; choose another folder with \"Folder for results…\".")
                               .arg(folder);
         m_lastResultPath.clear();
         m_trainer.dialogs().show(Dialogs::Icon::Error, translated("Result not written"), m_resultTrouble);
