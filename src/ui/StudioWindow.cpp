@@ -438,6 +438,8 @@ bool StudioWindow::openPiece(const QString& path)
 {
     if (path.endsWith(QLatin1String(AssignmentFileSuffix), Qt::CaseInsensitive))
         return openAssignment(path);
+    if (m_trainer.studio().holdsAssignment()) // a piece of one's own: the assignment is left first
+        leaveAssignment();
     const StudioController::PieceOpening opening = m_trainer.openStudioPiece(path);
     if (!opening.piece) {
         m_trainer.dialogs().show(Dialogs::Icon::Error, translated("Open piece"),
@@ -606,6 +608,8 @@ bool StudioWindow::openAssignment(const QString& path)
         return false;
     }
     const HeldAssignment& assignment = std::get<HeldAssignment>(held);
+    if (m_trainer.studio().holdsAssignment())
+        leaveAssignment(); // an attempt under way at the other one is written first
     m_attempts = earlierAttempts(resultsFolder(), QString::fromStdString(assignment.id), m_pupilName->text().simplified());
     const int made = m_attempts.empty() ? 0 : m_attempts.back().number;
     if (const QString reason = m_trainer.studio().holdAssignment(assignment, made); !reason.isEmpty()) {

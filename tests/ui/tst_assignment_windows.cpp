@@ -197,6 +197,42 @@ private slots:
         QCOMPARE(controller.assignmentStanding()->attemptsLeft, std::optional(1));
     }
 
+    // Another assignment, or a piece of one's own, opened during an attempt:
+    // the attempt ends and its result goes to its own assignment.
+    void openingSomethingElseEndsTheAttemptUnderWay()
+    {
+        QTemporaryDir folder;
+        Assignment first = oneAttemptInTime();
+        Assignment second = oneAttemptInTime();
+        second.title = QStringLiteral("Week 4");
+        QVERIFY(writeAssignmentFile(first, folder.filePath("week3.velmora")));
+        QVERIFY(writeAssignmentFile(second, folder.filePath("week4.velmora")));
+        WindowRig rig;
+        rig.window->trainer().setPupilName(QStringLiteral("Ben"));
+        rig.window->showStudio();
+        StudioWindow* studio = rig.window->studioWindow();
+        studio->setResultsFolderGiven(folder.filePath("results"));
+        StudioController& controller = rig.window->trainer().studio();
+        QVERIFY(studio->openAssignment(folder.filePath("week3.velmora")));
+        QTest::mouseClick(studio->findChild<QPushButton*>("btAttempt"), Qt::LeftButton);
+        QVERIFY(controller.inTimeRun());
+        QVERIFY(studio->openAssignment(folder.filePath("week4.velmora")));
+        QVERIFY(QDir(folder.filePath("results")).entryList(QDir::Files).size() == 1);
+        const ResultReading reading
+            = readResultFile(QDir(folder.filePath("results")).entryInfoList(QDir::Files).front().filePath());
+        QVERIFY(reading.result);
+        QCOMPARE(reading.result->assignmentDigest, assignmentDigest(first));
+        QVERIFY(!reading.result->attempts[0].completed);
+        QCOMPARE(controller.assignmentStanding()->assignment->title, std::string("Week 4"));
+        QCOMPARE(controller.assignmentStanding()->attemptsLeft, std::optional(1));
+
+        QTest::mouseClick(studio->findChild<QPushButton*>("btAttempt"), Qt::LeftButton);
+        QVERIFY(rig.window->openPiece(VELMORA_SOURCE_DIR "/assets/pieces/hot-cross-buns.musicxml"));
+        QVERIFY(!controller.holdsAssignment());
+        QCOMPARE(QDir(folder.filePath("results")).entryList(QDir::Files).size(), qsizetype(2));
+        QCOMPARE(controller.piece()->title, std::string("Hot Cross Buns"));
+    }
+
     void aDamagedAssignmentIsRefusedWithItsReason()
     {
         QTemporaryDir folder;
@@ -285,7 +321,8 @@ private slots:
         write(folder, resultFileName(ben), writeResult(ben));
         write(folder, "cut.velmora-result", writeResult(ben).left(100));
         QByteArray raised = writeResult(resultOf(QStringLiteral("Carl"), digest, { { 40, {} } }));
-        raised.replace("\"score\": 40", "\"score\": 100");
+        QVERIFY(raised.contains("\"score\":40"));
+        raised.replace("\"score\":40", "\"score\":100");
         write(folder, "carl.velmora-result", raised);
         AssignmentResult other = resultOf(QStringLiteral("Dana"), QString(64, QLatin1Char('e')), { { 99, {} } });
         other.title = QStringLiteral("Week 4");
