@@ -87,7 +87,8 @@ int main(int argc, char* argv[])
         rows = window.table().rows.size();
     }
     char notes[160];
-    std::snprintf(notes, sizeof notes, "30 files of 3 attempts × 64 notes each read, checked, merged into %zu rows and painted; 15 runs", rows);
+    std::snprintf(
+        notes, sizeof notes, "30 files of 3 attempts × 64 notes each read, checked, merged into %zu rows and painted; 15 runs", rows);
     printRow("assignments: 30 result files merged into the class table", merged, notes);
 
     Assignment assignment;

@@ -52,8 +52,8 @@ std::variant<HeldAssignment, QString> heldAssignmentOf(const Assignment& assignm
         held.choice = assignment.piece.choice;
         held.run.rhythm = true;
         held.tempo = assignment.rules.tempo > 0 ? assignment.rules.tempo
-            : reading.piece->tempo                ? tempoAtCountedBeat(*reading.piece->tempo, held.music.time)
-                                                  : RunSettings {}.tempo;
+            : reading.piece->tempo              ? tempoAtCountedBeat(*reading.piece->tempo, held.music.time)
+                                                : RunSettings {}.tempo;
         break;
     }
     }
@@ -86,7 +86,8 @@ std::vector<Attempt> earlierAttempts(const QString& folder, const QString& diges
     return attempts;
 }
 
-ResultWriting writeAttempts(const QString& folder, const HeldAssignment& assignment, const QString& pupil, const std::vector<Attempt>& attempts)
+ResultWriting writeAttempts(
+    const QString& folder, const HeldAssignment& assignment, const QString& pupil, const std::vector<Attempt>& attempts)
 {
     AssignmentResult result;
     result.pupil = pupil;
@@ -111,7 +112,8 @@ std::vector<Music> worksheetPartsOf(const HeldAssignment& assignment)
     if (assignment.exercise == HeldAssignment::Exercise::Piece) {
         const Music hand = assignment.choice.hand >= 0 ? staffOf(assignment.music, assignment.choice.hand) : assignment.music;
         const int last = static_cast<int>(hand.measures.size()) - 1;
-        music = excerptOf(hand, std::clamp(assignment.choice.first, 0, last), assignment.choice.last < 0 ? last : std::min(assignment.choice.last, last));
+        music = excerptOf(
+            hand, std::clamp(assignment.choice.first, 0, last), assignment.choice.last < 0 ? last : std::min(assignment.choice.last, last));
     } else if (assignment.exercise == HeldAssignment::Exercise::Generated && assignment.run.rhythm) {
         const StudioStaff staff = assignment.studio.staves.empty() ? StudioStaff::Treble : assignment.studio.staves.front();
         music = makeRhythmicLine(assignment.studio, staff, assignment.run, assignment.seed);
@@ -155,8 +157,8 @@ ClassFiles readClassFiles(const QStringList& paths, const Language& language)
     QStringList expanded;
     for (const QString& path : paths) {
         if (QFileInfo(path).isDir())
-            for (const QFileInfo& file : QDir(path).entryInfoList(
-                     { QStringLiteral("*") + QLatin1String(ResultFileSuffix) }, QDir::Files, QDir::Name))
+            for (const QFileInfo& file :
+                QDir(path).entryInfoList({ QStringLiteral("*") + QLatin1String(ResultFileSuffix) }, QDir::Files, QDir::Name))
                 expanded << file.filePath();
         else
             expanded << path;

@@ -36,7 +36,8 @@ struct ResultWriting {
     QString path;
     FileRefusal refusal;
 };
-ResultWriting writeAttempts(const QString& folder, const HeldAssignment& assignment, const QString& pupil, const std::vector<Attempt>& attempts);
+ResultWriting writeAttempts(
+    const QString& folder, const HeldAssignment& assignment, const QString& pupil, const std::vector<Attempt>& attempts);
 
 // The assignment's music cut into the parts a worksheet engraves: a piece's
 // chosen measures and hand, a generated page with rhythm; nothing for lines

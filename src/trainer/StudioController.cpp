@@ -615,8 +615,8 @@ bool StudioController::listen(const RunSettings& chosen, ListenTo what)
         if (m_assignment) // the assignment's page, as every attempt plays it
             m_runStaff = staves.empty() ? StudioStaff::Treble : staves.front();
         const std::uint32_t seed = m_assignment ? m_assignment->seed : m_seed++;
-        m_heardPage = HeardPage { makeRhythmicLine(m_session.settings(), m_runStaff, settings, seed), m_runStaff, settings,
-            m_session.settings() };
+        m_heardPage
+            = HeardPage { makeRhythmicLine(m_session.settings(), m_runStaff, settings, seed), m_runStaff, settings, m_session.settings() };
         pages.emplace_back(m_heardPage->music, 0);
     }
     stopRun(); // a run, or listening already under way
@@ -1050,9 +1050,11 @@ QString StudioController::holdAssignment(const HeldAssignment& assignment, int a
 {
     if (assignment.exercise == HeldAssignment::Exercise::PathStep)
         return m_language.translate(WindowTexts,
-            QT_TRANSLATE_NOOP("velmora::StudioWindow", "This assignment asks for a step of the path of levels, which this version cannot play."));
+            QT_TRANSLATE_NOOP(
+                "velmora::StudioWindow", "This assignment asks for a step of the path of levels, which this version cannot play."));
     if (assignment.exercise == HeldAssignment::Exercise::Piece && assignment.music.measures.empty())
-        return m_language.translate(WindowTexts, QT_TRANSLATE_NOOP("velmora::StudioWindow", "The assignment's piece has no notes to play."));
+        return m_language.translate(
+            WindowTexts, QT_TRANSLATE_NOOP("velmora::StudioWindow", "The assignment's piece has no notes to play."));
     leaveAssignment();
     stopRun();
     m_heardPage.reset(); // a page heard before is not the assignment's
@@ -1337,7 +1339,9 @@ void StudioController::finishAssignedAttempt()
             for (int index = 0; index < static_cast<int>(under->line().size()); ++index)
                 if (!m_attemptOnsetsJudged.contains({ under->lineNumber(), index }))
                     for (const WrittenNote& written : under->line()[static_cast<std::size_t>(index)].notes)
-                        missed(index < static_cast<int>(m_onsetMeasures.size()) ? std::max(0, m_onsetMeasures[static_cast<std::size_t>(index)]) : 0,
+                        missed(index < static_cast<int>(m_onsetMeasures.size())
+                                ? std::max(0, m_onsetMeasures[static_cast<std::size_t>(index)])
+                                : 0,
                             m_attemptOnsetBase + index, written);
             m_attemptOnsetBase += m_attemptLineSize;
         }
@@ -1348,7 +1352,8 @@ void StudioController::finishAssignedAttempt()
         const Phrase items = phraseOf(m_sections[s].music);
         for (std::size_t i = 0; i < items.size(); ++i)
             for (const WrittenNote& written : items[i].notes)
-                missed(m_sections[s].firstMeasure + (i < onsets.size() ? onsets[i].measure : 0), m_attemptOnsetBase + static_cast<int>(i), written);
+                missed(m_sections[s].firstMeasure + (i < onsets.size() ? onsets[i].measure : 0), m_attemptOnsetBase + static_cast<int>(i),
+                    written);
         m_attemptOnsetBase += static_cast<int>(items.size());
     }
     if (notes.size() > judged)

@@ -93,8 +93,8 @@ void ClassResultsWindow::addFiles(const QStringList& paths)
 {
     m_paths << paths;
     ClassFiles files = readClassFiles(m_paths, m_language);
-    m_table = mergeClassResults(std::move(files.results), std::move(files.refused),
-        translated("It answers another assignment (%1) than the table's."));
+    m_table = mergeClassResults(
+        std::move(files.results), std::move(files.refused), translated("It answers another assignment (%1) than the table's."));
     m_notice->clear();
     showTable();
 }
@@ -109,8 +109,8 @@ void ClassResultsWindow::clear()
 
 void ClassResultsWindow::showTable()
 {
-    setWindowTitle(m_table.assignmentTitle.isEmpty() ? translated("Class results")
-                                                     : translated("Class results: %1").arg(m_table.assignmentTitle));
+    setWindowTitle(
+        m_table.assignmentTitle.isEmpty() ? translated("Class results") : translated("Class results: %1").arg(m_table.assignmentTitle));
     m_rows->setSortingEnabled(false); // rows filled in place, then sorted as the teacher chose
     m_rows->setRowCount(static_cast<int>(m_table.rows.size()));
     const auto cell = [this](int row, int column, const QVariant& value) {
@@ -132,7 +132,9 @@ void ClassResultsWindow::showTable()
     m_rows->setSortingEnabled(true);
     QStringList missed;
     for (const ClassTable::MissedMeasure& measure : m_table.mostMissed)
-        missed << translated("%1 (%2 notes)", "a measure's number and the notes the class missed in it").arg(measure.measure).arg(measure.misses);
+        missed << translated("%1 (%2 notes)", "a measure's number and the notes the class missed in it")
+                      .arg(measure.measure)
+                      .arg(measure.misses);
     m_missed->setText(missed.isEmpty() ? QString() : translated("Measures most missed: %1").arg(missed.join(QStringLiteral(", "))));
     QStringList refused;
     for (const RefusedResult& file : m_table.refused)
@@ -157,7 +159,8 @@ bool ClassResultsWindow::printWorksheet(const QString& assignmentPath, const QSt
 {
     const AssignmentReading reading = readAssignmentFile(assignmentPath);
     if (!reading.assignment) {
-        m_notice->setText(translated("\"%1\" cannot be opened. %2").arg(QFileInfo(assignmentPath).fileName(), refusalText(m_language, reading.refusal)));
+        m_notice->setText(
+            translated("\"%1\" cannot be opened. %2").arg(QFileInfo(assignmentPath).fileName(), refusalText(m_language, reading.refusal)));
         return false;
     }
     const auto held = heldAssignmentOf(*reading.assignment, m_language);
@@ -168,12 +171,14 @@ bool ClassResultsWindow::printWorksheet(const QString& assignmentPath, const QSt
     const HeldAssignment& assignment = std::get<HeldAssignment>(held);
     const std::vector<Music> parts = worksheetPartsOf(assignment);
     if (parts.empty()) {
-        m_notice->setText(translated("This assignment has no page of music to print: lines without rhythm and steps of the path are made as they are played."));
+        m_notice->setText(translated(
+            "This assignment has no page of music to print: lines without rhythm and steps of the path are made as they are played."));
         return false;
     }
     QString subtitle = QString::fromStdString(assignment.teacher);
     if (!assignment.due.empty())
-        subtitle += (subtitle.isEmpty() ? QString() : QStringLiteral(" · ")) + translated("due %1").arg(QString::fromStdString(assignment.due));
+        subtitle
+            += (subtitle.isEmpty() ? QString() : QStringLiteral(" · ")) + translated("due %1").arg(QString::fromStdString(assignment.due));
     if (!m_font || !writeWorksheet(pdfPath, parts, QString::fromStdString(assignment.title), subtitle, *m_font)) {
         m_notice->setText(translated("%1 could not be written.").arg(pdfPath));
         return false;
@@ -203,7 +208,8 @@ void ClassResultsWindow::askWhereToExport()
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setDefaultSuffix(QStringLiteral("csv"));
-    dialog->selectFile((m_table.assignmentTitle.isEmpty() ? translated("Class results") : m_table.assignmentTitle) + QStringLiteral(".csv"));
+    dialog->selectFile(
+        (m_table.assignmentTitle.isEmpty() ? translated("Class results") : m_table.assignmentTitle) + QStringLiteral(".csv"));
     connect(dialog, &QFileDialog::fileSelected, this, [this](const QString& path) { exportCsv(path); });
     dialog->open();
 }

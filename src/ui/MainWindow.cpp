@@ -22,6 +22,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -34,7 +35,6 @@
 #include <QShortcut>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
-#include <QFileInfo>
 #include <QTimer>
 
 #include <cstdio>
@@ -498,8 +498,7 @@ void MainWindow::showKeyboardDialog()
 }
 void MainWindow::showStudio()
 {
-    if (!m_studio)
-    {
+    if (!m_studio) {
         m_studio = std::make_unique<StudioWindow>(*m_trainer, m_language, m_pieceFolders);
         m_studio->setResultsFolderGiven(m_resultsFolder);
     }

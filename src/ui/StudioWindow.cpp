@@ -465,8 +465,8 @@ void StudioWindow::closePiece()
 
 void StudioWindow::askForPiece()
 {
-    auto* dialog = new QFileDialog(
-        this, translated("Open piece"), QString(), translated("MusicXML, MIDI and assignment files (*.musicxml *.mxl *.xml *.mid *.midi *.velmora)"));
+    auto* dialog = new QFileDialog(this, translated("Open piece"), QString(),
+        translated("MusicXML, MIDI and assignment files (*.musicxml *.mxl *.xml *.mid *.midi *.velmora)"));
     dialog->setObjectName("dlgOpenPiece");
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setFileMode(QFileDialog::ExistingFile);
@@ -604,7 +604,8 @@ bool StudioWindow::openAssignment(const QString& path)
     }
     auto held = heldAssignmentOf(*reading.assignment, m_language);
     if (const auto* reason = std::get_if<QString>(&held)) {
-        m_trainer.dialogs().show(Dialogs::Icon::Error, translated("Open assignment"), translated("\"%1\" cannot be opened. %2").arg(name, *reason));
+        m_trainer.dialogs().show(
+            Dialogs::Icon::Error, translated("Open assignment"), translated("\"%1\" cannot be opened. %2").arg(name, *reason));
         return false;
     }
     const HeldAssignment& assignment = std::get<HeldAssignment>(held);
@@ -613,7 +614,8 @@ bool StudioWindow::openAssignment(const QString& path)
     m_attempts = earlierAttempts(resultsFolder(), QString::fromStdString(assignment.id), m_pupilName->text().simplified());
     const int made = m_attempts.empty() ? 0 : m_attempts.back().number;
     if (const QString reason = m_trainer.studio().holdAssignment(assignment, made); !reason.isEmpty()) {
-        m_trainer.dialogs().show(Dialogs::Icon::Error, translated("Open assignment"), translated("\"%1\" cannot be opened. %2").arg(name, reason));
+        m_trainer.dialogs().show(
+            Dialogs::Icon::Error, translated("Open assignment"), translated("\"%1\" cannot be opened. %2").arg(name, reason));
         return false;
     }
     std::fprintf(stderr, "velmora: assignment %s opened\n", qPrintable(path));
@@ -675,7 +677,8 @@ void StudioWindow::writeAttemptResult(const AssignedAttempt& done)
     const ResultWriting writing = writeAttempts(folder, *standing->assignment, m_pupilName->text().simplified(), m_attempts);
     if (writing.refusal) {
         std::fprintf(stderr, "velmora: result not written to %s: %s\n", qPrintable(folder), qPrintable(writing.refusal.detail));
-        m_resultTrouble = translated("The result could not be written to %1. The attempt is kept in your history; choose another folder with \"Folder for results…\".")
+        m_resultTrouble = translated("The result could not be written to %1. The attempt is kept in your history; choose another folder "
+                                     "with \"Folder for results…\".")
                               .arg(folder);
         m_lastResultPath.clear();
         m_trainer.dialogs().show(Dialogs::Icon::Error, translated("Result not written"), m_resultTrouble);
@@ -706,7 +709,9 @@ void StudioWindow::showAssignment()
         rules << translated("no listening first");
     rules << (standing->attemptsLeft ? translated("attempts left: %1 of %2").arg(*standing->attemptsLeft).arg(assignment.attempts)
                                      : translated("any number of attempts"));
-    m_assignmentText->setText(QStringLiteral("<b>%1</b> · %2").arg(QString::fromStdString(assignment.title).toHtmlEscaped(), rules.join(QStringLiteral(" · ")).toHtmlEscaped()));
+    m_assignmentText->setText(
+        QStringLiteral("<b>%1</b> · %2")
+            .arg(QString::fromStdString(assignment.title).toHtmlEscaped(), rules.join(QStringLiteral(" · ")).toHtmlEscaped()));
     const bool running = m_trainer.studio().isRunning() || standing->lookSecondsLeft;
     m_attemptButton->setText(running ? translated("&Stop") : translated("&Start attempt"));
     m_pupilName->setEnabled(!running);

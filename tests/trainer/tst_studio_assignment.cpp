@@ -25,7 +25,8 @@ struct Rig {
     std::vector<RecordedRun> kept;
     explicit Rig(unsigned seed = 7)
         : random(seed)
-        , studio(time, time, random, sound, [] { return std::int64_t(1'700'000'000'000); }, false)
+        , studio(
+              time, time, random, sound, [] { return std::int64_t(1'700'000'000'000); }, false)
     {
         studio.onAssignedAttempt = [this](const AssignedAttempt& attempt) { attempts.push_back(attempt); };
         studio.onRecordRun = [this](const RecordedRun& run) { kept.push_back(run); };
@@ -240,8 +241,8 @@ private slots:
         Rig rig;
         HeldAssignment assignment;
         assignment.exercise = HeldAssignment::Exercise::Piece;
-        assignment.music = musicNamed({ StaffClef::Treble, StaffClef::Bass }, {}, { 2, 4 },
-            "C5h / 1:C3h | D5h / 1:D3h | E5h / 1:E3h | F5h / 1:F3h");
+        assignment.music
+            = musicNamed({ StaffClef::Treble, StaffClef::Bass }, {}, { 2, 4 }, "C5h / 1:C3h | D5h / 1:D3h | E5h / 1:E3h | F5h / 1:F3h");
         assignment.pieceTitle = "Steps";
         assignment.pieceName = "steps.musicxml";
         assignment.choice.hand = 1;
@@ -285,7 +286,8 @@ private slots:
         own.key = KeySignature { -2 };
         rig.studio.setSettings(own);
         rig.studio.setPhrases(false);
-        rig.studio.choosePiece(StudioController::PracticePiece { "own.musicxml", "Own", musicNamed({ StaffClef::Treble }, {}, { 4, 4 }, "C4w") },
+        rig.studio.choosePiece(
+            StudioController::PracticePiece { "own.musicxml", "Own", musicNamed({ StaffClef::Treble }, {}, { 4, 4 }, "C4w") },
             PieceChoice { 0, 0, 0, true });
         rig.studio.holdAssignment(generatedPage());
         QVERIFY(!rig.studio.piece());

@@ -218,8 +218,7 @@ private slots:
         QVERIFY(controller.inTimeRun());
         QVERIFY(studio->openAssignment(folder.filePath("week4.velmora")));
         QVERIFY(QDir(folder.filePath("results")).entryList(QDir::Files).size() == 1);
-        const ResultReading reading
-            = readResultFile(QDir(folder.filePath("results")).entryInfoList(QDir::Files).front().filePath());
+        const ResultReading reading = readResultFile(QDir(folder.filePath("results")).entryInfoList(QDir::Files).front().filePath());
         QVERIFY(reading.result);
         QCOMPARE(reading.result->assignmentDigest, assignmentDigest(first));
         QVERIFY(!reading.result->attempts[0].completed);
@@ -295,8 +294,8 @@ private slots:
         const PieceReading piece = readPieceFile(VELMORA_SOURCE_DIR "/assets/pieces/minuet-in-g-both-hands.musicxml");
         QVERIFY(piece.piece);
         RunSettings run; // without rhythm: a piece is played in time all the same
-        AssignmentDialog dialog(Language::English, {}, run, StudioController::PracticePiece { "minuet.musicxml", "Minuet in G", piece.piece->music },
-            PieceChoice { 1, 2, 5, true }, 1);
+        AssignmentDialog dialog(Language::English, {}, run,
+            StudioController::PracticePiece { "minuet.musicxml", "Minuet in G", piece.piece->music }, PieceChoice { 1, 2, 5, true }, 1);
         QVERIFY(dialog.findChild<QRadioButton*>("rbFromPiece")->isChecked());
         QVERIFY(!dialog.findChild<QSpinBox*>("sbSeed")->isEnabled());
         dialog.findChild<QComboBox*>("cbAssignmentMode")->setCurrentIndex(1);
@@ -362,7 +361,8 @@ private slots:
         QFile file(csv);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(QString::fromUtf8(file.readAll()),
-            QStringLiteral("Pupil,Attempts,Best score,Pitch %,Rhythm %,Tempo\r\nAnna,2,90,90,80,90\r\n\"Ben, \"\"B\"\"\",1,75,75,65,90\r\n"));
+            QStringLiteral(
+                "Pupil,Attempts,Best score,Pitch %,Rhythm %,Tempo\r\nAnna,2,90,90,80,90\r\n\"Ben, \"\"B\"\"\",1,75,75,65,90\r\n"));
         QVERIFY(!window.exportCsv(folder.filePath("no/such/folder/class.csv")));
         QVERIFY(window.notice().contains("could not be written"));
     }
