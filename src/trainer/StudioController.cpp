@@ -238,6 +238,8 @@ void StudioController::keep(StudioPhraseRun& mode)
 
 void StudioController::stopRun()
 {
+    if (m_lookEndsMs)
+        stopLooking();
     if (std::holds_alternative<StudioCalibration>(m_mode)) {
         m_pace->stop();
         if (m_clicksScheduled)
@@ -1178,6 +1180,44 @@ void StudioController::startAssignedAttempt(const RunSettings& chosen)
     if (m_log)
         std::fprintf(stderr, "velmora: assignment: attempt %d, looking for %d s\n", m_attempt.attempt.number, m_assignment->lookSeconds);
     m_lookTimer->start(1000);
+    if (onChanged)
+        onChanged();
+}
+
+// Stopped (or the studio closed) while looking: the music was seen, so the
+// attempt counts, every note of it missed.
+void StudioController::stopLooking()
+{
+    m_lookTimer->stop();
+    m_lookEndsMs.reset();
+    AssignedAttempt done = std::move(m_attempt);
+    m_attempt = AssignedAttempt {};
+    Attempt& attempt = done.attempt;
+    attempt.completed = false;
+    if (m_lookMusic) {
+        const std::vector<Onset> onsets = onsetsOf(*m_lookMusic);
+        const Phrase items = phraseOf(*m_lookMusic);
+        for (std::size_t i = 0; i < items.size(); ++i)
+            for (const WrittenNote& written : items[i].notes) {
+                NoteEvidence note;
+                note.measure = m_pageFirstMeasure + (i < onsets.size() ? onsets[i].measure : 0);
+                note.onset = static_cast<int>(i);
+                note.asked = written.midi();
+                note.grade = NoteGrade::Missed;
+                attempt.notes.push_back(note);
+            }
+    }
+    m_lookMusic.reset();
+    if (m_assignedRun.inTime) {
+        attempt.rhythmPercent = 0.0;
+        attempt.tempo = m_assignedRun.tempo;
+    }
+    attempt.finished = QDateTime::fromMSecsSinceEpoch(m_wallClockMs ? m_wallClockMs() : 0, Qt::UTC);
+    attempt.finished = attempt.finished.addMSecs(-attempt.finished.time().msec());
+    if (m_log)
+        std::fprintf(stderr, "velmora: assignment: attempt %d stopped while looking\n", attempt.number);
+    if (onAssignedAttempt)
+        onAssignedAttempt(done);
     if (onChanged)
         onChanged();
 }

@@ -351,6 +351,7 @@ private:
     // An assignment held to.
     void startAssignedAttempt(const RunSettings& chosen);
     void onLookTick();
+    void stopLooking();
     void beginAssignedRun();
     void noteAssignedNote(int line, int index, bool right);
     void noteAssignedTimedPage(const InTimeRun& timed, const Schedule& schedule, const TimingResult& result);

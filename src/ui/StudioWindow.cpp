@@ -713,7 +713,9 @@ void StudioWindow::showAssignment()
         QStringLiteral("<b>%1</b> · %2")
             .arg(QString::fromStdString(assignment.title).toHtmlEscaped(), rules.join(QStringLiteral(" · ")).toHtmlEscaped()));
     const bool running = m_trainer.studio().isRunning() || standing->lookSecondsLeft;
-    m_attemptButton->setText(running ? translated("&Stop") : translated("&Start attempt"));
+    m_attemptButton->setText(standing->lookSecondsLeft ? translated("&Start now")
+            : running                                  ? translated("&Stop")
+                                                       : translated("&Start attempt"));
     m_pupilName->setEnabled(!running);
     const StudioController& studio = m_trainer.studio();
     m_assignmentListen->setVisible(standing->listeningAllowed);

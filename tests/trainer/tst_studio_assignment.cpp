@@ -190,6 +190,25 @@ private slots:
         QVERIFY(rig.studio.inTimeRun());
         QVERIFY(!rig.studio.assignmentStanding()->lookSecondsLeft);
         QCOMPARE(rig.studio.inTimeRun()->music().measures.size(), looked);
+        QVERIFY(rig.attempts.empty());
+
+        // Stopped while looking (or the studio closed): seen, so it counts, every note missed.
+        rig.studio.stopRun();
+        rig.attempts.clear();
+        rig.studio.startRun(learnersChoice());
+        QVERIFY(rig.studio.assignmentStanding()->lookSecondsLeft);
+        const std::size_t notes = phraseOf(*rig.studio.view().music).size();
+        rig.time.advance(1000);
+        rig.studio.stopRun();
+        QVERIFY(!rig.studio.assignmentStanding()->lookSecondsLeft);
+        QCOMPARE(rig.attempts.size(), std::size_t(1));
+        QCOMPARE(rig.attempts[0].attempt.number, 2);
+        QVERIFY(!rig.attempts[0].attempt.completed);
+        QVERIFY(rig.attempts[0].attempt.notes.size() >= notes);
+        QCOMPARE(rig.attempts[0].attempt.notes.back().grade, NoteGrade::Missed);
+        QCOMPARE(rig.studio.assignmentStanding()->attemptsLeft, std::optional(0));
+        rig.time.advance(5000);
+        QVERIFY(!rig.studio.isRunning()); // no attempt starts behind a closed studio
     }
 
     void listeningIsOfferedOnlyWhereAllowed()
