@@ -533,7 +533,7 @@ void StudioWindow::dropEvent(QDropEvent* event)
 
 // --- assignments ----------------------------------------------------------------
 
-StudioWindow::~StudioWindow() { m_trainer.studio().onAssignedAttempt = nullptr; }
+StudioWindow::~StudioWindow() = default;
 
 void StudioWindow::buildAssignmentControls(QVBoxLayout* reading, QHBoxLayout* statusRow)
 {
@@ -587,7 +587,11 @@ void StudioWindow::buildAssignmentControls(QVBoxLayout* reading, QHBoxLayout* st
     row->addWidget(leave);
     reading->insertWidget(0, m_assignmentBar);
     m_assignmentBar->hide();
-    m_trainer.studio().onAssignedAttempt = [this](const AssignedAttempt& attempt) { writeAttemptResult(attempt); };
+    // The window may go before the trainer or after it (the main window ends the trainer first).
+    m_trainer.studio().onAssignedAttempt = [window = QPointer<StudioWindow>(this)](const AssignedAttempt& attempt) {
+        if (window)
+            window->writeAttemptResult(attempt);
+    };
 }
 
 QString StudioWindow::resultsFolder() const { return resultsFolderOf(m_resultsFolderGiven, m_trainer.settings().resultsFolder); }
