@@ -134,20 +134,22 @@ TimingResult judgeTiming(const Schedule& schedule, const std::vector<PlayedKey>&
         return std::tie(played[a].downMs, played[a].midi) < std::tie(played[b].downMs, played[b].midi);
     });
     // A chord's keys near its time (struck together or rolled as an
-    // arpeggio, in any order) are taken lowest first, as its notes are written.
+    // arpeggio, in any order, a wrong one among them too) are taken lowest
+    // first, as its notes are written.
     for (std::size_t first = 0; first < due.size();) {
         std::size_t last = first + 1;
         while (last < due.size() && due[last].startMs == due[first].startMs)
             ++last;
         if (last - first > 1) {
+            // A key nearer the onset before or after is not this chord's:
+            // short notes lie within a window of each other.
+            const double start = due[first].startMs;
+            const double earliest = start - std::min(ok, first > 0 ? (start - due[first - 1].startMs) / 2 : ok);
+            const double latest = start + std::min(ok, last < due.size() ? (due[last].startMs - start) / 2 : ok);
             std::vector<std::size_t> places;
-            for (std::size_t i = 0; i < order.size(); ++i) {
-                const PlayedKey& key = played[order[i]];
-                const bool inChord = std::any_of(due.begin() + static_cast<std::ptrdiff_t>(first),
-                    due.begin() + static_cast<std::ptrdiff_t>(last), [&](const DueNote& note) { return note.midi == key.midi; });
-                if (inChord && std::abs(key.downMs - due[first].startMs) <= ok)
+            for (std::size_t i = 0; i < order.size(); ++i)
+                if (const PlayedKey& key = played[order[i]]; key.downMs >= earliest && key.downMs <= latest)
                     places.push_back(i);
-            }
             std::vector<std::size_t> keys;
             for (std::size_t place : places)
                 keys.push_back(order[place]);

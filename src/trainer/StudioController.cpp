@@ -132,8 +132,8 @@ void StudioController::startRecord(const RunSettings& settings)
     m_runRecord.pace = settings.notesPerMinute;
     m_runRecord.readAhead = settings.readAhead;
     m_runRecord.span = settings.span;
-    m_runRecord.rhythmLevel = settings.rhythm && !m_piece ? settings.rhythmLevel : 0;
-    if (m_piece) {
+    m_runRecord.rhythmLevel = settings.rhythm && (!m_piece || m_path) ? settings.rhythmLevel : 0;
+    if (m_piece && !m_path) {
         m_runRecord.piece = m_piece->name;
         m_runRecord.hand = m_pieceChoice.hand;
         const std::vector<StaffClef>& clefs = m_piece->music.clefs;
@@ -152,6 +152,7 @@ void StudioController::startRun(const RunSettings& chosen)
         return;
     }
     stopRun();
+    m_lastPathPage.reset();
     const std::vector<StudioStaff>& staves = m_session.settings().staves;
     m_runStaff
         = staves.empty() ? StudioStaff::Treble : staves[static_cast<std::size_t>(m_random.uniform(static_cast<int>(staves.size()) - 1))];
@@ -254,6 +255,8 @@ void StudioController::stopRun()
         endRun();
     } else if (std::holds_alternative<StudioListening>(m_mode)) {
         endListening(true, false);
+    } else if (m_path) {
+        endPath(); // between one page of the path and the next
     }
 }
 
@@ -336,7 +339,9 @@ void StudioController::startInTime(const RunSettings& settings)
 {
     m_inTimeSettings = settings;
     m_pageFirstMeasure = 0;
-    if (m_piece) {
+    if (m_path) {
+        m_runMusic = m_path->page.music;
+    } else if (m_piece) {
         takeNextSection();
         m_runRecord.firstMeasure = m_pageFirstMeasure;
         m_runRecord.lastMeasure = m_pageFirstMeasure + static_cast<int>(m_runMusic->measures.size()) - 1;
@@ -509,6 +514,10 @@ void StudioController::endInTime(bool finished)
         onRecordRun(m_runRecord);
     if (m_attemptUnderWay)
         noteAssignedPage(finished);
+    if (m_path) {
+        pathPageOver(finished);
+        return;
+    }
     // A piece goes on to its next part (or round again) unless stopped.
     if (finished && m_piece && (m_nextSection < m_sections.size() || m_pieceChoice.loop)) {
         startRecord(m_inTimeSettings);
@@ -983,7 +992,7 @@ StudioView StudioController::view() const
     view.staff = m_runStaff;
     view.key = settings.key;
     view.room = settings.rangeOf(m_runStaff);
-    if (m_piece) {
+    if (m_piece && !m_path && !(m_lastPathPage && m_lastTimed)) { // a path page is not the piece's
         view.firstMeasureNumber = m_pageFirstMeasure + m_firstMeasureNumber;
         for (const auto& [measure, errors] : m_pieceErrors)
             if (measure >= m_pageFirstMeasure)
@@ -1006,6 +1015,7 @@ StudioView StudioController::view() const
             view.status = StudioFigures::CountIn { std::max(1, timed->countInBars() + bar + 1), timed->countInBars() };
         else
             view.status = StudioFigures::InTimeBar { std::min(bar + 1, bars), bars };
+        describePathPage(view);
         return view;
     }
     if (!line && m_heardPage && !m_piece) {
@@ -1019,6 +1029,7 @@ StudioView StudioController::view() const
     if (!line && m_lastTimed) {
         view.shows = StudioView::Shows::Page;
         describeTimedPage(view);
+        describePathPage(view);
         return view;
     }
     if (line)
@@ -1444,6 +1455,210 @@ void StudioController::describeLook(StudioView& view) const
     view.music = &*m_lookMusic;
     if (m_piece)
         view.firstMeasureNumber = m_pageFirstMeasure + m_firstMeasureNumber;
+}
+
+} // namespace velmora
+
+namespace velmora {
+
+// --- the reading path -----------------------------------------------------------
+
+void StudioController::goToStep(int step, int passedInARow)
+{
+    m_pathProgress = velmora::goToStep(readingPath(), step);
+    m_pathProgress.passedInARow = std::max(0, passedInARow);
+    if (onChanged)
+        onChanged();
+}
+
+void StudioController::startPathPages(const RunSettings& learner, int pages, const PageFocus& focus)
+{
+    stopRun();
+    m_phrases = true; // the path's pages are runs
+    m_lastPathPage.reset();
+    m_path = PathActivity {};
+    m_path->learner = learner;
+    m_path->pagesLeft = std::max(0, pages);
+    m_path->focus = focus;
+    startPathPage();
+}
+
+void StudioController::startPlacement(const RunSettings& learner, std::uint32_t seed)
+{
+    stopRun();
+    m_phrases = true;
+    m_lastPathPage.reset();
+    m_lastPlacement.reset();
+    m_path = PathActivity {};
+    m_path->placement.emplace(seed, readingPath());
+    m_path->learner = learner;
+    if (m_log)
+        std::fprintf(stderr, "velmora: placement test from seed %u\n", seed);
+    startPathPage();
+}
+
+bool StudioController::startTodayItem(const TodayItem& item, const RunSettings& learner)
+{
+    if (item.step != m_pathProgress.step && item.kind != TodayItem::Kind::Piece)
+        m_pathProgress = velmora::goToStep(readingPath(), item.step);
+    switch (item.kind) {
+    case TodayItem::Kind::StepPages:
+        startPathPages(learner, item.pages);
+        return true;
+    case TodayItem::Kind::WeakNotes:
+        startPathPages(learner, item.pages, PageFocus { item.notes, false });
+        return true;
+    case TodayItem::Kind::NoteValues:
+        startPathPages(learner, item.pages, PageFocus { {}, true });
+        return true;
+    case TodayItem::Kind::Piece:
+        if (!item.piece || !openPiece(QString::fromStdString(item.piece->path)).piece)
+            return false;
+        startRun(learner);
+        return true;
+    }
+    return false;
+}
+
+// The next page of the path: the placement's, or one of the learner's step
+// from the studio's run seed; the click and the input lag are the learner's.
+void StudioController::startPathPage()
+{
+    PathActivity& path = *m_path;
+    if (path.placement && path.placement->isOver()) {
+        finishPlacement();
+        return;
+    }
+    path.page = path.placement ? path.placement->page() : makePathPage(readingPath(), m_pathProgress.step, m_seed++, path.focus);
+    RunSettings settings = path.page.run;
+    settings.metronome = path.learner.metronome;
+    settings.clickVolume = path.learner.clickVolume;
+    settings.inputLagMs = path.learner.inputLagMs;
+    m_runStaff = path.page.staff;
+    m_lastCalibration.reset();
+    startRecord(settings);
+    m_runRecord.keyFifths = path.page.studio.key.fifths;
+    m_lastResult.reset();
+    m_lastTimed.reset();
+    if (m_log)
+        std::fprintf(stderr, "velmora: path: step %d, page seed %u%s\n", path.page.step + 1, path.page.seed,
+            path.placement ? ", placement test" : "");
+    startInTime(settings);
+}
+
+// The placement test is over: its start is the learner's step.
+void StudioController::finishPlacement()
+{
+    const PlacementResult result = m_path->placement->result();
+    m_lastPlacement = result;
+    m_pathProgress = { result.startStep, 0 };
+    endPath();
+    if (m_log)
+        std::fprintf(stderr, "velmora: placement test over: highest step passed %d, start at step %d, score %d, %lld ms of music\n",
+            result.highestPassed + 1, result.startStep + 1, result.score, static_cast<long long>(result.musicMs));
+    if (onPlacementOver)
+        onPlacementOver(result);
+    if (onChanged)
+        onChanged();
+}
+
+void StudioController::endPath()
+{
+    m_lastPathPage = std::move(m_path->page);
+    m_path.reset();
+}
+
+// A page of the path is over (its record kept already): its figures go to
+// the placement test or the promotion rule, and the next page follows
+// unless the pages are done or the learner stopped.
+void StudioController::pathPageOver(bool finished)
+{
+    if (!finished || !m_lastTimed) {
+        endPath();
+        if (onChanged)
+            onChanged();
+        return;
+    }
+    const PathPage& page = m_path->page;
+    const std::vector<PathStep>& path = m_path->placement ? m_path->placement->path() : readingPath();
+    PageFigures figures;
+    figures.step = page.step;
+    figures.notes = static_cast<int>(m_lastTimed->result.notes.size());
+    for (const JudgedNote& note : m_lastTimed->result.notes) {
+        figures.pitchRight += note.pitchRight;
+        figures.inTime += isInTime(note.grade);
+    }
+    figures.tempo = m_lastTimed->tempo;
+    figures.readAhead = path[static_cast<std::size_t>(page.step)].readAhead;
+    PathPagePlayed played { figures, m_path->placement.has_value(), {}, &*m_lastTimed };
+    std::optional<int> passedStep;
+    if (m_path->placement) {
+        m_path->placement->pageOver(figures);
+        played.promotion = { m_pathProgress, pagePasses(path[static_cast<std::size_t>(page.step)], figures), false };
+    } else if (!m_path->focus.notes.empty() || m_path->focus.rhythm) {
+        // A page dwelling on some notes or on the time is not one of the step's own.
+        played.promotion = { m_pathProgress, pagePasses(path[static_cast<std::size_t>(page.step)], figures), false };
+    } else {
+        played.promotion = afterPage(path, m_pathProgress, figures);
+        m_pathProgress = played.promotion.progress;
+        if (played.promotion.stepPassed)
+            passedStep = page.step;
+    }
+    if (m_log)
+        std::fprintf(stderr, "velmora: path: step %d page: pitch %d/%d, in time %d/%d at %d: %s\n", page.step + 1, figures.pitchRight,
+            figures.notes, figures.inTime, figures.notes, figures.tempo, played.promotion.pagePassed ? "passed" : "not passed");
+    if (onPathPagePlayed)
+        onPathPagePlayed(played);
+    if (passedStep && onStepPassed)
+        onStepPassed(*passedStep);
+    if (!m_path) { // a handler stopped it
+        if (onChanged)
+            onChanged();
+        return;
+    }
+    if (m_path->placement && m_path->placement->isOver()) {
+        finishPlacement();
+        return;
+    }
+    if (!m_path->placement && m_path->pagesLeft > 0 && --m_path->pagesLeft == 0) {
+        endPath();
+        if (onChanged)
+            onChanged();
+        return;
+    }
+    startPathPage();
+}
+
+// The path's part of the view: the page's own key and room, the notes read
+// ahead hidden while it is played, and where the learner stands.
+void StudioController::describePathPage(StudioView& view) const
+{
+    const PathPage* page = pathPage();
+    if (!page)
+        return;
+    view.key = page->studio.key;
+    view.room = page->studio.rangeOf(page->staff);
+    const std::vector<PathStep>& path = m_path && m_path->placement ? m_path->placement->path() : readingPath();
+    const PathStep& step = path[static_cast<std::size_t>(std::clamp(page->step, 0, static_cast<int>(path.size()) - 1))];
+    StudioView::PathStanding standing;
+    standing.step = page->step;
+    standing.steps = static_cast<int>(path.size());
+    // Once the page's step is passed, the learner's progress is on the next one.
+    standing.passedInARow = m_pathProgress.step == page->step ? m_pathProgress.passedInARow : step.pagesToPass;
+    standing.pagesToPass = step.pagesToPass;
+    if (const PlacementTest* test = placement()) {
+        standing.placement = true;
+        standing.placementPage = test->pageNumber();
+        standing.placementMusicMs = test->musicMs();
+    }
+    view.path = standing;
+    // Read ahead: once the music is under way, the next onset and `span`
+    // more are hidden, so that they must have been read already.
+    if (const InTimeRun* timed = inTimeRun(); timed && page->run.readAhead) {
+        const int cursor = timed->cursorAt(now());
+        const int span = page->run.span;
+        view.hidden = [cursor, span](int onset) { return cursor >= 0 && onset > cursor && onset <= cursor + 1 + span; };
+    }
 }
 
 } // namespace velmora

@@ -11,12 +11,14 @@
 #include "KeyEventClock.h"
 #include "Language.h"
 #include "Playback.h"
+#include "Placement.h"
 #include "ProgressStore.h"
 #include "Runs.h"
 #include "Studio.h"
 #include "StudioAssignment.h"
 #include "StudioView.h"
 #include "Timing.h"
+#include "Today.h"
 
 #include <QString>
 #include <QStringList>
@@ -244,6 +246,44 @@ public:
     // The learner's instrument (a General MIDI program), which the page is played on.
     std::function<int()> pageProgram;
     static constexpr int PageVolume = 100;
+    // The reading path: pages of a step in time, one after another, or the
+    // placement test. The step the path's pages are played at (any step: going
+    // back or jumping ahead), with the pages passed there in a row so far, as
+    // the history has them.
+    void goToStep(int step, int passedInARow = 0);
+    const StepProgress& pathProgress() const { return m_pathProgress; }
+    // Pages of the learner's step, each after the last, `pages` of them (0:
+    // until stopped with stopRun()); a passed step goes on at the next one.
+    // From `learner`, only what is the learner's own is taken: the click
+    // (metronome, volume) and the input lag; the rest is the step's.
+    // With a focus, every page dwells on it (see PageFocus).
+    void startPathPages(const RunSettings& learner, int pages = 0, const PageFocus& focus = {});
+    // An item of today's plan, started with one click: the step's pages, a
+    // page of the weakest notes or the values, or the piece (opened, then run
+    // as `learner` says). False when the piece cannot be opened.
+    bool startTodayItem(const TodayItem& item, const RunSettings& learner);
+    // The placement test from `seed`: pages climbing the path until accuracy
+    // drops, at most six minutes of music; then the learner's step is the one
+    // it gives to start at.
+    void startPlacement(const RunSettings& learner, std::uint32_t seed);
+    const PlacementTest* placement() const { return m_path && m_path->placement ? &*m_path->placement : nullptr; }
+    // The page of the path under way (or the last one played).
+    const PathPage* pathPage() const { return m_path ? &m_path->page : m_lastPathPage ? &*m_lastPathPage : nullptr; }
+    // The last placement's result, until another starts.
+    const std::optional<PlacementResult>& lastPlacement() const { return m_lastPlacement; }
+    struct PathPagePlayed {
+        PageFigures figures;
+        bool placement = false; // a page of the placement test
+        Promotion promotion; // on the learner's step (path pages only)
+        const TimedPage* page = nullptr; // its music and judging, during the call
+    };
+    // After every page of the path played to its end (not one stopped), just
+    // after its run went to onRecordRun (when a key was played).
+    std::function<void(const PathPagePlayed&)> onPathPagePlayed;
+    // The learner's step was passed (its index); the next one is theirs now.
+    std::function<void(int step)> onStepPassed;
+    // The placement test ended by itself: its result (the learner's step is its start already).
+    std::function<void(const PlacementResult&)> onPlacementOver;
 
     // What the window shows now.
     StudioView view() const;
@@ -382,6 +422,23 @@ private:
     int m_attemptLineSize = 0;
     std::set<std::pair<int, int>> m_attemptOnsetsJudged; // line and index, waited for
     int m_lastKeyDown = -1;
+    // The reading path: what is under way, and where the learner stands.
+    struct PathActivity {
+        std::optional<PlacementTest> placement; // else pages of the learner's step
+        PathPage page; // the page under way
+        int pagesLeft = 0; // of path pages; 0: until stopped
+        RunSettings learner; // the click and the input lag
+        PageFocus focus;
+    };
+    void startPathPage();
+    void pathPageOver(bool finished); // false: stopped by the learner
+    void endPath();
+    void finishPlacement();
+    void describePathPage(StudioView& view) const;
+    std::optional<PathActivity> m_path;
+    StepProgress m_pathProgress;
+    std::optional<PlacementResult> m_lastPlacement;
+    std::optional<PathPage> m_lastPathPage; // once the path's pages are over, until another run
 };
 
 } // namespace velmora

@@ -113,6 +113,18 @@ struct StudioView {
     std::map<int, ErrorShare> measureShades;
 
     StudioStatus status;
+
+    // On the reading path: the step, its pages passed in a row, and the placement test's page.
+    struct PathStanding {
+        int step = 0; // from 0
+        int steps = 0;
+        int passedInARow = 0;
+        int pagesToPass = 0;
+        bool placement = false;
+        int placementPage = 0; // from 1, during the test
+        std::int64_t placementMusicMs = 0; // played so far, of at most PlacementTest::LongestMusicMs
+    };
+    std::optional<PathStanding> path; // while a path page or the placement test is under way or just over
 };
 
 } // namespace velmora

@@ -141,6 +141,28 @@ private slots:
         QCOMPARE(result.notes[2].grade, Grade::Good);
     }
 
+    // Sixteenth chords at 108 lie within the ok window of each other: a key
+    // of the next chord that is also one of this one's pitches stays the
+    // next one's. A wrong key struck first in a chord costs that note only.
+    void aChordKeepsItsOwnKeys()
+    {
+        const Schedule schedule = scheduleOf(treble({ 1, 4 }, "F3+B3+D4s E3+G3+B3s F3+B3+D4s E3+G3+B3s |"), 108);
+        const TimingResult result = judgeTiming(schedule, playedAsWritten(schedule));
+        QCOMPARE(result.notes.size(), std::size_t(12));
+        for (const JudgedNote& note : result.notes) {
+            QVERIFY(note.pitchRight);
+            QCOMPARE(note.grade, Grade::Good);
+        }
+
+        const Schedule triads = scheduleOf(treble({ 3, 4 }, "E3+G3+B3q A2+C3+F3q D2q |"), 80);
+        // A2 struck as B flat 2 after C3.
+        const std::vector<PlayedKey> keys = { { 52, 0, 600 }, { 55, 10, 600 }, { 59, 20, 600 }, { 48, 729, 1400 }, { 46, 733, 1400 },
+            { 53, 747, 1400 }, { 38, 1456, 2000 } };
+        const TimingResult slipped = judgeTiming(triads, keys);
+        for (std::size_t n = 0; n < slipped.notes.size(); ++n)
+            QCOMPARE(slipped.notes[n].pitchRight, n != 3);
+    }
+
     void lengthsHeldAndRestsBroken()
     {
         // At 60 a half lasts 2 s: released before 2000 - min(500, 500) is too short.
