@@ -2,6 +2,7 @@
 #include "AssignmentFiles.h"
 
 #include "MusicXml.h"
+#include "Path.h"
 #include "StudioChoices.h"
 
 #include <QDir>
@@ -30,10 +31,28 @@ std::variant<HeldAssignment, QString> heldAssignmentOf(const Assignment& assignm
     held.listening = assignment.rules.listenFirst;
     held.lookSeconds = assignment.rules.lookSeconds;
     switch (assignment.kind) {
-    case ExerciseKind::PathStep:
+    case ExerciseKind::PathStep: {
         held.exercise = HeldAssignment::Exercise::PathStep;
         held.pathStep = assignment.pathStep;
+        const std::vector<PathStep>& path = readingPath();
+        if (assignment.pathStep < 1 || assignment.pathStep > static_cast<int>(path.size()))
+            return language
+                .translate(WindowTexts,
+                    QT_TRANSLATE_NOOP("velmora::StudioWindow", "The assignment asks for step %1 of the path, which has %2 steps."))
+                .arg(assignment.pathStep)
+                .arg(path.size());
+        // Every pupil gets the same page of the step: its seed comes from the assignment itself.
+        const std::uint32_t seed = QStringView(QString::fromStdString(held.id)).left(8).toUInt(nullptr, 16);
+        const PathPage page = makePathPage(path, assignment.pathStep - 1, seed);
+        held.studio = page.studio;
+        held.run = page.run;
+        held.seed = seed;
+        held.music = page.music;
+        held.pieceTitle = stepName(path[static_cast<std::size_t>(assignment.pathStep - 1)], language).toStdString();
+        held.pieceName = "path step " + std::to_string(assignment.pathStep);
+        held.tempo = assignment.rules.tempo > 0 ? assignment.rules.tempo : page.run.tempo;
         break;
+    }
     case ExerciseKind::Generated:
         held.exercise = HeldAssignment::Exercise::Generated;
         held.studio = assignment.generated.studio;
@@ -109,7 +128,9 @@ ResultWriting writeAttempts(
 std::vector<Music> worksheetPartsOf(const HeldAssignment& assignment)
 {
     std::optional<Music> music;
-    if (assignment.exercise == HeldAssignment::Exercise::Piece) {
+    if (assignment.exercise == HeldAssignment::Exercise::PathStep) {
+        music = assignment.music;
+    } else if (assignment.exercise == HeldAssignment::Exercise::Piece) {
         const Music hand = assignment.choice.hand >= 0 ? staffOf(assignment.music, assignment.choice.hand) : assignment.music;
         const int last = static_cast<int>(hand.measures.size()) - 1;
         music = excerptOf(

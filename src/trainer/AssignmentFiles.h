@@ -40,8 +40,8 @@ ResultWriting writeAttempts(
     const QString& folder, const HeldAssignment& assignment, const QString& pupil, const std::vector<Attempt>& attempts);
 
 // The assignment's music cut into the parts a worksheet engraves: a piece's
-// chosen measures and hand, a generated page with rhythm; nothing for lines
-// without rhythm or a step of the path.
+// chosen measures and hand, a step's page, a generated page with rhythm;
+// nothing for lines without rhythm.
 std::vector<Music> worksheetPartsOf(const HeldAssignment& assignment);
 
 // The result files among `paths` (a folder stands for its result files),

@@ -2,6 +2,7 @@
 #include "StudioController.h"
 
 #include "MusicXml.h"
+#include "ReadingScore.h"
 #include "StudioChoices.h"
 
 #include <QFileInfo>
@@ -1061,7 +1062,7 @@ StudioView StudioController::view() const
 
 QString StudioController::holdAssignment(const HeldAssignment& assignment, int attemptsMade)
 {
-    if (assignment.exercise == HeldAssignment::Exercise::PathStep)
+    if (assignment.exercise == HeldAssignment::Exercise::PathStep && assignment.music.measures.empty())
         return m_language.translate(WindowTexts,
             QT_TRANSLATE_NOOP(
                 "velmora::StudioWindow", "This assignment asks for a step of the path of levels, which this version cannot play."));
@@ -1082,10 +1083,13 @@ QString StudioController::holdAssignment(const HeldAssignment& assignment, int a
     m_assignedRun.inTime = assignment.inTime;
     m_assignedRun.tempoFollows = false;
     m_assignedRun.listeningHidden = !assignment.listening;
-    if (assignment.exercise == HeldAssignment::Exercise::Piece) {
+    if (assignment.exercise != HeldAssignment::Exercise::Generated) {
+        // A piece's part, or the page of a step of the path: fixed music, played once.
         m_assignedRun.rhythm = true;
-        PieceChoice choice = assignment.choice;
+        PieceChoice choice = assignment.exercise == HeldAssignment::Exercise::Piece ? assignment.choice : PieceChoice {};
         choice.loop = false; // an attempt is one pass
+        if (assignment.exercise == HeldAssignment::Exercise::PathStep)
+            m_session.setSettings(assignment.studio);
         choosePiece(PracticePiece { assignment.pieceName, assignment.pieceTitle, assignment.music }, choice);
     } else {
         m_assignedRun.lines = std::max(1, m_assignedRun.lines);
@@ -1424,7 +1428,11 @@ void StudioController::finishAssignedAttempt()
         attempt.rhythmPercent = 100.0 * inTime / asked;
         attempt.tempo = m_assignedRun.tempo;
     }
-    attempt.score = notes.empty() ? 0 : static_cast<int>(std::lround(100.0 * right / asked));
+    // In time, the reading score's share of pitch and rhythm (no step passed, no tempo of one: 0 to 100);
+    // waited for, the share of onsets whose first key was right.
+    attempt.score = notes.empty() ? 0
+        : m_assignedRun.inTime    ? readingScore(ScoreFigures { 0, pitchRight / asked, inTime / asked, 0, 0 })
+                                  : static_cast<int>(std::lround(100.0 * right / asked));
     attempt.finished = QDateTime::fromMSecsSinceEpoch(m_wallClockMs ? m_wallClockMs() : 0, Qt::UTC);
     attempt.finished = attempt.finished.addMSecs(-attempt.finished.time().msec());
     m_attemptPages = 0;

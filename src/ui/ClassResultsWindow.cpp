@@ -171,8 +171,7 @@ bool ClassResultsWindow::printWorksheet(const QString& assignmentPath, const QSt
     const HeldAssignment& assignment = std::get<HeldAssignment>(held);
     const std::vector<Music> parts = worksheetPartsOf(assignment);
     if (parts.empty()) {
-        m_notice->setText(translated(
-            "This assignment has no page of music to print: lines without rhythm and steps of the path are made as they are played."));
+        m_notice->setText(translated("This assignment has no page of music to print: lines without rhythm are made as they are played."));
         return false;
     }
     QString subtitle = QString::fromStdString(assignment.teacher);

@@ -4,8 +4,10 @@
 // tempo and mode whatever the learner chose, the seconds to look counted
 // down, the attempts counted and one too many refused, listening forbidden,
 // each attempt's evidence, and the studio given back as it was.
+#include "AssignmentFiles.h"
 #include "FakePorts.h"
 #include "MusicText.h"
+#include "Path.h"
 #include "StandardRandom.h"
 #include "StudioController.h"
 
@@ -32,14 +34,14 @@ struct Rig {
         studio.onRecordRun = [this](const RecordedRun& run) { kept.push_back(run); };
         studio.begin();
     }
-    // Every note of the page in time at its time, held for its length less a little.
-    void playInTime()
+    // Every note of the page in time at its time (or `lateMs` late), held for its length less a little.
+    void playInTime(int lateMs = 0)
     {
         const InTimeRun& page = *studio.inTimeRun();
         const auto notes = page.schedule().notes;
         const std::int64_t downbeat = page.downbeatMs();
         for (const DueNote& due : notes) {
-            const std::int64_t at = downbeat + static_cast<std::int64_t>(due.startMs);
+            const std::int64_t at = downbeat + static_cast<std::int64_t>(due.startMs) + lateMs;
             time.advance(at - time.nowMs());
             studio.playFromKeyboard(due.midi, true, at);
             studio.playFromKeyboard(due.midi, false, at + static_cast<std::int64_t>(due.lengthMs) - 20);
@@ -163,6 +165,55 @@ private slots:
         QCOMPARE(attempt.notes.back().grade, NoteGrade::Missed);
         QCOMPARE(attempt.notes.back().played, -1);
         QCOMPARE(rig.studio.assignmentStanding()->attemptsLeft, std::optional(1)); // it counted
+    }
+
+    // In time, the score is the reading score's pitch and rhythm shares: every pitch right, every note late, half.
+    void anAttemptInTimeIsScoredAsTheReadingScoreCountsIt()
+    {
+        Rig rig;
+        rig.studio.holdAssignment(generatedPage());
+        rig.studio.startRun(learnersChoice());
+        rig.playInTime(220);
+        QCOMPARE(rig.attempts.size(), std::size_t(1));
+        const Attempt& attempt = rig.attempts[0].attempt;
+        QCOMPARE(attempt.pitchPercent, 100.0);
+        QCOMPARE(attempt.rhythmPercent, std::optional(0.0));
+        QCOMPARE(attempt.notes[0].grade, NoteGrade::Late);
+        QCOMPARE(attempt.score, 50);
+    }
+
+    // A step of the path: its page from the assignment's own seed, the same for every pupil, in time at the step's tempo.
+    void aStepOfThePathIsPlayedAsItsPage()
+    {
+        Assignment file;
+        file.title = QStringLiteral("Step 3");
+        file.kind = ExerciseKind::PathStep;
+        file.pathStep = 3;
+        file.rules.inTime = true;
+        file.rules.attempts = 1;
+        const auto held = heldAssignmentOf(file, Language::English);
+        QVERIFY(std::holds_alternative<HeldAssignment>(held));
+        const HeldAssignment& step = std::get<HeldAssignment>(held);
+        QCOMPARE(step.exercise, HeldAssignment::Exercise::PathStep);
+        QVERIFY(!step.music.measures.empty());
+        QCOMPARE(step.tempo, readingPath()[2].tempo);
+        QVERIFY(!worksheetPartsOf(step).empty());
+        QCOMPARE(std::get<HeldAssignment>(heldAssignmentOf(file, Language::English)).music, step.music); // every pupil's
+
+        Rig rig;
+        QVERIFY(rig.studio.holdAssignment(step).isEmpty());
+        rig.studio.startRun(learnersChoice());
+        QVERIFY(rig.studio.inTimeRun());
+        QCOMPARE(rig.studio.inTimeRun()->music().measures.size(), step.music.measures.size());
+        rig.playInTime();
+        QCOMPARE(rig.attempts.size(), std::size_t(1));
+        QCOMPARE(rig.attempts[0].attempt.score, 100);
+        QCOMPARE(rig.attempts[0].attempt.tempo, readingPath()[2].tempo);
+
+        file.pathStep = static_cast<int>(readingPath().size()) + 1;
+        const auto beyond = heldAssignmentOf(file, Language::English);
+        QVERIFY(std::holds_alternative<QString>(beyond));
+        QVERIFY(std::get<QString>(beyond).contains(QString::number(readingPath().size())));
     }
 
     void theSecondsToLookAreCountedDownFirst()
@@ -330,7 +381,7 @@ private slots:
     {
         QTest::addColumn<int>("exercise");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("a step of the path") << int(HeldAssignment::Exercise::PathStep) << "path of levels";
+        QTest::newRow("a step of the path without its page") << int(HeldAssignment::Exercise::PathStep) << "path of levels";
         QTest::newRow("a piece without music") << int(HeldAssignment::Exercise::Piece) << "no notes";
     }
     void whatCannotBeHeldToIsRefusedWithItsReason()
