@@ -10,8 +10,8 @@
 
 #include "KeyEventClock.h"
 #include "Language.h"
-#include "Playback.h"
 #include "Placement.h"
+#include "Playback.h"
 #include "ProgressStore.h"
 #include "Runs.h"
 #include "Studio.h"
