@@ -5,6 +5,7 @@
 #include "LearnerSettings.h"
 #include "MusicXml.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QStringList>
@@ -16,10 +17,14 @@ namespace {
 // An assignment's lines end: settings that run until stopped get this many.
 constexpr int LinesWhenUnending = 4;
 
+// By its name, or by the section every settings file of the program starts with.
 bool isSettingsFile(const QFileInfo& file)
 {
     const QString suffix = file.suffix().toLower();
-    return suffix == QLatin1String("conf") || suffix == QLatin1String("ini");
+    if (suffix == QLatin1String("conf") || suffix == QLatin1String("ini"))
+        return true;
+    QFile source(file.absoluteFilePath());
+    return source.open(QIODevice::ReadOnly) && source.read(64).trimmed().startsWith("[General]");
 }
 
 } // namespace

@@ -44,6 +44,12 @@ std::optional<NoteRange> rangeOfText(const QString& text, StaffClef clef)
     return NoteRange { *low, *high };
 }
 
+QString digestOf(const QJsonObject& content)
+{
+    return QString::fromLatin1(
+        QCryptographicHash::hash(QJsonDocument(content).toJson(QJsonDocument::Compact), QCryptographicHash::Sha256).toHex());
+}
+
 QString exerciseKindKey(ExerciseKind kind)
 {
     switch (kind) {
@@ -338,10 +344,12 @@ AssignmentReading readAssignment(QByteArrayView bytes)
         r.listenFirst = read.flag(rules, "listenFirst", at);
         r.lookSeconds = read.integer(rules, "lookSeconds", at, 0, LongestLookSeconds);
     }
-    if (!read.ok())
+    if (!read.ok()) {
         reading.refusal = read.refusal();
-    else
+    } else {
         reading.assignment = std::move(assignment);
+        reading.digest = digestOf(top);
+    }
     return reading;
 }
 
@@ -349,15 +357,10 @@ AssignmentReading readAssignmentFile(const QString& path)
 {
     QByteArray bytes;
     if (FileRefusal refusal = readWholeFile(path, LargestAssignmentBytes, bytes))
-        return { std::nullopt, refusal };
+        return { std::nullopt, refusal, {} };
     return readAssignment(bytes);
 }
 
-QString assignmentDigest(const Assignment& assignment)
-{
-    return QString::fromLatin1(
-        QCryptographicHash::hash(QJsonDocument(assignmentObject(assignment)).toJson(QJsonDocument::Compact), QCryptographicHash::Sha256)
-            .toHex());
-}
+QString assignmentDigest(const Assignment& assignment) { return digestOf(assignmentObject(assignment)); }
 
 } // namespace velmora

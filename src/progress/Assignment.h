@@ -106,6 +106,10 @@ struct Assignment {
 struct AssignmentReading {
     std::optional<Assignment> assignment;
     FileRefusal refusal;
+    // SHA-256 of the file's content as read, every key kept, known or not (in
+    // hex): the digest its results carry, the same whichever release of the
+    // program reads the file.
+    QString digest;
 };
 
 // The file's text: indented UTF-8 JSON; only the exercise of its kind is written.
@@ -116,8 +120,9 @@ AssignmentReading readAssignment(QByteArrayView bytes);
 // The size is checked before the file is read.
 AssignmentReading readAssignmentFile(const QString& path);
 
-// SHA-256 of the assignment's content in its canonical form, in hex: a result
-// carries it, so that it is matched to the assignment it answers.
+// SHA-256 of the assignment's content in its canonical form (compact JSON,
+// keys sorted), in hex: a result carries it, so that it is matched to the
+// assignment it answers. The digest of a file writeAssignment() wrote.
 QString assignmentDigest(const Assignment& assignment);
 
 } // namespace velmora

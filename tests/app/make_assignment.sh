@@ -36,6 +36,9 @@ has "a settings file" "$work/week4.velmora" '"seed": 99'
 has "a settings file" "$work/week4.velmora" '"studioStaves": "treble,bass"'
 expect "the same again" 0 "$program" --assign "$work/week4.conf" --out "$work/again.velmora" --seed 99
 if ! cmp -s "$work/week4.velmora" "$work/again.velmora"; then echo "the same seed wrote another assignment"; status=1; fi
+cp "$work/week4.conf" "$work/week4.txt"
+expect "a settings file by its first line" 0 "$program" --assign "$work/week4.txt" --out "$work/week4-txt.velmora" --seed 99
+has "a settings file by its first line" "$work/week4-txt.velmora" '"kind": "generated"'
 printf 'not a score' >"$work/damaged.musicxml"
 expect "a damaged piece" 1 "$program" --assign "$work/damaged.musicxml" --out "$work/never.velmora"
 printf '[General]\nstudioStaves=soprano\n' >"$work/damaged.conf"

@@ -167,6 +167,13 @@ private slots:
         // A layout of its own (spaces, another order of keys) is the same content.
         const QByteArray compact = QJsonDocument(objectOf(writeAssignment(generatedAssignment()))).toJson(QJsonDocument::Compact);
         QCOMPARE(assignmentDigest(*readAssignment(compact).assignment), digest);
+        QCOMPARE(readAssignment(compact).digest, digest);
+        // A key a later release adds is content too: that release and this one give its file the same digest.
+        const QByteArray later = bytesOf(changed(objectOf(compact), u"rules.metronomeVoice", "cowbell"));
+        const AssignmentReading reading = readAssignment(later);
+        QCOMPARE(*reading.assignment, generatedAssignment());
+        QVERIFY(reading.digest != digest);
+        QCOMPARE(reading.digest, readAssignment(QJsonDocument(objectOf(later)).toJson(QJsonDocument::Indented)).digest);
     }
 
     void badAssignmentsAreRefused_data()
