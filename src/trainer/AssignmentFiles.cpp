@@ -19,13 +19,13 @@ constexpr const char* WindowTexts = "velmora::StudioWindow";
 
 } // namespace
 
-std::variant<HeldAssignment, QString> heldAssignmentOf(const Assignment& assignment, const Language& language)
+std::variant<HeldAssignment, QString> heldAssignmentOf(const Assignment& assignment, const Language& language, const QString& digest)
 {
     HeldAssignment held;
     held.title = assignment.title.toStdString();
     held.teacher = assignment.teacher.toStdString();
     held.due = assignment.due ? assignment.due->toString(Qt::ISODate).toStdString() : std::string();
-    held.id = assignmentDigest(assignment).toStdString();
+    held.id = (digest.isEmpty() ? assignmentDigest(assignment) : digest).toStdString();
     held.inTime = assignment.rules.inTime;
     held.attempts = assignment.rules.attempts;
     held.listening = assignment.rules.listenFirst;

@@ -20,7 +20,9 @@
 namespace velmora {
 
 // What the studio holds to, or why the assignment cannot be held to.
-std::variant<HeldAssignment, QString> heldAssignmentOf(const Assignment& assignment, const Language& language);
+// `digest`: the file's, as its reading gives it (its results carry it); none:
+// the digest of the assignment as this program writes it.
+std::variant<HeldAssignment, QString> heldAssignmentOf(const Assignment& assignment, const Language& language, const QString& digest = {});
 
 // Where results go: the folder given on the command line, else the one the
 // learner chose, else "Velmora results" in the documents folder.

@@ -163,7 +163,7 @@ bool ClassResultsWindow::printWorksheet(const QString& assignmentPath, const QSt
             translated("\"%1\" cannot be opened. %2").arg(QFileInfo(assignmentPath).fileName(), refusalText(m_language, reading.refusal)));
         return false;
     }
-    const auto held = heldAssignmentOf(*reading.assignment, m_language);
+    const auto held = heldAssignmentOf(*reading.assignment, m_language, reading.digest);
     if (const auto* reason = std::get_if<QString>(&held)) {
         m_notice->setText(translated("\"%1\" cannot be opened. %2").arg(QFileInfo(assignmentPath).fileName(), *reason));
         return false;

@@ -606,7 +606,7 @@ bool StudioWindow::openAssignment(const QString& path)
             translated("\"%1\" cannot be opened. %2").arg(name, refusalText(m_language, reading.refusal)));
         return false;
     }
-    auto held = heldAssignmentOf(*reading.assignment, m_language);
+    auto held = heldAssignmentOf(*reading.assignment, m_language, reading.digest);
     if (const auto* reason = std::get_if<QString>(&held)) {
         m_trainer.dialogs().show(
             Dialogs::Icon::Error, translated("Open assignment"), translated("\"%1\" cannot be opened. %2").arg(name, *reason));
