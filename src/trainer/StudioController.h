@@ -221,31 +221,6 @@ public:
     // The music to save cut into the parts a worksheet engraves one after another.
     std::vector<Music> worksheetParts() const;
 
-    // "Listen": the page on show played to the learner at the chosen tempo
-    // (the clicks with it where the metronome is on), the cursor moving:
-    // a run's page (the run waits, and goes on after it), the page just
-    // played in time, else the next page (the one Start then plays), or a
-    // piece's chosen passage part after part. Played: the keys the learner
-    // played on the last page in time, as they played them. Stop, any key
-    // or closing the studio ends it at once.
-    enum class ListenTo { Written, Played };
-    bool canListen(const RunSettings& settings, ListenTo what = ListenTo::Written) const;
-    bool listen(const RunSettings& settings, ListenTo what = ListenTo::Written);
-    const StudioListening* listening() const { return std::get_if<StudioListening>(&m_mode); }
-    // Listening stopped, a run that waited on the page going on (stopRun() ends that too).
-    void stopListening()
-    {
-        if (listening())
-            endListening(true, true);
-    }
-    // Notes go to the sound's clock this far ahead of their time, a stretch
-    // at a time: a long page never fills the sound's queue, and a late timer
-    // leaves none late.
-    static constexpr int HandOverAheadMs = 1000;
-    static constexpr int HandOverEveryMs = 250;
-    // The learner's instrument (a General MIDI program), which the page is played on.
-    std::function<int()> pageProgram;
-    static constexpr int PageVolume = 100;
     // The reading path: pages of a step in time, one after another, or the
     // placement test. The step the path's pages are played at (any step: going
     // back or jumping ahead), with the pages passed there in a row so far, as
@@ -284,6 +259,32 @@ public:
     std::function<void(int step)> onStepPassed;
     // The placement test ended by itself: its result (the learner's step is its start already).
     std::function<void(const PlacementResult&)> onPlacementOver;
+
+    // "Listen": the page on show played to the learner at the chosen tempo
+    // (the clicks with it where the metronome is on), the cursor moving:
+    // a run's page (the run waits, and goes on after it), the page just
+    // played in time, else the next page (the one Start then plays), or a
+    // piece's chosen passage part after part. Played: the keys the learner
+    // played on the last page in time, as they played them. Stop, any key
+    // or closing the studio ends it at once.
+    enum class ListenTo { Written, Played };
+    bool canListen(const RunSettings& settings, ListenTo what = ListenTo::Written) const;
+    bool listen(const RunSettings& settings, ListenTo what = ListenTo::Written);
+    const StudioListening* listening() const { return std::get_if<StudioListening>(&m_mode); }
+    // Listening stopped, a run that waited on the page going on (stopRun() ends that too).
+    void stopListening()
+    {
+        if (listening())
+            endListening(true, true);
+    }
+    // Notes go to the sound's clock this far ahead of their time, a stretch
+    // at a time: a long page never fills the sound's queue, and a late timer
+    // leaves none late.
+    static constexpr int HandOverAheadMs = 1000;
+    static constexpr int HandOverEveryMs = 250;
+    // The learner's instrument (a General MIDI program), which the page is played on.
+    std::function<int()> pageProgram;
+    static constexpr int PageVolume = 100;
 
     // What the window shows now.
     StudioView view() const;

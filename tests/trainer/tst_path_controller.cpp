@@ -276,6 +276,39 @@ private slots:
         QCOMPARE(rig.studio.view().path->step, 0);
     }
 
+    // Stopped by the learner, the placement gives no result and leaves the
+    // learner's step; a handler may stop the step's pages when a step is passed.
+    void theLearnerStopsWhenTheyLike()
+    {
+        Rig rig;
+        rig.studio.goToStep(7, 2);
+        rig.studio.startPlacement(RunSettings {}, 3);
+        ModelLearner clean(29, 1);
+        clean.strongPitch = 1.0;
+        rig.playPage(clean);
+        rig.waitForThePageToEnd();
+        QCOMPARE(rig.pages.size(), std::size_t(1));
+        QVERIFY(rig.pages.back().placement);
+        const StudioView::PathStanding standing = *rig.studio.view().path;
+        QVERIFY(standing.placement);
+        QCOMPARE(standing.placementPage, 2);
+        QCOMPARE(standing.placementMusicMs, rig.studio.placement()->musicMs());
+        QVERIFY(standing.placementMusicMs > 0);
+        QCOMPARE(standing.steps, static_cast<int>(readingPath().size()));
+        rig.studio.stopRun();
+        QVERIFY(!rig.studio.placement() && !rig.studio.isRunning());
+        QVERIFY(!rig.placed && !rig.studio.lastPlacement());
+        QCOMPARE(rig.studio.pathProgress(), (StepProgress { 7, 2 }));
+
+        rig.studio.onStepPassed = [&rig](int) { rig.studio.stopRun(); };
+        rig.studio.startPathPages(RunSettings {}, 0);
+        rig.playPage(clean);
+        rig.waitForThePageToEnd();
+        QVERIFY(!rig.studio.isRunning());
+        QCOMPARE(rig.studio.pathProgress(), (StepProgress { 8, 0 }));
+        QCOMPARE(rig.studio.pathPage()->step, 7); // the page passed, still on show
+    }
+
     // With read-ahead, while the page is played the next onset and the
     // step's span beyond it are hidden; the page's own key is shown.
     void readAheadHidesTheNextNotes()
