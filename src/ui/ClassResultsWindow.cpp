@@ -55,6 +55,7 @@ ClassResultsWindow::ClassResultsWindow(const Language& language, std::shared_ptr
     m_rows->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_rows->verticalHeader()->hide();
     m_rows->horizontalHeader()->setStretchLastSection(true);
+    m_rows->horizontalHeader()->setSortIndicator(0, Qt::AscendingOrder); // by pupil, until the teacher chooses
     m_rows->setSortingEnabled(true);
     m_missed = new QLabel(this);
     m_missed->setObjectName("lbMostMissed");

@@ -556,6 +556,11 @@ void StudioWindow::buildAssignmentControls(QVBoxLayout* reading, QHBoxLayout* st
     m_assignmentText = new QLabel(m_assignmentBar);
     m_assignmentText->setObjectName("lbAssignment");
     m_assignmentText->setWordWrap(true);
+    m_assignmentRules = new QLabel(m_assignmentBar);
+    m_assignmentRules->setObjectName("lbAssignmentRules");
+    m_assignmentRules->setWordWrap(true);
+    m_attemptsLeft = new QLabel(m_assignmentBar);
+    m_attemptsLeft->setObjectName("lbAttemptsLeft");
     m_assignmentNotice = new QLabel(m_assignmentBar);
     m_assignmentNotice->setObjectName("lbAssignmentStanding");
     m_assignmentNotice->setWordWrap(true);
@@ -575,15 +580,19 @@ void StudioWindow::buildAssignmentControls(QVBoxLayout* reading, QHBoxLayout* st
     auto* leave = new QPushButton(translated("Leave assignment"), m_assignmentBar);
     leave->setObjectName("btLeaveAssignment");
     connect(leave, &QPushButton::clicked, this, &StudioWindow::leaveAssignment);
-    auto* texts = new QVBoxLayout;
-    texts->addWidget(m_assignmentText);
-    texts->addWidget(m_assignmentNotice);
-    auto* row = new QHBoxLayout(m_assignmentBar);
-    row->addLayout(texts, 1);
+    // The rules on a line of their own, the width of the music; the pupil's controls under them.
+    auto* bar = new QVBoxLayout(m_assignmentBar);
+    bar->addWidget(m_assignmentText);
+    bar->addWidget(m_assignmentRules);
+    bar->addWidget(m_assignmentNotice);
+    auto* row = new QHBoxLayout;
+    bar->addLayout(row);
     row->addWidget(new QLabel(translated("Name:"), m_assignmentBar));
     row->addWidget(m_pupilName);
+    row->addWidget(m_attemptsLeft);
     row->addWidget(m_attemptButton);
     row->addWidget(m_assignmentListen);
+    row->addStretch(1);
     row->addWidget(leave);
     reading->insertWidget(0, m_assignmentBar);
     m_assignmentBar->hide();
@@ -701,21 +710,23 @@ void StudioWindow::showAssignment()
     if (!standing)
         return;
     const HeldAssignment& assignment = *standing->assignment;
-    QStringList rules;
+    // Who and when on the first line, the rules on the second, the attempts left by Start.
+    QStringList heading { QStringLiteral("<b>%1</b>").arg(QString::fromStdString(assignment.title).toHtmlEscaped()) };
     if (!assignment.teacher.empty())
-        rules << translated("from %1").arg(QString::fromStdString(assignment.teacher));
+        heading << translated("from %1").arg(QString::fromStdString(assignment.teacher)).toHtmlEscaped();
     if (!assignment.due.empty())
-        rules << translated("due %1").arg(QString::fromStdString(assignment.due));
+        heading << translated("due %1").arg(QString::fromStdString(assignment.due)).toHtmlEscaped();
+    m_assignmentText->setText(heading.join(QStringLiteral(" · ")));
+    QStringList rules;
     rules << (assignment.inTime ? translated("in time at %1 beats a minute").arg(assignment.tempo) : translated("waits for you"));
     if (assignment.lookSeconds > 0)
         rules << translated("%1 s to look first").arg(assignment.lookSeconds);
     if (!assignment.listening)
         rules << translated("no listening first");
-    rules << (standing->attemptsLeft ? translated("attempts left: %1 of %2").arg(*standing->attemptsLeft).arg(assignment.attempts)
-                                     : translated("any number of attempts"));
-    m_assignmentText->setText(
-        QStringLiteral("<b>%1</b> · %2")
-            .arg(QString::fromStdString(assignment.title).toHtmlEscaped(), rules.join(QStringLiteral(" · ")).toHtmlEscaped()));
+    m_assignmentRules->setText(rules.join(QStringLiteral(" · ")));
+    m_attemptsLeft->setText(standing->attemptsLeft
+            ? translated("attempts left: %1 of %2").arg(*standing->attemptsLeft).arg(assignment.attempts)
+            : translated("any number of attempts"));
     const bool running = m_trainer.studio().isRunning() || standing->lookSecondsLeft;
     m_attemptButton->setText(standing->lookSecondsLeft ? translated("&Start now")
             : running                                  ? translated("&Stop")

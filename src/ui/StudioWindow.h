@@ -114,7 +114,9 @@ private:
     void holdAgainForPupil();
     void askForResultsFolder();
     QWidget* m_assignmentBar = nullptr; // frmAssignment
-    QLabel* m_assignmentText = nullptr; // lbAssignment
+    QLabel* m_assignmentText = nullptr; // lbAssignment: title, teacher, due date
+    QLabel* m_assignmentRules = nullptr; // lbAssignmentRules
+    QLabel* m_attemptsLeft = nullptr; // lbAttemptsLeft
     QLabel* m_assignmentNotice = nullptr; // lbAssignmentStanding
     QLineEdit* m_pupilName = nullptr; // edPupilName
     QPushButton* m_attemptButton = nullptr; // btAttempt

@@ -122,7 +122,9 @@ private slots:
         QVERIFY(rig.window->openPiece(path)); // as the command line and a drop hand it over
         auto* bar = studio->findChild<QWidget*>("frmAssignment");
         QVERIFY(bar->isVisible());
-        const QString rules = studio->findChild<QLabel*>("lbAssignment")->text();
+        QString rules;
+        for (const char* label : { "lbAssignment", "lbAssignmentRules", "lbAttemptsLeft" })
+            rules += studio->findChild<QLabel*>(label)->text() + '\n';
         for (const char* part : { "Week 3", "Ms Ortega", "2027-01-20", "90", "no listening first", "attempts left: 1 of 1" })
             QVERIFY2(rules.contains(part), qPrintable(rules));
         QVERIFY(!studio->findChild<StudioSettingsPanel*>()->isEnabled()); // the teacher's settings, not the learner's
@@ -348,6 +350,7 @@ private slots:
         QVERIFY(window.findChild<QLabel*>("lbRefused")->text().contains("carl.velmora-result"));
         QVERIFY(window.findChild<QLabel*>("lbMostMissed")->text().contains("3 (3 notes)"));
 
+        QCOMPARE(window.tableView()->item(0, 0)->text(), QStringLiteral("Anna")); // by pupil at first
         // Sorted by a column as numbers, either way.
         QTableWidget* rows = window.tableView();
         rows->sortItems(2, Qt::AscendingOrder);
