@@ -189,9 +189,19 @@ private slots:
         studio->setResultsFolderGiven(write(folder, "not-a-folder", "x")); // a file stands where the folder would be
         QVERIFY(studio->openAssignment(path));
         StudioController& controller = rig.window->trainer().studio();
+        // What goes to the history, on its way to the trainer's recorder.
+        std::vector<RecordedRun> kept;
+        controller.onRecordRun = [&kept, toHistory = controller.onRecordRun](const RecordedRun& run) {
+            kept.push_back(run);
+            toHistory(run);
+        };
         QVERIFY(studio->findChild<QPushButton*>("btAssignmentListen")->isVisible()); // allowed here
         QTest::mouseClick(studio->findChild<QPushButton*>("btAttempt"), Qt::LeftButton);
+        const std::size_t notes = controller.inTimeRun()->schedule().notes.size();
         playThePageInTime(rig.time, controller);
+        QCOMPARE(kept.size(), std::size_t(1));
+        QCOMPARE(kept[0].tempo, 90);
+        QCOMPARE(kept[0].timedNotes.size(), notes);
         QCOMPARE(rig.dialogs.shown.size(), std::size_t(1));
         QCOMPARE(rig.dialogs.shown[0].icon, Dialogs::Icon::Error);
         QVERIFY(rig.dialogs.shown[0].text.contains("kept in your history"));
