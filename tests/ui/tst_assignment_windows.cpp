@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -242,6 +243,25 @@ private slots:
         QVERIFY(!controller.holdsAssignment());
         QCOMPARE(QDir(folder.filePath("results")).entryList(QDir::Files).size(), qsizetype(2));
         QCOMPARE(controller.piece()->title, std::string("Hot Cross Buns"));
+    }
+
+    void anAssignmentDroppedOnTheStudioIsOpened()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("week3.velmora");
+        QVERIFY(writeAssignmentFile(oneAttemptInTime(), path));
+        WindowRig rig;
+        rig.window->showStudio();
+        StudioWindow* studio = rig.window->studioWindow();
+        QMimeData data;
+        data.setUrls({ QUrl::fromLocalFile(path) });
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(studio, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(studio, &drop);
+        QVERIFY(rig.window->trainer().studio().holdsAssignment());
+        QCOMPARE(rig.window->trainer().studio().assignmentStanding()->assignment->title, std::string("Week 3"));
     }
 
     void aDamagedAssignmentIsRefusedWithItsReason()
