@@ -83,6 +83,7 @@ Trainer::Trainer(Devices devices, TrainerView& view)
         if (m_recorder)
             m_recorder->recordRun(run);
     };
+    m_learnerPath.onChanged = [this] { emit pathChanged(); };
     m_session->setDecimalSeparator(QLocale::system().decimalPoint().toStdString());
     m_session->onDisplayChanged = [this, log = debugOutput()] {
         // A question taken back at a clef change is not counted, but the one
@@ -668,6 +669,7 @@ void Trainer::startRecording(ProgressStore::Opened opened)
     if (opened == ProgressStore::Opened::ReadOnly)
         reportHistoryNotSaved(m_progressStore->lastError());
     updateQuestionWeights();
+    m_learnerPath.attach(m_progressStore, m_recorder.get());
 }
 
 void Trainer::reportHistoryNotSaved(const QString& reason)

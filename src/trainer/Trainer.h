@@ -11,6 +11,7 @@
 #include "AttachedKeyboard.h"
 #include "Diagnostics.h"
 #include "KeyboardConnection.h"
+#include "LearnerPath.h"
 #include "LearnerSettings.h"
 #include "Listening.h"
 #include "MessageInbox.h"
@@ -158,6 +159,8 @@ public:
     // The pupil's name for the results of assignments, and the folder they go to.
     void setPupilName(const QString& name);
     void setResultsFolder(const QString& folder);
+    // The reading path, the placement test and today's plan, kept in the history.
+    LearnerPath& learnerPath() { return m_learnerPath; }
     bool isKeyHeld(std::string_view noteName) const { return m_keyboard.isHeld(noteName); }
 
     // The history, for the progress window: every answer so far written first.
@@ -173,6 +176,8 @@ signals:
     void keyboardPortsChanged();
     // What the studio shows has changed (a question, a judgement, a key).
     void studioChanged();
+    // The learner's place on the path, a score, the goal or today's practice has changed.
+    void pathChanged();
     // Listening to the instrument started or stopped.
     void listeningChanged(bool listening);
 
@@ -224,6 +229,7 @@ private:
     std::unique_ptr<PracticeSession> m_session;
     AttachedKeyboard m_keyboard;
     StudioController m_studio;
+    LearnerPath m_learnerPath { m_studio, m_wallClockMs, debugOutput() };
     QtTimerFactory m_realTimers;
     KeyboardConnection m_connection;
     // The driver's threads wake this one without allocating or locking.

@@ -6,6 +6,7 @@
 #include "ClassResultsWindow.h"
 #include "MicrophoneMark.h"
 #include "MusicFont.h"
+#include "PathWindow.h"
 #include "PianoStrip.h"
 #include "PiecePanel.h"
 #include "ScorePage.h"
@@ -75,6 +76,14 @@ StudioWindow::StudioWindow(Trainer& trainer, const Language& language, const QSt
     auto* statusRow = new QHBoxLayout;
     statusRow->addWidget(m_status, 1);
     statusRow->addWidget(m_microphoneMark);
+    auto* pathButton = new QPushButton(translated("Reading path…"), this);
+    pathButton->setObjectName("btPath");
+    pathButton->setFocusPolicy(Qt::NoFocus); // the keys typed here are notes
+    pathButton->setToolTip(translated("The path of steps, the placement test and today's plan (%1)")
+                               .arg(QKeySequence(Qt::CTRL | Qt::Key_G).toString(QKeySequence::NativeText)));
+    connect(pathButton, &QPushButton::clicked, this, &StudioWindow::showPath);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), this), &QShortcut::activated, this, &StudioWindow::showPath);
+    statusRow->addWidget(pathButton);
     auto* reading = new QVBoxLayout;
     reading->addWidget(m_staff, 3);
     reading->addWidget(m_score, 3);
@@ -86,7 +95,8 @@ StudioWindow::StudioWindow(Trainer& trainer, const Language& language, const QSt
     // The settings scroll where the screen is too low to show them all.
     auto* settingsScroll = new QScrollArea(this);
     settingsScroll->setObjectName("studioSettingsScroll");
-    m_settings = new StudioSettingsPanel(m_language, m_trainer.settings(), m_trainer.studio(), readPieceLibrary(pieceFolders), this);
+    m_library = readPieceLibrary(pieceFolders);
+    m_settings = new StudioSettingsPanel(m_language, m_trainer.settings(), m_trainer.studio(), m_library, this);
     QWidget* settings = m_settings;
     settings->layout()->setSizeConstraint(QLayout::SetMinAndMaxSize); // its own height, never squeezed
     settingsScroll->setWidget(settings);
@@ -106,6 +116,22 @@ StudioWindow::StudioWindow(Trainer& trainer, const Language& language, const QSt
     resize(980, 460);
     if (const auto& frame = m_trainer.settings().studioGeometry)
         setGeometry(*frame);
+}
+
+StudioWindow::~StudioWindow() = default;
+
+void StudioWindow::showPath()
+{
+    if (!m_pathWindow)
+        m_pathWindow = std::make_unique<PathWindow>(m_trainer, m_language, m_library, *this, [this] {
+            show();
+            raise();
+            activateWindow();
+            m_staff->setFocus();
+        });
+    m_pathWindow->show();
+    m_pathWindow->raise();
+    m_pathWindow->activateWindow();
 }
 
 void StudioWindow::connectSettings()
@@ -382,7 +408,8 @@ void StudioWindow::releaseTypedKeys()
 void StudioWindow::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::ActivationChange) {
-        m_trainer.setStudioActive(isActiveWindow());
+        // The path's window plays into the studio too.
+        m_trainer.setStudioActive(isActiveWindow() || (m_pathWindow && m_pathWindow->isActiveWindow()));
         if (!isActiveWindow())
             releaseTypedKeys(); // their key-up events go elsewhere now
     }
@@ -532,8 +559,6 @@ void StudioWindow::dropEvent(QDropEvent* event)
 }
 
 // --- assignments ----------------------------------------------------------------
-
-StudioWindow::~StudioWindow() = default;
 
 void StudioWindow::buildAssignmentControls(QVBoxLayout* reading, QHBoxLayout* statusRow)
 {

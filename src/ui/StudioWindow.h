@@ -7,6 +7,7 @@
 
 #include "ComputerKeyboard.h"
 #include "Language.h"
+#include "PieceLibrary.h"
 #include "StudioController.h"
 #include "StudioView.h"
 
@@ -26,6 +27,7 @@ class QVBoxLayout;
 namespace velmora {
 
 class MusicFont;
+class PathWindow;
 class PianoStrip;
 class ScorePage;
 class StudioSettingsPanel;
@@ -41,6 +43,7 @@ class StudioWindow : public QWidget {
 public:
     // `pieceFolders`: where the library of pieces may be, the first found taken.
     StudioWindow(Trainer& trainer, const Language& language, const QStringList& pieceFolders = {});
+    ~StudioWindow() override;
 
     StudioStaffView* staff() const { return m_staff; }
     ScorePage* score() const { return m_score; }
@@ -54,6 +57,9 @@ public:
     // What "Save as MusicXML…" and "Worksheet as PDF…" write, without asking where.
     bool saveMusicXml(const QString& path);
     bool saveWorksheet(const QString& path);
+    // The reading path's window (its button, Ctrl+G), made when first opened.
+    void showPath();
+    PathWindow* pathWindow() const { return m_pathWindow.get(); }
 
     // A teacher's assignment (.velmora) the studio holds to until it is left:
     // false (and a message saying why) when it cannot be read or held to.
@@ -68,7 +74,6 @@ public:
     AssignmentDialog* assignmentDialog() const;
     void showClassResults();
     ClassResultsWindow* classResultsWindow() const { return m_classResults.get(); }
-    ~StudioWindow() override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -105,6 +110,8 @@ private:
     QWidget* m_microphoneMark = nullptr; // imgMicrophone
     StudioSettingsPanel* m_settings = nullptr;
     QString m_piecePath;
+    std::vector<LibraryPiece> m_library;
+    std::unique_ptr<PathWindow> m_pathWindow;
 
     // Assignments.
     void buildAssignmentControls(QVBoxLayout* reading, QHBoxLayout* statusRow);
