@@ -874,6 +874,7 @@ StudioController::PieceOpening StudioController::openPiece(const QString& path)
         opened.tempo = tempoAtCountedBeat(*piece.tempo, piece.music.time);
     // Measure numbers as the piece counts them: a pickup is measure 0.
     opened.firstMeasureNumber = firstMeasureNumber(piece.music);
+    leaveAssignment(); // a piece of one's own: an assignment held is left first
     choosePiece(PracticePiece { name.toStdString(), opened.title.toStdString(), piece.music });
     if (measureErrorsOf)
         for (const auto& [measure, errors] : measureErrorsOf(name.toStdString()))
@@ -1481,6 +1482,7 @@ void StudioController::goToStep(int step, int passedInARow)
 
 void StudioController::startPathPages(const RunSettings& learner, int pages, const PageFocus& focus)
 {
+    leaveAssignment(); // the path is the learner's own practice: an assignment held is left
     stopRun();
     m_phrases = true; // the path's pages are runs
     m_lastPathPage.reset();
@@ -1493,6 +1495,7 @@ void StudioController::startPathPages(const RunSettings& learner, int pages, con
 
 void StudioController::startPlacement(const RunSettings& learner, std::uint32_t seed)
 {
+    leaveAssignment(); // the path is the learner's own practice: an assignment held is left
     stopRun();
     m_phrases = true;
     m_lastPathPage.reset();
@@ -1507,6 +1510,7 @@ void StudioController::startPlacement(const RunSettings& learner, std::uint32_t 
 
 bool StudioController::startTodayItem(const TodayItem& item, const RunSettings& learner)
 {
+    leaveAssignment(); // the path is the learner's own practice: an assignment held is left
     if (item.step != m_pathProgress.step && item.kind != TodayItem::Kind::Piece)
         m_pathProgress = velmora::goToStep(readingPath(), item.step);
     switch (item.kind) {

@@ -377,6 +377,23 @@ private slots:
         QVERIFY(rig.studio.run());
     }
 
+    // The learner's own practice (the path's pages, the placement test, a piece opened) leaves the assignment first.
+    void theLearnersOwnPracticeLeavesTheAssignment()
+    {
+        Rig rig;
+        rig.studio.holdAssignment(generatedPage());
+        rig.studio.startRun(learnersChoice());
+        rig.studio.startPathPages(learnersChoice(), 1);
+        QVERIFY(!rig.studio.holdsAssignment());
+        QCOMPARE(rig.attempts.size(), std::size_t(1)); // the attempt under way was written
+        QVERIFY(rig.studio.inTimeRun());
+        QCOMPARE(rig.studio.inTimeRun()->music(), rig.studio.pathPage()->music);
+
+        rig.studio.holdAssignment(generatedPage());
+        rig.studio.startPlacement(learnersChoice(), 5);
+        QVERIFY(!rig.studio.holdsAssignment());
+    }
+
     void whatCannotBeHeldToIsRefusedWithItsReason_data()
     {
         QTest::addColumn<int>("exercise");
