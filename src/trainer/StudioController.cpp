@@ -24,11 +24,13 @@ StudioController::StudioController(const Clock& clock, TimerFactory& timers, Ran
     , m_log(log)
     , m_pace(timers.createTimer(true))
     , m_random(random)
+    , m_partTimer(timers.createTimer(true))
     , m_lookTimer(timers.createTimer(true))
 {
     m_lookTimer->onTimeout = [this] { onLookTick(); };
     m_seed = static_cast<std::uint32_t>(random.uniform(1 << 30));
     m_pace->onTimeout = [this] { keepPace(); };
+    m_partTimer->onTimeout = [this] { keepPart(); };
     m_session.onAnswer = [this](const StudioSession::Answer& answer) {
         RecordedStudioAnswer record;
         record.atMs = m_wallClockMs ? m_wallClockMs() : 0;
@@ -113,6 +115,7 @@ void StudioController::choosePiece(std::optional<PracticePiece> piece, PieceChoi
     m_firstMeasureNumber = m_piece ? firstMeasureNumber(m_piece->music) : 1;
     m_pieceErrors.clear(); // until the history's are read
     m_lastTimed.reset();
+    m_heardPage.reset();
     m_lastResult.reset();
     if (m_log && m_piece)
         std::fprintf(stderr, "velmora: studio piece: %s (%s), %zu measures\n", m_piece->title.c_str(), m_piece->name.c_str(),
@@ -190,6 +193,8 @@ void StudioController::startRun(const RunSettings& chosen)
         if (m_runMusic)
             for (const Onset& onset : onsetsOf(*m_runMusic))
                 m_onsetMeasures.push_back(m_pageFirstMeasure + onset.measure);
+        preparePart(settings.tempo);
+        partReached(-1);
         const Phrase line = m_runMusic ? phraseOf(*m_runMusic) : makePhrase(m_session.settings(), m_runStaff, settings, seed);
         if (m_log) {
             std::string notes;
@@ -211,6 +216,8 @@ void StudioController::startRun(const RunSettings& chosen)
         m_runRecord.notes.push_back({ line, index, right, atMs - startedMs, measure });
         if (m_attemptUnderWay)
             noteAssignedNote(line, index, right);
+        if (right || m_ticking) // the cursor moves on: the part's notes up to the next one
+            partReached(index);
         if (m_log)
             std::fprintf(stderr, "velmora: studio run: line %d, note %d %s\n", line, index + 1, right ? "right" : "missed");
     };
@@ -227,7 +234,9 @@ void StudioController::keepPace()
 void StudioController::keep(StudioPhraseRun& mode)
 {
     Run& run = *mode.run;
+    m_ticking = true;
     run.tick();
+    m_ticking = false;
     if (run.isFinished()) {
         endRun();
         return;
@@ -252,6 +261,7 @@ void StudioController::stopRun()
     } else if (std::holds_alternative<StudioPageInTime>(m_mode)) {
         endInTime(false);
     } else if (auto* run = std::get_if<StudioPhraseRun>(&m_mode)) {
+        stopPart(); // a run played to its end lets the part's last notes ring their length
         run->run->stop();
         endRun();
     } else if (std::holds_alternative<StudioListening>(m_mode)) {
@@ -308,6 +318,7 @@ void StudioController::press(StudioPageInTime& mode, int midiNote, bool sounded,
     ++m_runKeysPlayed;
     // The lag measured by tapping with the click is the learner's, not early or late.
     mode.page->press(midiNote, heardAt(sounded, playedAtMs) - m_inTimeSettings.inputLagMs);
+    followLearner(midiNote, heardAt(sounded, playedAtMs) - m_inTimeSettings.inputLagMs);
     if (onChanged)
         onChanged();
 }
@@ -362,7 +373,10 @@ void StudioController::startInTime(const RunSettings& settings)
                                      StudioPageInTime { std::make_unique<InTimeRun>(*m_runMusic, settings.tempo, m_runStartedMs, windows) })
                                  .page;
     m_nextClick = 0;
-    m_clicksScheduled = settings.metronome && scheduleClicks(page.clicks(), settings.clickVolume);
+    // Following the learner, the clicks roll with the part (startPartInTime).
+    const bool rolled = rollsWithTheLearner();
+    m_clicksScheduled = settings.metronome && (rolled || scheduleClicks(page.clicks(), settings.clickVolume));
+    startPartInTime(page, rolled);
     if (m_log) {
         std::fprintf(stderr, "velmora: in time: %d bpm, count-in of %d bar(s)\n", settings.tempo, page.countInBars());
         // On the monotonic clock, so that a test's keyboard can play against it.
@@ -459,6 +473,8 @@ void StudioController::keepTime()
 void StudioController::endInTime(bool finished)
 {
     m_pace->stop();
+    if (!finished)
+        stopPart();
     if (m_clicksScheduled)
         m_sound.cancelClicks(); // a page stopped early leaves no clicks behind
     const InTimeRun& timed = *inTimeRun();
@@ -581,7 +597,8 @@ Music StudioController::nextGeneratedPage(const RunSettings& settings, std::uint
 bool StudioController::canListen(const RunSettings& chosen, ListenTo what) const
 {
     const RunSettings& settings = m_assignment ? m_assignedRun : chosen; // an assignment's tempo, and its word on listening
-    if (settings.listeningHidden || !m_phrases || calibration() || inTimeRun())
+    // The reading path's pages are its own (between two of them as well).
+    if (settings.listeningHidden || !m_phrases || calibration() || inTimeRun() || m_path)
         return false;
     if (what == ListenTo::Played)
         return !run() && m_lastTimed && !m_lastTimed->played.empty();
@@ -606,6 +623,7 @@ bool StudioController::listen(const RunSettings& chosen, ListenTo what)
         // (a run at a pace cannot wait: it ends).
         pages.emplace_back(*page, m_pageFirstMeasure);
         if (!m_runRecord.timed) {
+            stopPart(); // the part reached so far: the page is heard whole instead
             m_pace->stop();
             listening.pausedRun = std::move(std::get<StudioPhraseRun>(m_mode).run);
             m_mode = StudioQuestions {};
@@ -642,10 +660,10 @@ bool StudioController::listen(const RunSettings& chosen, ListenTo what)
             startMs += static_cast<std::int64_t>(
                 std::llround(millisecondsAt(first.time.barLength() - measureLength(first, 0), first.time, tempo)));
     }
-    const auto addNotes = [&](const Playback& playback, std::int64_t fromMs) {
+    const auto addNotes = [&](const Playback& playback, std::int64_t fromMs, PlayedPart part) {
         for (const PlaybackNote& note : playback.notes)
             listening.notes.push_back(
-                { fromMs + std::llround(note.onsetMs), static_cast<int>(std::lround(note.heldMs)), note.midi, note.velocity });
+                { fromMs + std::llround(note.onsetMs), static_cast<int>(std::lround(note.heldMs)), note.midi, note.velocity, part });
     };
     for (auto& [music, firstMeasure] : pages) {
         StudioListening::Part part;
@@ -660,10 +678,11 @@ bool StudioController::listen(const RunSettings& chosen, ListenTo what)
             part.onsetMs[static_cast<std::size_t>(note.onset)] = startMs + std::llround(note.onsetMs);
         if (listening.played) {
             const Schedule& schedule = m_lastTimed->schedule;
-            addNotes(playbackOfKeys(m_lastTimed->played, schedule.beatMs, schedule.endMs), startMs);
+            addNotes(playbackOfKeys(m_lastTimed->played, schedule.beatMs, schedule.endMs), startMs, PlayedPart::Page);
         } else {
-            addNotes(written, startMs);
+            addNotes(written, startMs, PlayedPart::Page);
         }
+        addNotes(listenedPart(music, firstMeasure, tempo), startMs, PlayedPart::Accompaniment);
         if (settings.metronome) {
             const auto clicks = listeningClicks(music, tempo, startMs, listening.parts.empty());
             listening.clicks.insert(listening.clicks.end(), clicks.begin(), clicks.end());
@@ -677,11 +696,21 @@ bool StudioController::listen(const RunSettings& chosen, ListenTo what)
     for (const StudioListening::Note& note : listening.notes)
         listening.endMs = std::max(listening.endMs, note.atMs + note.lengthMs);
     listening.clickVolume = settings.clickVolume;
-    if (m_log)
-        std::fprintf(stderr, "velmora: listen: %s, %zu note(s) at %d bpm, %zu part(s)%s\n",
-            listening.played ? "what was played" : "what is written", listening.notes.size(), tempo, listening.parts.size(),
-            settings.metronome ? ", with the metronome" : "");
+    if (m_log) {
+        std::fprintf(stderr,
+            "velmora: listen: %s, %zu note(s) at %d bpm on program %d, %zu part(s)%s, heard %d ms after the sound's ports\n",
+            listening.played ? "what was played" : "what is written", listening.notes.size(), tempo, pageProgram ? pageProgram() : 0,
+            listening.parts.size(), settings.metronome ? ", with the metronome" : "", m_sound.heardAfterMs());
+        // On the studio's clock (the monotonic one), so that a test's listener can hear them against it.
+        for (std::size_t n = 0; n < listening.notes.size(); ++n) {
+            const StudioListening::Note& note = listening.notes[n];
+            std::fprintf(stderr, "velmora: listen: note %zu key %d at %lld ms for %d ms%s\n", n + 1, note.midi,
+                static_cast<long long>(note.atMs), note.lengthMs, note.part == PlayedPart::Page ? "" : " (played along)");
+        }
+    }
     m_sound.setPartSound(PlayedPart::Page, pageProgram ? pageProgram() : 0, PageVolume);
+    if (std::ranges::any_of(listening.notes, [](const StudioListening::Note& note) { return note.part == PlayedPart::Accompaniment; }))
+        applyBalance();
     StudioListening& mode = m_mode.emplace<StudioListening>(std::move(listening));
     m_nextClick = 0;
     m_clicksScheduled = !mode.clicks.empty() && scheduleClicks(mode.clicks, mode.clickVolume);
@@ -698,17 +727,17 @@ void StudioController::keep(StudioListening& mode)
     if (mode.scheduled)
         for (; mode.nextNote < notes.size() && notes[mode.nextNote].atMs < now + HandOverAheadMs; ++mode.nextNote) {
             const StudioListening::Note& note = notes[mode.nextNote];
-            if (!m_sound.playLater(PlayedPart::Page, note.midi, note.velocity, static_cast<int>(std::max<std::int64_t>(0, note.atMs - now)),
-                    note.lengthMs)) {
+            if (!m_sound.playLater(
+                    note.part, note.midi, note.velocity, static_cast<int>(std::max<std::int64_t>(0, note.atMs - now)), note.lengthMs)) {
                 mode.scheduled = false; // the rest from the timer
                 break;
             }
         }
     if (!mode.scheduled) {
-        std::erase_if(mode.sounding, [&](const std::pair<std::int64_t, int>& sounding) {
-            if (sounding.first > now)
+        std::erase_if(mode.sounding, [&](const StudioListening::Sounding& sounding) {
+            if (sounding.offMs > now)
                 return false;
-            m_sound.partNote(PlayedPart::Page, sounding.second, 0);
+            m_sound.partNote(sounding.part, sounding.midi, 0);
             return true;
         });
         // One whose time passed long ago (the program was held up) is not played late.
@@ -717,8 +746,8 @@ void StudioController::keep(StudioListening& mode)
             const StudioListening::Note& note = notes[mode.nextNote];
             if (now - note.atMs > LatestMs)
                 continue;
-            m_sound.partNote(PlayedPart::Page, note.midi, note.velocity);
-            mode.sounding.emplace_back(note.atMs + note.lengthMs, note.midi);
+            m_sound.partNote(note.part, note.midi, note.velocity);
+            mode.sounding.push_back({ note.atMs + note.lengthMs, note.midi, note.part });
         }
     }
     clickWhatIsDue(mode.clicks, true, mode.clickVolume);
@@ -737,8 +766,8 @@ void StudioController::keep(StudioListening& mode)
     if (mode.nextNote < notes.size())
         next = std::min(next,
             mode.scheduled ? std::max(now + HandOverEveryMs, notes[mode.nextNote].atMs - HandOverAheadMs) : notes[mode.nextNote].atMs);
-    for (const auto& [offMs, midi] : mode.sounding)
-        next = std::min(next, offMs);
+    for (const StudioListening::Sounding& sounding : mode.sounding)
+        next = std::min(next, sounding.offMs);
     if (!m_clicksScheduled && m_nextClick < mode.clicks.size())
         next = std::min(next, mode.clicks[m_nextClick].atMs);
     m_pace->start(static_cast<int>(std::max<std::int64_t>(1, next - now)));
@@ -758,6 +787,8 @@ void StudioController::endListening(bool stopped, bool resume)
         if (m_clicksScheduled || mode.nextNote > 0)
             m_sound.cancelClicks();
         m_sound.silencePart(PlayedPart::Page);
+        if (std::ranges::any_of(mode.notes, [](const StudioListening::Note& note) { return note.part == PlayedPart::Accompaniment; }))
+            m_sound.silencePart(PlayedPart::Accompaniment);
     }
     if (m_log)
         std::fprintf(stderr, "velmora: listen: %s\n", stopped ? "stopped" : "over");
@@ -1018,6 +1049,7 @@ StudioView StudioController::view() const
         else
             view.status = StudioFigures::InTimeBar { std::min(bar + 1, bars), bars };
         describePathPage(view);
+        showAccompaniment(view);
         return view;
     }
     if (!line && m_heardPage && !m_piece) {
@@ -1032,6 +1064,7 @@ StudioView StudioController::view() const
         view.shows = StudioView::Shows::Page;
         describeTimedPage(view);
         describePathPage(view);
+        showAccompaniment(view);
         return view;
     }
     if (line)
@@ -1056,7 +1089,329 @@ StudioView StudioController::view() const
     } else {
         view.shows = StudioView::Shows::Staff;
     }
+    showAccompaniment(view);
     return view;
+}
+
+// --- the part played with the learner -------------------------------------------
+
+namespace {
+
+// A generated page's accompaniment is the same whenever the same page comes again.
+std::uint32_t seedOfPage(const Music& page)
+{
+    std::uint32_t hash = 2166136261u;
+    for (int m = 0; m < static_cast<int>(page.measures.size()); ++m)
+        for (const char c : describeMeasure(page, m))
+            hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    return hash;
+}
+
+// The page with the accompaniment as one more staff below it.
+Music withPartBelow(const Music& page, const Music& part)
+{
+    Music both = page;
+    const int staff = static_cast<int>(page.clefs.size());
+    both.clefs.push_back(part.clefs.front());
+    for (std::size_t m = 0; m < both.measures.size() && m < part.measures.size(); ++m)
+        for (Voice voice : part.measures[m].voices) {
+            voice.staff = staff;
+            both.measures[m].voices.push_back(std::move(voice));
+        }
+    return both;
+}
+
+} // namespace
+
+void StudioController::setPlayAlong(const PlayAlong& playAlong, bool sound)
+{
+    // The page under way keeps its part (or its lack of one); the next one takes the choice.
+    m_playAlong = playAlong;
+    if (sound)
+        applyBalance();
+    if (onChanged)
+        onChanged();
+}
+
+void StudioController::applyBalance()
+{
+    m_sound.setPartSound(PlayedPart::Accompaniment, m_playAlong.partProgram, m_playAlong.partVolume);
+    m_sound.setKeysVolume(m_playAlong.keysVolume);
+}
+
+// The part for the page now under way (m_runMusic): the other hand of a
+// piece's two staves practised one at a time, or a generated page's accompaniment.
+void StudioController::preparePart(int tempo)
+{
+    m_partMusic.reset();
+    m_pageWithPart.reset();
+    m_part = {};
+    m_pageOnsetMs.clear();
+    if (!m_runMusic)
+        return;
+    if (m_piece) {
+        if (!m_playAlong.otherHand || m_piece->music.clefs.size() < 2 || m_pieceChoice.hand < 0)
+            return;
+        const int other = m_pieceChoice.hand == 0 ? 1 : 0;
+        const Music both
+            = excerptOf(m_piece->music, m_pageFirstMeasure, m_pageFirstMeasure + static_cast<int>(m_runMusic->measures.size()) - 1);
+        m_partMusic = staffOf(both, other);
+        m_part = playbackOf(both, tempo, other);
+    } else {
+        if (!m_playAlong.accompaniment)
+            return;
+        m_partMusic = accompanimentOf(*m_runMusic, KeyMode::Major, seedOfPage(*m_runMusic));
+        m_part = playbackOf(*m_partMusic, tempo);
+        if (m_playAlong.showAccompaniment)
+            m_pageWithPart = withPartBelow(*m_runMusic, *m_partMusic);
+    }
+    m_pageOnsetMs = onsetTimesOf(playbackOf(*m_runMusic, tempo));
+    applyBalance();
+    if (m_log)
+        std::fprintf(stderr, "velmora: part: %zu notes with the page\n", m_part.notes.size());
+}
+
+// Waiting for the learner: onset `onset` was reached (-1: the page begins);
+// the part's notes from there to the next onset go, each at its time after
+// this one and held for its written length at the tempo.
+void StudioController::partReached(int onset)
+{
+    if (m_part.notes.empty())
+        return;
+    const std::int64_t now = m_clock.nowMs();
+    for (const PlaybackNote& note : notesReached(m_part, m_pageOnsetMs, onset)) {
+        const auto at = now + static_cast<std::int64_t>(std::llround(note.onsetMs));
+        if (m_log)
+            std::fprintf(stderr, "velmora: part: key %d at %lld ms for %.0f ms\n", note.midi, static_cast<long long>(at), note.heldMs);
+        partLater(at, note.midi, note.velocity, static_cast<std::int64_t>(std::llround(note.heldMs)));
+    }
+    keepPart();
+}
+
+// A note for this thread to strike at its time (now, if it is due) and let go after `heldMs`.
+void StudioController::partLater(std::int64_t atMs, int midiNote, int velocity, std::int64_t heldMs)
+{
+    const std::uint64_t note = ++m_partNotes;
+    const auto byTime = [](const PartStrike& a, const PartStrike& b) { return a.atMs < b.atMs; };
+    const PartStrike on { atMs, midiNote, std::max(1, velocity), note },
+        off { atMs + std::max<std::int64_t>(1, heldMs), midiNote, 0, note };
+    m_partDue.insert(std::upper_bound(m_partDue.begin(), m_partDue.end(), on, byTime), on);
+    m_partDue.insert(std::upper_bound(m_partDue.begin(), m_partDue.end(), off, byTime), off);
+}
+
+void StudioController::strikePart(const PartStrike& strike)
+{
+    const auto sounding = m_partSounding.find(strike.midiNote);
+    if (strike.velocity == 0) {
+        if (sounding != m_partSounding.end() && sounding->second == strike.note) {
+            m_sound.partNote(PlayedPart::Accompaniment, strike.midiNote, 0);
+            m_partSounding.erase(sounding);
+        }
+        return;
+    }
+    if (sounding != m_partSounding.end()) // struck again before its end: heard again
+        m_sound.partNote(PlayedPart::Accompaniment, strike.midiNote, 0);
+    m_sound.partNote(PlayedPart::Accompaniment, strike.midiNote, strike.velocity);
+    m_partSounding[strike.midiNote] = strike.note;
+}
+
+// What falls due now, then the timer for what comes next.
+void StudioController::keepPart()
+{
+    const std::int64_t now = m_clock.nowMs();
+    std::size_t due = 0;
+    while (due < m_partDue.size() && m_partDue[due].atMs <= now)
+        ++due;
+    const std::vector<PartStrike> struck(m_partDue.begin(), m_partDue.begin() + static_cast<std::ptrdiff_t>(due));
+    m_partDue.erase(m_partDue.begin(), m_partDue.begin() + static_cast<std::ptrdiff_t>(due));
+    for (const PartStrike& strike : struck)
+        strikePart(strike);
+    std::optional<std::int64_t> next;
+    if (!m_partDue.empty())
+        next = m_partDue.front().atMs;
+    if (const auto rolled = rollPart(now))
+        next = next ? std::min(*next, *rolled) : *rolled;
+    if (next)
+        m_partTimer->start(static_cast<int>(std::max<std::int64_t>(1, *next - now)));
+    else
+        m_partTimer->stop();
+}
+
+// Following the learner takes a part to follow with; without one the clicks keep strict time.
+bool StudioController::rollsWithTheLearner() const
+{
+    if (!m_playAlong.follows)
+        return false;
+    if (m_piece)
+        return m_playAlong.otherHand && m_piece->music.clefs.size() > 1 && m_pieceChoice.hand >= 0;
+    return m_playAlong.accompaniment;
+}
+
+// In time: strictly, every note of the part on the sound's clock at once (on
+// this thread's timer where the sound has no clock); following the learner,
+// only what falls within FollowAheadMs, again and again, so that a new tempo
+// applies to the rest. The clicks roll with it, so that they stay together.
+void StudioController::startPartInTime(const InTimeRun& page, bool rolled)
+{
+    preparePart(m_inTimeSettings.tempo);
+    m_partDownbeatMs = page.downbeatMs();
+    m_partHandedOver = 0;
+    m_clicksRolled = 0;
+    m_rollsClicks = rolled && m_clicksScheduled;
+    m_learnerNotesHeard.assign(page.schedule().notes.size(), false);
+    m_follower.emplace(page.schedule().beatMs, static_cast<double>(page.downbeatMs()), rolled);
+    if (!rolled) {
+        m_follower.reset();
+        const std::int64_t now = m_clock.nowMs();
+        bool scheduled = true;
+        for (const PlaybackNote& note : m_part.notes) {
+            const auto at = m_partDownbeatMs + static_cast<std::int64_t>(std::llround(note.onsetMs));
+            const auto held = static_cast<int>(std::llround(note.heldMs));
+            if (scheduled)
+                scheduled = m_sound.playLater(PlayedPart::Accompaniment, note.midi, note.velocity, static_cast<int>(at - now), held);
+            if (!scheduled)
+                partLater(at, note.midi, note.velocity, held);
+            m_partScheduled |= scheduled;
+        }
+    }
+    keepPart();
+}
+
+// Following the learner: the part's notes (and the clicks) that fall within
+// FollowAheadMs go to the sound's clock; when the next one will.
+std::optional<std::int64_t> StudioController::rollPart(std::int64_t now)
+{
+    if (!m_follower || !inTimeRun())
+        return std::nullopt;
+    const TempoFollower& follower = *m_follower;
+    const double writtenBeatMs = inTimeRun()->schedule().beatMs;
+    const double horizon = static_cast<double>(now + FollowAheadMs);
+    const auto clockOf = [&](double writtenMs) { return follower.timeOf(writtenMs / writtenBeatMs); };
+    for (; m_partHandedOver < m_part.notes.size(); ++m_partHandedOver) {
+        const PlaybackNote& note = m_part.notes[m_partHandedOver];
+        const double at = clockOf(note.onsetMs);
+        if (at > horizon)
+            break;
+        const auto delay = static_cast<int>(std::max<std::int64_t>(0, std::llround(at) - now));
+        const auto held = static_cast<int>(std::llround(note.heldMs * follower.beatMs() / writtenBeatMs));
+        if (m_sound.playLater(PlayedPart::Accompaniment, note.midi, note.velocity, delay, held))
+            m_partScheduled = true;
+        else
+            partLater(now + delay, note.midi, note.velocity, held);
+    }
+    const std::vector<InTimeRun::Click>& clicks = inTimeRun()->clicks();
+    const auto clickAt = [&](std::size_t c) { return clockOf(static_cast<double>(clicks[c].atMs - m_partDownbeatMs)); };
+    for (; m_rollsClicks && m_clicksRolled < clicks.size() && clickAt(m_clicksRolled) <= horizon; ++m_clicksRolled) {
+        const auto delay = static_cast<int>(std::max<std::int64_t>(0, std::llround(clickAt(m_clicksRolled)) - now));
+        if (!m_sound.clickLater(delay, clicks[m_clicksRolled].accented, m_inTimeSettings.clickVolume)) {
+            // No clock for the clicks: this thread clicks them at their written times.
+            m_rollsClicks = false;
+            m_clicksScheduled = false;
+            m_nextClick = m_clicksRolled;
+        }
+    }
+    std::optional<double> next;
+    if (m_partHandedOver < m_part.notes.size())
+        next = clockOf(m_part.notes[m_partHandedOver].onsetMs);
+    if (m_rollsClicks && m_clicksRolled < clicks.size())
+        next = next ? std::min(*next, clickAt(m_clicksRolled)) : clickAt(m_clicksRolled);
+    if (!next)
+        return std::nullopt;
+    return static_cast<std::int64_t>(std::floor(*next)) - FollowAheadMs;
+}
+
+// A key of the learner's in time: the note of the page it plays, if it is
+// near where the part expects it, tells the part where the learner is.
+void StudioController::followLearner(int midiNote, std::int64_t atMs)
+{
+    const InTimeRun* page = inTimeRun();
+    if (!m_follower || !page || m_part.notes.empty())
+        return;
+    const Schedule& schedule = page->schedule();
+    std::optional<std::size_t> nearest;
+    double nearestMs = 0.5 * m_follower->beatMs();
+    for (std::size_t n = 0; n < schedule.notes.size(); ++n) {
+        if (schedule.notes[n].midi != midiNote || m_learnerNotesHeard[n])
+            continue;
+        const double off = std::abs(m_follower->timeOf(schedule.notes[n].startMs / schedule.beatMs) - static_cast<double>(atMs));
+        if (off <= nearestMs) {
+            nearest = n;
+            nearestMs = off;
+        }
+    }
+    if (!nearest)
+        return;
+    m_learnerNotesHeard[*nearest] = true;
+    if (m_follower->heard(schedule.notes[*nearest].startMs / schedule.beatMs, static_cast<double>(atMs)))
+        keepPart();
+}
+
+void StudioController::stopPart()
+{
+    m_partTimer->stop();
+    m_partDue.clear();
+    m_follower.reset();
+    m_rollsClicks = false;
+    if (m_partScheduled)
+        m_sound.cancelClicks();
+    m_partScheduled = false;
+    if (!m_partSounding.empty() || !m_part.notes.empty())
+        m_sound.silencePart(PlayedPart::Accompaniment);
+    m_partSounding.clear();
+}
+
+// The accompaniment shown as a staff below the page: the view's onsets are
+// the page's, renumbered to the page with the staff added.
+void StudioController::showAccompaniment(StudioView& view) const
+{
+    if (!m_pageWithPart || !view.music || !m_runMusic || !(*view.music == *m_runMusic))
+        return;
+    const std::vector<Onset> shown = onsetsOf(*m_pageWithPart);
+    std::vector<int> placeOf; // the page's onset -> the one shown
+    std::map<int, int> pageOnsetOf;
+    std::size_t s = 0;
+    for (const Onset& onset : onsetsOf(*view.music)) {
+        while (
+            s < shown.size() && (shown[s].measure < onset.measure || (shown[s].measure == onset.measure && shown[s].offset < onset.offset)))
+            ++s;
+        placeOf.push_back(static_cast<int>(s));
+        pageOnsetOf[static_cast<int>(s)] = static_cast<int>(placeOf.size()) - 1;
+    }
+    const auto place = [&](int onset) {
+        return onset >= 0 && onset < static_cast<int>(placeOf.size()) ? placeOf[static_cast<std::size_t>(onset)] : onset;
+    };
+    view.music = &*m_pageWithPart;
+    view.cursor = place(view.cursor);
+    std::set<int> missed;
+    for (int onset : view.missed)
+        missed.insert(place(onset));
+    view.missed = std::move(missed);
+    std::map<int, Standing> onsets;
+    for (const auto& [onset, standing] : view.onsets)
+        onsets[place(onset)] = standing;
+    view.onsets = std::move(onsets);
+    for (StudioView::Mark& mark : view.marks)
+        mark.onset = place(mark.onset);
+    if (view.hidden)
+        view.hidden = [hidden = view.hidden, pageOnsetOf](int onset) {
+            const auto page = pageOnsetOf.find(onset);
+            return page != pageOnsetOf.end() && hidden(page->second);
+        };
+}
+
+// What the learner will hear with the page as they play it: the other hand
+// of a piece practised with one hand, a generated page's accompaniment.
+Playback StudioController::listenedPart(const Music& page, int firstMeasure, int tempo) const
+{
+    if (m_piece) {
+        if (!m_playAlong.otherHand || m_piece->music.clefs.size() < 2 || m_pieceChoice.hand < 0)
+            return {};
+        const Music both = excerptOf(m_piece->music, firstMeasure, firstMeasure + static_cast<int>(page.measures.size()) - 1);
+        return playbackOf(both, tempo, m_pieceChoice.hand == 0 ? 1 : 0);
+    }
+    if (!m_playAlong.accompaniment)
+        return {};
+    return playbackOf(accompanimentOf(page, KeyMode::Major, seedOfPage(page)), tempo);
 }
 
 // --- an assignment held to ----------------------------------------------------

@@ -171,6 +171,8 @@ void Trainer::setStudioActive(bool active)
     m_studioActive = active;
     updateExpectedNotes();
     if (active)
+        m_studio.applyBalance();
+    if (active)
         m_keyboard.setPlayElsewhere([this](int note, bool down, std::optional<std::int64_t> playedAtMs) {
             logKey(m_notes.nameOfMidi(note), down, " (studio)");
             m_studio.playFromKeyboard(note, down, playedAtMs);
@@ -191,6 +193,13 @@ void Trainer::chooseStudioRun(bool phrases, const RunSettings& run)
     m_settings.studioPhrases = phrases;
     m_settings.studioRun = run;
     m_studio.setPhrases(phrases);
+    settingsChanged();
+}
+
+void Trainer::chooseStudioPlayAlong(const PlayAlong& playAlong)
+{
+    m_settings.studioPlayAlong = playAlong;
+    m_studio.setPlayAlong(playAlong);
     settingsChanged();
 }
 
@@ -308,6 +317,7 @@ void Trainer::restoreSettings()
     syncSessionOptions();
     m_studio.setSettings(m_settings.studio);
     m_studio.setPhrases(m_settings.studioPhrases);
+    m_studio.setPlayAlong(m_settings.studioPlayAlong, false); // sounded once the studio is in use
     m_input.setWantedPort(m_settings.keyboardPort.toStdString());
     applyInstrumentRange();
     m_restoringSettings = true;

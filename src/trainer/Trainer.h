@@ -151,6 +151,8 @@ public:
     void chooseStudioSettings(const StudioSettings& settings);
     void setStudioKeyNames(bool on);
     void chooseStudioRun(bool phrases, const RunSettings& run);
+    // The part played with the learner and the balance, remembered.
+    void chooseStudioPlayAlong(const PlayAlong& playAlong);
     // The learner's choice in the studio: choosing phrases starts the first run, a single-question kind ends runs.
     void chooseStudioPractice(bool phrases, const RunSettings& run);
     // A piece file to practise, as phrases with rhythm at its own tempo.

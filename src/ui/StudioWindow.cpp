@@ -143,6 +143,8 @@ void StudioWindow::connectSettings()
         m_settings->showChoices();
         refresh();
     });
+    connect(m_settings, &StudioSettingsPanel::playAlongChosen, this,
+        [this](const PlayAlong& playAlong) { m_trainer.chooseStudioPlayAlong(playAlong); });
     connect(m_settings, &StudioSettingsPanel::startStopClicked, this, &StudioWindow::startOrStopRun);
     connect(m_settings, &StudioSettingsPanel::listenClicked, this,
         [this](bool played) { listenOrStop(played ? StudioController::ListenTo::Played : StudioController::ListenTo::Written); });
