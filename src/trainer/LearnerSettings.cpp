@@ -56,6 +56,8 @@ const char* const OtherKeys[] = { "clef", "testSeconds", "instrumentRow", "magni
     "studioHeight", "runLength", "runLevel", "runPace", "runSpan", "runLines", "runRhythmLevel", "runMeter", "runBars", "runTempo",
     "runClickVolume", "runInputLag", "runGoodWithin", "runOkWithin", "keysVolume", "partVolume", "partInstrument", "instrumentPreset",
     "tuningA4", "microphoneSource" };
+// The pupil's name as results give it, and where they go.
+const char* const AssignmentKeys[] = { "pupilName", "resultsFolder" };
 constexpr int SlowestPace = 10;
 constexpr int FastestPace = 400;
 const char* const StudioRangeKeys[] = { "studioRangeTreble", "studioRangeBass", "studioRangeAlto", "studioRangeTenor" };
@@ -82,7 +84,8 @@ QString textOfRange(const NoteRange& range)
 bool isKnownKey(const QString& key)
 {
     return std::ranges::any_of(Flags, [&](const FlagKey& flag) { return key == QLatin1String(flag.key); })
-        || std::ranges::any_of(OtherKeys, [&](const char* other) { return key == QLatin1String(other); });
+        || std::ranges::any_of(OtherKeys, [&](const char* other) { return key == QLatin1String(other); })
+        || std::ranges::any_of(AssignmentKeys, [&](const char* other) { return key == QLatin1String(other); });
 }
 
 // The file's keys and values, line by line. QSettings gives up on a whole
@@ -202,6 +205,8 @@ LearnerSettings SettingsFile::load(const std::function<bool(QPoint)>& onSomeScre
         settings.instrumentRow = *row;
     settings.keyboardPort = file.values.value("keyboardPort");
     settings.microphoneSource = file.values.value("microphoneSource");
+    settings.pupilName = file.values.value("pupilName").simplified().left(LongestPupilName);
+    settings.resultsFolder = file.values.value("resultsFolder");
     if (file.values.contains("instrumentPreset")) {
         const QString preset = file.values.value("instrumentPreset");
         if (instrumentPreset(preset.toStdString()).id == preset.toStdString())
@@ -313,6 +318,10 @@ bool SettingsFile::save(LearnerSettings settings)
         line("keyboardPort", port);
     if (QString source = settings.microphoneSource.simplified(); !source.isEmpty())
         line("microphoneSource", source);
+    if (QString name = settings.pupilName.simplified(); !name.isEmpty())
+        line("pupilName", name);
+    if (QString folder = settings.resultsFolder.simplified(); !folder.isEmpty())
+        line("resultsFolder", folder);
     line("instrumentPreset", settings.instrumentPreset);
     line("tuningA4", QString::number(settings.tuningA4));
     QStringList staves;

@@ -22,6 +22,8 @@
 
 namespace velmora {
 
+inline constexpr int LongestPupilName = 200;
+
 struct LearnerSettings {
     Clef clef = Clef::Treble; // rbHigh / rbLow
     bool chords = false; // rbMix
@@ -46,6 +48,8 @@ struct LearnerSettings {
     RunSettings studioRun;
     PlayAlong studioPlayAlong; // the part the studio plays with the learner, and the balance
     std::optional<QRect> studioGeometry; // the studio window's frame, where it was last
+    QString pupilName; // as the results of assignments give it
+    QString resultsFolder; // where they are written; "": "Velmora results" in the documents folder
 
     bool operator==(const LearnerSettings&) const = default;
 };

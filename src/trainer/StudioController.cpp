@@ -2,6 +2,7 @@
 #include "StudioController.h"
 
 #include "MusicXml.h"
+#include "ReadingScore.h"
 #include "StudioChoices.h"
 
 #include <QFileInfo>
@@ -24,7 +25,9 @@ StudioController::StudioController(const Clock& clock, TimerFactory& timers, Ran
     , m_pace(timers.createTimer(true))
     , m_random(random)
     , m_partTimer(timers.createTimer(true))
+    , m_lookTimer(timers.createTimer(true))
 {
+    m_lookTimer->onTimeout = [this] { onLookTick(); };
     m_seed = static_cast<std::uint32_t>(random.uniform(1 << 30));
     m_pace->onTimeout = [this] { keepPace(); };
     m_partTimer->onTimeout = [this] { keepPart(); };
@@ -148,11 +151,17 @@ void StudioController::startRecord(const RunSettings& settings)
 
 void StudioController::startRun(const RunSettings& chosen)
 {
+    if (m_assignment && !m_startingAssigned) {
+        startAssignedAttempt(chosen);
+        return;
+    }
     stopRun();
     m_lastPathPage.reset();
     const std::vector<StudioStaff>& staves = m_session.settings().staves;
     m_runStaff
         = staves.empty() ? StudioStaff::Treble : staves[static_cast<std::size_t>(m_random.uniform(static_cast<int>(staves.size()) - 1))];
+    if (m_assignment) // every pupil reads the same staff
+        m_runStaff = staves.empty() ? StudioStaff::Treble : staves.front();
     RunSettings settings = chosen;
     m_lastCalibration.reset();
     if (m_piece) {
@@ -205,6 +214,8 @@ void StudioController::startRun(const RunSettings& chosen)
             ? m_onsetMeasures[static_cast<std::size_t>(index)]
             : -1;
         m_runRecord.notes.push_back({ line, index, right, atMs - startedMs, measure });
+        if (m_attemptUnderWay)
+            noteAssignedNote(line, index, right);
         if (right || m_ticking) // the cursor moves on: the part's notes up to the next one
             partReached(index);
         if (m_log)
@@ -238,6 +249,8 @@ void StudioController::keep(StudioPhraseRun& mode)
 
 void StudioController::stopRun()
 {
+    if (m_lookEndsMs)
+        stopLooking();
     if (std::holds_alternative<StudioCalibration>(m_mode)) {
         m_pace->stop();
         if (m_clicksScheduled)
@@ -275,6 +288,8 @@ void StudioController::endRun()
         std::fprintf(stderr, "velmora: studio run ended: %d read, %d missed, %.0f notes a minute\n", result.notesRead, result.misses,
             result.notesPerMinute);
     m_lastResult = result;
+    if (m_attemptUnderWay)
+        finishAssignedAttempt();
     m_mode = StudioQuestions {};
     // A run nobody played (started and stopped, or left to its pace) is not kept.
     if (onRecordRun && m_runKeysPlayed > 0)
@@ -285,6 +300,7 @@ void StudioController::endRun()
 
 void StudioController::judge(int midiNote, bool sounded, std::optional<std::int64_t> playedAtMs)
 {
+    m_lastKeyDown = midiNote;
     // The clicks are heard on their beats: a sounded key is judged, and a tap
     // measured, where the learner hears it too.
     std::visit([&](auto& mode) { press(mode, midiNote, sounded, playedAtMs); }, m_mode);
@@ -497,6 +513,8 @@ void StudioController::endInTime(bool finished)
             "%d held too short, %d rest(s) broken, tempo kept %.0f\n",
             result.pitchAccuracy * 100, result.rhythmAccuracy * 100, result.meanErrorMs, result.spreadMs, result.missed,
             result.extra.size(), result.heldTooShort, result.restsBroken, result.keptTempo);
+    if (m_attemptUnderWay)
+        noteAssignedTimedPage(timed, page.schedule, page.result);
     m_runRecord.tempo = page.tempo;
     m_runRecord.lines = 1;
     m_runRecord.notesRead = right;
@@ -511,6 +529,8 @@ void StudioController::endInTime(bool finished)
         onTempoFollowed(followedTempo(tempo, inTime));
     if (onRecordRun && m_runKeysPlayed > 0)
         onRecordRun(m_runRecord);
+    if (m_attemptUnderWay)
+        noteAssignedPage(finished);
     if (m_path) {
         pathPageOver(finished);
         return;
@@ -574,8 +594,9 @@ Music StudioController::nextGeneratedPage(const RunSettings& settings, std::uint
     return makeRhythmicLine(m_session.settings(), m_runStaff, settings, seed);
 }
 
-bool StudioController::canListen(const RunSettings& settings, ListenTo what) const
+bool StudioController::canListen(const RunSettings& chosen, ListenTo what) const
 {
+    const RunSettings& settings = m_assignment ? m_assignedRun : chosen; // an assignment's tempo, and its word on listening
     // The reading path's pages are its own (between two of them as well).
     if (settings.listeningHidden || !m_phrases || calibration() || inTimeRun() || m_path)
         return false;
@@ -584,8 +605,9 @@ bool StudioController::canListen(const RunSettings& settings, ListenTo what) con
     return m_piece || settings.rhythm || m_lastTimed;
 }
 
-bool StudioController::listen(const RunSettings& settings, ListenTo what)
+bool StudioController::listen(const RunSettings& chosen, ListenTo what)
 {
+    const RunSettings& settings = m_assignment ? m_assignedRun : chosen;
     if (!canListen(settings, what))
         return false;
     StudioListening listening;
@@ -620,8 +642,11 @@ bool StudioController::listen(const RunSettings& settings, ListenTo what)
         const std::vector<StudioStaff>& staves = m_session.settings().staves;
         m_runStaff = staves.empty() ? StudioStaff::Treble
                                     : staves[static_cast<std::size_t>(m_random.uniform(static_cast<int>(staves.size()) - 1))];
-        m_heardPage = HeardPage { makeRhythmicLine(m_session.settings(), m_runStaff, settings, m_seed++), m_runStaff, settings,
-            m_session.settings() };
+        if (m_assignment) // the assignment's page, as every attempt plays it
+            m_runStaff = staves.empty() ? StudioStaff::Treble : staves.front();
+        const std::uint32_t seed = m_assignment ? m_assignment->seed : m_seed++;
+        m_heardPage
+            = HeardPage { makeRhythmicLine(m_session.settings(), m_runStaff, settings, seed), m_runStaff, settings, m_session.settings() };
         pages.emplace_back(m_heardPage->music, 0);
     }
     stopRun(); // a run, or listening already under way
@@ -880,6 +905,7 @@ StudioController::PieceOpening StudioController::openPiece(const QString& path)
         opened.tempo = tempoAtCountedBeat(*piece.tempo, piece.music.time);
     // Measure numbers as the piece counts them: a pickup is measure 0.
     opened.firstMeasureNumber = firstMeasureNumber(piece.music);
+    leaveAssignment(); // a piece of one's own: an assignment held is left first
     choosePiece(PracticePiece { name.toStdString(), opened.title.toStdString(), piece.music });
     if (measureErrorsOf)
         for (const auto& [measure, errors] : measureErrorsOf(name.toStdString()))
@@ -967,6 +993,10 @@ StudioView StudioController::view() const
 {
     StudioView view;
     view.running = isRunning();
+    if (m_lookEndsMs) {
+        describeLook(view);
+        return view;
+    }
     const StudioSettings& settings = m_session.settings();
     if (!m_phrases) {
         view.shows = StudioView::Shows::Question;
@@ -1384,6 +1414,413 @@ Playback StudioController::listenedPart(const Music& page, int firstMeasure, int
     return playbackOf(accompanimentOf(page, KeyMode::Major, seedOfPage(page)), tempo);
 }
 
+// --- an assignment held to ----------------------------------------------------
+
+QString StudioController::holdAssignment(const HeldAssignment& assignment, int attemptsMade)
+{
+    if (assignment.exercise == HeldAssignment::Exercise::PathStep && assignment.music.measures.empty())
+        return m_language.translate(WindowTexts,
+            QT_TRANSLATE_NOOP(
+                "velmora::StudioWindow", "This assignment asks for a step of the path of levels, which this version cannot play."));
+    if (assignment.exercise == HeldAssignment::Exercise::Piece && assignment.music.measures.empty())
+        return m_language.translate(
+            WindowTexts, QT_TRANSLATE_NOOP("velmora::StudioWindow", "The assignment's piece has no notes to play."));
+    leaveAssignment();
+    stopRun();
+    m_heardPage.reset(); // a page heard before is not the assignment's
+    m_beforeAssignment = StudioBeforeAssignment { m_session.settings(), m_phrases, m_piece, m_pieceChoice, m_seed };
+    m_assignment = assignment;
+    m_attemptsMade = std::max(0, attemptsMade);
+    m_assignmentRefused = false;
+    m_attemptUnderWay = false;
+    m_phrases = true;
+    m_assignedRun = assignment.run;
+    m_assignedRun.tempo = assignment.tempo;
+    m_assignedRun.inTime = assignment.inTime;
+    m_assignedRun.tempoFollows = false;
+    m_assignedRun.listeningHidden = !assignment.listening;
+    if (assignment.exercise != HeldAssignment::Exercise::Generated) {
+        // A piece's part, or the page of a step of the path: fixed music, played once.
+        m_assignedRun.rhythm = true;
+        PieceChoice choice = assignment.exercise == HeldAssignment::Exercise::Piece ? assignment.choice : PieceChoice {};
+        choice.loop = false; // an attempt is one pass
+        if (assignment.exercise == HeldAssignment::Exercise::PathStep)
+            m_session.setSettings(assignment.studio);
+        choosePiece(PracticePiece { assignment.pieceName, assignment.pieceTitle, assignment.music }, choice);
+    } else {
+        m_assignedRun.lines = std::max(1, m_assignedRun.lines);
+        m_session.setSettings(assignment.studio);
+        choosePiece(std::nullopt);
+    }
+    if (m_log)
+        std::fprintf(stderr, "velmora: assignment: %s by %s, %d attempt(s) allowed, %d made, %d bpm %s, look %d s, listening %s\n",
+            assignment.title.c_str(), assignment.teacher.c_str(), assignment.attempts, m_attemptsMade, assignment.tempo,
+            assignment.inTime ? "in time" : "waiting", assignment.lookSeconds, assignment.listening ? "allowed" : "not allowed");
+    if (onChanged)
+        onChanged();
+    return {};
+}
+
+void StudioController::leaveAssignment()
+{
+    if (!m_assignment)
+        return;
+    stopRun(); // an attempt under way ends, and is written
+    m_lookTimer->stop();
+    m_lookEndsMs.reset();
+    m_lookMusic.reset();
+    m_assignment.reset();
+    m_heardPage.reset();
+    m_attemptUnderWay = false;
+    m_assignmentRefused = false;
+    StudioBeforeAssignment before = std::move(*m_beforeAssignment);
+    m_beforeAssignment.reset();
+    m_session.setSettings(before.settings);
+    m_phrases = before.phrases;
+    choosePiece(std::move(before.piece), before.choice);
+    m_seed = before.seed;
+    if (m_log)
+        std::fprintf(stderr, "velmora: assignment left\n");
+    if (onChanged)
+        onChanged();
+}
+
+std::optional<AssignmentStanding> StudioController::assignmentStanding() const
+{
+    if (!m_assignment)
+        return std::nullopt;
+    AssignmentStanding standing;
+    standing.assignment = &*m_assignment;
+    standing.attemptsMade = m_attemptsMade;
+    if (m_assignment->attempts > 0)
+        standing.attemptsLeft = std::max(0, m_assignment->attempts - m_attemptsMade);
+    if (m_lookEndsMs)
+        standing.lookSecondsLeft = static_cast<int>((std::max<std::int64_t>(0, *m_lookEndsMs - now()) + 999) / 1000);
+    standing.attemptUnderWay = m_attemptUnderWay;
+    standing.refused = m_assignmentRefused;
+    standing.listeningAllowed = m_assignment->listening;
+    return standing;
+}
+
+void StudioController::startAssignedAttempt(const RunSettings& chosen)
+{
+    if (m_lookEndsMs) { // started again while looking: played at once
+        beginAssignedRun();
+        return;
+    }
+    stopRun();
+    if (m_assignment->attempts > 0 && m_attemptsMade >= m_assignment->attempts) {
+        m_assignmentRefused = true;
+        if (m_log)
+            std::fprintf(stderr, "velmora: assignment: attempt refused, all %d made\n", m_assignment->attempts);
+        if (onChanged)
+            onChanged();
+        return;
+    }
+    m_assignmentRefused = false;
+    ++m_attemptsMade; // an attempt seen is an attempt made, played or not
+    m_attempt = AssignedAttempt {};
+    m_attempt.attempt.number = m_attemptsMade;
+    m_attemptPages = 0;
+    m_attemptOnsetBase = 0;
+    m_attemptLine = 0;
+    m_attemptLineSize = 0;
+    m_attemptOnsetsJudged.clear();
+    // The learner's own lag and click volume, the teacher's music and pace.
+    m_assignedRun.inputLagMs = chosen.inputLagMs;
+    m_assignedRun.clickVolume = chosen.clickVolume;
+    if (m_assignment->lookSeconds <= 0) {
+        beginAssignedRun();
+        return;
+    }
+    m_lastTimed.reset();
+    m_lastResult.reset();
+    const std::vector<StudioStaff>& staves = m_session.settings().staves;
+    m_runStaff = staves.empty() ? StudioStaff::Treble : staves.front();
+    m_lookMusic.reset();
+    if (m_piece) {
+        const auto sections = sectionsOf(m_piece->music, m_pieceChoice, m_assignedRun.inTime ? 0 : m_assignedRun.bars);
+        if (!sections.empty())
+            m_lookMusic = sections.front().music;
+        m_pageFirstMeasure = sections.empty() ? 0 : sections.front().firstMeasure;
+    } else if (m_assignedRun.rhythm) {
+        m_lookMusic = makeRhythmicLine(m_session.settings(), m_runStaff, m_assignedRun, m_assignment->seed);
+        m_pageFirstMeasure = 0;
+    }
+    m_lookEndsMs = now() + std::int64_t(m_assignment->lookSeconds) * 1000;
+    if (m_log)
+        std::fprintf(stderr, "velmora: assignment: attempt %d, looking for %d s\n", m_attempt.attempt.number, m_assignment->lookSeconds);
+    m_lookTimer->start(1000);
+    if (onChanged)
+        onChanged();
+}
+
+// Stopped (or the studio closed) while looking: the music was seen, so the
+// attempt counts, every note of it missed.
+void StudioController::stopLooking()
+{
+    m_lookTimer->stop();
+    m_lookEndsMs.reset();
+    AssignedAttempt done = std::move(m_attempt);
+    m_attempt = AssignedAttempt {};
+    Attempt& attempt = done.attempt;
+    attempt.completed = false;
+    if (m_lookMusic) {
+        const std::vector<Onset> onsets = onsetsOf(*m_lookMusic);
+        const Phrase items = phraseOf(*m_lookMusic);
+        for (std::size_t i = 0; i < items.size(); ++i)
+            for (const WrittenNote& written : items[i].notes) {
+                NoteEvidence note;
+                note.measure = m_pageFirstMeasure + (i < onsets.size() ? onsets[i].measure : 0);
+                note.onset = static_cast<int>(i);
+                note.asked = written.midi();
+                note.grade = NoteGrade::Missed;
+                attempt.notes.push_back(note);
+            }
+    }
+    m_lookMusic.reset();
+    if (m_assignedRun.inTime) {
+        attempt.rhythmPercent = 0.0;
+        attempt.tempo = m_assignedRun.tempo;
+    }
+    attempt.finished = QDateTime::fromMSecsSinceEpoch(m_wallClockMs ? m_wallClockMs() : 0, Qt::UTC);
+    attempt.finished = attempt.finished.addMSecs(-attempt.finished.time().msec());
+    if (m_log)
+        std::fprintf(stderr, "velmora: assignment: attempt %d stopped while looking\n", attempt.number);
+    if (onAssignedAttempt)
+        onAssignedAttempt(done);
+    if (onChanged)
+        onChanged();
+}
+
+// Once a second while looking: the seconds left, then the attempt.
+void StudioController::onLookTick()
+{
+    if (!m_lookEndsMs)
+        return;
+    const std::int64_t left = *m_lookEndsMs - now();
+    if (left <= 0) {
+        beginAssignedRun();
+        return;
+    }
+    m_lookTimer->start(static_cast<int>(left % 1000 == 0 ? 1000 : left % 1000));
+    if (onChanged)
+        onChanged();
+}
+
+void StudioController::beginAssignedRun()
+{
+    m_lookTimer->stop();
+    m_lookEndsMs.reset();
+    m_lookMusic.reset();
+    m_seed = m_assignment->seed; // the same music for every pupil and every attempt
+    m_attemptUnderWay = true;
+    m_startingAssigned = true;
+    startRun(m_assignedRun);
+    m_startingAssigned = false;
+    if (!isRunning() && m_attemptUnderWay) // nothing to play
+        m_attemptUnderWay = false;
+    if (m_log)
+        std::fprintf(stderr, "velmora: assignment: attempt %d started\n", m_attempt.attempt.number);
+}
+
+namespace {
+
+NoteGrade noteGradeOf(Grade grade)
+{
+    switch (grade) {
+    case Grade::Good:
+        return NoteGrade::Good;
+    case Grade::Ok:
+        return NoteGrade::Ok;
+    case Grade::Early:
+        return NoteGrade::Early;
+    case Grade::Late:
+        return NoteGrade::Late;
+    case Grade::Missed:
+        break;
+    }
+    return NoteGrade::Missed;
+}
+
+} // namespace
+
+// Waiting for the learner: each onset's first verdict is its grade (a wrong
+// key before the right one makes it wrong: read at sight, not found).
+void StudioController::noteAssignedNote(int line, int index, bool right)
+{
+    const Run* under = run();
+    if (!under || index < 0 || index >= static_cast<int>(under->line().size()) || m_attemptOnsetsJudged.contains({ line, index }))
+        return;
+    m_attemptOnsetsJudged.insert({ line, index });
+    if (line != m_attemptLine) {
+        m_attemptOnsetBase += m_attemptLineSize;
+        m_attemptLine = line;
+        m_attemptLineSize = static_cast<int>(under->line().size());
+    }
+    const int measure = index < static_cast<int>(m_onsetMeasures.size()) ? m_onsetMeasures[static_cast<std::size_t>(index)] : 0;
+    for (const WrittenNote& written : under->line()[static_cast<std::size_t>(index)].notes) {
+        NoteEvidence note;
+        note.measure = std::max(0, measure);
+        note.onset = m_attemptOnsetBase + index;
+        note.asked = written.midi();
+        note.played = right ? written.midi() : m_lastKeyDown;
+        note.grade = right ? NoteGrade::Right : NoteGrade::Wrong;
+        m_attempt.attempt.notes.push_back(note);
+    }
+}
+
+// A page played in time, before it is put away: each written note as judged.
+void StudioController::noteAssignedTimedPage(const InTimeRun& timed, const Schedule& schedule, const TimingResult& result)
+{
+    int onsets = 0;
+    for (std::size_t n = 0; n < schedule.notes.size(); ++n) {
+        const DueNote& due = schedule.notes[n];
+        const JudgedNote& judged = result.notes[n];
+        NoteEvidence note;
+        note.measure = m_pageFirstMeasure + due.measure;
+        note.onset = m_attemptOnsetBase + due.onset;
+        note.asked = due.midi;
+        if (judged.played >= 0 && judged.played < static_cast<int>(timed.played().size())) {
+            const PlayedKey& key = timed.played()[static_cast<std::size_t>(judged.played)];
+            note.played = key.midi;
+            if (key.upMs)
+                note.heldMs = static_cast<int>(std::lround(*key.upMs - key.downMs));
+        }
+        if (judged.errorMs)
+            note.onsetErrorMs = static_cast<int>(std::lround(*judged.errorMs));
+        note.writtenMs = static_cast<int>(std::lround(due.lengthMs));
+        note.grade = noteGradeOf(judged.grade);
+        m_attempt.attempt.notes.push_back(note);
+        onsets = std::max(onsets, due.onset + 1);
+    }
+    m_attemptOnsetBase += onsets;
+}
+
+// A page played in time is over: its record joins the attempt's, which ends
+// with the piece's last part or when stopped.
+void StudioController::noteAssignedPage(bool finished)
+{
+    RecordedRun& kept = m_attempt.record;
+    if (m_attemptPages++ == 0) {
+        kept = m_runRecord;
+    } else {
+        const int offset = static_cast<int>(kept.timedNotes.size());
+        for (RecordedRun::TimedNote note : m_runRecord.timedNotes) {
+            note.index += offset;
+            kept.timedNotes.push_back(std::move(note));
+        }
+        kept.lastMeasure = m_runRecord.lastMeasure;
+        kept.lines += m_runRecord.lines;
+        kept.notesRead += m_runRecord.notesRead;
+        kept.misses += m_runRecord.misses;
+        kept.durationMs += m_runRecord.durationMs;
+    }
+    const bool goesOn = finished && m_piece && m_nextSection < m_sections.size();
+    if (!goesOn) {
+        m_attempt.attempt.completed = finished;
+        finishAssignedAttempt();
+    }
+}
+
+void StudioController::finishAssignedAttempt()
+{
+    m_attemptUnderWay = false;
+    AssignedAttempt done = std::move(m_attempt);
+    m_attempt = AssignedAttempt {};
+    Attempt& attempt = done.attempt;
+    std::vector<NoteEvidence>& notes = attempt.notes;
+    const auto missed = [&notes](int measure, int onset, const WrittenNote& written) {
+        NoteEvidence note;
+        note.measure = measure;
+        note.onset = onset;
+        note.asked = written.midi();
+        note.grade = NoteGrade::Missed;
+        notes.push_back(note);
+    };
+    const std::size_t judged = notes.size();
+    if (m_attemptPages == 0) {
+        // Waited for: the run's record, and the onsets of its last line not reached missed.
+        done.record = m_runRecord;
+        if (const Run* under = run()) {
+            if (under->lineNumber() != m_attemptLine) {
+                m_attemptOnsetBase += m_attemptLineSize;
+                m_attemptLineSize = static_cast<int>(under->line().size());
+            }
+            for (int index = 0; index < static_cast<int>(under->line().size()); ++index)
+                if (!m_attemptOnsetsJudged.contains({ under->lineNumber(), index }))
+                    for (const WrittenNote& written : under->line()[static_cast<std::size_t>(index)].notes)
+                        missed(index < static_cast<int>(m_onsetMeasures.size())
+                                ? std::max(0, m_onsetMeasures[static_cast<std::size_t>(index)])
+                                : 0,
+                            m_attemptOnsetBase + index, written);
+            m_attemptOnsetBase += m_attemptLineSize;
+        }
+    }
+    // The parts of a piece never reached.
+    for (std::size_t s = m_nextSection; m_piece && s < m_sections.size(); ++s) {
+        const std::vector<Onset> onsets = onsetsOf(m_sections[s].music);
+        const Phrase items = phraseOf(m_sections[s].music);
+        for (std::size_t i = 0; i < items.size(); ++i)
+            for (const WrittenNote& written : items[i].notes)
+                missed(m_sections[s].firstMeasure + (i < onsets.size() ? onsets[i].measure : 0), m_attemptOnsetBase + static_cast<int>(i),
+                    written);
+        m_attemptOnsetBase += static_cast<int>(items.size());
+    }
+    if (notes.size() > judged)
+        attempt.completed = false;
+    int pitchRight = 0;
+    int inTime = 0;
+    int right = 0;
+    for (const NoteEvidence& note : notes) {
+        pitchRight += note.played == note.asked;
+        const bool timely = note.grade == NoteGrade::Good || note.grade == NoteGrade::Ok;
+        inTime += timely;
+        right += note.played == note.asked && (m_assignedRun.inTime ? timely : note.grade == NoteGrade::Right);
+    }
+    const double asked = static_cast<double>(std::max<std::size_t>(1, notes.size()));
+    attempt.pitchPercent = 100.0 * pitchRight / asked;
+    if (m_assignedRun.inTime) {
+        attempt.rhythmPercent = 100.0 * inTime / asked;
+        attempt.tempo = m_assignedRun.tempo;
+    }
+    // In time, the reading score's share of pitch and rhythm (no step passed, no tempo of one: 0 to 100);
+    // waited for, the share of onsets whose first key was right.
+    attempt.score = notes.empty() ? 0
+        : m_assignedRun.inTime    ? readingScore(ScoreFigures { 0, pitchRight / asked, inTime / asked, 0, 0 })
+                                  : static_cast<int>(std::lround(100.0 * right / asked));
+    attempt.finished = QDateTime::fromMSecsSinceEpoch(m_wallClockMs ? m_wallClockMs() : 0, Qt::UTC);
+    attempt.finished = attempt.finished.addMSecs(-attempt.finished.time().msec());
+    m_attemptPages = 0;
+    m_attemptOnsetsJudged.clear();
+    if (m_log) {
+        std::fprintf(stderr, "velmora: assignment: attempt %d over: %zu notes, score %d, pitch %.0f %%\n", attempt.number, notes.size(),
+            attempt.score, attempt.pitchPercent);
+        for (const NoteEvidence& note : notes)
+            std::fprintf(stderr, "velmora: assignment: note %d asked %d played %d %s\n", note.onset + 1, note.asked, note.played,
+                gradeKey(note.grade));
+    }
+    if (onAssignedAttempt)
+        onAssignedAttempt(done);
+}
+
+void StudioController::describeLook(StudioView& view) const
+{
+    view.running = true;
+    view.staff = m_runStaff;
+    view.key = m_session.settings().key;
+    view.room = m_session.settings().rangeOf(m_runStaff);
+    view.status = StudioFigures::NoRunYet {};
+    if (!m_lookMusic) {
+        view.shows = StudioView::Shows::Staff;
+        return;
+    }
+    view.shows = StudioView::Shows::Page;
+    view.music = &*m_lookMusic;
+    if (m_piece)
+        view.firstMeasureNumber = m_pageFirstMeasure + m_firstMeasureNumber;
+}
+
 } // namespace velmora
 
 namespace velmora {
@@ -1400,6 +1837,7 @@ void StudioController::goToStep(int step, int passedInARow)
 
 void StudioController::startPathPages(const RunSettings& learner, int pages, const PageFocus& focus)
 {
+    leaveAssignment(); // the path is the learner's own practice: an assignment held is left
     stopRun();
     m_phrases = true; // the path's pages are runs
     m_lastPathPage.reset();
@@ -1412,6 +1850,7 @@ void StudioController::startPathPages(const RunSettings& learner, int pages, con
 
 void StudioController::startPlacement(const RunSettings& learner, std::uint32_t seed)
 {
+    leaveAssignment(); // the path is the learner's own practice: an assignment held is left
     stopRun();
     m_phrases = true;
     m_lastPathPage.reset();
@@ -1426,6 +1865,7 @@ void StudioController::startPlacement(const RunSettings& learner, std::uint32_t 
 
 bool StudioController::startTodayItem(const TodayItem& item, const RunSettings& learner)
 {
+    leaveAssignment(); // the path is the learner's own practice: an assignment held is left
     if (item.step != m_pathProgress.step && item.kind != TodayItem::Kind::Piece)
         m_pathProgress = velmora::goToStep(readingPath(), item.step);
     switch (item.kind) {

@@ -16,6 +16,7 @@
 #include "ProgressStore.h"
 #include "Runs.h"
 #include "Studio.h"
+#include "StudioAssignment.h"
 #include "StudioView.h"
 #include "Timing.h"
 #include "Today.h"
@@ -323,6 +324,20 @@ public:
     // A run that ended, to keep in the history.
     std::function<void(const RecordedRun&)> onRecordRun;
 
+    // An assignment held to: its exercise given, its tempo and mode fixed,
+    // its attempts counted (`attemptsMade` before this opening), each start
+    // looked at first for its seconds. Refused (with the reason, in the
+    // learner's words) when its kind of exercise cannot be played here.
+    // Leaving it gives the studio back as it was.
+    QString holdAssignment(const HeldAssignment& assignment, int attemptsMade = 0);
+    void leaveAssignment();
+    bool holdsAssignment() const { return m_assignment.has_value(); }
+    std::optional<AssignmentStanding> assignmentStanding() const;
+    // Listening first is offered unless an assignment held forbids it.
+    bool listeningAllowed() const { return !m_assignment || m_assignment->listening; }
+    // Each attempt once it is over, to write as a result.
+    std::function<void(const AssignedAttempt&)> onAssignedAttempt;
+
 private:
     void judge(int midiNote, bool sounded, std::optional<std::int64_t> playedAtMs);
     void lift(int midiNote, bool sounded, std::optional<std::int64_t> releasedAtMs);
@@ -434,6 +449,40 @@ private:
     std::vector<bool> m_learnerNotesHeard; // rolled: the page's notes the part has followed
     bool m_ticking = false; // a timed run's cursor moves by itself
 
+    // An assignment held to.
+    void startAssignedAttempt(const RunSettings& chosen);
+    void onLookTick();
+    void stopLooking();
+    void beginAssignedRun();
+    void noteAssignedNote(int line, int index, bool right);
+    void noteAssignedTimedPage(const InTimeRun& timed, const Schedule& schedule, const TimingResult& result);
+    void noteAssignedPage(bool finished);
+    void finishAssignedAttempt();
+    void describeLook(StudioView& view) const;
+    struct StudioBeforeAssignment {
+        StudioSettings settings;
+        bool phrases = false;
+        std::optional<PracticePiece> piece;
+        PieceChoice choice;
+        std::uint32_t seed = 0;
+    };
+    std::optional<HeldAssignment> m_assignment;
+    std::optional<StudioBeforeAssignment> m_beforeAssignment;
+    std::unique_ptr<Timer> m_lookTimer;
+    std::optional<std::int64_t> m_lookEndsMs; // looking before an attempt
+    std::optional<Music> m_lookMusic;
+    RunSettings m_assignedRun; // the attempt's, the learner's own lag and click kept
+    int m_attemptsMade = 0;
+    bool m_attemptUnderWay = false;
+    bool m_assignmentRefused = false;
+    bool m_startingAssigned = false;
+    AssignedAttempt m_attempt;
+    int m_attemptPages = 0; // pages played in time so far
+    int m_attemptOnsetBase = 0; // the attempt's onsets on pages and lines before this one
+    int m_attemptLine = 0;
+    int m_attemptLineSize = 0;
+    std::set<std::pair<int, int>> m_attemptOnsetsJudged; // line and index, waited for
+    int m_lastKeyDown = -1;
     // The reading path: what is under way, and where the learner stands.
     struct PathActivity {
         std::optional<PlacementTest> placement; // else pages of the learner's step

@@ -239,6 +239,18 @@ void Trainer::setStudioGeometry(const QRect& frame)
     settingsChanged();
 }
 
+void Trainer::setPupilName(const QString& name)
+{
+    m_settings.pupilName = name.simplified().left(LongestPupilName);
+    settingsChanged();
+}
+
+void Trainer::setResultsFolder(const QString& folder)
+{
+    m_settings.resultsFolder = folder;
+    settingsChanged();
+}
+
 void Trainer::chooseClef(Clef clef)
 {
     m_settings.clef = clef;

@@ -158,6 +158,9 @@ public:
     // A piece file to practise, as phrases with rhythm at its own tempo.
     StudioController::PieceOpening openStudioPiece(const QString& path);
     void setStudioGeometry(const QRect& frame);
+    // The pupil's name for the results of assignments, and the folder they go to.
+    void setPupilName(const QString& name);
+    void setResultsFolder(const QString& folder);
     // The reading path, the placement test and today's plan, kept in the history.
     LearnerPath& learnerPath() { return m_learnerPath; }
     bool isKeyHeld(std::string_view noteName) const { return m_keyboard.isHeld(noteName); }
