@@ -467,14 +467,17 @@ bool StudioWindow::openPiece(const QString& path)
 {
     if (path.endsWith(QLatin1String(AssignmentFileSuffix), Qt::CaseInsensitive))
         return openAssignment(path);
-    if (m_trainer.studio().holdsAssignment()) // a piece of one's own: the assignment is left first
-        leaveAssignment();
+    // A piece of one's own leaves an assignment held, once it has opened:
+    // a file that cannot be read leaves the assignment as it was.
+    const bool heldAssignment = m_trainer.studio().holdsAssignment();
     const StudioController::PieceOpening opening = m_trainer.openStudioPiece(path);
     if (!opening.piece) {
         m_trainer.dialogs().show(Dialogs::Icon::Error, translated("Open piece"),
             translated("\"%1\" cannot be opened. %2").arg(QFileInfo(path).fileName(), opening.reason));
         return false;
     }
+    if (heldAssignment)
+        leaveAssignment(); // the studio has left it already; the bar goes too
     const StudioController::OpenedPiece& piece = *opening.piece;
     m_piecePath = path;
     m_settings->piecePanel()->showPiece(piece.title, piece.measures, piece.staves,

@@ -239,6 +239,14 @@ private slots:
         QCOMPARE(controller.assignmentStanding()->attemptsLeft, std::optional(1));
 
         QTest::mouseClick(studio->findChild<QPushButton*>("btAttempt"), Qt::LeftButton);
+        // A file that does not open leaves the assignment and its attempt alone.
+        QFile broken(folder.filePath("broken.musicxml"));
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("<score-partwise><part-list>");
+        broken.close();
+        QVERIFY(!rig.window->openPiece(broken.fileName()));
+        QVERIFY(controller.holdsAssignment());
+        QVERIFY(controller.inTimeRun());
         QVERIFY(rig.window->openPiece(VELMORA_SOURCE_DIR "/assets/pieces/hot-cross-buns.musicxml"));
         QVERIFY(!controller.holdsAssignment());
         QCOMPARE(QDir(folder.filePath("results")).entryList(QDir::Files).size(), qsizetype(2));
