@@ -2575,7 +2575,7 @@
     </message>
     <message>
         <location line="+3"/>
-        <source>What I &amp;played</source>
+        <source>What I play&amp;ed</source>
         <translation>Was ich &amp;spielte</translation>
     </message>
     <message>
@@ -2798,7 +2798,7 @@
         <translation>Ihr Tippen kommt %1 ms vor dem Klick: Seiten im Takt berücksichtigen das.</translation>
     </message>
     <message>
-        <location line="+199"/>
+        <location line="+202"/>
         <source>Assignments</source>
         <translation>Aufgaben</translation>
     </message>
@@ -2947,7 +2947,7 @@
         <translation>Ordner für Ergebnisse</translation>
     </message>
     <message>
-        <location line="-446"/>
+        <location line="-449"/>
         <source>Count-in: bar %1 of %2</source>
         <translation>Einzählen: Takt %1 von %2</translation>
     </message>
@@ -2978,7 +2978,7 @@
         <translation>Richtig: %1   Falsch: %2   Letzte Antwort: %3 s %4</translation>
     </message>
     <message>
-        <location filename="../src/trainer/StudioController.cpp" line="+848"/>
+        <location filename="../src/trainer/StudioController.cpp" line="+855"/>
         <source>The file cannot be read.</source>
         <translation>Die Datei kann nicht gelesen werden.</translation>
     </message>
@@ -3023,14 +3023,14 @@
         <translation>Die komprimierte Datei ist beschädigt oder nennt keine Partitur.</translation>
     </message>
     <message>
-        <location filename="../src/ui/StudioWindow.cpp" line="+165"/>
-        <location line="+23"/>
+        <location filename="../src/ui/StudioWindow.cpp" line="+166"/>
+        <location line="+25"/>
         <source>Open piece</source>
         <translation>Stück öffnen</translation>
     </message>
     <message>
-        <location line="-22"/>
-        <location line="+167"/>
+        <location line="-24"/>
+        <location line="+169"/>
         <location line="+6"/>
         <location line="+10"/>
         <source>&quot;%1&quot; cannot be opened. %2</source>

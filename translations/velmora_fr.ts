@@ -2575,7 +2575,7 @@
     </message>
     <message>
         <location line="+3"/>
-        <source>What I &amp;played</source>
+        <source>What I play&amp;ed</source>
         <translation>Ce que j&apos;ai &amp;joué</translation>
     </message>
     <message>
@@ -2798,7 +2798,7 @@
         <translation>Vos frappes arrivent %1 ms avant le clic : les pages jouées en mesure en tiennent compte.</translation>
     </message>
     <message>
-        <location line="+199"/>
+        <location line="+202"/>
         <source>Assignments</source>
         <translation>Devoirs</translation>
     </message>
@@ -2947,7 +2947,7 @@
         <translation>Dossier des résultats</translation>
     </message>
     <message>
-        <location line="-446"/>
+        <location line="-449"/>
         <source>Count-in: bar %1 of %2</source>
         <translation>Décompte : mesure %1 sur %2</translation>
     </message>
@@ -2978,7 +2978,7 @@
         <translation>Justes : %1   Fausses : %2   Dernière réponse : %3 s %4</translation>
     </message>
     <message>
-        <location filename="../src/trainer/StudioController.cpp" line="+848"/>
+        <location filename="../src/trainer/StudioController.cpp" line="+855"/>
         <source>The file cannot be read.</source>
         <translation>Le fichier ne peut pas être lu.</translation>
     </message>
@@ -3023,14 +3023,14 @@
         <translation>Le fichier compressé est endommagé, ou ne désigne aucune partition.</translation>
     </message>
     <message>
-        <location filename="../src/ui/StudioWindow.cpp" line="+165"/>
-        <location line="+23"/>
+        <location filename="../src/ui/StudioWindow.cpp" line="+166"/>
+        <location line="+25"/>
         <source>Open piece</source>
         <translation>Ouvrir un morceau</translation>
     </message>
     <message>
-        <location line="-22"/>
-        <location line="+167"/>
+        <location line="-24"/>
+        <location line="+169"/>
         <location line="+6"/>
         <location line="+10"/>
         <source>&quot;%1&quot; cannot be opened. %2</source>

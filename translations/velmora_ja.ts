@@ -2575,7 +2575,7 @@
     </message>
     <message>
         <location line="+3"/>
-        <source>What I &amp;played</source>
+        <source>What I play&amp;ed</source>
         <translation>自分の演奏(&amp;P)</translation>
     </message>
     <message>
@@ -2798,7 +2798,7 @@
         <translation>タップはクリックより %1 ms 早くなっています。テンポどおりのページではこれを差し引きます。</translation>
     </message>
     <message>
-        <location line="+199"/>
+        <location line="+202"/>
         <source>Assignments</source>
         <translation>課題</translation>
     </message>
@@ -2947,7 +2947,7 @@
         <translation>結果のフォルダー</translation>
     </message>
     <message>
-        <location line="-446"/>
+        <location line="-449"/>
         <source>Count-in: bar %1 of %2</source>
         <translation>カウント: %2小節中 %1小節目</translation>
     </message>
@@ -2978,7 +2978,7 @@
         <translation>正解: %1   不正解: %2   前の答え: %3 秒 %4</translation>
     </message>
     <message>
-        <location filename="../src/trainer/StudioController.cpp" line="+848"/>
+        <location filename="../src/trainer/StudioController.cpp" line="+855"/>
         <source>The file cannot be read.</source>
         <translation>ファイルを読み込めません。</translation>
     </message>
@@ -3023,14 +3023,14 @@
         <translation>圧縮ファイルが壊れているか、楽譜を指定していません。</translation>
     </message>
     <message>
-        <location filename="../src/ui/StudioWindow.cpp" line="+165"/>
-        <location line="+23"/>
+        <location filename="../src/ui/StudioWindow.cpp" line="+166"/>
+        <location line="+25"/>
         <source>Open piece</source>
         <translation>曲を開く</translation>
     </message>
     <message>
-        <location line="-22"/>
-        <location line="+167"/>
+        <location line="-24"/>
+        <location line="+169"/>
         <location line="+6"/>
         <location line="+10"/>
         <source>&quot;%1&quot; cannot be opened. %2</source>

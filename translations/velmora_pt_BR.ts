@@ -2575,7 +2575,7 @@
     </message>
     <message>
         <location line="+3"/>
-        <source>What I &amp;played</source>
+        <source>What I play&amp;ed</source>
         <translation>O que &amp;toquei</translation>
     </message>
     <message>
@@ -2798,7 +2798,7 @@
         <translation>Seus toques vêm %1 ms antes do clique: as páginas no tempo levam isso em conta.</translation>
     </message>
     <message>
-        <location line="+199"/>
+        <location line="+202"/>
         <source>Assignments</source>
         <translation>Tarefas</translation>
     </message>
@@ -2947,7 +2947,7 @@
         <translation>Pasta dos resultados</translation>
     </message>
     <message>
-        <location line="-446"/>
+        <location line="-449"/>
         <source>Count-in: bar %1 of %2</source>
         <translation>Contagem: compasso %1 de %2</translation>
     </message>
@@ -2978,7 +2978,7 @@
         <translation>Certas: %1   Erradas: %2   Última resposta: %3 s %4</translation>
     </message>
     <message>
-        <location filename="../src/trainer/StudioController.cpp" line="+848"/>
+        <location filename="../src/trainer/StudioController.cpp" line="+855"/>
         <source>The file cannot be read.</source>
         <translation>O arquivo não pode ser lido.</translation>
     </message>
@@ -3023,14 +3023,14 @@
         <translation>O arquivo compactado está danificado ou não indica nenhuma partitura.</translation>
     </message>
     <message>
-        <location filename="../src/ui/StudioWindow.cpp" line="+165"/>
-        <location line="+23"/>
+        <location filename="../src/ui/StudioWindow.cpp" line="+166"/>
+        <location line="+25"/>
         <source>Open piece</source>
         <translation>Abrir peça</translation>
     </message>
     <message>
-        <location line="-22"/>
-        <location line="+167"/>
+        <location line="-24"/>
+        <location line="+169"/>
         <location line="+6"/>
         <location line="+10"/>
         <source>&quot;%1&quot; cannot be opened. %2</source>

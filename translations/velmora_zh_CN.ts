@@ -2575,7 +2575,7 @@
     </message>
     <message>
         <location line="+3"/>
-        <source>What I &amp;played</source>
+        <source>What I play&amp;ed</source>
         <translation>我弹的(&amp;P)</translation>
     </message>
     <message>
@@ -2798,7 +2798,7 @@
         <translation>你的敲击比咔嗒早 %1 毫秒：按节拍弹奏时会考虑这一点。</translation>
     </message>
     <message>
-        <location line="+199"/>
+        <location line="+202"/>
         <source>Assignments</source>
         <translation>作业</translation>
     </message>
@@ -2947,7 +2947,7 @@
         <translation>成绩文件夹</translation>
     </message>
     <message>
-        <location line="-446"/>
+        <location line="-449"/>
         <source>Count-in: bar %1 of %2</source>
         <translation>预备：第 %1 小节，共 %2 小节</translation>
     </message>
@@ -2978,7 +2978,7 @@
         <translation>正确: %1   错误: %2   上一题: %3 秒 %4</translation>
     </message>
     <message>
-        <location filename="../src/trainer/StudioController.cpp" line="+848"/>
+        <location filename="../src/trainer/StudioController.cpp" line="+855"/>
         <source>The file cannot be read.</source>
         <translation>无法读取该文件。</translation>
     </message>
@@ -3023,14 +3023,14 @@
         <translation>压缩文件已损坏，或没有指明乐谱。</translation>
     </message>
     <message>
-        <location filename="../src/ui/StudioWindow.cpp" line="+165"/>
-        <location line="+23"/>
+        <location filename="../src/ui/StudioWindow.cpp" line="+166"/>
+        <location line="+25"/>
         <source>Open piece</source>
         <translation>打开乐曲</translation>
     </message>
     <message>
-        <location line="-22"/>
-        <location line="+167"/>
+        <location line="-24"/>
+        <location line="+169"/>
         <location line="+6"/>
         <location line="+10"/>
         <source>&quot;%1&quot; cannot be opened. %2</source>

@@ -250,7 +250,7 @@ QWidget* StudioSettingsPanel::buildRunOptions(QWidget* parent)
     m_listen->setToolTip(translated("Hear the page at the tempo, the cursor moving: the next page, the one a run waits on, the page "
                                     "just played or the piece's chosen measures (Ctrl+L); any key stops it"));
     connect(m_listen, &QPushButton::clicked, this, [this] { emit listenClicked(false); });
-    m_listenPlayed = new QPushButton(translated("What I &played"), m_runOptions);
+    m_listenPlayed = new QPushButton(translated("What I play&ed"), m_runOptions);
     m_listenPlayed->setObjectName("btStudioListenPlayed");
     m_listenPlayed->setToolTip(translated("Hear the keys you played on the last page in time, as you played them (Ctrl+Shift+L)"));
     connect(m_listenPlayed, &QPushButton::clicked, this, [this] { emit listenClicked(true); });
