@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <limits>
 
 namespace velmora {
 
@@ -161,7 +162,18 @@ std::vector<PupilResult> pupilResultsOf(const AssignmentResult& result, const QS
         if (attempt.rhythmPercent)
             row.rhythmAccuracy = *attempt.rhythmPercent / 100;
         row.tempo = attempt.tempo;
+        // An attempt stopped part way misses nothing it never reached: its
+        // notes count up to the last onset a key was played for.
+        int lastOnsetReached = std::numeric_limits<int>::max();
+        if (!attempt.completed) {
+            lastOnsetReached = -1;
+            for (const NoteEvidence& note : attempt.notes)
+                if (note.played >= 0)
+                    lastOnsetReached = std::max(lastOnsetReached, note.onset);
+        }
         for (const NoteEvidence& note : attempt.notes) {
+            if (note.onset > lastOnsetReached)
+                continue;
             const bool right = note.played == note.asked
                 && (note.grade == NoteGrade::Good || note.grade == NoteGrade::Ok || note.grade == NoteGrade::Right);
             if (!right)

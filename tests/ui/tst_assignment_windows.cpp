@@ -6,6 +6,7 @@
 // merging a class's files with a damaged, an edited and another assignment's
 // refused, sorted, and written as CSV.
 #include "AssignmentDialog.h"
+#include "AssignmentFiles.h"
 #include "AssignmentResult.h"
 #include "ClassResults.h"
 #include "ClassResultsWindow.h"
@@ -406,6 +407,24 @@ private slots:
                 "Pupil,Attempts,Best score,Pitch %,Rhythm %,Tempo\r\nAnna,2,90,90,80,90\r\n\"Ben, \"\"B\"\"\",1,75,75,65,90\r\n"));
         QVERIFY(!window.exportCsv(folder.filePath("no/such/folder/class.csv")));
         QVERIFY(window.notice().contains("could not be written"));
+    }
+
+    void aStoppedAttemptMissesOnlyWhatItReached()
+    {
+        AssignmentResult result;
+        result.pupil = QStringLiteral("Ada");
+        Attempt stopped;
+        stopped.completed = false;
+        stopped.notes = { { 0, 0, 60, 60, 0, 400, 500, NoteGrade::Good }, { 1, 1, 62, 64, 0, 400, 500, NoteGrade::Good },
+            { 2, 2, 64, -1, std::nullopt, std::nullopt, 500, NoteGrade::Missed },
+            { 3, 3, 65, -1, std::nullopt, std::nullopt, 500, NoteGrade::Missed } };
+        Attempt finished = stopped;
+        finished.completed = true;
+        result.attempts = { stopped, finished };
+        const std::vector<PupilResult> rows = pupilResultsOf(result, QStringLiteral("ada.velmora-result"));
+        QCOMPARE(rows.size(), std::size_t(2));
+        QCOMPARE(rows[0].missedMeasures, (std::vector<int> { 2 })); // the wrong key; the rest was never reached
+        QCOMPARE(rows[1].missedMeasures, (std::vector<int> { 2, 3, 4 }));
     }
 
     void theAssignmentsWorksheetIsPrintedFromTheClassWindow()
