@@ -179,12 +179,23 @@ QString StudioWindow::translated(const char* source, const char* comment) const
     return m_language.translate(staticMetaObject.className(), source, comment);
 }
 
+bool StudioWindow::runUnderWay() const
+{
+    const StudioController& studio = m_trainer.studio();
+    const StudioListening* listening = studio.listening();
+    return studio.isRunning() && (!listening || listening->pausedRun);
+}
+
+// Start while a page is only listened to ends the listening and plays it.
 void StudioWindow::startOrStopRun()
 {
-    if (m_trainer.studio().isRunning())
-        m_trainer.studio().stopRun();
-    else
-        m_trainer.studio().startRun(m_trainer.settings().studioRun);
+    StudioController& studio = m_trainer.studio();
+    if (runUnderWay()) {
+        studio.stopRun();
+    } else {
+        studio.stopListening();
+        studio.startRun(m_trainer.settings().studioRun);
+    }
     m_staff->setFocus();
 }
 
@@ -252,7 +263,7 @@ void StudioWindow::refresh()
     m_keys->setHeldKeys(studio.heldKeys());
     const StudioView view = studio.view();
     if (m_trainer.settings().studioPhrases)
-        m_settings->showRunning(view.running);
+        m_settings->showRunning(runUnderWay());
     const RunSettings& run = m_trainer.settings().studioRun;
     m_settings->showListening(!run.listeningHidden && m_trainer.settings().studioPhrases, view.listening,
         studio.canListen(run, StudioController::ListenTo::Written), studio.canListen(run, StudioController::ListenTo::Played));
@@ -689,7 +700,7 @@ void StudioWindow::holdAgainForPupil()
     m_trainer.setPupilName(name);
     const StudioController& studio = m_trainer.studio();
     const auto standing = studio.assignmentStanding();
-    if (!standing || studio.isRunning() || standing->lookSecondsLeft)
+    if (!standing || runUnderWay() || standing->lookSecondsLeft)
         return;
     const HeldAssignment assignment = *standing->assignment;
     m_attempts = earlierAttempts(resultsFolder(), QString::fromStdString(assignment.id), name);
@@ -700,7 +711,7 @@ void StudioWindow::holdAgainForPupil()
 void StudioWindow::startOrStopAttempt()
 {
     StudioController& studio = m_trainer.studio();
-    if (!studio.isRunning() && !studio.assignmentStanding()->lookSecondsLeft && m_pupilName->text().simplified().isEmpty()) {
+    if (!runUnderWay() && !studio.assignmentStanding()->lookSecondsLeft && m_pupilName->text().simplified().isEmpty()) {
         m_assignmentNotice->setText(translated("Write your name first: the teacher reads it on your result."));
         m_pupilName->setFocus();
         return;
@@ -757,10 +768,11 @@ void StudioWindow::showAssignment()
     m_attemptsLeft->setText(standing->attemptsLeft
             ? translated("attempts left: %1 of %2").arg(*standing->attemptsLeft).arg(assignment.attempts)
             : translated("any number of attempts"));
-    const bool running = m_trainer.studio().isRunning() || standing->lookSecondsLeft;
+    const bool running = runUnderWay() || standing->lookSecondsLeft;
     m_attemptButton->setText(standing->lookSecondsLeft ? translated("&Start now")
             : running                                  ? translated("&Stop")
                                                        : translated("&Start attempt"));
+    m_attemptButton->setEnabled(running || !standing->attemptsLeft || *standing->attemptsLeft > 0);
     m_pupilName->setEnabled(!running);
     const StudioController& studio = m_trainer.studio();
     m_assignmentListen->setVisible(standing->listeningAllowed);

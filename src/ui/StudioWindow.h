@@ -93,6 +93,8 @@ private:
 
     void connectSettings();
     void startOrStopRun();
+    // A run or an attempt is under way (a page only listened to is not one).
+    bool runUnderWay() const;
     void listenOrStop(StudioController::ListenTo what);
     QString statusText(const StudioView& view) const;
     QString musicFontNotice() const;

@@ -916,12 +916,20 @@ private slots:
         studio->findChild<QPushButton*>("btStudioRun")->click();
         QVERIFY(!controller.listening() && !controller.isRunning());
         QCOMPARE(sentToThePage(makeShortMessage(0xB1, 123, 0)), 3);
-        studio->findChild<QPushButton*>("btStudioRun")->click();
+        // The next page heard before it is played: Start (so it reads) plays it.
+        auto* startStop = studio->findChild<QPushButton*>("btStudioRun");
+        QTest::keyClick(studio, Qt::Key_L, Qt::ControlModifier);
+        QVERIFY(controller.listening() && !controller.listening()->pausedRun);
+        QCOMPARE(startStop->text(), QString("&Start"));
+        startStop->click();
+        QVERIFY(!controller.listening() && controller.run());
+        QCOMPARE(startStop->text(), QString("&Stop"));
         QTest::keyClick(studio, Qt::Key_L, Qt::ControlModifier);
         QVERIFY(controller.listening());
+        const auto silenced = sentToThePage(makeShortMessage(0xB1, 123, 0));
         studio->close();
         QVERIFY(!controller.listening());
-        QCOMPARE(sentToThePage(makeShortMessage(0xB1, 123, 0)), 4);
+        QCOMPARE(sentToThePage(makeShortMessage(0xB1, 123, 0)), silenced + 1);
 
         // Hidden: no button, and Ctrl+L does nothing.
         rig.window->showStudio();
