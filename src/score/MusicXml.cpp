@@ -563,7 +563,12 @@ void PieceReader::buildMeasure(VoicesOfMeasure& voices)
             bySlot.erase({ staff, 1 });
             now = { now[1], std::string {} };
         }
-        kept = now;
+        // Only a voice that kept something goes on into the next measure, and
+        // a staff whose voices kept nothing is passed over: written back, a
+        // voice that holds nothing is not there at all.
+        if (holds(0) || holds(1))
+            for (std::size_t slot = 0; slot < 2; ++slot)
+                kept[slot] = holds(static_cast<int>(slot)) ? now[slot] : std::string {};
     }
     m_measureVoices.push_back(std::move(bySlot));
 }
