@@ -329,8 +329,9 @@ void PieceReader::readNote(const Node& note, VoicesOfMeasure& voices)
             written = naturalAtStep(written.step() + (written.alter > 0 ? 1 : -1));
             written.alter = std::clamp(midi - written.midi(), -1, 1);
         }
-        if (written.midi() < 0 || written.midi() > 127) {
-            m_piece.leftOut.insert(LeftOut::OutOfRange); // above G9: no key of MIDI's
+        if (written.octave < 0 || written.midi() > 127) {
+            // Above G9: no key of MIDI's; below C0 (C double flat respelled): no octave of MusicXML's.
+            m_piece.leftOut.insert(LeftOut::OutOfRange);
             return;
         }
         event.notes.push_back(written);
