@@ -291,9 +291,10 @@ private slots:
     {
         QTest::addColumn<QString>("fixture");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("a note let go before its grid's next place, alone in the last bar")
-            << "midi-note-let-go-before-its-grid.mid" << "| C4q rh. | | E4q rh. |";
-        QTest::newRow("the lowest C in C sharp major, where B sharp has no octave") << "midi-lowest-c-in-c-sharp-major.mid" << "| C0w |";
+        QTest::newRow("a note let go before its grid's next place, alone in the last bar") << "midi-note-let-go-before-its-grid.mid"
+                                                                                           << "| C4q rh. | | E4q rh. |";
+        QTest::newRow("the lowest C in C sharp major, where B sharp has no octave") << "midi-lowest-c-in-c-sharp-major.mid"
+                                                                                    << "| C0w |";
     }
     void savedPiecesReadBackAsRead()
     {

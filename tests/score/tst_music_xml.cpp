@@ -304,9 +304,10 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::addColumn<int>("named");
         QTest::newRow("a voice beside one whose partner kept nothing in the measure before")
-            << "voice-beside-one-that-kept-nothing.musicxml" << "| / | | G4q / rq |" << static_cast<int>(LeftOut::UnreadLengths);
-        QTest::newRow("C double flat in octave 0, below C0") << "c-double-flat-in-octave-0.musicxml" << "| rh C4h |"
-                                                              << static_cast<int>(LeftOut::OutOfRange);
+            << "voice-beside-one-that-kept-nothing.musicxml"
+            << "| / | | G4q / rq |" << static_cast<int>(LeftOut::UnreadLengths);
+        QTest::newRow("C double flat in octave 0, below C0") << "c-double-flat-in-octave-0.musicxml"
+                                                             << "| rh C4h |" << static_cast<int>(LeftOut::OutOfRange);
     }
     void repairsWriteBackAsRead()
     {
