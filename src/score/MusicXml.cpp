@@ -504,16 +504,38 @@ Voice PieceReader::buildVoice(int staff, std::vector<PlacedEvent>& placed, Voice
     return voice;
 }
 
+// Whether a voice keeps a note once built: as buildVoice walks it, an
+// event overlapping the one before is dropped and a gap no value fills
+// ends the voice. What it keeps, not what the file gave it, is what reads
+// back when it is written.
+bool keepsANote(std::vector<PlacedEvent> placed)
+{
+    std::ranges::stable_sort(placed, [](const PlacedEvent& a, const PlacedEvent& b) { return a.start < b.start; });
+    Fraction at;
+    for (const PlacedEvent& event : placed) {
+        Fraction start = event.start;
+        if (start != at && (start > at ? start - at : at - start) < event.slack)
+            start = at;
+        if (start < at)
+            continue;
+        if (start != at && !spacerDurationsOf(start - at))
+            return false;
+        if (!event.event.isRest())
+            return true;
+        at = start + event.length;
+    }
+    return false;
+}
+
 void PieceReader::buildMeasure(VoicesOfMeasure& voices)
 {
-    // Each staff's voices of this measure take its two slots: those with
+    // Each staff's voices of this measure take its two slots: those keeping
     // notes first, in the order of their names; a voice going on from the
     // measure before keeps its slot.
     std::map<int, std::vector<std::string>> namesOfStaff;
     for (int withNotes : { 1, 0 })
         for (const auto& [key, placed] : voices) {
-            const bool sounds = std::ranges::any_of(placed, [](const PlacedEvent& e) { return !e.event.isRest(); });
-            if (sounds == (withNotes == 1))
+            if (keepsANote(placed) == (withNotes == 1))
                 namesOfStaff[key.first].push_back(key.second);
         }
     std::map<std::pair<int, int>, Voice> bySlot;

@@ -306,6 +306,9 @@ private slots:
         QTest::newRow("a voice beside one whose partner kept nothing in the measure before")
             << "voice-beside-one-that-kept-nothing.musicxml"
             << "| / | | G4q / rq |" << static_cast<int>(LeftOut::UnreadLengths);
+        QTest::newRow("a voice keeping only a rest, its note dropped, beside one with a note")
+            << "voice-whose-note-overlaps-its-rest.musicxml"
+            << "| E4q / rq |" << static_cast<int>(LeftOut::MoreVoices);
         QTest::newRow("C double flat in octave 0, below C0") << "c-double-flat-in-octave-0.musicxml"
                                                              << "| rh C4h |" << static_cast<int>(LeftOut::OutOfRange);
     }
