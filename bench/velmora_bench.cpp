@@ -11,8 +11,10 @@
 #include "JackAudioStream.h"
 #include "JackClock.h"
 #include "JackServer.h"
+#include "ListenOnJack.h"
 #include "MainWindow.h"
 #include "MessageInbox.h"
+#include "MusicText.h"
 #include "Panels.h"
 #include "PulseAudioStream.h"
 #include "PulseServer.h"
@@ -1233,6 +1235,41 @@ void printHeardClicks(const HeardClicks& jack, const HeardClicks& pulse)
 // A row whose measurement did not run: no figure, and why.
 void noFigure(const char* measure, const char* why) { std::printf("| %s | - | | - | no figure: %s |\n", measure, why); }
 
+// "Listen" on JACK: a page of eight bars for both hands (chords on the
+// strong beats, rests between the onsets so that each rises out of silence)
+// heard through the studio's real path; each onset at the speakers against
+// its schedule (p99 within one period), and the process's CPU while it plays.
+void printListening()
+{
+    std::string bars;
+    for (int bar = 0; bar < 4; ++bar)
+        bars += "0:C5e re D5e re E5e re F5e re / 1:C3+G3e re rq C3+E3e re rq | 0:G5e re F5e re E5e re D5e re / 1:G2+D3e re rq G2+B2e re rq "
+                "| ";
+    const Music page = velmora::test::musicNamed({ StaffClef::Treble, StaffClef::Bass }, {}, { 4, 4 }, bars);
+    const velmora::test::ListenedOnJack heard = velmora::test::listenOnJack(page, 150, 115, 0); // the left hand played along
+    const char* onsets = "listening on JACK: a page's onsets heard against their schedule";
+    const char* cpu = "listening on JACK: CPU while a page is played";
+    if (!heard.failure.isEmpty()) {
+        noFigure(onsets, qPrintable(heard.failure));
+        noFigure(cpu, qPrintable(heard.failure));
+        return;
+    }
+    std::vector<double> sizes;
+    for (const double error : heard.errorsMs)
+        sizes.push_back(std::abs(error));
+    const Figures errors = summarise(heard.errorsMs);
+    const Figures size = summarise(sizes);
+    std::printf("| %s | %.2f ms | %.2f ms | %.2f to %.2f ms | the sizes of the errors; %d onsets (%zu notes) of 8 bars at 150 bpm on a "
+                "wood block, the right hand the page and the left played along, period 256 (%.2f ms), each found at a recorder of the "
+                "synth's port, timed by the cycle that carried it plus "
+                "the playback latency (signed: median %.2f ms); target p99 within one period: %s |\n",
+        onsets, size.median, size.p99, errors.low, errors.high, heard.onsets, playbackOf(page, 150).notes.size(), heard.periodMs,
+        errors.median, size.p99 <= heard.periodMs ? "PASS" : "FAIL");
+    std::printf("| %s | %.1f %% | | | the whole process over the %.1f s of the page: the studio's owner, its timer, the synth's JACK "
+                "thread and the recorder; target under 5 %% of a core: %s |\n",
+        cpu, heard.cpuPercent, heard.seconds, heard.cpuPercent < 5 ? "PASS" : "FAIL");
+}
+
 // The count-in rows: the first click against the later clicks' beat (p99
 // within one period), and sounds out of silence between the clicks (none).
 void printCountIns(const char* soundFont, const char* fontName)
@@ -1348,6 +1385,11 @@ int main(int argc, char* argv[])
         const HeardClicks pulse = heardClicksOnPulse(20, soundFont);
         printHeardClicks(jack, pulse);
         return jack.notRun.empty() && pulse.notRun.empty() ? 0 : 1;
+    }
+    // The listening rows alone: velmora_bench --listen
+    if (argc > 1 && std::string_view(argv[1]) == "--listen") {
+        printListening();
+        return 0;
     }
     // The count-ins' and the sounded keyboard's rows alone: velmora_bench --sound
     if (argc > 1 && std::string_view(argv[1]) == "--sound") {
@@ -1518,6 +1560,7 @@ int main(int argc, char* argv[])
 
     printCountIns("/usr/share/sounds/sf2/TimGM6mb.sf2", "TimGM6mb");
     printCountIns("/usr/share/sounds/sf2/FluidR3_GM.sf2", "FluidR3");
+    printListening();
 
     if (const PulseClicks pulseClicks = pulseClickJitter(20); !pulseClicks.notRun.empty()) {
         noFigure("metronome on PulseAudio: a click at the test speaker against its schedule", pulseClicks.notRun.c_str());

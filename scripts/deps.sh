@@ -12,7 +12,7 @@ packages=(
   qt6-base-dev qt6-svg-dev qt6-charts-dev libqt6opengl6-dev libqt6sql6-sqlite qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
   librtmidi-dev libjack-jackd2-dev libasound2-dev libpulse-dev libfluidsynth-dev timgm6mb-soundfont fluid-soundfont-gm musescore-general-soundfont-small libaubio-dev libzip-dev espeak-ng
   fonts-dejavu-core fonts-wine fonts-wqy-microhei lilypond-fonts
-  xvfb xauth xdotool x11-utils openbox jackd2 pulseaudio locales desktop-file-utils appstream shared-mime-info
+  xvfb xauth xdotool x11-utils openbox jackd2 pulseaudio locales desktop-file-utils appstream shared-mime-info jq
 )
 
 missing=()

@@ -61,6 +61,387 @@
     </message>
 </context>
 <context>
+    <name>velmora::AssignmentDialog</name>
+    <message>
+        <location filename="../src/ui/AssignmentDialog.cpp" line="+35"/>
+        <source>Make an assignment</source>
+        <translation>Aufgabe erstellen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Sight-reading</source>
+        <translation>Vom-Blatt-Lesen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>A page made from the studio&apos;s settings</source>
+        <translation>Eine Seite aus den Einstellungen des Studios</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The piece open: %1</source>
+        <translation>Das offene Stück: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The piece open (none is open)</source>
+        <translation>Das offene Stück (keines ist offen)</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Wait for the pupil</source>
+        <translation>Auf den Schüler warten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>In time, after a count-in</source>
+        <translation>Im Takt, nach dem Einzählen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>any number</source>
+        <translation>beliebig viele</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The pupil may listen to it first</source>
+        <translation>Der Schüler darf es vorher anhören</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source> s</source>
+        <comment>seconds</comment>
+        <translation> s</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Due on</source>
+        <translation>Fällig am</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Every pupil gets the music this number makes</source>
+        <translation>Jeder Schüler bekommt die Musik, die diese Zahl ergibt</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Title:</source>
+        <translation>Titel:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Teacher:</source>
+        <translation>Lehrkraft:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Music:</source>
+        <translation>Musik:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Seed:</source>
+        <translation>Startwert:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tempo:</source>
+        <translation>Tempo:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Played:</source>
+        <translation>Gespielt:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Attempts:</source>
+        <translation>Versuche:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Seconds to look first:</source>
+        <translation>Sekunden zum Ansehen vorher:</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Save…</source>
+        <translation>Speichern…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Give the assignment a title.</source>
+        <translation>Gib der Aufgabe einen Titel.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 could not be written.</source>
+        <translation>%1 konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Written: %1</source>
+        <translation>Geschrieben: %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Save the assignment</source>
+        <translation>Aufgabe speichern</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Velmora assignments (*.velmora)</source>
+        <translation>Velmora-Aufgaben (*.velmora)</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::AssignmentFile</name>
+    <message>
+        <location filename="../src/progress/Assignment.cpp" line="+266"/>
+        <source>The file cannot be read: it is missing, it is a folder, or it may not be read.</source>
+        <translation>Die Datei kann nicht gelesen werden: Sie fehlt, ist ein Ordner oder darf nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The file is larger than any assignment or result can be: it is not one.</source>
+        <translation>Die Datei ist größer, als eine Aufgabe oder ein Ergebnis sein kann: Sie ist keines von beiden.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The file is not an assignment or a result of Velmora: its text cannot be read.</source>
+        <translation>Die Datei ist keine Aufgabe und kein Ergebnis von Velmora: Ihr Text ist nicht lesbar.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The file stops before its end: it was cut off, perhaps while copying or downloading it. Ask for it again.</source>
+        <translation>Die Datei hört vor ihrem Ende auf: Sie wurde abgeschnitten, vielleicht beim Kopieren oder Herunterladen. Bitten Sie noch einmal darum.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>This is a pupil&apos;s result, not an assignment: open it in Class results.</source>
+        <translation>Dies ist das Ergebnis eines Schülers, keine Aufgabe: Öffnen Sie es in den Klassenergebnissen.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This is an assignment, not a pupil&apos;s result: open it in the studio.</source>
+        <translation>Dies ist eine Aufgabe, kein Ergebnis eines Schülers: Öffnen Sie sie im Studio.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file is not an assignment or a result of Velmora.</source>
+        <translation>Die Datei ist keine Aufgabe und kein Ergebnis von Velmora.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The file was made by a newer Velmora (format version %1). Update Velmora to open it.</source>
+        <translation>Die Datei wurde von einem neueren Velmora erstellt (Formatversion %1). Aktualisieren Sie Velmora, um sie zu öffnen.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The file is damaged: &quot;%1&quot; is missing.</source>
+        <translation>Die Datei ist beschädigt: „%1“ fehlt.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The file is damaged: the value of &quot;%1&quot; is not one Velmora can use.</source>
+        <translation>Die Datei ist beschädigt: Den Wert von „%1“ kann Velmora nicht verwenden.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The piece in this assignment is damaged and cannot be read.</source>
+        <translation>Das Stück in dieser Aufgabe ist beschädigt und kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This result was changed after it was written, by hand or by damage on the way: its checksum does not match its content.</source>
+        <translation>Dieses Ergebnis wurde nach dem Schreiben verändert, von Hand oder durch Beschädigung unterwegs: Seine Prüfsumme passt nicht zu seinem Inhalt.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The file could not be written: %1</source>
+        <translation>Die Datei konnte nicht geschrieben werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ClassResultsWindow</name>
+    <message>
+        <location filename="../src/ui/ClassResultsWindow.cpp" line="+28"/>
+        <location line="+86"/>
+        <location line="+98"/>
+        <source>Class results</source>
+        <translation>Klassenergebnisse</translation>
+    </message>
+    <message>
+        <location line="-182"/>
+        <source>Open results…</source>
+        <translation>Ergebnisse öffnen…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open a folder…</source>
+        <translation>Ordner öffnen…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Export as CSV…</source>
+        <translation>Als CSV exportieren…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Worksheet…</source>
+        <translation>Arbeitsblatt…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The assignment&apos;s music as a PDF to print: choose its .velmora file</source>
+        <translation>Die Musik der Aufgabe als PDF zum Drucken: wähle ihre .velmora-Datei</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Pupil</source>
+        <translation>Schüler</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Attempts</source>
+        <translation>Versuche</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Best score</source>
+        <translation>Beste Punktzahl</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Pitch %</source>
+        <translation>Tonhöhe %</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Rhythm %</source>
+        <translation>Rhythmus %</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tempo</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>It answers another assignment (%1) than the table&apos;s.</source>
+        <translation>Es gehört zu einer anderen Aufgabe (%1) als die Tabelle.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Class results: %1</source>
+        <translation>Klassenergebnisse: %1</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>%1 (%2 notes)</source>
+        <comment>a measure&apos;s number and the notes the class missed in it</comment>
+        <translation>%1 (%2 Noten)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Measures most missed: %1</source>
+        <translation>Am häufigsten verfehlte Takte: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Refused: %1: %2</source>
+        <translation>Abgelehnt: %1: %2</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+31"/>
+        <source>%1 could not be written.</source>
+        <translation>%1 konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <location line="-28"/>
+        <location line="+34"/>
+        <source>Written: %1</source>
+        <translation>Geschrieben: %1</translation>
+    </message>
+    <message>
+        <location line="-25"/>
+        <location line="+5"/>
+        <source>&quot;%1&quot; cannot be opened. %2</source>
+        <translation>„%1“ kann nicht geöffnet werden. %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>This assignment has no page of music to print: lines without rhythm are made as they are played.</source>
+        <translation>Diese Aufgabe hat keine Notenseite zum Drucken: Zeilen ohne Rhythmus entstehen erst beim Spielen.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>due %1</source>
+        <translation>fällig am %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Written: %1 (this assignment is not the one the table&apos;s results answer)</source>
+        <translation>Geschrieben: %1 (diese Aufgabe ist nicht die der Ergebnisse in der Tabelle)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Open a folder of results</source>
+        <translation>Ordner mit Ergebnissen öffnen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Open results</source>
+        <translation>Ergebnisse öffnen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Velmora results (*.velmora-result)</source>
+        <translation>Velmora-Ergebnisse (*.velmora-result)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Export as CSV</source>
+        <translation>Als CSV exportieren</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The assignment</source>
+        <translation>Die Aufgabe</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Velmora assignments (*.velmora)</source>
+        <translation>Velmora-Aufgaben (*.velmora)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Worksheet as PDF</source>
+        <translation>Arbeitsblatt als PDF</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+</context>
+<context>
     <name>velmora::HelpLinks</name>
     <message>
         <location filename="../src/ui/HelpLinks.cpp" line="+12"/>
@@ -923,7 +1304,7 @@
 <context>
     <name>velmora::MainWindow</name>
     <message>
-        <location filename="../src/ui/MainWindow.cpp" line="+52"/>
+        <location filename="../src/ui/MainWindow.cpp" line="+53"/>
         <source>1Min</source>
         <extracomment>the lengths of a test, in a narrow list: as short as the language allows</extracomment>
         <translation>1 Min.</translation>
@@ -959,7 +1340,7 @@
         <translation>2 Std.</translation>
     </message>
     <message>
-        <location line="+130"/>
+        <location line="+136"/>
         <source>%1</source>
         <comment>the home page link: %1 is the address; Chinese says &quot;latest download&quot; before it</comment>
         <translation>%1</translation>
@@ -1091,7 +1472,7 @@
         <translation>Velmora V1.0</translation>
     </message>
     <message>
-        <location line="+166"/>
+        <location line="+169"/>
         <source>MIDI keyboard: %1</source>
         <translation>MIDI-Keyboard: %1</translation>
     </message>
@@ -1116,7 +1497,7 @@
 <context>
     <name>velmora::NoteStrip</name>
     <message>
-        <location filename="../src/ui/ProgressWindow.cpp" line="+143"/>
+        <location filename="../src/ui/ProgressWindow.cpp" line="+142"/>
         <source>%1: not practised in this period</source>
         <comment>%1 is a note&apos;s name</comment>
         <translation>%1: in diesem Zeitraum nicht geübt</translation>
@@ -1126,6 +1507,218 @@
         <source>%1: %3 of %2 right (%4%), median response %5 s</source>
         <comment>%1 a note&apos;s name, %2 its answers, %3 the right ones, %4 their percentage, %5 the median response time in seconds</comment>
         <translation>%1: %3 von %2 richtig (%4 %), Antwortzeit im Median %5 s</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::PathWindow</name>
+    <message>
+        <location filename="../src/ui/PathWindow.cpp" line="+31"/>
+        <source>Reading path</source>
+        <translation>Lesepfad</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Goal:</source>
+        <translation>&amp;Ziel:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source> minutes a day</source>
+        <comment>after the goal&apos;s number</comment>
+        <translation> Minuten am Tag</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Today&apos;s plan</source>
+        <translation>Heutiger Plan</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Placement test</source>
+        <translation>Einstufungstest</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Pages in time that climb the path while you keep up, at most six minutes of music. It gives the step to start at and a reading score.</source>
+        <translation>Seiten im Takt, die den Pfad hinaufsteigen, solange Sie mithalten, höchstens sechs Minuten Musik. Der Test gibt die Stufe, mit der Sie beginnen, und einen Lesewert.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Take the &amp;placement test</source>
+        <translation>&amp;Einstufungstest machen</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The path</source>
+        <translation>Der Pfad</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The steps of the path</source>
+        <translation>Die Stufen des Pfads</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>P&amp;lay my step</source>
+        <translation>Meine Stufe &amp;spielen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Make the chosen step mine</source>
+        <translation>Gewählte Stufe &amp;übernehmen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Go back to an easier step or jump ahead to a harder one</source>
+        <translation>Zu einer leichteren Stufe zurückgehen oder zu einer schwereren vorausspringen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>S&amp;top</source>
+        <translation>S&amp;topp</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Step %1</source>
+        <translation>Stufe %1</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>whole notes</source>
+        <translation>ganze Noten</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>half notes</source>
+        <translation>halbe Noten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>quarter notes</source>
+        <translation>Viertelnoten</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>eighth notes</source>
+        <translation>Achtelnoten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>sixteenth notes</source>
+        <translation>Sechzehntelnoten</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>32nd notes</source>
+        <translation>Zweiunddreißigstelnoten</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>dotted %1</source>
+        <comment>a dotted note value: %1 is its name</comment>
+        <translation>punktierte %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 in triplets</source>
+        <comment>%1 is a note value&apos;s name</comment>
+        <translation>%1 in Triolen</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 pages of step %2</source>
+        <translation>%1 Seiten der Stufe %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Your weakest notes: %1</source>
+        <translation>Ihre schwächsten Noten: %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 pages watching the values most often early or late: %2</source>
+        <translation>%1 Seiten mit Blick auf die Werte, die am häufigsten zu früh oder zu spät kommen: %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>A piece at your level: %1</source>
+        <translation>Ein Stück auf Ihrer Stufe: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 (%2 min)</source>
+        <comment>an item of today&apos;s plan and its minutes</comment>
+        <translation>%1 (%2 Min.)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Practised today: %1 of %2 minutes   Days in a row: %3 (best %4)</source>
+        <translation>Heute geübt: %1 von %2 Minuten   Tage in Folge: %3 (bestens %4)</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>&amp;Start today&apos;s plan</source>
+        <translation>Heutigen Plan &amp;starten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Start today&apos;s plan (%1 min)</source>
+        <translation>Heutigen Plan &amp;starten (%1 Min.)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Next: item %1 of %2</source>
+        <translation>&amp;Weiter: Punkt %1 von %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Start today&apos;s plan again</source>
+        <translation>Heutigen Plan noch einmal &amp;starten</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Placement: %1; reading score %2.</source>
+        <translation>Einstufung: %1; Lesewert %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not taken yet in this session.</source>
+        <translation>In dieser Sitzung noch nicht gemacht.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Reading score: %1 (%2)</source>
+        <translation>Lesewert: %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Reading score: none yet; take the placement test.</source>
+        <translation>Lesewert: noch keiner; machen Sie den Einstufungstest.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Your step: %1 (of %2). Pages passed in a row: %3 of %4.</source>
+        <translation>Ihre Stufe: %1 (von %2). Bestandene Seiten in Folge: %3 von %4.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>your step</source>
+        <translation>Ihre Stufe</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>passed</source>
+        <translation>bestanden</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Placement test: page %1, %2:%3 of at most 6:00 of music</source>
+        <translation>Einstufungstest: Seite %1, %2:%3 von höchstens 6:00 Musik</translation>
     </message>
 </context>
 <context>
@@ -1178,8 +1771,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>Play:</source>
-        <translation>Spielen:</translation>
+        <source>Han&amp;ds:</source>
+        <translation>Hän&amp;de:</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1261,18 +1854,18 @@
     </message>
     <message>
         <location line="+10"/>
-        <location line="+58"/>
+        <location line="+59"/>
         <source>Treble clef</source>
         <translation>Violinschlüssel</translation>
     </message>
     <message>
-        <location line="-58"/>
-        <location line="+58"/>
+        <location line="-59"/>
+        <location line="+59"/>
         <source>Bass clef</source>
         <translation>Bassschlüssel</translation>
     </message>
     <message>
-        <location line="-52"/>
+        <location line="-53"/>
         <source>Treble clef notes, by accuracy</source>
         <translation>Noten im Violinschlüssel, nach Trefferquote</translation>
     </message>
@@ -1294,13 +1887,13 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+50"/>
+        <location line="+51"/>
         <location line="+71"/>
         <source>Date</source>
         <translation>Datum</translation>
     </message>
     <message>
-        <location line="-121"/>
+        <location line="-122"/>
         <source>Length</source>
         <translation>Dauer</translation>
     </message>
@@ -1311,12 +1904,12 @@
     </message>
     <message>
         <location line="+0"/>
-        <location line="+50"/>
+        <location line="+51"/>
         <source>Right</source>
         <translation>Richtig</translation>
     </message>
     <message>
-        <location line="-50"/>
+        <location line="-51"/>
         <source>Score</source>
         <translation>Punkte</translation>
     </message>
@@ -1332,12 +1925,17 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+111"/>
+        <location line="+112"/>
         <source>Runs</source>
         <translation>Läufe</translation>
     </message>
     <message>
-        <location line="-106"/>
+        <location line="-111"/>
+        <source>Reading score</source>
+        <translation>Lesewert</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Export as CSV…</source>
         <translation>Als CSV exportieren…</translation>
     </message>
@@ -1548,7 +2146,39 @@
         <translation>Klaviersystem</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+45"/>
+        <location line="+3"/>
+        <source>Reading score over time</source>
+        <translation>Lesewert im Lauf der Zeit</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>No reading score yet: take the placement test or play the path&apos;s pages in the studio.</source>
+        <translation>Noch kein Lesewert: Machen Sie den Einstufungstest oder spielen Sie die Seiten des Pfads im Studio.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+3"/>
+        <source>Minutes practised a day</source>
+        <translation>Geübte Minuten am Tag</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>After a step passed</source>
+        <translation>Nach einer bestandenen Stufe</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Placement test</source>
+        <translation>Einstufungstest</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Minutes</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <location line="+30"/>
         <source>%1 s</source>
         <comment>a time in seconds</comment>
         <translation>%1 s</translation>
@@ -1564,7 +2194,7 @@
         <translation>Am schwächsten: </translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+89"/>
         <source>Export</source>
         <translation>Export</translation>
     </message>
@@ -1577,7 +2207,7 @@
 <context>
     <name>velmora::StudioSettingsPanel</name>
     <message>
-        <location line="+48"/>
+        <location filename="../src/ui/StudioSettingsPanel.cpp" line="+37"/>
         <source>Clefs</source>
         <translation>Schlüssel</translation>
     </message>
@@ -1592,22 +2222,22 @@
         <translation>&amp;Violinschlüssel</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>&amp;Bass</source>
         <translation>&amp;Bassschlüssel</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>A&amp;lto</source>
         <translation>A&amp;ltschlüssel</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>T&amp;enor</source>
         <translation>T&amp;enorschlüssel</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>&amp;Grand staff</source>
         <translation>&amp;Klaviersystem</translation>
     </message>
@@ -1642,7 +2272,7 @@
         <translation>Der tiefste und der höchste gefragte Ton je Schlüssel; das Klaviersystem nimmt den des Violin- und des Bassschlüssels</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Treble:</source>
         <translation>Violin:</translation>
     </message>
@@ -1692,7 +2322,7 @@
         <translation>Notenzeilen, vorausgelesen und der Reihe nach gespielt</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+16"/>
         <source>Key na&amp;mes</source>
         <translation>Tasten&amp;namen</translation>
     </message>
@@ -1702,7 +2332,7 @@
         <translation>Notennamen auf den weißen Tasten und die Buchstaben der Computertastatur</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+8"/>
         <source>Phrases</source>
         <translation>Phrasen</translation>
     </message>
@@ -1727,7 +2357,7 @@
         <translation>Schritte und Terzen</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Leaps up to a fifth</source>
         <translation>Sprünge bis zur Quinte</translation>
     </message>
@@ -1737,7 +2367,7 @@
         <translation>Sprünge bis zur Oktave</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>With triads</source>
         <translation>Mit Dreiklängen</translation>
     </message>
@@ -1814,7 +2444,7 @@
         <translation>punktierte Halbe und Haltebögen</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>paired eighths</source>
         <translation>Achtelpaare</translation>
     </message>
@@ -1929,7 +2559,7 @@
         <translation>Vier Klicks, dann bei jedem der nächsten acht eine beliebige Taste tippen: Um wie viel Ihr Tippen dem Klick nachläuft (Lautsprecher, Ihre Hände), wird beim Spielen im Takt berücksichtigt</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+4"/>
         <source>Tempo follows me</source>
         <translation>Tempo folgt mir</translation>
     </message>
@@ -1939,7 +2569,142 @@
         <translation>5 % schneller nach einer Seite mit 95 % oder mehr im Takt, 5 % langsamer nach einer unter 80 %</translation>
     </message>
     <message>
-        <location line="+119"/>
+        <location line="+8"/>
+        <source>Hear the page at the tempo, the cursor moving: the next page, the one a run waits on, the page just played or the piece&apos;s chosen measures (Ctrl+L); any key stops it</source>
+        <translation>Die Seite im Tempo hören, der Cursor läuft mit: die nächste Seite, die, auf der ein Lauf wartet, die eben gespielte oder die gewählten Takte des Stücks (Strg+L); jede Taste beendet es</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>What I &amp;played</source>
+        <translation>Was ich &amp;spielte</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Hear the keys you played on the last page in time, as you played them (Ctrl+Shift+L)</source>
+        <translation>Die Tasten hören, die Sie auf der letzten im Takt gespielten Seite spielten, so wie Sie sie spielten (Strg+Umschalt+L)</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Played with you</source>
+        <translation>Mit dir gespielt</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The other hand</source>
+        <translation>Die andere Hand</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Practising one hand of a piece on two staves, the program plays the other</source>
+        <translation>Übst du eine Hand eines Stücks auf zwei Systemen, spielt das Programm die andere</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A&amp;ccompaniment</source>
+        <translation>Be&amp;gleitung</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>With a generated page, the program plays a bass note and a chord of the key on the strong beats</source>
+        <translation>Zu einer erzeugten Seite spielt das Programm auf den betonten Schlägen einen Basston und einen Akkord der Tonart</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show the accompaniment</source>
+        <translation>Begleitung zeigen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>As a staff below the page; it is never judged</source>
+        <translation>Als Notensystem unter der Seite; sie wird nie bewertet</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Follows my tempo</source>
+        <translation>&amp;Folgt meinem Tempo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>In time: the part follows you when you play faster or slower (within a third of the tempo); else it keeps strict time</source>
+        <translation>Im Takt: Die Stimme folgt dir, wenn du schneller oder langsamer spielst (um bis zu ein Drittel des Tempos); sonst hält sie streng den Takt</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Piano</source>
+        <translation>Klavier</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Electric piano</source>
+        <translation>E-Piano</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Harpsichord</source>
+        <translation>Cembalo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Organ</source>
+        <translation>Orgel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Guitar</source>
+        <translation>Gitarre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bass</source>
+        <translation>Bass</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Strings</source>
+        <translation>Streicher</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choir</source>
+        <translation>Chor</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Instr&amp;ument:</source>
+        <translation>Instr&amp;ument:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The volume of the part played with you</source>
+        <translation>Die Lautstärke der Stimme, die mit dir spielt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Its &amp;volume:</source>
+        <translation>Ihre &amp;Lautstärke:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The volume of your own notes, where the program sounds them</source>
+        <translation>Die Lautstärke deiner eigenen Töne, wo das Programm sie erklingen lässt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Your notes:</source>
+        <translation>Deine Töne:</translation>
+    </message>
+    <message>
+        <location line="+187"/>
+        <source>Stop &amp;listening</source>
+        <translation>Anhören &amp;beenden</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Listen</source>
+        <translation>&amp;Anhören</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>&amp;Stop</source>
         <translation>&amp;Stopp</translation>
     </message>
@@ -1952,43 +2717,68 @@
 <context>
     <name>velmora::StudioWindow</name>
     <message>
-        <location filename="../src/ui/StudioWindow.cpp" line="+49"/>
+        <location filename="../src/ui/StudioWindow.cpp" line="+48"/>
         <source>Reading studio</source>
         <translation>Lesestudio</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+25"/>
         <source>Listening to your instrument</source>
         <translation>Hört Ihr Instrument</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+6"/>
+        <source>Reading path…</source>
+        <translation>Lesepfad…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The path of steps, the placement test and today&apos;s plan (%1)</source>
+        <translation>Der Pfad der Stufen, der Einstufungstest und der heutige Plan (%1)</translation>
+    </message>
+    <message>
+        <location line="+233"/>
         <source>Line %1, note %2 of %3   Read: %4   Missed: %5</source>
         <translation>Zeile %1, Note %2 von %3   Gelesen: %4   Fehler: %5</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Notes read: %1   Misses: %2   Accuracy: %3%   Notes a minute: %4   Span kept: %5</source>
         <translation>Gelesen: %1   Fehler: %2   Trefferquote: %3%   Noten pro Minute: %4   Gehaltene Spanne: %5</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Press Start, then play the notes in order.</source>
         <translation>Auf Start drücken, dann die Noten der Reihe nach spielen.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+8"/>
         <source>Pitch: %1%  In time: %2%  %3 ± %4 ms  Missed: %5  Extra: %6  Too short: %7  Tempo: %8</source>
         <comment>%3 is the mean timing error, signed; %8 the tempo the learner kept</comment>
         <translation>Tonhöhe: %1%  Im Takt: %2%  %3 ± %4 ms  Fehlend: %5  Zusätzlich: %6  Zu kurz: %7  Tempo: %8</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+13"/>
+        <source>Listen: counted in…</source>
+        <translation>Anhören: eingezählt…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>What you played: bar %1 of %2</source>
+        <translation>Was Sie spielten: Takt %1 von %2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Listen: bar %1 of %2</source>
+        <translation>Anhören: Takt %1 von %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Listen to four clicks, then tap any key with each of the next eight.</source>
         <translation>Hören Sie vier Klicks, dann tippen Sie bei jedem der nächsten acht eine beliebige Taste.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Tap with the click: %1 of %2</source>
         <translation>Mit dem Klick tippen: %1 von %2</translation>
     </message>
@@ -1998,7 +2788,7 @@
         <translation>Zu wenige Tipper kamen mit den Klicks, oder sie schwankten; bitte noch einmal.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Your taps come %1 ms after the click: pages played in time allow for it.</source>
         <translation>Ihr Tippen kommt %1 ms nach dem Klick: Seiten im Takt berücksichtigen das.</translation>
     </message>
@@ -2008,22 +2798,171 @@
         <translation>Ihr Tippen kommt %1 ms vor dem Klick: Seiten im Takt berücksichtigen das.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+199"/>
+        <source>Assignments</source>
+        <translation>Aufgaben</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Open an assignment…</source>
+        <translation>Aufgabe öffnen…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Make an assignment…</source>
+        <translation>Aufgabe erstellen…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Class results…</source>
+        <translation>Klassenergebnisse…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Folder for results…</source>
+        <translation>Ordner für Ergebnisse…</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Your name</source>
+        <translation>Dein Name</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+160"/>
+        <source>&amp;Start attempt</source>
+        <translation>Versuch &amp;starten</translation>
+    </message>
+    <message>
+        <location line="-156"/>
+        <location line="+160"/>
+        <source>Listen</source>
+        <translation>Anhören</translation>
+    </message>
+    <message>
+        <location line="-157"/>
+        <source>Leave assignment</source>
+        <translation>Aufgabe verlassen</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <location line="+7"/>
+        <location line="+10"/>
+        <source>Open assignment</source>
+        <translation>Aufgabe öffnen</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Write your name first: the teacher reads it on your result.</source>
+        <translation>Schreib zuerst deinen Namen: die Lehrkraft liest ihn auf deinem Ergebnis.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The result could not be written to %1. The attempt is kept in your history; choose another folder with &quot;Folder for results…&quot;.</source>
+        <translation>Das Ergebnis konnte nicht nach %1 geschrieben werden. Der Versuch bleibt in deinem Verlauf; wähle mit „Ordner für Ergebnisse…“ einen anderen Ordner.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Result not written</source>
+        <translation>Ergebnis nicht geschrieben</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>from %1</source>
+        <translation>von %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>due %1</source>
+        <translation>fällig am %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>in time at %1 beats a minute</source>
+        <translation>im Takt mit %1 Schlägen pro Minute</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>waits for you</source>
+        <translation>wartet auf dich</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 s to look first</source>
+        <translation>%1 s zum Ansehen vorher</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>no listening first</source>
+        <translation>kein Anhören vorher</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>attempts left: %1 of %2</source>
+        <translation>verbleibende Versuche: %1 von %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>any number of attempts</source>
+        <translation>beliebig viele Versuche</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Start now</source>
+        <translation>Jetzt &amp;starten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Stop</source>
+        <translation>&amp;Stopp</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Look at the music: it starts in %1 s (Alt+S plays it now).</source>
+        <translation>Sieh dir die Musik an: es geht in %1 s los (Alt+S startet sofort).</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Result written: %1</source>
+        <translation>Ergebnis geschrieben: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No attempt is left: all %1 have been made.</source>
+        <translation>Kein Versuch mehr übrig: alle %1 sind gemacht.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Folder for results</source>
+        <translation>Ordner für Ergebnisse</translation>
+    </message>
+    <message>
+        <location line="-446"/>
         <source>Count-in: bar %1 of %2</source>
         <translation>Einzählen: Takt %1 von %2</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>In time: bar %1 of %2</source>
         <translation>Im Takt: Takt %1 von %2</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="-131"/>
         <source>The music font is missing (Debian package lilypond-fonts): notes are drawn plainly.</source>
         <translation>Die Notenschrift fehlt (Debian-Paket lilypond-fonts): Noten werden einfach gezeichnet.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+101"/>
         <source>right</source>
         <translation>richtig</translation>
     </message>
@@ -2039,7 +2978,7 @@
         <translation>Richtig: %1   Falsch: %2   Letzte Antwort: %3 s %4</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location filename="../src/trainer/StudioController.cpp" line="+848"/>
         <source>The file cannot be read.</source>
         <translation>Die Datei kann nicht gelesen werden.</translation>
     </message>
@@ -2054,7 +2993,7 @@
         <translation>Die Datei ist weder MusicXML noch MIDI.</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+37"/>
         <source>lengths shorter than a 128th</source>
         <translation>Längen unter einer 128tel</translation>
     </message>
@@ -2064,12 +3003,7 @@
         <translation>Noten unter C0 oder über G9</translation>
     </message>
     <message>
-        <location line="+47"/>
-        <source>MusicXML and MIDI files (*.musicxml *.mxl *.xml *.mid *.midi)</source>
-        <translation>MusicXML- und MIDI-Dateien (*.musicxml *.mxl *.xml *.mid *.midi)</translation>
-    </message>
-    <message>
-        <location line="-85"/>
+        <location line="-39"/>
         <source>The file is timewise MusicXML; save it as partwise MusicXML and open it again.</source>
         <translation>Die Datei ist zeitweises (timewise) MusicXML; speichern Sie sie als stimmenweises (partwise) MusicXML und öffnen Sie sie erneut.</translation>
     </message>
@@ -2089,18 +3023,21 @@
         <translation>Die komprimierte Datei ist beschädigt oder nennt keine Partitur.</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <location line="+65"/>
+        <location filename="../src/ui/StudioWindow.cpp" line="+165"/>
+        <location line="+23"/>
         <source>Open piece</source>
         <translation>Stück öffnen</translation>
     </message>
     <message>
-        <location line="-64"/>
+        <location line="-22"/>
+        <location line="+167"/>
+        <location line="+6"/>
+        <location line="+10"/>
         <source>&quot;%1&quot; cannot be opened. %2</source>
         <translation>„%1“ kann nicht geöffnet werden. %2</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../src/trainer/StudioController.cpp" line="+21"/>
         <source>grace notes</source>
         <translation>Vorschlagsnoten</translation>
     </message>
@@ -2145,17 +3082,34 @@
         <translation>Haltebögen aus einer anderen Stimme oder von einer früheren Note (neu angeschlagen)</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+530"/>
+        <source>This assignment asks for a step of the path of levels, which this version cannot play.</source>
+        <translation>Diese Aufgabe verlangt eine Stufe des Pfads, die diese Version nicht spielen kann.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The assignment&apos;s piece has no notes to play.</source>
+        <translation>Das Stück der Aufgabe hat keine Noten zum Spielen.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/StudioWindow.cpp" line="-177"/>
         <source>Not read: %1</source>
         <translation>Nicht gelesen: %1</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+17"/>
+        <source>MusicXML, MIDI and assignment files (*.musicxml *.mxl *.xml *.mid *.midi *.velmora)</source>
+        <translation>MusicXML-, MIDI- und Aufgabendateien (*.musicxml *.mxl *.xml *.mid *.midi *.velmora)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+16"/>
+        <location line="+11"/>
         <source>Sight-reading</source>
         <translation>Vom-Blatt-Spiel</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="-18"/>
         <source>Measures %1 to %2</source>
         <translation>Takte %1 bis %2</translation>
     </message>
@@ -2171,12 +3125,12 @@
         <translation>Rhythmusstufe %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Open a piece or play a run first: there is nothing to save yet.</source>
         <translation>Öffnen Sie ein Stück oder spielen Sie zuerst einen Durchgang: Es gibt noch nichts zu speichern.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <location line="+9"/>
         <source>Worksheet as PDF</source>
         <translation>Arbeitsblatt als PDF</translation>
@@ -2201,6 +3155,16 @@
         <location line="+9"/>
         <source>%1 could not be written.</source>
         <translation>%1 konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <location filename="../src/trainer/AssignmentFiles.cpp" line="+41"/>
+        <source>The assignment asks for step %1 of the path, which has %2 steps.</source>
+        <translation>Die Aufgabe verlangt Stufe %1 des Pfads, der %2 Stufen hat.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>The assignment&apos;s piece cannot be read.</source>
+        <translation>Das Stück der Aufgabe kann nicht gelesen werden.</translation>
     </message>
 </context>
 <context>
@@ -2429,11 +3393,122 @@ Fragen: %3; richtig: %4; falsch: %5</translation>
         <source>F horn</source>
         <translation>Horn in F</translation>
     </message>
+    <message>
+        <location filename="../src/practice/Path.cpp" line="+145"/>
+        <source>Treble clef</source>
+        <translation>Violinschlüssel</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Bass clef</source>
+        <translation>Bassschlüssel</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Treble or bass clef</source>
+        <translation>Violin- oder Bassschlüssel</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Grand staff</source>
+        <translation>Klaviersystem</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>C major</source>
+        <translation>C-Dur</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>one sharp</source>
+        <translation>ein Kreuz</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>one flat</source>
+        <translation>ein B</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>one sharp or flat</source>
+        <translation>ein Kreuz oder B</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>any key</source>
+        <translation>jede Tonart</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>up to %1 sharps or flats</source>
+        <translation>bis zu %1 Kreuze oder Bs</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>accidentals</source>
+        <translation>Versetzungszeichen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>on the staff</source>
+        <translation>ohne Hilfslinien</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>one ledger line</source>
+        <translation>eine Hilfslinie</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 ledger lines</source>
+        <translation>%1 Hilfslinien</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>steps</source>
+        <translation>Schritte</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>skips</source>
+        <translation>Terzen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>up to fifths</source>
+        <translation>bis zu Quinten</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>up to octaves</source>
+        <translation>bis zu Oktaven</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>leaps and triads</source>
+        <translation>Sprünge und Dreiklänge</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>rhythm level %1 in %2 at %3</source>
+        <translation>Rhythmusstufe %1 im %2-Takt bei %3</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>reading %1 ahead</source>
+        <translation>%1 voraus lesen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>, </source>
+        <comment>between the parts of a step&apos;s name on the reading path</comment>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>velmora::Trainer</name>
     <message>
-        <location filename="../src/trainer/Trainer.cpp" line="+276"/>
+        <location filename="../src/trainer/Trainer.cpp" line="+351"/>
         <source>Your choices cannot be saved (%1 cannot be written); they hold until Velmora is closed.</source>
         <comment>%1 is the path of the settings file</comment>
         <translation>Ihre Einstellungen können nicht gespeichert werden (%1 lässt sich nicht schreiben); sie gelten, bis Velmora geschlossen wird.</translation>
@@ -2445,7 +3520,7 @@ Fragen: %3; richtig: %4; falsch: %5</translation>
         <translation>Die Klangbibliothek ist nicht nutzbar: %1</translation>
     </message>
     <message>
-        <location line="+123"/>
+        <location line="+105"/>
         <source>The part of Velmora that listens to instruments is missing; reinstall Velmora to answer on an instrument.</source>
         <translation>Der Teil von Velmora, der Instrumenten zuhört, fehlt; installieren Sie Velmora neu, um auf einem Instrument zu antworten.</translation>
     </message>
@@ -2455,12 +3530,12 @@ Fragen: %3; richtig: %4; falsch: %5</translation>
         <translation>Es ließ sich kein Mikrofon öffnen: Der Soundserver bietet keinen Toneingang. Antworten Sie mit den Tasten.</translation>
     </message>
     <message>
-        <location line="+190"/>
+        <location line="+159"/>
         <source>The sound server stopped; sound comes back by itself when it is running again.</source>
         <translation>Der Sound-Server wurde beendet; der Ton kommt von selbst zurück, sobald er wieder läuft.</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+12"/>
         <source>Your practice history cannot be kept (%1). You can practise as usual; nothing will be recorded.</source>
         <comment>%1 is the database&apos;s own reason, in English</comment>
         <translation>Ihr Übungsverlauf kann nicht geführt werden (%1). Sie können wie gewohnt üben; es wird nichts aufgezeichnet.</translation>
@@ -2473,7 +3548,7 @@ Fragen: %3; richtig: %4; falsch: %5</translation>
         <translation>Der Übungsverlauf war beschädigt. Er wurde als %1 beiseitegelegt, und ein neuer wurde begonnen.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>the disk is full</source>
         <translation>der Datenträger ist voll</translation>
     </message>

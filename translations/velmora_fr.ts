@@ -61,6 +61,387 @@
     </message>
 </context>
 <context>
+    <name>velmora::AssignmentDialog</name>
+    <message>
+        <location filename="../src/ui/AssignmentDialog.cpp" line="+35"/>
+        <source>Make an assignment</source>
+        <translation>Créer un devoir</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Sight-reading</source>
+        <translation>Lecture à vue</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>A page made from the studio&apos;s settings</source>
+        <translation>Une page faite des réglages du studio</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The piece open: %1</source>
+        <translation>Le morceau ouvert : %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The piece open (none is open)</source>
+        <translation>Le morceau ouvert (aucun n&apos;est ouvert)</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Wait for the pupil</source>
+        <translation>Attendre l&apos;élève</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>In time, after a count-in</source>
+        <translation>En mesure, après le décompte</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>any number</source>
+        <translation>autant qu&apos;il veut</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The pupil may listen to it first</source>
+        <translation>L&apos;élève peut l&apos;écouter d&apos;abord</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source> s</source>
+        <comment>seconds</comment>
+        <translation> s</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Due on</source>
+        <translation>À rendre le</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Every pupil gets the music this number makes</source>
+        <translation>Chaque élève reçoit la musique que donne ce nombre</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Title:</source>
+        <translation>Titre :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Teacher:</source>
+        <translation>Professeur :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Music:</source>
+        <translation>Musique :</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Seed:</source>
+        <translation>Graine :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tempo:</source>
+        <translation>Tempo :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Played:</source>
+        <translation>Jouée :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Attempts:</source>
+        <translation>Essais :</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Seconds to look first:</source>
+        <translation>Secondes pour regarder d&apos;abord :</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Save…</source>
+        <translation>Enregistrer…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Give the assignment a title.</source>
+        <translation>Donnez un titre au devoir.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 could not be written.</source>
+        <translation>%1 n&apos;a pas pu être écrit.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Written: %1</source>
+        <translation>Écrit : %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Save the assignment</source>
+        <translation>Enregistrer le devoir</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Velmora assignments (*.velmora)</source>
+        <translation>Devoirs Velmora (*.velmora)</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::AssignmentFile</name>
+    <message>
+        <location filename="../src/progress/Assignment.cpp" line="+266"/>
+        <source>The file cannot be read: it is missing, it is a folder, or it may not be read.</source>
+        <translation>Le fichier ne peut pas être lu : il manque, c&apos;est un dossier ou sa lecture n&apos;est pas permise.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The file is larger than any assignment or result can be: it is not one.</source>
+        <translation>Le fichier est plus grand que ne peut l&apos;être un devoir ou un résultat : ce n&apos;en est pas un.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The file is not an assignment or a result of Velmora: its text cannot be read.</source>
+        <translation>Le fichier n&apos;est ni un devoir ni un résultat de Velmora : son texte est illisible.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The file stops before its end: it was cut off, perhaps while copying or downloading it. Ask for it again.</source>
+        <translation>Le fichier s&apos;arrête avant sa fin : il a été tronqué, peut-être pendant une copie ou un téléchargement. Demandez-le à nouveau.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>This is a pupil&apos;s result, not an assignment: open it in Class results.</source>
+        <translation>Ceci est le résultat d&apos;un élève, pas un devoir : ouvrez-le dans Résultats de la classe.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This is an assignment, not a pupil&apos;s result: open it in the studio.</source>
+        <translation>Ceci est un devoir, pas le résultat d&apos;un élève : ouvrez-le dans le studio.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file is not an assignment or a result of Velmora.</source>
+        <translation>Le fichier n&apos;est ni un devoir ni un résultat de Velmora.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The file was made by a newer Velmora (format version %1). Update Velmora to open it.</source>
+        <translation>Le fichier a été créé par un Velmora plus récent (version de format %1). Mettez Velmora à jour pour l&apos;ouvrir.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The file is damaged: &quot;%1&quot; is missing.</source>
+        <translation>Le fichier est endommagé : « %1 » manque.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The file is damaged: the value of &quot;%1&quot; is not one Velmora can use.</source>
+        <translation>Le fichier est endommagé : Velmora ne peut pas utiliser la valeur de « %1 ».</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The piece in this assignment is damaged and cannot be read.</source>
+        <translation>Le morceau de ce devoir est endommagé et ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This result was changed after it was written, by hand or by damage on the way: its checksum does not match its content.</source>
+        <translation>Ce résultat a été modifié après son écriture, à la main ou par un dommage en route : sa somme de contrôle ne correspond pas à son contenu.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The file could not be written: %1</source>
+        <translation>Le fichier n&apos;a pas pu être écrit : %1</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ClassResultsWindow</name>
+    <message>
+        <location filename="../src/ui/ClassResultsWindow.cpp" line="+28"/>
+        <location line="+86"/>
+        <location line="+98"/>
+        <source>Class results</source>
+        <translation>Résultats de la classe</translation>
+    </message>
+    <message>
+        <location line="-182"/>
+        <source>Open results…</source>
+        <translation>Ouvrir des résultats…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open a folder…</source>
+        <translation>Ouvrir un dossier…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Export as CSV…</source>
+        <translation>Exporter en CSV…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Worksheet…</source>
+        <translation>Feuille d&apos;exercices…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The assignment&apos;s music as a PDF to print: choose its .velmora file</source>
+        <translation>La musique du devoir en PDF à imprimer : choisissez son fichier .velmora</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clear</source>
+        <translation>Vider</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Pupil</source>
+        <translation>Élève</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Attempts</source>
+        <translation>Essais</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Best score</source>
+        <translation>Meilleur score</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Pitch %</source>
+        <translation>Hauteur %</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Rhythm %</source>
+        <translation>Rythme %</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tempo</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>It answers another assignment (%1) than the table&apos;s.</source>
+        <translation>Il répond à un autre devoir (%1) que celui du tableau.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Class results: %1</source>
+        <translation>Résultats de la classe : %1</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>%1 (%2 notes)</source>
+        <comment>a measure&apos;s number and the notes the class missed in it</comment>
+        <translation>%1 (%2 notes)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Measures most missed: %1</source>
+        <translation>Mesures les plus manquées : %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Refused: %1: %2</source>
+        <translation>Refusé : %1 : %2</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+31"/>
+        <source>%1 could not be written.</source>
+        <translation>%1 n&apos;a pas pu être écrit.</translation>
+    </message>
+    <message>
+        <location line="-28"/>
+        <location line="+34"/>
+        <source>Written: %1</source>
+        <translation>Écrit : %1</translation>
+    </message>
+    <message>
+        <location line="-25"/>
+        <location line="+5"/>
+        <source>&quot;%1&quot; cannot be opened. %2</source>
+        <translation>« %1 » ne peut pas être ouvert. %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>This assignment has no page of music to print: lines without rhythm are made as they are played.</source>
+        <translation>Ce devoir n&apos;a pas de page de musique à imprimer : les lignes sans rythme se font en jouant.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>due %1</source>
+        <translation>à rendre le %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Written: %1 (this assignment is not the one the table&apos;s results answer)</source>
+        <translation>Écrit : %1 (ce devoir n&apos;est pas celui des résultats du tableau)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Open a folder of results</source>
+        <translation>Ouvrir un dossier de résultats</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Open results</source>
+        <translation>Ouvrir des résultats</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Velmora results (*.velmora-result)</source>
+        <translation>Résultats Velmora (*.velmora-result)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Export as CSV</source>
+        <translation>Exporter en CSV</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The assignment</source>
+        <translation>Le devoir</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Velmora assignments (*.velmora)</source>
+        <translation>Devoirs Velmora (*.velmora)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Worksheet as PDF</source>
+        <translation>Feuille d&apos;exercices en PDF</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>PDF files (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
     <name>velmora::HelpLinks</name>
     <message>
         <location filename="../src/ui/HelpLinks.cpp" line="+12"/>
@@ -923,7 +1304,7 @@
 <context>
     <name>velmora::MainWindow</name>
     <message>
-        <location filename="../src/ui/MainWindow.cpp" line="+52"/>
+        <location filename="../src/ui/MainWindow.cpp" line="+53"/>
         <source>1Min</source>
         <extracomment>the lengths of a test, in a narrow list: as short as the language allows</extracomment>
         <translation>1 min</translation>
@@ -959,7 +1340,7 @@
         <translation>2 h</translation>
     </message>
     <message>
-        <location line="+130"/>
+        <location line="+136"/>
         <source>%1</source>
         <comment>the home page link: %1 is the address; Chinese says &quot;latest download&quot; before it</comment>
         <translation>%1</translation>
@@ -1091,7 +1472,7 @@
         <translation>Velmora V1.0</translation>
     </message>
     <message>
-        <location line="+166"/>
+        <location line="+169"/>
         <source>MIDI keyboard: %1</source>
         <translation>Clavier MIDI : %1</translation>
     </message>
@@ -1116,7 +1497,7 @@
 <context>
     <name>velmora::NoteStrip</name>
     <message>
-        <location filename="../src/ui/ProgressWindow.cpp" line="+143"/>
+        <location filename="../src/ui/ProgressWindow.cpp" line="+142"/>
         <source>%1: not practised in this period</source>
         <comment>%1 is a note&apos;s name</comment>
         <translation>%1 : pas travaillée pendant cette période</translation>
@@ -1126,6 +1507,218 @@
         <source>%1: %3 of %2 right (%4%), median response %5 s</source>
         <comment>%1 a note&apos;s name, %2 its answers, %3 the right ones, %4 their percentage, %5 the median response time in seconds</comment>
         <translation>%1 : %3 sur %2 justes (%4 %), temps de réponse médian %5 s</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::PathWindow</name>
+    <message>
+        <location filename="../src/ui/PathWindow.cpp" line="+31"/>
+        <source>Reading path</source>
+        <translation>Parcours de lecture</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Today</source>
+        <translation>Aujourd&apos;hui</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Goal:</source>
+        <translation>&amp;Objectif :</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source> minutes a day</source>
+        <comment>after the goal&apos;s number</comment>
+        <translation> minutes par jour</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Today&apos;s plan</source>
+        <translation>Plan du jour</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Placement test</source>
+        <translation>Test de niveau</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Pages in time that climb the path while you keep up, at most six minutes of music. It gives the step to start at and a reading score.</source>
+        <translation>Des pages en mesure qui montent le parcours tant que vous suivez, six minutes de musique au plus. Il donne l&apos;étape où commencer et un score de lecture.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Take the &amp;placement test</source>
+        <translation>&amp;Passer le test de niveau</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The path</source>
+        <translation>Le parcours</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The steps of the path</source>
+        <translation>Les étapes du parcours</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>P&amp;lay my step</source>
+        <translation>&amp;Jouer mon étape</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Make the chosen step mine</source>
+        <translation>Prendre l&apos;étape &amp;choisie</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Go back to an easier step or jump ahead to a harder one</source>
+        <translation>Revenir à une étape plus facile ou sauter à une plus difficile</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>S&amp;top</source>
+        <translation>Arrê&amp;ter</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Step %1</source>
+        <translation>Étape %1</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>whole notes</source>
+        <translation>rondes</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>half notes</source>
+        <translation>blanches</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>quarter notes</source>
+        <translation>noires</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>eighth notes</source>
+        <translation>croches</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>sixteenth notes</source>
+        <translation>doubles croches</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>32nd notes</source>
+        <translation>triples croches</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>dotted %1</source>
+        <comment>a dotted note value: %1 is its name</comment>
+        <translation>%1 pointées</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 in triplets</source>
+        <comment>%1 is a note value&apos;s name</comment>
+        <translation>%1 en triolets</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 pages of step %2</source>
+        <translation>%1 pages de l&apos;étape %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Your weakest notes: %1</source>
+        <translation>Vos notes les plus faibles : %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 pages watching the values most often early or late: %2</source>
+        <translation>%1 pages attentives aux valeurs le plus souvent en avance ou en retard : %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>A piece at your level: %1</source>
+        <translation>Un morceau à votre niveau : %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 (%2 min)</source>
+        <comment>an item of today&apos;s plan and its minutes</comment>
+        <translation>%1 (%2 min)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Practised today: %1 of %2 minutes   Days in a row: %3 (best %4)</source>
+        <translation>Travaillé aujourd&apos;hui : %1 sur %2 minutes   Jours de suite : %3 (record %4)</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>&amp;Start today&apos;s plan</source>
+        <translation>&amp;Commencer le plan du jour</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Start today&apos;s plan (%1 min)</source>
+        <translation>&amp;Commencer le plan du jour (%1 min)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Next: item %1 of %2</source>
+        <translation>&amp;Suivant : élément %1 sur %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Start today&apos;s plan again</source>
+        <translation>&amp;Recommencer le plan du jour</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Placement: %1; reading score %2.</source>
+        <translation>Placement : %1 ; score de lecture %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not taken yet in this session.</source>
+        <translation>Pas encore passé dans cette séance.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Reading score: %1 (%2)</source>
+        <translation>Score de lecture : %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Reading score: none yet; take the placement test.</source>
+        <translation>Score de lecture : aucun pour l&apos;instant ; passez le test de niveau.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Your step: %1 (of %2). Pages passed in a row: %3 of %4.</source>
+        <translation>Votre étape : %1 (sur %2). Pages réussies de suite : %3 sur %4.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>your step</source>
+        <translation>votre étape</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>passed</source>
+        <translation>réussie</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Placement test: page %1, %2:%3 of at most 6:00 of music</source>
+        <translation>Test de niveau : page %1, %2:%3 sur 6:00 de musique au plus</translation>
     </message>
 </context>
 <context>
@@ -1178,8 +1771,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>Play:</source>
-        <translation>Jouer :</translation>
+        <source>Han&amp;ds:</source>
+        <translation>&amp;Mains :</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1261,18 +1854,18 @@
     </message>
     <message>
         <location line="+10"/>
-        <location line="+58"/>
+        <location line="+59"/>
         <source>Treble clef</source>
         <translation>Clé de sol</translation>
     </message>
     <message>
-        <location line="-58"/>
-        <location line="+58"/>
+        <location line="-59"/>
+        <location line="+59"/>
         <source>Bass clef</source>
         <translation>Clé de fa</translation>
     </message>
     <message>
-        <location line="-52"/>
+        <location line="-53"/>
         <source>Treble clef notes, by accuracy</source>
         <translation>Notes en clé de sol, par réussite</translation>
     </message>
@@ -1294,13 +1887,13 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+50"/>
+        <location line="+51"/>
         <location line="+71"/>
         <source>Date</source>
         <translation>Date</translation>
     </message>
     <message>
-        <location line="-121"/>
+        <location line="-122"/>
         <source>Length</source>
         <translation>Durée</translation>
     </message>
@@ -1311,12 +1904,12 @@
     </message>
     <message>
         <location line="+0"/>
-        <location line="+50"/>
+        <location line="+51"/>
         <source>Right</source>
         <translation>Justes</translation>
     </message>
     <message>
-        <location line="-50"/>
+        <location line="-51"/>
         <source>Score</source>
         <translation>Score</translation>
     </message>
@@ -1332,12 +1925,17 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+111"/>
+        <location line="+112"/>
         <source>Runs</source>
         <translation>Lectures</translation>
     </message>
     <message>
-        <location line="-106"/>
+        <location line="-111"/>
+        <source>Reading score</source>
+        <translation>Score de lecture</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Export as CSV…</source>
         <translation>Exporter en CSV…</translation>
     </message>
@@ -1548,7 +2146,39 @@
         <translation>grand système</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+45"/>
+        <location line="+3"/>
+        <source>Reading score over time</source>
+        <translation>Score de lecture dans le temps</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>No reading score yet: take the placement test or play the path&apos;s pages in the studio.</source>
+        <translation>Pas encore de score de lecture : passez le test de niveau ou jouez les pages du parcours dans le studio.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+3"/>
+        <source>Minutes practised a day</source>
+        <translation>Minutes travaillées par jour</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>After a step passed</source>
+        <translation>Après une étape réussie</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Placement test</source>
+        <translation>Test de niveau</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Minutes</source>
+        <translation>Minutes</translation>
+    </message>
+    <message>
+        <location line="+30"/>
         <source>%1 s</source>
         <comment>a time in seconds</comment>
         <translation>%1 s</translation>
@@ -1564,7 +2194,7 @@
         <translation>Les plus faibles : </translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+89"/>
         <source>Export</source>
         <translation>Exporter</translation>
     </message>
@@ -1577,7 +2207,7 @@
 <context>
     <name>velmora::StudioSettingsPanel</name>
     <message>
-        <location line="+48"/>
+        <location filename="../src/ui/StudioSettingsPanel.cpp" line="+37"/>
         <source>Clefs</source>
         <translation>Clés</translation>
     </message>
@@ -1592,22 +2222,22 @@
         <translation>Clé de &amp;sol</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>&amp;Bass</source>
         <translation>Clé de &amp;fa</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>A&amp;lto</source>
         <translation>Clé d’ut &amp;3</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>T&amp;enor</source>
         <translation>Clé d’ut &amp;4</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>&amp;Grand staff</source>
         <translation>&amp;Grand système</translation>
     </message>
@@ -1642,7 +2272,7 @@
         <translation>La note la plus grave et la plus aiguë demandées dans chaque clé ; le grand système prend celles des clés de sol et de fa</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Treble:</source>
         <translation>Sol :</translation>
     </message>
@@ -1692,7 +2322,7 @@
         <translation>Des lignes de notes à lire d’avance et à jouer dans l’ordre</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+16"/>
         <source>Key na&amp;mes</source>
         <translation>Noms des &amp;touches</translation>
     </message>
@@ -1702,7 +2332,7 @@
         <translation>Le nom des notes sur les touches blanches, et les lettres du clavier de l’ordinateur</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+8"/>
         <source>Phrases</source>
         <translation>Phrases</translation>
     </message>
@@ -1727,7 +2357,7 @@
         <translation>Conjoint et tierces</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Leaps up to a fifth</source>
         <translation>Sauts jusqu’à la quinte</translation>
     </message>
@@ -1737,7 +2367,7 @@
         <translation>Sauts jusqu’à l’octave</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>With triads</source>
         <translation>Avec accords</translation>
     </message>
@@ -1814,7 +2444,7 @@
         <translation>blanches pointées et liaisons</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>paired eighths</source>
         <translation>croches par deux</translation>
     </message>
@@ -1929,7 +2559,7 @@
         <translation>Quatre clics, puis tapez une touche avec chacun des huit suivants : le retard de vos frappes sur le clic (haut-parleurs, vos mains) est pris en compte quand vous jouez en mesure</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+4"/>
         <source>Tempo follows me</source>
         <translation>Le tempo me suit</translation>
     </message>
@@ -1939,7 +2569,142 @@
         <translation>5 % plus vite après une page à 95 % ou plus en mesure, 5 % plus lent après une page sous 80 %</translation>
     </message>
     <message>
-        <location line="+119"/>
+        <location line="+8"/>
+        <source>Hear the page at the tempo, the cursor moving: the next page, the one a run waits on, the page just played or the piece&apos;s chosen measures (Ctrl+L); any key stops it</source>
+        <translation>Entendre la page au tempo, le curseur avançant : la page suivante, celle où attend une série, la page qui vient d&apos;être jouée ou les mesures choisies du morceau (Ctrl+L) ; toute touche l&apos;arrête</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>What I &amp;played</source>
+        <translation>Ce que j&apos;ai &amp;joué</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Hear the keys you played on the last page in time, as you played them (Ctrl+Shift+L)</source>
+        <translation>Entendre les touches jouées sur la dernière page en mesure, comme vous les avez jouées (Ctrl+Maj+L)</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Played with you</source>
+        <translation>Joué avec vous</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The other hand</source>
+        <translation>L’autre main</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Practising one hand of a piece on two staves, the program plays the other</source>
+        <translation>Quand vous travaillez une main d’un morceau sur deux portées, le programme joue l’autre</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A&amp;ccompaniment</source>
+        <translation>A&amp;ccompagnement</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>With a generated page, the program plays a bass note and a chord of the key on the strong beats</source>
+        <translation>Avec une page générée, le programme joue une basse et un accord de la tonalité sur les temps forts</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show the accompaniment</source>
+        <translation>Afficher l’accompagnement</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>As a staff below the page; it is never judged</source>
+        <translation>Sur une portée sous la page ; il n’est jamais évalué</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Follows my tempo</source>
+        <translation>Suit mon &amp;tempo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>In time: the part follows you when you play faster or slower (within a third of the tempo); else it keeps strict time</source>
+        <translation>En mesure : la partie vous suit quand vous jouez plus vite ou plus lentement (jusqu’à un tiers du tempo) ; sinon elle garde strictement la mesure</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Piano</source>
+        <translation>Piano</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Electric piano</source>
+        <translation>Piano électrique</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Harpsichord</source>
+        <translation>Clavecin</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Organ</source>
+        <translation>Orgue</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Guitar</source>
+        <translation>Guitare</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bass</source>
+        <translation>Basse</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Strings</source>
+        <translation>Cordes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choir</source>
+        <translation>Chœur</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Instr&amp;ument:</source>
+        <translation>Instr&amp;ument :</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The volume of the part played with you</source>
+        <translation>Le volume de la partie jouée avec vous</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Its &amp;volume:</source>
+        <translation>Son &amp;volume :</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The volume of your own notes, where the program sounds them</source>
+        <translation>Le volume de vos propres notes, quand le programme les fait entendre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Your notes:</source>
+        <translation>Vos notes :</translation>
+    </message>
+    <message>
+        <location line="+187"/>
+        <source>Stop &amp;listening</source>
+        <translation>&amp;Arrêter l&apos;écoute</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Listen</source>
+        <translation>É&amp;couter</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>&amp;Stop</source>
         <translation>Arr&amp;êter</translation>
     </message>
@@ -1952,43 +2717,68 @@
 <context>
     <name>velmora::StudioWindow</name>
     <message>
-        <location filename="../src/ui/StudioWindow.cpp" line="+49"/>
+        <location filename="../src/ui/StudioWindow.cpp" line="+48"/>
         <source>Reading studio</source>
         <translation>Studio de lecture</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+25"/>
         <source>Listening to your instrument</source>
         <translation>Écoute votre instrument</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+6"/>
+        <source>Reading path…</source>
+        <translation>Parcours de lecture…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The path of steps, the placement test and today&apos;s plan (%1)</source>
+        <translation>Le parcours par étapes, le test de niveau et le plan du jour (%1)</translation>
+    </message>
+    <message>
+        <location line="+233"/>
         <source>Line %1, note %2 of %3   Read: %4   Missed: %5</source>
         <translation>Ligne %1, note %2 sur %3   Lues : %4   Fautes : %5</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Notes read: %1   Misses: %2   Accuracy: %3%   Notes a minute: %4   Span kept: %5</source>
         <translation>Notes lues : %1   Fautes : %2   Réussite : %3%   Notes par minute : %4   Portée tenue : %5</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Press Start, then play the notes in order.</source>
         <translation>Appuyez sur Démarrer, puis jouez les notes dans l’ordre.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+8"/>
         <source>Pitch: %1%  In time: %2%  %3 ± %4 ms  Missed: %5  Extra: %6  Too short: %7  Tempo: %8</source>
         <comment>%3 is the mean timing error, signed; %8 the tempo the learner kept</comment>
         <translation>Hauteur : %1 %  En mesure : %2 %  %3 ± %4 ms  Manquées : %5  En trop : %6  Trop courtes : %7  Tempo : %8</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+13"/>
+        <source>Listen: counted in…</source>
+        <translation>Écoute : mesure comptée…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>What you played: bar %1 of %2</source>
+        <translation>Ce que vous avez joué : mesure %1 sur %2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Listen: bar %1 of %2</source>
+        <translation>Écoute : mesure %1 sur %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Listen to four clicks, then tap any key with each of the next eight.</source>
         <translation>Écoutez quatre clics, puis tapez une touche avec chacun des huit suivants.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Tap with the click: %1 of %2</source>
         <translation>Taper avec le clic : %1 sur %2</translation>
     </message>
@@ -1998,7 +2788,7 @@
         <translation>Trop peu de frappes sont venues avec les clics, ou elles variaient trop ; recommencez.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Your taps come %1 ms after the click: pages played in time allow for it.</source>
         <translation>Vos frappes arrivent %1 ms après le clic : les pages jouées en mesure en tiennent compte.</translation>
     </message>
@@ -2008,22 +2798,171 @@
         <translation>Vos frappes arrivent %1 ms avant le clic : les pages jouées en mesure en tiennent compte.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+199"/>
+        <source>Assignments</source>
+        <translation>Devoirs</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Open an assignment…</source>
+        <translation>Ouvrir un devoir…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Make an assignment…</source>
+        <translation>Créer un devoir…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Class results…</source>
+        <translation>Résultats de la classe…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Folder for results…</source>
+        <translation>Dossier des résultats…</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Your name</source>
+        <translation>Votre nom</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+160"/>
+        <source>&amp;Start attempt</source>
+        <translation>&amp;Commencer l&apos;essai</translation>
+    </message>
+    <message>
+        <location line="-156"/>
+        <location line="+160"/>
+        <source>Listen</source>
+        <translation>Écouter</translation>
+    </message>
+    <message>
+        <location line="-157"/>
+        <source>Leave assignment</source>
+        <translation>Quitter le devoir</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <location line="+7"/>
+        <location line="+10"/>
+        <source>Open assignment</source>
+        <translation>Ouvrir le devoir</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Write your name first: the teacher reads it on your result.</source>
+        <translation>Écrivez d&apos;abord votre nom : le professeur le lit sur votre résultat.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The result could not be written to %1. The attempt is kept in your history; choose another folder with &quot;Folder for results…&quot;.</source>
+        <translation>Le résultat n&apos;a pas pu être écrit dans %1. L&apos;essai est gardé dans votre historique ; choisissez un autre dossier avec « Dossier des résultats… ».</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Result not written</source>
+        <translation>Résultat non écrit</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>from %1</source>
+        <translation>de %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>due %1</source>
+        <translation>à rendre le %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>in time at %1 beats a minute</source>
+        <translation>en mesure à %1 temps par minute</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>waits for you</source>
+        <translation>vous attend</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 s to look first</source>
+        <translation>%1 s pour regarder d&apos;abord</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>no listening first</source>
+        <translation>sans écoute préalable</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>attempts left: %1 of %2</source>
+        <translation>essais restants : %1 sur %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>any number of attempts</source>
+        <translation>essais illimités</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Start now</source>
+        <translation>&amp;Commencer maintenant</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Stop</source>
+        <translation>&amp;Arrêter</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Look at the music: it starts in %1 s (Alt+S plays it now).</source>
+        <translation>Regardez la musique : elle commence dans %1 s (Alt+S la lance tout de suite).</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Result written: %1</source>
+        <translation>Résultat écrit : %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No attempt is left: all %1 have been made.</source>
+        <translation>Il ne reste aucun essai : les %1 ont été faits.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Folder for results</source>
+        <translation>Dossier des résultats</translation>
+    </message>
+    <message>
+        <location line="-446"/>
         <source>Count-in: bar %1 of %2</source>
         <translation>Décompte : mesure %1 sur %2</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>In time: bar %1 of %2</source>
         <translation>En mesure : mesure %1 sur %2</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="-131"/>
         <source>The music font is missing (Debian package lilypond-fonts): notes are drawn plainly.</source>
         <translation>La police musicale manque (paquet Debian lilypond-fonts) : les notes sont dessinées simplement.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+101"/>
         <source>right</source>
         <translation>juste</translation>
     </message>
@@ -2039,7 +2978,7 @@
         <translation>Justes : %1   Fausses : %2   Dernière réponse : %3 s %4</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location filename="../src/trainer/StudioController.cpp" line="+848"/>
         <source>The file cannot be read.</source>
         <translation>Le fichier ne peut pas être lu.</translation>
     </message>
@@ -2054,7 +2993,7 @@
         <translation>Le fichier n’est ni du MusicXML ni du MIDI.</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+37"/>
         <source>lengths shorter than a 128th</source>
         <translation>les durées plus brèves qu’une quintuple croche</translation>
     </message>
@@ -2064,12 +3003,7 @@
         <translation>les notes sous do0 ou au-dessus de sol9</translation>
     </message>
     <message>
-        <location line="+47"/>
-        <source>MusicXML and MIDI files (*.musicxml *.mxl *.xml *.mid *.midi)</source>
-        <translation>Fichiers MusicXML et MIDI (*.musicxml *.mxl *.xml *.mid *.midi)</translation>
-    </message>
-    <message>
-        <location line="-85"/>
+        <location line="-39"/>
         <source>The file is timewise MusicXML; save it as partwise MusicXML and open it again.</source>
         <translation>Le fichier est du MusicXML « timewise » ; enregistrez-le en MusicXML « partwise » et ouvrez-le à nouveau.</translation>
     </message>
@@ -2089,18 +3023,21 @@
         <translation>Le fichier compressé est endommagé, ou ne désigne aucune partition.</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <location line="+65"/>
+        <location filename="../src/ui/StudioWindow.cpp" line="+165"/>
+        <location line="+23"/>
         <source>Open piece</source>
         <translation>Ouvrir un morceau</translation>
     </message>
     <message>
-        <location line="-64"/>
+        <location line="-22"/>
+        <location line="+167"/>
+        <location line="+6"/>
+        <location line="+10"/>
         <source>&quot;%1&quot; cannot be opened. %2</source>
         <translation>« %1 » ne peut pas être ouvert. %2</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../src/trainer/StudioController.cpp" line="+21"/>
         <source>grace notes</source>
         <translation>les appoggiatures</translation>
     </message>
@@ -2145,17 +3082,34 @@
         <translation>les liaisons venant d’une autre voix ou d’une note antérieure (rejouées)</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+530"/>
+        <source>This assignment asks for a step of the path of levels, which this version cannot play.</source>
+        <translation>Ce devoir demande une étape du parcours de niveaux, que cette version ne peut pas jouer.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The assignment&apos;s piece has no notes to play.</source>
+        <translation>Le morceau du devoir n&apos;a aucune note à jouer.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/StudioWindow.cpp" line="-177"/>
         <source>Not read: %1</source>
         <translation>Non lu : %1</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+17"/>
+        <source>MusicXML, MIDI and assignment files (*.musicxml *.mxl *.xml *.mid *.midi *.velmora)</source>
+        <translation>Fichiers MusicXML, MIDI et de devoirs (*.musicxml *.mxl *.xml *.mid *.midi *.velmora)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+16"/>
+        <location line="+11"/>
         <source>Sight-reading</source>
         <translation>Lecture à vue</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="-18"/>
         <source>Measures %1 to %2</source>
         <translation>Mesures %1 à %2</translation>
     </message>
@@ -2171,12 +3125,12 @@
         <translation>Niveau rythmique %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Open a piece or play a run first: there is nothing to save yet.</source>
         <translation>Ouvrez un morceau ou jouez d’abord une série : il n’y a encore rien à enregistrer.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <location line="+9"/>
         <source>Worksheet as PDF</source>
         <translation>Fiche en PDF</translation>
@@ -2201,6 +3155,16 @@
         <location line="+9"/>
         <source>%1 could not be written.</source>
         <translation>%1 n’a pas pu être écrit.</translation>
+    </message>
+    <message>
+        <location filename="../src/trainer/AssignmentFiles.cpp" line="+41"/>
+        <source>The assignment asks for step %1 of the path, which has %2 steps.</source>
+        <translation>Le devoir demande l&apos;étape %1 du parcours, qui en compte %2.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>The assignment&apos;s piece cannot be read.</source>
+        <translation>Le morceau du devoir ne peut pas être lu.</translation>
     </message>
 </context>
 <context>
@@ -2429,11 +3393,122 @@ Questions : %3 ; justes : %4 ; fausses : %5</translation>
         <source>F horn</source>
         <translation>Cor en fa</translation>
     </message>
+    <message>
+        <location filename="../src/practice/Path.cpp" line="+145"/>
+        <source>Treble clef</source>
+        <translation>Clé de sol</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Bass clef</source>
+        <translation>Clé de fa</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Treble or bass clef</source>
+        <translation>Clé de sol ou de fa</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Grand staff</source>
+        <translation>Grand système</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>C major</source>
+        <translation>do majeur</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>one sharp</source>
+        <translation>un dièse</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>one flat</source>
+        <translation>un bémol</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>one sharp or flat</source>
+        <translation>un dièse ou un bémol</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>any key</source>
+        <translation>toutes les tonalités</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>up to %1 sharps or flats</source>
+        <translation>jusqu&apos;à %1 dièses ou bémols</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>accidentals</source>
+        <translation>altérations</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>on the staff</source>
+        <translation>sans lignes supplémentaires</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>one ledger line</source>
+        <translation>une ligne supplémentaire</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 ledger lines</source>
+        <translation>%1 lignes supplémentaires</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>steps</source>
+        <translation>mouvement conjoint</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>skips</source>
+        <translation>tierces</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>up to fifths</source>
+        <translation>jusqu&apos;aux quintes</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>up to octaves</source>
+        <translation>jusqu&apos;aux octaves</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>leaps and triads</source>
+        <translation>sauts et accords</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>rhythm level %1 in %2 at %3</source>
+        <translation>niveau rythmique %1 en %2 à %3</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>reading %1 ahead</source>
+        <translation>lire %1 à l&apos;avance</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>, </source>
+        <comment>between the parts of a step&apos;s name on the reading path</comment>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>velmora::Trainer</name>
     <message>
-        <location filename="../src/trainer/Trainer.cpp" line="+276"/>
+        <location filename="../src/trainer/Trainer.cpp" line="+351"/>
         <source>Your choices cannot be saved (%1 cannot be written); they hold until Velmora is closed.</source>
         <comment>%1 is the path of the settings file</comment>
         <translation>Vos choix ne peuvent pas être enregistrés (%1 ne peut pas être écrit) ; ils restent valables jusqu’à la fermeture de Velmora.</translation>
@@ -2445,7 +3520,7 @@ Questions : %3 ; justes : %4 ; fausses : %5</translation>
         <translation>La banque de sons est inutilisable : %1</translation>
     </message>
     <message>
-        <location line="+123"/>
+        <location line="+105"/>
         <source>The part of Velmora that listens to instruments is missing; reinstall Velmora to answer on an instrument.</source>
         <translation>La partie de Velmora qui écoute les instruments est absente ; réinstallez Velmora pour répondre sur un instrument.</translation>
     </message>
@@ -2455,12 +3530,12 @@ Questions : %3 ; justes : %4 ; fausses : %5</translation>
         <translation>Aucun microphone n’a pu être ouvert : le serveur de son n’offre aucune entrée. Répondez avec les touches.</translation>
     </message>
     <message>
-        <location line="+190"/>
+        <location line="+159"/>
         <source>The sound server stopped; sound comes back by itself when it is running again.</source>
         <translation>Le serveur de son s’est arrêté ; le son reviendra tout seul quand il tournera de nouveau.</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+12"/>
         <source>Your practice history cannot be kept (%1). You can practise as usual; nothing will be recorded.</source>
         <comment>%1 is the database&apos;s own reason, in English</comment>
         <translation>Votre historique ne peut pas être tenu (%1). Vous pouvez vous exercer comme d’habitude ; rien ne sera enregistré.</translation>
@@ -2473,7 +3548,7 @@ Questions : %3 ; justes : %4 ; fausses : %5</translation>
         <translation>L’historique était endommagé. Il a été mis de côté sous %1, et un nouveau a été commencé.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>the disk is full</source>
         <translation>le disque est plein</translation>
     </message>

@@ -61,6 +61,387 @@
     </message>
 </context>
 <context>
+    <name>velmora::AssignmentDialog</name>
+    <message>
+        <location filename="../src/ui/AssignmentDialog.cpp" line="+35"/>
+        <source>Make an assignment</source>
+        <translation>Criar uma tarefa</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Sight-reading</source>
+        <translation>Leitura à primeira vista</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>A page made from the studio&apos;s settings</source>
+        <translation>Uma página feita com as configurações do estúdio</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The piece open: %1</source>
+        <translation>A peça aberta: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The piece open (none is open)</source>
+        <translation>A peça aberta (nenhuma está aberta)</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Wait for the pupil</source>
+        <translation>Esperar o aluno</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>In time, after a count-in</source>
+        <translation>No tempo, após a contagem</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>any number</source>
+        <translation>quantas quiser</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The pupil may listen to it first</source>
+        <translation>O aluno pode ouvir antes</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source> s</source>
+        <comment>seconds</comment>
+        <translation> s</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Due on</source>
+        <translation>Entrega em</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Every pupil gets the music this number makes</source>
+        <translation>Cada aluno recebe a música que este número gera</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Title:</source>
+        <translation>Título:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Teacher:</source>
+        <translation>Professor:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Music:</source>
+        <translation>Música:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Seed:</source>
+        <translation>Semente:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tempo:</source>
+        <translation>Andamento:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Played:</source>
+        <translation>Tocada:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Attempts:</source>
+        <translation>Tentativas:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Seconds to look first:</source>
+        <translation>Segundos para olhar antes:</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Save…</source>
+        <translation>Salvar…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Give the assignment a title.</source>
+        <translation>Dê um título à tarefa.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 could not be written.</source>
+        <translation>Não foi possível gravar %1.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Written: %1</source>
+        <translation>Gravado: %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Save the assignment</source>
+        <translation>Salvar a tarefa</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Velmora assignments (*.velmora)</source>
+        <translation>Tarefas do Velmora (*.velmora)</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::AssignmentFile</name>
+    <message>
+        <location filename="../src/progress/Assignment.cpp" line="+266"/>
+        <source>The file cannot be read: it is missing, it is a folder, or it may not be read.</source>
+        <translation>O arquivo não pode ser lido: ele não existe, é uma pasta ou não há permissão para lê-lo.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The file is larger than any assignment or result can be: it is not one.</source>
+        <translation>O arquivo é maior do que uma tarefa ou um resultado pode ser: não é nenhum dos dois.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The file is not an assignment or a result of Velmora: its text cannot be read.</source>
+        <translation>O arquivo não é uma tarefa nem um resultado do Velmora: seu texto não pode ser lido.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The file stops before its end: it was cut off, perhaps while copying or downloading it. Ask for it again.</source>
+        <translation>O arquivo termina antes do fim: foi cortado, talvez ao copiar ou baixar. Peça-o de novo.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>This is a pupil&apos;s result, not an assignment: open it in Class results.</source>
+        <translation>Isto é o resultado de um aluno, não uma tarefa: abra-o em Resultados da turma.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This is an assignment, not a pupil&apos;s result: open it in the studio.</source>
+        <translation>Isto é uma tarefa, não o resultado de um aluno: abra-a no estúdio.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file is not an assignment or a result of Velmora.</source>
+        <translation>O arquivo não é uma tarefa nem um resultado do Velmora.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The file was made by a newer Velmora (format version %1). Update Velmora to open it.</source>
+        <translation>O arquivo foi feito por um Velmora mais novo (versão do formato %1). Atualize o Velmora para abri-lo.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The file is damaged: &quot;%1&quot; is missing.</source>
+        <translation>O arquivo está danificado: falta &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The file is damaged: the value of &quot;%1&quot; is not one Velmora can use.</source>
+        <translation>O arquivo está danificado: o Velmora não pode usar o valor de &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The piece in this assignment is damaged and cannot be read.</source>
+        <translation>A peça desta tarefa está danificada e não pode ser lida.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This result was changed after it was written, by hand or by damage on the way: its checksum does not match its content.</source>
+        <translation>Este resultado foi alterado depois de gravado, à mão ou por dano no caminho: sua soma de verificação não confere com o conteúdo.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The file could not be written: %1</source>
+        <translation>Não foi possível gravar o arquivo: %1</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ClassResultsWindow</name>
+    <message>
+        <location filename="../src/ui/ClassResultsWindow.cpp" line="+28"/>
+        <location line="+86"/>
+        <location line="+98"/>
+        <source>Class results</source>
+        <translation>Resultados da turma</translation>
+    </message>
+    <message>
+        <location line="-182"/>
+        <source>Open results…</source>
+        <translation>Abrir resultados…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open a folder…</source>
+        <translation>Abrir uma pasta…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Export as CSV…</source>
+        <translation>Exportar como CSV…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Worksheet…</source>
+        <translation>Folha de exercícios…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The assignment&apos;s music as a PDF to print: choose its .velmora file</source>
+        <translation>A música da tarefa em PDF para imprimir: escolha o arquivo .velmora dela</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clear</source>
+        <translation>Limpar</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Pupil</source>
+        <translation>Aluno</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Attempts</source>
+        <translation>Tentativas</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Best score</source>
+        <translation>Melhor nota</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Pitch %</source>
+        <translation>Altura %</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Rhythm %</source>
+        <translation>Ritmo %</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tempo</source>
+        <translation>Andamento</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>It answers another assignment (%1) than the table&apos;s.</source>
+        <translation>Responde a outra tarefa (%1), não à da tabela.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Class results: %1</source>
+        <translation>Resultados da turma: %1</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>%1 (%2 notes)</source>
+        <comment>a measure&apos;s number and the notes the class missed in it</comment>
+        <translation>%1 (%2 notas)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Measures most missed: %1</source>
+        <translation>Compassos mais errados: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Refused: %1: %2</source>
+        <translation>Recusado: %1: %2</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+31"/>
+        <source>%1 could not be written.</source>
+        <translation>Não foi possível gravar %1.</translation>
+    </message>
+    <message>
+        <location line="-28"/>
+        <location line="+34"/>
+        <source>Written: %1</source>
+        <translation>Gravado: %1</translation>
+    </message>
+    <message>
+        <location line="-25"/>
+        <location line="+5"/>
+        <source>&quot;%1&quot; cannot be opened. %2</source>
+        <translation>Não é possível abrir &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>This assignment has no page of music to print: lines without rhythm are made as they are played.</source>
+        <translation>Esta tarefa não tem uma página de música para imprimir: linhas sem ritmo são feitas ao tocar.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>due %1</source>
+        <translation>entrega em %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Written: %1 (this assignment is not the one the table&apos;s results answer)</source>
+        <translation>Gravado: %1 (esta tarefa não é a dos resultados da tabela)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Open a folder of results</source>
+        <translation>Abrir uma pasta de resultados</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Open results</source>
+        <translation>Abrir resultados</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Velmora results (*.velmora-result)</source>
+        <translation>Resultados do Velmora (*.velmora-result)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Export as CSV</source>
+        <translation>Exportar como CSV</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>CSV files (*.csv)</source>
+        <translation>Arquivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The assignment</source>
+        <translation>A tarefa</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Velmora assignments (*.velmora)</source>
+        <translation>Tarefas do Velmora (*.velmora)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Worksheet as PDF</source>
+        <translation>Folha de exercícios em PDF</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>PDF files (*.pdf)</source>
+        <translation>Arquivos PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
     <name>velmora::HelpLinks</name>
     <message>
         <location filename="../src/ui/HelpLinks.cpp" line="+12"/>
@@ -923,7 +1304,7 @@
 <context>
     <name>velmora::MainWindow</name>
     <message>
-        <location filename="../src/ui/MainWindow.cpp" line="+52"/>
+        <location filename="../src/ui/MainWindow.cpp" line="+53"/>
         <source>1Min</source>
         <extracomment>the lengths of a test, in a narrow list: as short as the language allows</extracomment>
         <translation>1 min</translation>
@@ -959,7 +1340,7 @@
         <translation>2 h</translation>
     </message>
     <message>
-        <location line="+130"/>
+        <location line="+136"/>
         <source>%1</source>
         <comment>the home page link: %1 is the address; Chinese says &quot;latest download&quot; before it</comment>
         <translation>%1</translation>
@@ -1091,7 +1472,7 @@
         <translation>Velmora V1.0</translation>
     </message>
     <message>
-        <location line="+166"/>
+        <location line="+169"/>
         <source>MIDI keyboard: %1</source>
         <translation>Teclado MIDI: %1</translation>
     </message>
@@ -1116,7 +1497,7 @@
 <context>
     <name>velmora::NoteStrip</name>
     <message>
-        <location filename="../src/ui/ProgressWindow.cpp" line="+143"/>
+        <location filename="../src/ui/ProgressWindow.cpp" line="+142"/>
         <source>%1: not practised in this period</source>
         <comment>%1 is a note&apos;s name</comment>
         <translation>%1: não praticada neste período</translation>
@@ -1126,6 +1507,218 @@
         <source>%1: %3 of %2 right (%4%), median response %5 s</source>
         <comment>%1 a note&apos;s name, %2 its answers, %3 the right ones, %4 their percentage, %5 the median response time in seconds</comment>
         <translation>%1: %3 de %2 certas (%4%), resposta mediana %5 s</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::PathWindow</name>
+    <message>
+        <location filename="../src/ui/PathWindow.cpp" line="+31"/>
+        <source>Reading path</source>
+        <translation>Caminho de leitura</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Today</source>
+        <translation>Hoje</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Goal:</source>
+        <translation>&amp;Meta:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source> minutes a day</source>
+        <comment>after the goal&apos;s number</comment>
+        <translation> minutos por dia</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Today&apos;s plan</source>
+        <translation>Plano de hoje</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Placement test</source>
+        <translation>Teste de nivelamento</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Pages in time that climb the path while you keep up, at most six minutes of music. It gives the step to start at and a reading score.</source>
+        <translation>Páginas no tempo que sobem o caminho enquanto você acompanha, no máximo seis minutos de música. Ele dá a etapa por onde começar e uma pontuação de leitura.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Take the &amp;placement test</source>
+        <translation>Fazer o teste de &amp;nivelamento</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The path</source>
+        <translation>O caminho</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The steps of the path</source>
+        <translation>As etapas do caminho</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>P&amp;lay my step</source>
+        <translation>&amp;Tocar minha etapa</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Make the chosen step mine</source>
+        <translation>&amp;Ficar com a etapa escolhida</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Go back to an easier step or jump ahead to a harder one</source>
+        <translation>Voltar a uma etapa mais fácil ou pular para uma mais difícil</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>S&amp;top</source>
+        <translation>Pa&amp;rar</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Step %1</source>
+        <translation>Etapa %1</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>whole notes</source>
+        <translation>semibreves</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>half notes</source>
+        <translation>mínimas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>quarter notes</source>
+        <translation>semínimas</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>eighth notes</source>
+        <translation>colcheias</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>sixteenth notes</source>
+        <translation>semicolcheias</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>32nd notes</source>
+        <translation>fusas</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>dotted %1</source>
+        <comment>a dotted note value: %1 is its name</comment>
+        <translation>%1 pontuadas</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 in triplets</source>
+        <comment>%1 is a note value&apos;s name</comment>
+        <translation>%1 em tercinas</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 pages of step %2</source>
+        <translation>%1 páginas da etapa %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Your weakest notes: %1</source>
+        <translation>Suas notas mais fracas: %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 pages watching the values most often early or late: %2</source>
+        <translation>%1 páginas de olho nas figuras mais vezes adiantadas ou atrasadas: %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>A piece at your level: %1</source>
+        <translation>Uma peça no seu nível: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 (%2 min)</source>
+        <comment>an item of today&apos;s plan and its minutes</comment>
+        <translation>%1 (%2 min)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Practised today: %1 of %2 minutes   Days in a row: %3 (best %4)</source>
+        <translation>Praticado hoje: %1 de %2 minutos   Dias seguidos: %3 (recorde %4)</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>&amp;Start today&apos;s plan</source>
+        <translation>&amp;Começar o plano de hoje</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Start today&apos;s plan (%1 min)</source>
+        <translation>&amp;Começar o plano de hoje (%1 min)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Next: item %1 of %2</source>
+        <translation>&amp;Próximo: item %1 de %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Start today&apos;s plan again</source>
+        <translation>&amp;Começar de novo o plano de hoje</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Placement: %1; reading score %2.</source>
+        <translation>Nivelamento: %1; pontuação de leitura %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not taken yet in this session.</source>
+        <translation>Ainda não feito nesta sessão.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Reading score: %1 (%2)</source>
+        <translation>Pontuação de leitura: %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Reading score: none yet; take the placement test.</source>
+        <translation>Pontuação de leitura: nenhuma ainda; faça o teste de nivelamento.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Your step: %1 (of %2). Pages passed in a row: %3 of %4.</source>
+        <translation>Sua etapa: %1 (de %2). Páginas vencidas seguidas: %3 de %4.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>your step</source>
+        <translation>sua etapa</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>passed</source>
+        <translation>vencida</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Placement test: page %1, %2:%3 of at most 6:00 of music</source>
+        <translation>Teste de nivelamento: página %1, %2:%3 de no máximo 6:00 de música</translation>
     </message>
 </context>
 <context>
@@ -1178,8 +1771,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>Play:</source>
-        <translation>Tocar:</translation>
+        <source>Han&amp;ds:</source>
+        <translation>&amp;Mãos:</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1261,18 +1854,18 @@
     </message>
     <message>
         <location line="+10"/>
-        <location line="+58"/>
+        <location line="+59"/>
         <source>Treble clef</source>
         <translation>Clave de sol</translation>
     </message>
     <message>
-        <location line="-58"/>
-        <location line="+58"/>
+        <location line="-59"/>
+        <location line="+59"/>
         <source>Bass clef</source>
         <translation>Clave de fá</translation>
     </message>
     <message>
-        <location line="-52"/>
+        <location line="-53"/>
         <source>Treble clef notes, by accuracy</source>
         <translation>Notas na clave de sol, por acerto</translation>
     </message>
@@ -1294,13 +1887,13 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+50"/>
+        <location line="+51"/>
         <location line="+71"/>
         <source>Date</source>
         <translation>Data</translation>
     </message>
     <message>
-        <location line="-121"/>
+        <location line="-122"/>
         <source>Length</source>
         <translation>Duração</translation>
     </message>
@@ -1311,12 +1904,12 @@
     </message>
     <message>
         <location line="+0"/>
-        <location line="+50"/>
+        <location line="+51"/>
         <source>Right</source>
         <translation>Certas</translation>
     </message>
     <message>
-        <location line="-50"/>
+        <location line="-51"/>
         <source>Score</source>
         <translation>Nota</translation>
     </message>
@@ -1332,12 +1925,17 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+111"/>
+        <location line="+112"/>
         <source>Runs</source>
         <translation>Leituras</translation>
     </message>
     <message>
-        <location line="-106"/>
+        <location line="-111"/>
+        <source>Reading score</source>
+        <translation>Pontuação de leitura</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Export as CSV…</source>
         <translation>Exportar como CSV…</translation>
     </message>
@@ -1548,7 +2146,39 @@
         <translation>sistema de piano</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+45"/>
+        <location line="+3"/>
+        <source>Reading score over time</source>
+        <translation>Pontuação de leitura ao longo do tempo</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>No reading score yet: take the placement test or play the path&apos;s pages in the studio.</source>
+        <translation>Ainda não há pontuação de leitura: faça o teste de nivelamento ou toque as páginas do caminho no estúdio.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+3"/>
+        <source>Minutes practised a day</source>
+        <translation>Minutos praticados por dia</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>After a step passed</source>
+        <translation>Ao vencer uma etapa</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Placement test</source>
+        <translation>Teste de nivelamento</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Minutes</source>
+        <translation>Minutos</translation>
+    </message>
+    <message>
+        <location line="+30"/>
         <source>%1 s</source>
         <comment>a time in seconds</comment>
         <translation>%1 s</translation>
@@ -1564,7 +2194,7 @@
         <translation>Mais fracas: </translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+89"/>
         <source>Export</source>
         <translation>Exportar</translation>
     </message>
@@ -1577,7 +2207,7 @@
 <context>
     <name>velmora::StudioSettingsPanel</name>
     <message>
-        <location line="+48"/>
+        <location filename="../src/ui/StudioSettingsPanel.cpp" line="+37"/>
         <source>Clefs</source>
         <translation>Claves</translation>
     </message>
@@ -1592,22 +2222,22 @@
         <translation>Clave de &amp;sol</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>&amp;Bass</source>
         <translation>Clave de &amp;fá</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>A&amp;lto</source>
         <translation>Dó na &amp;3ª</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>T&amp;enor</source>
         <translation>Dó na &amp;4ª</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>&amp;Grand staff</source>
         <translation>&amp;Sistema de piano</translation>
     </message>
@@ -1642,7 +2272,7 @@
         <translation>A nota mais grave e a mais aguda de cada clave; o sistema de piano usa as de sol e de fá</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Treble:</source>
         <translation>Sol:</translation>
     </message>
@@ -1692,7 +2322,7 @@
         <translation>Linhas de notas para ler adiantado e tocar em ordem</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+16"/>
         <source>Key na&amp;mes</source>
         <translation>No&amp;mes das teclas</translation>
     </message>
@@ -1702,7 +2332,7 @@
         <translation>Os nomes das notas nas teclas brancas e as letras do teclado do computador</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+8"/>
         <source>Phrases</source>
         <translation>Frases</translation>
     </message>
@@ -1727,7 +2357,7 @@
         <translation>Graus conjuntos e terças</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Leaps up to a fifth</source>
         <translation>Saltos até a quinta</translation>
     </message>
@@ -1737,7 +2367,7 @@
         <translation>Saltos até a oitava</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>With triads</source>
         <translation>Com acordes</translation>
     </message>
@@ -1814,7 +2444,7 @@
         <translation>mínimas pontuadas e ligaduras</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>paired eighths</source>
         <translation>colcheias em pares</translation>
     </message>
@@ -1929,7 +2559,7 @@
         <translation>Quatro cliques, depois toque uma tecla com cada um dos oito seguintes: o atraso dos seus toques em relação ao clique (alto-falantes, suas mãos) é levado em conta ao tocar no tempo</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+4"/>
         <source>Tempo follows me</source>
         <translation>O tempo me acompanha</translation>
     </message>
@@ -1939,7 +2569,142 @@
         <translation>5 % mais rápido depois de uma página com 95 % ou mais no tempo, 5 % mais lento depois de uma abaixo de 80 %</translation>
     </message>
     <message>
-        <location line="+119"/>
+        <location line="+8"/>
+        <source>Hear the page at the tempo, the cursor moving: the next page, the one a run waits on, the page just played or the piece&apos;s chosen measures (Ctrl+L); any key stops it</source>
+        <translation>Ouvir a página no andamento, com o cursor andando: a próxima página, aquela em que uma sequência espera, a que acabou de ser tocada ou os compassos escolhidos da peça (Ctrl+L); qualquer tecla para</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>What I &amp;played</source>
+        <translation>O que &amp;toquei</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Hear the keys you played on the last page in time, as you played them (Ctrl+Shift+L)</source>
+        <translation>Ouvir as teclas que você tocou na última página no tempo, como as tocou (Ctrl+Shift+L)</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Played with you</source>
+        <translation>Tocado com você</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The other hand</source>
+        <translation>A outra mão</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Practising one hand of a piece on two staves, the program plays the other</source>
+        <translation>Ao praticar uma mão de uma peça em dois pentagramas, o programa toca a outra</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A&amp;ccompaniment</source>
+        <translation>A&amp;companhamento</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>With a generated page, the program plays a bass note and a chord of the key on the strong beats</source>
+        <translation>Com uma página gerada, o programa toca uma nota grave e um acorde da tonalidade nos tempos fortes</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show the accompaniment</source>
+        <translation>Mostrar o acompanhamento</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>As a staff below the page; it is never judged</source>
+        <translation>Como um pentagrama abaixo da página; nunca é avaliado</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Follows my tempo</source>
+        <translation>Segue meu &amp;andamento</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>In time: the part follows you when you play faster or slower (within a third of the tempo); else it keeps strict time</source>
+        <translation>No tempo: a parte segue você quando toca mais rápido ou mais devagar (até um terço do andamento); senão mantém o andamento estrito</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Piano</source>
+        <translation>Piano</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Electric piano</source>
+        <translation>Piano elétrico</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Harpsichord</source>
+        <translation>Cravo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Organ</source>
+        <translation>Órgão</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Guitar</source>
+        <translation>Violão</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bass</source>
+        <translation>Baixo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Strings</source>
+        <translation>Cordas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choir</source>
+        <translation>Coro</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Instr&amp;ument:</source>
+        <translation>Instr&amp;umento:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The volume of the part played with you</source>
+        <translation>O volume da parte tocada com você</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Its &amp;volume:</source>
+        <translation>Seu &amp;volume:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The volume of your own notes, where the program sounds them</source>
+        <translation>O volume das suas próprias notas, quando o programa as faz soar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Your notes:</source>
+        <translation>Suas notas:</translation>
+    </message>
+    <message>
+        <location line="+187"/>
+        <source>Stop &amp;listening</source>
+        <translation>&amp;Parar de ouvir</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Listen</source>
+        <translation>&amp;Ouvir</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>&amp;Stop</source>
         <translation>&amp;Parar</translation>
     </message>
@@ -1952,43 +2717,68 @@
 <context>
     <name>velmora::StudioWindow</name>
     <message>
-        <location filename="../src/ui/StudioWindow.cpp" line="+49"/>
+        <location filename="../src/ui/StudioWindow.cpp" line="+48"/>
         <source>Reading studio</source>
         <translation>Estúdio de leitura</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+25"/>
         <source>Listening to your instrument</source>
         <translation>Ouvindo seu instrumento</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+6"/>
+        <source>Reading path…</source>
+        <translation>Caminho de leitura…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The path of steps, the placement test and today&apos;s plan (%1)</source>
+        <translation>O caminho de etapas, o teste de nivelamento e o plano de hoje (%1)</translation>
+    </message>
+    <message>
+        <location line="+233"/>
         <source>Line %1, note %2 of %3   Read: %4   Missed: %5</source>
         <translation>Linha %1, nota %2 de %3   Lidas: %4   Erros: %5</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Notes read: %1   Misses: %2   Accuracy: %3%   Notes a minute: %4   Span kept: %5</source>
         <translation>Notas lidas: %1   Erros: %2   Acerto: %3%   Notas por minuto: %4   Alcance mantido: %5</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Press Start, then play the notes in order.</source>
         <translation>Aperte Começar e toque as notas em ordem.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+8"/>
         <source>Pitch: %1%  In time: %2%  %3 ± %4 ms  Missed: %5  Extra: %6  Too short: %7  Tempo: %8</source>
         <comment>%3 is the mean timing error, signed; %8 the tempo the learner kept</comment>
         <translation>Altura: %1%  No tempo: %2%  %3 ± %4 ms  Faltaram: %5  A mais: %6  Curtas: %7  Tempo: %8</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+13"/>
+        <source>Listen: counted in…</source>
+        <translation>Ouvir: contagem…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>What you played: bar %1 of %2</source>
+        <translation>O que você tocou: compasso %1 de %2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Listen: bar %1 of %2</source>
+        <translation>Ouvir: compasso %1 de %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Listen to four clicks, then tap any key with each of the next eight.</source>
         <translation>Ouça quatro cliques, depois toque uma tecla com cada um dos oito seguintes.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Tap with the click: %1 of %2</source>
         <translation>Tocar com o clique: %1 de %2</translation>
     </message>
@@ -1998,7 +2788,7 @@
         <translation>Poucos toques vieram com os cliques, ou variaram demais; tente de novo.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Your taps come %1 ms after the click: pages played in time allow for it.</source>
         <translation>Seus toques vêm %1 ms depois do clique: as páginas no tempo levam isso em conta.</translation>
     </message>
@@ -2008,22 +2798,171 @@
         <translation>Seus toques vêm %1 ms antes do clique: as páginas no tempo levam isso em conta.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+199"/>
+        <source>Assignments</source>
+        <translation>Tarefas</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Open an assignment…</source>
+        <translation>Abrir uma tarefa…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Make an assignment…</source>
+        <translation>Criar uma tarefa…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Class results…</source>
+        <translation>Resultados da turma…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Folder for results…</source>
+        <translation>Pasta dos resultados…</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Your name</source>
+        <translation>Seu nome</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+160"/>
+        <source>&amp;Start attempt</source>
+        <translation>&amp;Iniciar tentativa</translation>
+    </message>
+    <message>
+        <location line="-156"/>
+        <location line="+160"/>
+        <source>Listen</source>
+        <translation>Ouvir</translation>
+    </message>
+    <message>
+        <location line="-157"/>
+        <source>Leave assignment</source>
+        <translation>Sair da tarefa</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Name:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <location line="+7"/>
+        <location line="+10"/>
+        <source>Open assignment</source>
+        <translation>Abrir tarefa</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Write your name first: the teacher reads it on your result.</source>
+        <translation>Escreva primeiro seu nome: o professor o lê no seu resultado.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The result could not be written to %1. The attempt is kept in your history; choose another folder with &quot;Folder for results…&quot;.</source>
+        <translation>Não foi possível gravar o resultado em %1. A tentativa fica no seu histórico; escolha outra pasta em &quot;Pasta dos resultados…&quot;.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Result not written</source>
+        <translation>Resultado não gravado</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>from %1</source>
+        <translation>de %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>due %1</source>
+        <translation>entrega em %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>in time at %1 beats a minute</source>
+        <translation>no tempo, a %1 batidas por minuto</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>waits for you</source>
+        <translation>espera por você</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 s to look first</source>
+        <translation>%1 s para olhar antes</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>no listening first</source>
+        <translation>sem ouvir antes</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>attempts left: %1 of %2</source>
+        <translation>tentativas restantes: %1 de %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>any number of attempts</source>
+        <translation>tentativas ilimitadas</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Start now</source>
+        <translation>&amp;Iniciar agora</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Stop</source>
+        <translation>&amp;Parar</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Look at the music: it starts in %1 s (Alt+S plays it now).</source>
+        <translation>Olhe a música: começa em %1 s (Alt+S começa já).</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Result written: %1</source>
+        <translation>Resultado gravado: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No attempt is left: all %1 have been made.</source>
+        <translation>Não resta nenhuma tentativa: as %1 já foram feitas.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Folder for results</source>
+        <translation>Pasta dos resultados</translation>
+    </message>
+    <message>
+        <location line="-446"/>
         <source>Count-in: bar %1 of %2</source>
         <translation>Contagem: compasso %1 de %2</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>In time: bar %1 of %2</source>
         <translation>No tempo: compasso %1 de %2</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="-131"/>
         <source>The music font is missing (Debian package lilypond-fonts): notes are drawn plainly.</source>
         <translation>Falta a fonte musical (pacote Debian lilypond-fonts): as notas são desenhadas de forma simples.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+101"/>
         <source>right</source>
         <translation>certa</translation>
     </message>
@@ -2039,7 +2978,7 @@
         <translation>Certas: %1   Erradas: %2   Última resposta: %3 s %4</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location filename="../src/trainer/StudioController.cpp" line="+848"/>
         <source>The file cannot be read.</source>
         <translation>O arquivo não pode ser lido.</translation>
     </message>
@@ -2054,7 +2993,7 @@
         <translation>O arquivo não é MusicXML nem MIDI.</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+37"/>
         <source>lengths shorter than a 128th</source>
         <translation>durações mais curtas que uma quartifusa</translation>
     </message>
@@ -2064,12 +3003,7 @@
         <translation>notas abaixo de dó0 ou acima de sol9</translation>
     </message>
     <message>
-        <location line="+47"/>
-        <source>MusicXML and MIDI files (*.musicxml *.mxl *.xml *.mid *.midi)</source>
-        <translation>Arquivos MusicXML e MIDI (*.musicxml *.mxl *.xml *.mid *.midi)</translation>
-    </message>
-    <message>
-        <location line="-85"/>
+        <location line="-39"/>
         <source>The file is timewise MusicXML; save it as partwise MusicXML and open it again.</source>
         <translation>O arquivo é MusicXML “timewise”; salve-o como MusicXML “partwise” e abra-o de novo.</translation>
     </message>
@@ -2089,18 +3023,21 @@
         <translation>O arquivo compactado está danificado ou não indica nenhuma partitura.</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <location line="+65"/>
+        <location filename="../src/ui/StudioWindow.cpp" line="+165"/>
+        <location line="+23"/>
         <source>Open piece</source>
         <translation>Abrir peça</translation>
     </message>
     <message>
-        <location line="-64"/>
+        <location line="-22"/>
+        <location line="+167"/>
+        <location line="+6"/>
+        <location line="+10"/>
         <source>&quot;%1&quot; cannot be opened. %2</source>
         <translation>“%1” não pode ser aberto. %2</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../src/trainer/StudioController.cpp" line="+21"/>
         <source>grace notes</source>
         <translation>apojaturas</translation>
     </message>
@@ -2145,17 +3082,34 @@
         <translation>ligaduras vindas de outra voz ou de uma nota anterior (tocadas de novo)</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+530"/>
+        <source>This assignment asks for a step of the path of levels, which this version cannot play.</source>
+        <translation>Esta tarefa pede um passo do caminho de níveis, que esta versão não consegue tocar.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The assignment&apos;s piece has no notes to play.</source>
+        <translation>A peça da tarefa não tem notas para tocar.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/StudioWindow.cpp" line="-177"/>
         <source>Not read: %1</source>
         <translation>Não lido: %1</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+17"/>
+        <source>MusicXML, MIDI and assignment files (*.musicxml *.mxl *.xml *.mid *.midi *.velmora)</source>
+        <translation>Arquivos MusicXML, MIDI e de tarefas (*.musicxml *.mxl *.xml *.mid *.midi *.velmora)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+16"/>
+        <location line="+11"/>
         <source>Sight-reading</source>
         <translation>Leitura à primeira vista</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="-18"/>
         <source>Measures %1 to %2</source>
         <translation>Compassos %1 a %2</translation>
     </message>
@@ -2171,12 +3125,12 @@
         <translation>Nível rítmico %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Open a piece or play a run first: there is nothing to save yet.</source>
         <translation>Abra uma peça ou toque uma série primeiro: ainda não há nada para salvar.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <location line="+9"/>
         <source>Worksheet as PDF</source>
         <translation>Folha de exercícios em PDF</translation>
@@ -2201,6 +3155,16 @@
         <location line="+9"/>
         <source>%1 could not be written.</source>
         <translation>Não foi possível gravar %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/trainer/AssignmentFiles.cpp" line="+41"/>
+        <source>The assignment asks for step %1 of the path, which has %2 steps.</source>
+        <translation>A tarefa pede o passo %1 do caminho, que tem %2 passos.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>The assignment&apos;s piece cannot be read.</source>
+        <translation>Não é possível ler a peça da tarefa.</translation>
     </message>
 </context>
 <context>
@@ -2429,11 +3393,122 @@ Perguntas: %3; certas: %4; erradas: %5</translation>
         <source>F horn</source>
         <translation>Trompa em fá</translation>
     </message>
+    <message>
+        <location filename="../src/practice/Path.cpp" line="+145"/>
+        <source>Treble clef</source>
+        <translation>Clave de sol</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Bass clef</source>
+        <translation>Clave de fá</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Treble or bass clef</source>
+        <translation>Clave de sol ou de fá</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Grand staff</source>
+        <translation>Sistema de piano</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>C major</source>
+        <translation>dó maior</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>one sharp</source>
+        <translation>um sustenido</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>one flat</source>
+        <translation>um bemol</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>one sharp or flat</source>
+        <translation>um sustenido ou um bemol</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>any key</source>
+        <translation>qualquer tonalidade</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>up to %1 sharps or flats</source>
+        <translation>até %1 sustenidos ou bemóis</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>accidentals</source>
+        <translation>acidentes</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>on the staff</source>
+        <translation>sem linhas suplementares</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>one ledger line</source>
+        <translation>uma linha suplementar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 ledger lines</source>
+        <translation>%1 linhas suplementares</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>steps</source>
+        <translation>graus conjuntos</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>skips</source>
+        <translation>terças</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>up to fifths</source>
+        <translation>até quintas</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>up to octaves</source>
+        <translation>até oitavas</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>leaps and triads</source>
+        <translation>saltos e acordes</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>rhythm level %1 in %2 at %3</source>
+        <translation>nível rítmico %1 em %2 a %3</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>reading %1 ahead</source>
+        <translation>lendo %1 à frente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>, </source>
+        <comment>between the parts of a step&apos;s name on the reading path</comment>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>velmora::Trainer</name>
     <message>
-        <location filename="../src/trainer/Trainer.cpp" line="+276"/>
+        <location filename="../src/trainer/Trainer.cpp" line="+351"/>
         <source>Your choices cannot be saved (%1 cannot be written); they hold until Velmora is closed.</source>
         <comment>%1 is the path of the settings file</comment>
         <translation>Suas escolhas não podem ser salvas (não é possível gravar %1); elas valem até o Velmora ser fechado.</translation>
@@ -2445,7 +3520,7 @@ Perguntas: %3; certas: %4; erradas: %5</translation>
         <translation>O banco de sons não pode ser usado: %1</translation>
     </message>
     <message>
-        <location line="+123"/>
+        <location line="+105"/>
         <source>The part of Velmora that listens to instruments is missing; reinstall Velmora to answer on an instrument.</source>
         <translation>Falta a parte do Velmora que ouve instrumentos; reinstale o Velmora para responder num instrumento.</translation>
     </message>
@@ -2455,12 +3530,12 @@ Perguntas: %3; certas: %4; erradas: %5</translation>
         <translation>Não foi possível abrir um microfone: o servidor de som não oferece entrada de som. Responda com as teclas.</translation>
     </message>
     <message>
-        <location line="+190"/>
+        <location line="+159"/>
         <source>The sound server stopped; sound comes back by itself when it is running again.</source>
         <translation>O servidor de som parou; o som volta sozinho quando ele estiver rodando de novo.</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+12"/>
         <source>Your practice history cannot be kept (%1). You can practise as usual; nothing will be recorded.</source>
         <comment>%1 is the database&apos;s own reason, in English</comment>
         <translation>Não é possível manter seu histórico de prática (%1). Você pode praticar normalmente; nada será registrado.</translation>
@@ -2473,7 +3548,7 @@ Perguntas: %3; certas: %4; erradas: %5</translation>
         <translation>O histórico de prática estava danificado. Ele foi guardado como %1 e um novo foi iniciado.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>the disk is full</source>
         <translation>o disco está cheio</translation>
     </message>

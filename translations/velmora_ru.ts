@@ -61,6 +61,387 @@
     </message>
 </context>
 <context>
+    <name>velmora::AssignmentDialog</name>
+    <message>
+        <location filename="../src/ui/AssignmentDialog.cpp" line="+35"/>
+        <source>Make an assignment</source>
+        <translation>Создать задание</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Sight-reading</source>
+        <translation>Чтение с листа</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>A page made from the studio&apos;s settings</source>
+        <translation>Страница по настройкам студии</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The piece open: %1</source>
+        <translation>Открытая пьеса: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The piece open (none is open)</source>
+        <translation>Открытая пьеса (ни одна не открыта)</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Wait for the pupil</source>
+        <translation>Ждать ученика</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>In time, after a count-in</source>
+        <translation>В темпе, после отсчёта</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>any number</source>
+        <translation>сколько угодно</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The pupil may listen to it first</source>
+        <translation>Ученик может сначала прослушать</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source> s</source>
+        <comment>seconds</comment>
+        <translation> с</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Due on</source>
+        <translation>Срок</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Every pupil gets the music this number makes</source>
+        <translation>Каждый ученик получит музыку, которую даёт это число</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Title:</source>
+        <translation>Название:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Teacher:</source>
+        <translation>Учитель:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Music:</source>
+        <translation>Музыка:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Seed:</source>
+        <translation>Зерно:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tempo:</source>
+        <translation>Темп:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Played:</source>
+        <translation>Исполнение:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Attempts:</source>
+        <translation>Попытки:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Seconds to look first:</source>
+        <translation>Секунд на просмотр:</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Save…</source>
+        <translation>Сохранить…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Give the assignment a title.</source>
+        <translation>Дайте заданию название.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 could not be written.</source>
+        <translation>Не удалось записать %1.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Written: %1</source>
+        <translation>Записано: %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Save the assignment</source>
+        <translation>Сохранить задание</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Velmora assignments (*.velmora)</source>
+        <translation>Задания Velmora (*.velmora)</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::AssignmentFile</name>
+    <message>
+        <location filename="../src/progress/Assignment.cpp" line="+266"/>
+        <source>The file cannot be read: it is missing, it is a folder, or it may not be read.</source>
+        <translation>Файл не читается: его нет, это папка или его нельзя читать.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The file is larger than any assignment or result can be: it is not one.</source>
+        <translation>Файл больше, чем может быть задание или результат: это ни то ни другое.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The file is not an assignment or a result of Velmora: its text cannot be read.</source>
+        <translation>Файл не является заданием или результатом Velmora: его текст не читается.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The file stops before its end: it was cut off, perhaps while copying or downloading it. Ask for it again.</source>
+        <translation>Файл обрывается, не дойдя до конца: вероятно, он обрезался при копировании или загрузке. Попросите его ещё раз.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>This is a pupil&apos;s result, not an assignment: open it in Class results.</source>
+        <translation>Это результат ученика, а не задание: откройте его в окне «Результаты класса».</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This is an assignment, not a pupil&apos;s result: open it in the studio.</source>
+        <translation>Это задание, а не результат ученика: откройте его в студии.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file is not an assignment or a result of Velmora.</source>
+        <translation>Файл не является заданием или результатом Velmora.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The file was made by a newer Velmora (format version %1). Update Velmora to open it.</source>
+        <translation>Файл создан более новой версией Velmora (версия формата %1). Обновите Velmora, чтобы открыть его.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The file is damaged: &quot;%1&quot; is missing.</source>
+        <translation>Файл повреждён: нет «%1».</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The file is damaged: the value of &quot;%1&quot; is not one Velmora can use.</source>
+        <translation>Файл повреждён: значение «%1» Velmora использовать не может.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The piece in this assignment is damaged and cannot be read.</source>
+        <translation>Пьеса в этом задании повреждена и не читается.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This result was changed after it was written, by hand or by damage on the way: its checksum does not match its content.</source>
+        <translation>Этот результат изменили после записи — вручную или из-за повреждения по дороге: контрольная сумма не совпадает с содержимым.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The file could not be written: %1</source>
+        <translation>Не удалось записать файл: %1</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ClassResultsWindow</name>
+    <message>
+        <location filename="../src/ui/ClassResultsWindow.cpp" line="+28"/>
+        <location line="+86"/>
+        <location line="+98"/>
+        <source>Class results</source>
+        <translation>Результаты класса</translation>
+    </message>
+    <message>
+        <location line="-182"/>
+        <source>Open results…</source>
+        <translation>Открыть результаты…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open a folder…</source>
+        <translation>Открыть папку…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Export as CSV…</source>
+        <translation>Экспорт в CSV…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Worksheet…</source>
+        <translation>Лист упражнений…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The assignment&apos;s music as a PDF to print: choose its .velmora file</source>
+        <translation>Музыка задания в PDF для печати: выберите его файл .velmora</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clear</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Pupil</source>
+        <translation>Ученик</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Attempts</source>
+        <translation>Попытки</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Best score</source>
+        <translation>Лучший балл</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Pitch %</source>
+        <translation>Высота %</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Rhythm %</source>
+        <translation>Ритм %</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tempo</source>
+        <translation>Темп</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>It answers another assignment (%1) than the table&apos;s.</source>
+        <translation>Относится к другому заданию (%1), не к заданию таблицы.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Class results: %1</source>
+        <translation>Результаты класса: %1</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>%1 (%2 notes)</source>
+        <comment>a measure&apos;s number and the notes the class missed in it</comment>
+        <translation>%1 (нот: %2)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Measures most missed: %1</source>
+        <translation>Чаще всего ошибались в тактах: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Refused: %1: %2</source>
+        <translation>Отклонён: %1: %2</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+31"/>
+        <source>%1 could not be written.</source>
+        <translation>Не удалось записать %1.</translation>
+    </message>
+    <message>
+        <location line="-28"/>
+        <location line="+34"/>
+        <source>Written: %1</source>
+        <translation>Записано: %1</translation>
+    </message>
+    <message>
+        <location line="-25"/>
+        <location line="+5"/>
+        <source>&quot;%1&quot; cannot be opened. %2</source>
+        <translation>Не удаётся открыть «%1». %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>This assignment has no page of music to print: lines without rhythm are made as they are played.</source>
+        <translation>В этом задании нет страницы нот для печати: строки без ритма создаются во время игры.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>due %1</source>
+        <translation>срок %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Written: %1 (this assignment is not the one the table&apos;s results answer)</source>
+        <translation>Записано: %1 (это не то задание, к которому относятся результаты таблицы)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Open a folder of results</source>
+        <translation>Открыть папку с результатами</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Open results</source>
+        <translation>Открыть результаты</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Velmora results (*.velmora-result)</source>
+        <translation>Результаты Velmora (*.velmora-result)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Export as CSV</source>
+        <translation>Экспорт в CSV</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>CSV files (*.csv)</source>
+        <translation>Файлы CSV (*.csv)</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The assignment</source>
+        <translation>Задание</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Velmora assignments (*.velmora)</source>
+        <translation>Задания Velmora (*.velmora)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Worksheet as PDF</source>
+        <translation>Лист упражнений в PDF</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>PDF files (*.pdf)</source>
+        <translation>Файлы PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
     <name>velmora::HelpLinks</name>
     <message>
         <location filename="../src/ui/HelpLinks.cpp" line="+12"/>
@@ -923,7 +1304,7 @@
 <context>
     <name>velmora::MainWindow</name>
     <message>
-        <location filename="../src/ui/MainWindow.cpp" line="+52"/>
+        <location filename="../src/ui/MainWindow.cpp" line="+53"/>
         <source>1Min</source>
         <extracomment>the lengths of a test, in a narrow list: as short as the language allows</extracomment>
         <translation>1 мин</translation>
@@ -959,7 +1340,7 @@
         <translation>2 ч</translation>
     </message>
     <message>
-        <location line="+130"/>
+        <location line="+136"/>
         <source>%1</source>
         <comment>the home page link: %1 is the address; Chinese says &quot;latest download&quot; before it</comment>
         <translation>%1</translation>
@@ -1091,7 +1472,7 @@
         <translation>Velmora V1.0</translation>
     </message>
     <message>
-        <location line="+166"/>
+        <location line="+169"/>
         <source>MIDI keyboard: %1</source>
         <translation>MIDI-клавиатура: %1</translation>
     </message>
@@ -1116,7 +1497,7 @@
 <context>
     <name>velmora::NoteStrip</name>
     <message>
-        <location filename="../src/ui/ProgressWindow.cpp" line="+143"/>
+        <location filename="../src/ui/ProgressWindow.cpp" line="+142"/>
         <source>%1: not practised in this period</source>
         <comment>%1 is a note&apos;s name</comment>
         <translation>%1: в этот период не было занятий</translation>
@@ -1126,6 +1507,218 @@
         <source>%1: %3 of %2 right (%4%), median response %5 s</source>
         <comment>%1 a note&apos;s name, %2 its answers, %3 the right ones, %4 their percentage, %5 the median response time in seconds</comment>
         <translation>%1: верно %3 из %2 (%4 %), медиана ответа %5 с</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::PathWindow</name>
+    <message>
+        <location filename="../src/ui/PathWindow.cpp" line="+31"/>
+        <source>Reading path</source>
+        <translation>Путь чтения</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Today</source>
+        <translation>Сегодня</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Goal:</source>
+        <translation>&amp;Цель:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source> minutes a day</source>
+        <comment>after the goal&apos;s number</comment>
+        <translation> мин в день</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Today&apos;s plan</source>
+        <translation>План на сегодня</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Placement test</source>
+        <translation>Вступительный тест</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Pages in time that climb the path while you keep up, at most six minutes of music. It gives the step to start at and a reading score.</source>
+        <translation>Страницы в темпе, которые поднимаются по пути, пока вы успеваете, — не больше шести минут музыки. Тест даёт ступень, с которой начать, и оценку чтения.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Take the &amp;placement test</source>
+        <translation>&amp;Пройти вступительный тест</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The path</source>
+        <translation>Путь</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The steps of the path</source>
+        <translation>Ступени пути</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>P&amp;lay my step</source>
+        <translation>&amp;Играть мою ступень</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Make the chosen step mine</source>
+        <translation>Сделать выбранную ступень &amp;моей</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Go back to an easier step or jump ahead to a harder one</source>
+        <translation>Вернуться к более лёгкой ступени или перескочить к более трудной</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>S&amp;top</source>
+        <translation>С&amp;топ</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Step %1</source>
+        <translation>Ступень %1</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>whole notes</source>
+        <translation>целые</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>half notes</source>
+        <translation>половинные</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>quarter notes</source>
+        <translation>четверти</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>eighth notes</source>
+        <translation>восьмые</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>sixteenth notes</source>
+        <translation>шестнадцатые</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>32nd notes</source>
+        <translation>тридцать вторые</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>dotted %1</source>
+        <comment>a dotted note value: %1 is its name</comment>
+        <translation>%1 с точкой</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 in triplets</source>
+        <comment>%1 is a note value&apos;s name</comment>
+        <translation>%1 триолями</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 pages of step %2</source>
+        <translation>%1 стр. ступени %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Your weakest notes: %1</source>
+        <translation>Ваши самые слабые ноты: %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 pages watching the values most often early or late: %2</source>
+        <translation>%1 стр. с вниманием к длительностям, чаще всего раньше или позже: %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>A piece at your level: %1</source>
+        <translation>Пьеса вашего уровня: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 (%2 min)</source>
+        <comment>an item of today&apos;s plan and its minutes</comment>
+        <translation>%1 (%2 мин)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Practised today: %1 of %2 minutes   Days in a row: %3 (best %4)</source>
+        <translation>Сегодня: %1 из %2 мин   Дней подряд: %3 (рекорд %4)</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>&amp;Start today&apos;s plan</source>
+        <translation>&amp;Начать план на сегодня</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Start today&apos;s plan (%1 min)</source>
+        <translation>&amp;Начать план на сегодня (%1 мин)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Next: item %1 of %2</source>
+        <translation>&amp;Дальше: пункт %1 из %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Start today&apos;s plan again</source>
+        <translation>&amp;Начать план на сегодня заново</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Placement: %1; reading score %2.</source>
+        <translation>Результат теста: %1; оценка чтения %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not taken yet in this session.</source>
+        <translation>В этом сеансе ещё не пройден.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Reading score: %1 (%2)</source>
+        <translation>Оценка чтения: %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Reading score: none yet; take the placement test.</source>
+        <translation>Оценка чтения: пока нет; пройдите вступительный тест.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Your step: %1 (of %2). Pages passed in a row: %3 of %4.</source>
+        <translation>Ваша ступень: %1 (из %2). Страниц пройдено подряд: %3 из %4.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>your step</source>
+        <translation>ваша ступень</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>passed</source>
+        <translation>пройдена</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Placement test: page %1, %2:%3 of at most 6:00 of music</source>
+        <translation>Вступительный тест: страница %1, %2:%3 из не более 6:00 музыки</translation>
     </message>
 </context>
 <context>
@@ -1178,8 +1771,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>Play:</source>
-        <translation>Играть:</translation>
+        <source>Han&amp;ds:</source>
+        <translation>&amp;Руки:</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1261,18 +1854,18 @@
     </message>
     <message>
         <location line="+10"/>
-        <location line="+58"/>
+        <location line="+59"/>
         <source>Treble clef</source>
         <translation>Скрипичный ключ</translation>
     </message>
     <message>
-        <location line="-58"/>
-        <location line="+58"/>
+        <location line="-59"/>
+        <location line="+59"/>
         <source>Bass clef</source>
         <translation>Басовый ключ</translation>
     </message>
     <message>
-        <location line="-52"/>
+        <location line="-53"/>
         <source>Treble clef notes, by accuracy</source>
         <translation>Ноты скрипичного ключа по точности</translation>
     </message>
@@ -1294,13 +1887,13 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+50"/>
+        <location line="+51"/>
         <location line="+71"/>
         <source>Date</source>
         <translation>Дата</translation>
     </message>
     <message>
-        <location line="-121"/>
+        <location line="-122"/>
         <source>Length</source>
         <translation>Длительность</translation>
     </message>
@@ -1311,12 +1904,12 @@
     </message>
     <message>
         <location line="+0"/>
-        <location line="+50"/>
+        <location line="+51"/>
         <source>Right</source>
         <translation>Верно</translation>
     </message>
     <message>
-        <location line="-50"/>
+        <location line="-51"/>
         <source>Score</source>
         <translation>Баллы</translation>
     </message>
@@ -1332,12 +1925,17 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+111"/>
+        <location line="+112"/>
         <source>Runs</source>
         <translation>Чтение с листа</translation>
     </message>
     <message>
-        <location line="-106"/>
+        <location line="-111"/>
+        <source>Reading score</source>
+        <translation>Оценка чтения</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Export as CSV…</source>
         <translation>Экспорт в CSV…</translation>
     </message>
@@ -1548,7 +2146,39 @@
         <translation>фортепианная система</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+45"/>
+        <location line="+3"/>
+        <source>Reading score over time</source>
+        <translation>Оценка чтения во времени</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>No reading score yet: take the placement test or play the path&apos;s pages in the studio.</source>
+        <translation>Оценки чтения пока нет: пройдите вступительный тест или сыграйте страницы пути в студии.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+3"/>
+        <source>Minutes practised a day</source>
+        <translation>Минут занятий в день</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>After a step passed</source>
+        <translation>После пройденной ступени</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Placement test</source>
+        <translation>Вступительный тест</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Minutes</source>
+        <translation>Минуты</translation>
+    </message>
+    <message>
+        <location line="+30"/>
         <source>%1 s</source>
         <comment>a time in seconds</comment>
         <translation>%1 с</translation>
@@ -1564,7 +2194,7 @@
         <translation>Самые слабые: </translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+89"/>
         <source>Export</source>
         <translation>Экспорт</translation>
     </message>
@@ -1577,7 +2207,7 @@
 <context>
     <name>velmora::StudioSettingsPanel</name>
     <message>
-        <location line="+48"/>
+        <location filename="../src/ui/StudioSettingsPanel.cpp" line="+37"/>
         <source>Clefs</source>
         <translation>Ключи</translation>
     </message>
@@ -1592,22 +2222,22 @@
         <translation>&amp;Скрипичный</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>&amp;Bass</source>
         <translation>&amp;Басовый</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>A&amp;lto</source>
         <translation>&amp;Альтовый</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>T&amp;enor</source>
         <translation>&amp;Теноровый</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>&amp;Grand staff</source>
         <translation>&amp;Фортепианная система</translation>
     </message>
@@ -1642,7 +2272,7 @@
         <translation>Самая низкая и самая высокая нота в каждом ключе; фортепианная система берёт диапазоны скрипичного и басового</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Treble:</source>
         <translation>Скрипичный:</translation>
     </message>
@@ -1692,7 +2322,7 @@
         <translation>Строки нот: читать заранее и играть по порядку</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+16"/>
         <source>Key na&amp;mes</source>
         <translation>&amp;Названия клавиш</translation>
     </message>
@@ -1702,7 +2332,7 @@
         <translation>Названия нот на белых клавишах и буквы клавиатуры компьютера</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+8"/>
         <source>Phrases</source>
         <translation>Фразы</translation>
     </message>
@@ -1727,7 +2357,7 @@
         <translation>Поступенно и терции</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Leaps up to a fifth</source>
         <translation>Скачки до квинты</translation>
     </message>
@@ -1737,7 +2367,7 @@
         <translation>Скачки до октавы</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>With triads</source>
         <translation>С трезвучиями</translation>
     </message>
@@ -1814,7 +2444,7 @@
         <translation>половинные с точкой и лиги</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>paired eighths</source>
         <translation>восьмые парами</translation>
     </message>
@@ -1929,7 +2559,7 @@
         <translation>Четыре щелчка, затем нажимайте любую клавишу с каждым из следующих восьми: ваше отставание от щелчка (колонки, руки) учитывается при игре в темпе</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+4"/>
         <source>Tempo follows me</source>
         <translation>Темп следует за мной</translation>
     </message>
@@ -1939,7 +2569,142 @@
         <translation>На 5 % быстрее после страницы с 95 % и более в темпе, на 5 % медленнее после страницы ниже 80 %</translation>
     </message>
     <message>
-        <location line="+119"/>
+        <location line="+8"/>
+        <source>Hear the page at the tempo, the cursor moving: the next page, the one a run waits on, the page just played or the piece&apos;s chosen measures (Ctrl+L); any key stops it</source>
+        <translation>Прослушать страницу в темпе, с движущимся курсором: следующую страницу, ту, на которой ждёт серия, только что сыгранную или выбранные такты пьесы (Ctrl+L); любая клавиша останавливает</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>What I &amp;played</source>
+        <translation>Что я &amp;сыграл</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Hear the keys you played on the last page in time, as you played them (Ctrl+Shift+L)</source>
+        <translation>Прослушать клавиши, сыгранные на последней странице в темпе, так, как вы их сыграли (Ctrl+Shift+L)</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Played with you</source>
+        <translation>Играет вместе с вами</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The other hand</source>
+        <translation>Другая рука</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Practising one hand of a piece on two staves, the program plays the other</source>
+        <translation>Когда вы разучиваете одну руку пьесы на двух нотоносцах, программа играет другую</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A&amp;ccompaniment</source>
+        <translation>Ак&amp;компанемент</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>With a generated page, the program plays a bass note and a chord of the key on the strong beats</source>
+        <translation>К созданной странице программа играет на сильных долях басовую ноту и аккорд тональности</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show the accompaniment</source>
+        <translation>Показывать аккомпанемент</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>As a staff below the page; it is never judged</source>
+        <translation>Отдельным нотоносцем под страницей; он никогда не оценивается</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Follows my tempo</source>
+        <translation>&amp;Следует за моим темпом</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>In time: the part follows you when you play faster or slower (within a third of the tempo); else it keeps strict time</source>
+        <translation>В темпе: партия следует за вами, когда вы играете быстрее или медленнее (в пределах трети темпа); иначе держит строгий темп</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Piano</source>
+        <translation>Фортепиано</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Electric piano</source>
+        <translation>Электропиано</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Harpsichord</source>
+        <translation>Клавесин</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Organ</source>
+        <translation>Орган</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Guitar</source>
+        <translation>Гитара</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bass</source>
+        <translation>Бас</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Strings</source>
+        <translation>Струнные</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choir</source>
+        <translation>Хор</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Instr&amp;ument:</source>
+        <translation>Инс&amp;трумент:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The volume of the part played with you</source>
+        <translation>Громкость партии, которая играет вместе с вами</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Its &amp;volume:</source>
+        <translation>Её &amp;громкость:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The volume of your own notes, where the program sounds them</source>
+        <translation>Громкость ваших собственных нот, когда их озвучивает программа</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Your notes:</source>
+        <translation>Ваши ноты:</translation>
+    </message>
+    <message>
+        <location line="+187"/>
+        <source>Stop &amp;listening</source>
+        <translation>&amp;Остановить</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Listen</source>
+        <translation>&amp;Прослушать</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>&amp;Stop</source>
         <translation>&amp;Стоп</translation>
     </message>
@@ -1952,43 +2717,68 @@
 <context>
     <name>velmora::StudioWindow</name>
     <message>
-        <location filename="../src/ui/StudioWindow.cpp" line="+49"/>
+        <location filename="../src/ui/StudioWindow.cpp" line="+48"/>
         <source>Reading studio</source>
         <translation>Студия чтения</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+25"/>
         <source>Listening to your instrument</source>
         <translation>Слушает ваш инструмент</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+6"/>
+        <source>Reading path…</source>
+        <translation>Путь чтения…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The path of steps, the placement test and today&apos;s plan (%1)</source>
+        <translation>Путь по ступеням, вступительный тест и план на сегодня (%1)</translation>
+    </message>
+    <message>
+        <location line="+233"/>
         <source>Line %1, note %2 of %3   Read: %4   Missed: %5</source>
         <translation>Строка %1, нота %2 из %3   Прочитано: %4   Ошибок: %5</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Notes read: %1   Misses: %2   Accuracy: %3%   Notes a minute: %4   Span kept: %5</source>
         <translation>Прочитано: %1   Ошибок: %2   Точность: %3%   Нот в минуту: %4   Удержан охват: %5</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Press Start, then play the notes in order.</source>
         <translation>Нажмите «Начать» и играйте ноты по порядку.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+8"/>
         <source>Pitch: %1%  In time: %2%  %3 ± %4 ms  Missed: %5  Extra: %6  Too short: %7  Tempo: %8</source>
         <comment>%3 is the mean timing error, signed; %8 the tempo the learner kept</comment>
         <translation>Высота: %1%  В темпе: %2%  %3 ± %4 мс  Пропущено: %5  Лишних: %6  Коротких: %7  Темп: %8</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+13"/>
+        <source>Listen: counted in…</source>
+        <translation>Прослушивание: отсчёт…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>What you played: bar %1 of %2</source>
+        <translation>Что вы сыграли: такт %1 из %2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Listen: bar %1 of %2</source>
+        <translation>Прослушивание: такт %1 из %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Listen to four clicks, then tap any key with each of the next eight.</source>
         <translation>Послушайте четыре щелчка, затем нажимайте любую клавишу с каждым из следующих восьми.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Tap with the click: %1 of %2</source>
         <translation>Стучать с щелчком: %1 из %2</translation>
     </message>
@@ -1998,7 +2788,7 @@
         <translation>Слишком мало нажатий совпало со щелчками, или они разбегались; попробуйте ещё раз.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Your taps come %1 ms after the click: pages played in time allow for it.</source>
         <translation>Ваши нажатия отстают от щелчка на %1 мс: игра в темпе это учитывает.</translation>
     </message>
@@ -2008,22 +2798,171 @@
         <translation>Ваши нажатия опережают щелчок на %1 мс: игра в темпе это учитывает.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+199"/>
+        <source>Assignments</source>
+        <translation>Задания</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Open an assignment…</source>
+        <translation>Открыть задание…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Make an assignment…</source>
+        <translation>Создать задание…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Class results…</source>
+        <translation>Результаты класса…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Folder for results…</source>
+        <translation>Папка для результатов…</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Your name</source>
+        <translation>Ваше имя</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+160"/>
+        <source>&amp;Start attempt</source>
+        <translation>&amp;Начать попытку</translation>
+    </message>
+    <message>
+        <location line="-156"/>
+        <location line="+160"/>
+        <source>Listen</source>
+        <translation>Слушать</translation>
+    </message>
+    <message>
+        <location line="-157"/>
+        <source>Leave assignment</source>
+        <translation>Выйти из задания</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Name:</source>
+        <translation>Имя:</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <location line="+7"/>
+        <location line="+10"/>
+        <source>Open assignment</source>
+        <translation>Открыть задание</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Write your name first: the teacher reads it on your result.</source>
+        <translation>Сначала напишите своё имя: учитель увидит его в вашем результате.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The result could not be written to %1. The attempt is kept in your history; choose another folder with &quot;Folder for results…&quot;.</source>
+        <translation>Не удалось записать результат в %1. Попытка сохранена в вашей истории; выберите другую папку в «Папка для результатов…».</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Result not written</source>
+        <translation>Результат не записан</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>from %1</source>
+        <translation>от %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>due %1</source>
+        <translation>срок %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>in time at %1 beats a minute</source>
+        <translation>в темпе %1 долей в минуту</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>waits for you</source>
+        <translation>ждёт вас</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 s to look first</source>
+        <translation>%1 с на просмотр</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>no listening first</source>
+        <translation>без прослушивания</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>attempts left: %1 of %2</source>
+        <translation>осталось попыток: %1 из %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>any number of attempts</source>
+        <translation>попыток сколько угодно</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Start now</source>
+        <translation>&amp;Начать сейчас</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Stop</source>
+        <translation>&amp;Стоп</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Look at the music: it starts in %1 s (Alt+S plays it now).</source>
+        <translation>Посмотрите ноты: начало через %1 с (Alt+S — сразу).</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Result written: %1</source>
+        <translation>Результат записан: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No attempt is left: all %1 have been made.</source>
+        <translation>Попыток не осталось: все %1 использованы.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Folder for results</source>
+        <translation>Папка для результатов</translation>
+    </message>
+    <message>
+        <location line="-446"/>
         <source>Count-in: bar %1 of %2</source>
         <translation>Отсчёт: такт %1 из %2</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>In time: bar %1 of %2</source>
         <translation>В темпе: такт %1 из %2</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="-131"/>
         <source>The music font is missing (Debian package lilypond-fonts): notes are drawn plainly.</source>
         <translation>Нет нотного шрифта (пакет Debian lilypond-fonts): ноты рисуются упрощённо.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+101"/>
         <source>right</source>
         <translation>верно</translation>
     </message>
@@ -2039,7 +2978,7 @@
         <translation>Верно: %1   Неверно: %2   Последний ответ: %3 с %4</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location filename="../src/trainer/StudioController.cpp" line="+848"/>
         <source>The file cannot be read.</source>
         <translation>Файл не удаётся прочитать.</translation>
     </message>
@@ -2054,7 +2993,7 @@
         <translation>Это не файл MusicXML и не MIDI.</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+37"/>
         <source>lengths shorter than a 128th</source>
         <translation>длительности короче 128-й</translation>
     </message>
@@ -2064,12 +3003,7 @@
         <translation>ноты ниже до0 или выше соль9</translation>
     </message>
     <message>
-        <location line="+47"/>
-        <source>MusicXML and MIDI files (*.musicxml *.mxl *.xml *.mid *.midi)</source>
-        <translation>Файлы MusicXML и MIDI (*.musicxml *.mxl *.xml *.mid *.midi)</translation>
-    </message>
-    <message>
-        <location line="-85"/>
+        <location line="-39"/>
         <source>The file is timewise MusicXML; save it as partwise MusicXML and open it again.</source>
         <translation>Файл в формате MusicXML «timewise»; сохраните его как MusicXML «partwise» и откройте снова.</translation>
     </message>
@@ -2089,18 +3023,21 @@
         <translation>Сжатый файл повреждён или не указывает партитуру.</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <location line="+65"/>
+        <location filename="../src/ui/StudioWindow.cpp" line="+165"/>
+        <location line="+23"/>
         <source>Open piece</source>
         <translation>Открыть пьесу</translation>
     </message>
     <message>
-        <location line="-64"/>
+        <location line="-22"/>
+        <location line="+167"/>
+        <location line="+6"/>
+        <location line="+10"/>
         <source>&quot;%1&quot; cannot be opened. %2</source>
         <translation>«%1» не удаётся открыть. %2</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../src/trainer/StudioController.cpp" line="+21"/>
         <source>grace notes</source>
         <translation>форшлаги</translation>
     </message>
@@ -2145,17 +3082,34 @@
         <translation>лиги из другого голоса или от более ранней ноты (звучат заново)</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+530"/>
+        <source>This assignment asks for a step of the path of levels, which this version cannot play.</source>
+        <translation>Это задание требует шага пути уровней, а эта версия не умеет его играть.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The assignment&apos;s piece has no notes to play.</source>
+        <translation>В пьесе задания нет нот для игры.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/StudioWindow.cpp" line="-177"/>
         <source>Not read: %1</source>
         <translation>Не прочитано: %1</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+17"/>
+        <source>MusicXML, MIDI and assignment files (*.musicxml *.mxl *.xml *.mid *.midi *.velmora)</source>
+        <translation>Файлы MusicXML, MIDI и заданий (*.musicxml *.mxl *.xml *.mid *.midi *.velmora)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+16"/>
+        <location line="+11"/>
         <source>Sight-reading</source>
         <translation>Чтение с листа</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="-18"/>
         <source>Measures %1 to %2</source>
         <translation>Такты с %1 по %2</translation>
     </message>
@@ -2171,12 +3125,12 @@
         <translation>Ритмический уровень %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Open a piece or play a run first: there is nothing to save yet.</source>
         <translation>Сначала откройте пьесу или сыграйте проход: сохранять пока нечего.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <location line="+9"/>
         <source>Worksheet as PDF</source>
         <translation>Лист заданий в PDF</translation>
@@ -2201,6 +3155,16 @@
         <location line="+9"/>
         <source>%1 could not be written.</source>
         <translation>Не удалось записать %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/trainer/AssignmentFiles.cpp" line="+41"/>
+        <source>The assignment asks for step %1 of the path, which has %2 steps.</source>
+        <translation>Задание требует шага %1 пути, а в пути %2 шагов.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>The assignment&apos;s piece cannot be read.</source>
+        <translation>Пьесу задания не удаётся прочитать.</translation>
     </message>
 </context>
 <context>
@@ -2429,11 +3393,122 @@ Total: %3; Correct: %4; Wrong: %5</source>
         <source>F horn</source>
         <translation>Валторна in F</translation>
     </message>
+    <message>
+        <location filename="../src/practice/Path.cpp" line="+145"/>
+        <source>Treble clef</source>
+        <translation>Скрипичный ключ</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Bass clef</source>
+        <translation>Басовый ключ</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Treble or bass clef</source>
+        <translation>Скрипичный или басовый ключ</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Grand staff</source>
+        <translation>Фортепианная система</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>C major</source>
+        <translation>до мажор</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>one sharp</source>
+        <translation>один диез</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>one flat</source>
+        <translation>один бемоль</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>one sharp or flat</source>
+        <translation>один диез или бемоль</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>any key</source>
+        <translation>любая тональность</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>up to %1 sharps or flats</source>
+        <translation>до %1 диезов или бемолей</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>accidentals</source>
+        <translation>случайные знаки</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>on the staff</source>
+        <translation>без добавочных линеек</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>one ledger line</source>
+        <translation>одна добавочная линейка</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 ledger lines</source>
+        <translation>добавочных линеек: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>steps</source>
+        <translation>поступенно</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>skips</source>
+        <translation>терции</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>up to fifths</source>
+        <translation>до квинт</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>up to octaves</source>
+        <translation>до октав</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>leaps and triads</source>
+        <translation>скачки и трезвучия</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>rhythm level %1 in %2 at %3</source>
+        <translation>ритмический уровень %1, размер %2, темп %3</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>reading %1 ahead</source>
+        <translation>чтение на %1 вперёд</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>, </source>
+        <comment>between the parts of a step&apos;s name on the reading path</comment>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>velmora::Trainer</name>
     <message>
-        <location filename="../src/trainer/Trainer.cpp" line="+276"/>
+        <location filename="../src/trainer/Trainer.cpp" line="+351"/>
         <source>Your choices cannot be saved (%1 cannot be written); they hold until Velmora is closed.</source>
         <comment>%1 is the path of the settings file</comment>
         <translation>Ваши настройки не удаётся сохранить (нельзя записать %1); они действуют, пока Velmora не закрыта.</translation>
@@ -2445,7 +3520,7 @@ Total: %3; Correct: %4; Wrong: %5</source>
         <translation>Банк звуков нельзя использовать: %1</translation>
     </message>
     <message>
-        <location line="+123"/>
+        <location line="+105"/>
         <source>The part of Velmora that listens to instruments is missing; reinstall Velmora to answer on an instrument.</source>
         <translation>Нет части Velmora, которая слушает инструменты; переустановите Velmora, чтобы отвечать на инструменте.</translation>
     </message>
@@ -2455,12 +3530,12 @@ Total: %3; Correct: %4; Wrong: %5</source>
         <translation>Не удалось открыть микрофон: звуковой сервер не даёт звукового входа. Отвечайте клавишами.</translation>
     </message>
     <message>
-        <location line="+190"/>
+        <location line="+159"/>
         <source>The sound server stopped; sound comes back by itself when it is running again.</source>
         <translation>Звуковой сервер остановился; звук вернётся сам, когда сервер снова заработает.</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+12"/>
         <source>Your practice history cannot be kept (%1). You can practise as usual; nothing will be recorded.</source>
         <comment>%1 is the database&apos;s own reason, in English</comment>
         <translation>Историю занятий вести нельзя (%1). Занимайтесь как обычно; ничего не будет записано.</translation>
@@ -2473,7 +3548,7 @@ Total: %3; Correct: %4; Wrong: %5</source>
         <translation>История занятий была повреждена. Она сохранена как %1, начата новая.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>the disk is full</source>
         <translation>диск заполнен</translation>
     </message>

@@ -61,6 +61,387 @@
     </message>
 </context>
 <context>
+    <name>velmora::AssignmentDialog</name>
+    <message>
+        <location filename="../src/ui/AssignmentDialog.cpp" line="+35"/>
+        <source>Make an assignment</source>
+        <translation>布置作业</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Sight-reading</source>
+        <translation>视奏</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>A page made from the studio&apos;s settings</source>
+        <translation>按工作室设置生成的一页</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The piece open: %1</source>
+        <translation>已打开的乐曲：%1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The piece open (none is open)</source>
+        <translation>已打开的乐曲（未打开任何乐曲）</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Wait for the pupil</source>
+        <translation>等待学生</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>In time, after a count-in</source>
+        <translation>按拍子，预备拍之后</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>any number</source>
+        <translation>不限</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The pupil may listen to it first</source>
+        <translation>学生可以先听</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source> s</source>
+        <comment>seconds</comment>
+        <translation> 秒</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Due on</source>
+        <translation>截止日期</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Every pupil gets the music this number makes</source>
+        <translation>每个学生都得到这个数字生成的同一段乐谱</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Title:</source>
+        <translation>标题：</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Teacher:</source>
+        <translation>教师：</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Music:</source>
+        <translation>乐谱：</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Seed:</source>
+        <translation>种子：</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tempo:</source>
+        <translation>速度：</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Played:</source>
+        <translation>演奏方式：</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Attempts:</source>
+        <translation>尝试次数：</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Seconds to look first:</source>
+        <translation>开始前看谱的秒数：</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Save…</source>
+        <translation>保存…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Give the assignment a title.</source>
+        <translation>请给作业起个标题。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 could not be written.</source>
+        <translation>无法写入 %1。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Written: %1</source>
+        <translation>已写入：%1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Save the assignment</source>
+        <translation>保存作业</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Velmora assignments (*.velmora)</source>
+        <translation>Velmora 作业 (*.velmora)</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::AssignmentFile</name>
+    <message>
+        <location filename="../src/progress/Assignment.cpp" line="+266"/>
+        <source>The file cannot be read: it is missing, it is a folder, or it may not be read.</source>
+        <translation>无法读取该文件：文件不存在、是一个文件夹，或没有读取权限。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The file is larger than any assignment or result can be: it is not one.</source>
+        <translation>该文件比任何作业或结果都大：它不是作业，也不是结果。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The file is not an assignment or a result of Velmora: its text cannot be read.</source>
+        <translation>该文件不是 Velmora 的作业或结果：无法读取其内容。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The file stops before its end: it was cut off, perhaps while copying or downloading it. Ask for it again.</source>
+        <translation>该文件不完整：可能在复制或下载时被截断了。请重新索取。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>This is a pupil&apos;s result, not an assignment: open it in Class results.</source>
+        <translation>这是学生的结果，不是作业：请在“班级结果”中打开。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This is an assignment, not a pupil&apos;s result: open it in the studio.</source>
+        <translation>这是作业，不是学生的结果：请在练习室中打开。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file is not an assignment or a result of Velmora.</source>
+        <translation>该文件不是 Velmora 的作业或结果。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The file was made by a newer Velmora (format version %1). Update Velmora to open it.</source>
+        <translation>该文件由更新版本的 Velmora 制作（格式版本 %1）。请更新 Velmora 后再打开。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The file is damaged: &quot;%1&quot; is missing.</source>
+        <translation>文件已损坏：缺少“%1”。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The file is damaged: the value of &quot;%1&quot; is not one Velmora can use.</source>
+        <translation>文件已损坏：Velmora 无法使用“%1”的值。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The piece in this assignment is damaged and cannot be read.</source>
+        <translation>该作业中的乐曲已损坏，无法读取。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This result was changed after it was written, by hand or by damage on the way: its checksum does not match its content.</source>
+        <translation>该结果在写出后被改动过（手工修改或途中损坏）：校验和与内容不符。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The file could not be written: %1</source>
+        <translation>无法写入文件：%1</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ClassResultsWindow</name>
+    <message>
+        <location filename="../src/ui/ClassResultsWindow.cpp" line="+28"/>
+        <location line="+86"/>
+        <location line="+98"/>
+        <source>Class results</source>
+        <translation>全班成绩</translation>
+    </message>
+    <message>
+        <location line="-182"/>
+        <source>Open results…</source>
+        <translation>打开成绩…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open a folder…</source>
+        <translation>打开文件夹…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Export as CSV…</source>
+        <translation>导出为 CSV…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Worksheet…</source>
+        <translation>练习单…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The assignment&apos;s music as a PDF to print: choose its .velmora file</source>
+        <translation>把作业的乐谱存为可打印的 PDF：请选择它的 .velmora 文件</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clear</source>
+        <translation>清空</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Pupil</source>
+        <translation>学生</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Attempts</source>
+        <translation>次数</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Best score</source>
+        <translation>最高分</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Pitch %</source>
+        <translation>音高 %</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Rhythm %</source>
+        <translation>节奏 %</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tempo</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>It answers another assignment (%1) than the table&apos;s.</source>
+        <translation>它属于另一份作业（%1），不是本表的作业。</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Class results: %1</source>
+        <translation>全班成绩：%1</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>%1 (%2 notes)</source>
+        <comment>a measure&apos;s number and the notes the class missed in it</comment>
+        <translation>%1（%2 个音）</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Measures most missed: %1</source>
+        <translation>错得最多的小节：%1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Refused: %1: %2</source>
+        <translation>已拒绝：%1：%2</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+31"/>
+        <source>%1 could not be written.</source>
+        <translation>无法写入 %1。</translation>
+    </message>
+    <message>
+        <location line="-28"/>
+        <location line="+34"/>
+        <source>Written: %1</source>
+        <translation>已写入：%1</translation>
+    </message>
+    <message>
+        <location line="-25"/>
+        <location line="+5"/>
+        <source>&quot;%1&quot; cannot be opened. %2</source>
+        <translation>无法打开“%1”。%2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>This assignment has no page of music to print: lines without rhythm are made as they are played.</source>
+        <translation>这份作业没有可打印的乐谱页：无节奏的音列是在演奏时生成的。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>due %1</source>
+        <translation>截止 %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Written: %1 (this assignment is not the one the table&apos;s results answer)</source>
+        <translation>已写入：%1（这份作业不是表中成绩所属的作业）</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Open a folder of results</source>
+        <translation>打开成绩文件夹</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Open results</source>
+        <translation>打开成绩</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Velmora results (*.velmora-result)</source>
+        <translation>Velmora 成绩 (*.velmora-result)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Export as CSV</source>
+        <translation>导出为 CSV</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV 文件 (*.csv)</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The assignment</source>
+        <translation>作业</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Velmora assignments (*.velmora)</source>
+        <translation>Velmora 作业 (*.velmora)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Worksheet as PDF</source>
+        <translation>练习单存为 PDF</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF 文件 (*.pdf)</translation>
+    </message>
+</context>
+<context>
     <name>velmora::HelpLinks</name>
     <message>
         <location filename="../src/ui/HelpLinks.cpp" line="+12"/>
@@ -923,7 +1304,7 @@
 <context>
     <name>velmora::MainWindow</name>
     <message>
-        <location filename="../src/ui/MainWindow.cpp" line="+52"/>
+        <location filename="../src/ui/MainWindow.cpp" line="+53"/>
         <source>1Min</source>
         <extracomment>the lengths of a test, in a narrow list: as short as the language allows</extracomment>
         <translation>1分钟</translation>
@@ -959,7 +1340,7 @@
         <translation>2小时</translation>
     </message>
     <message>
-        <location line="+130"/>
+        <location line="+136"/>
         <source>%1</source>
         <comment>the home page link: %1 is the address; Chinese says &quot;latest download&quot; before it</comment>
         <translation>最新下载: %1</translation>
@@ -1091,7 +1472,7 @@
         <translation>Velmora</translation>
     </message>
     <message>
-        <location line="+166"/>
+        <location line="+169"/>
         <source>MIDI keyboard: %1</source>
         <translation>MIDI键盘：%1</translation>
     </message>
@@ -1116,7 +1497,7 @@
 <context>
     <name>velmora::NoteStrip</name>
     <message>
-        <location filename="../src/ui/ProgressWindow.cpp" line="+143"/>
+        <location filename="../src/ui/ProgressWindow.cpp" line="+142"/>
         <source>%1: not practised in this period</source>
         <comment>%1 is a note&apos;s name</comment>
         <translation>%1：这段时间没有练习</translation>
@@ -1126,6 +1507,218 @@
         <source>%1: %3 of %2 right (%4%), median response %5 s</source>
         <comment>%1 a note&apos;s name, %2 its answers, %3 the right ones, %4 their percentage, %5 the median response time in seconds</comment>
         <translation>%1：%2 题答对 %3 题（%4%），反应时间中位数 %5 秒</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::PathWindow</name>
+    <message>
+        <location filename="../src/ui/PathWindow.cpp" line="+31"/>
+        <source>Reading path</source>
+        <translation>识谱之路</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Today</source>
+        <translation>今天</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Goal:</source>
+        <translation>目标(&amp;G)：</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source> minutes a day</source>
+        <comment>after the goal&apos;s number</comment>
+        <translation> 分钟／天</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Today&apos;s plan</source>
+        <translation>今天的计划</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Placement test</source>
+        <translation>定级测试</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Pages in time that climb the path while you keep up, at most six minutes of music. It gives the step to start at and a reading score.</source>
+        <translation>按节拍弹奏的页面，只要你跟得上就沿着识谱之路向上爬，音乐最多六分钟。测试给出你开始的那一级和识谱分数。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Take the &amp;placement test</source>
+        <translation>参加定级测试(&amp;P)</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The path</source>
+        <translation>识谱之路</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The steps of the path</source>
+        <translation>识谱之路的各级</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>P&amp;lay my step</source>
+        <translation>练我这一级(&amp;L)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Make the chosen step mine</source>
+        <translation>选定这一级(&amp;M)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Go back to an easier step or jump ahead to a harder one</source>
+        <translation>退回较易的一级，或跳到较难的一级</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>S&amp;top</source>
+        <translation>停止(&amp;T)</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Step %1</source>
+        <translation>第 %1 级</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>whole notes</source>
+        <translation>全音符</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>half notes</source>
+        <translation>二分音符</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>quarter notes</source>
+        <translation>四分音符</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>eighth notes</source>
+        <translation>八分音符</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>sixteenth notes</source>
+        <translation>十六分音符</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>32nd notes</source>
+        <translation>三十二分音符</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>dotted %1</source>
+        <comment>a dotted note value: %1 is its name</comment>
+        <translation>附点%1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 in triplets</source>
+        <comment>%1 is a note value&apos;s name</comment>
+        <translation>%1三连音</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 pages of step %2</source>
+        <translation>第 %2 级的 %1 页</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Your weakest notes: %1</source>
+        <translation>你最弱的音：%1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 pages watching the values most often early or late: %2</source>
+        <translation>%1 页，留意最常弹早或弹晚的时值：%2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>A piece at your level: %1</source>
+        <translation>与你水平相当的乐曲：%1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 (%2 min)</source>
+        <comment>an item of today&apos;s plan and its minutes</comment>
+        <translation>%1（%2 分钟）</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Practised today: %1 of %2 minutes   Days in a row: %3 (best %4)</source>
+        <translation>今天已练：%1／%2 分钟   连续天数：%3（最多 %4）</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>&amp;Start today&apos;s plan</source>
+        <translation>开始今天的计划(&amp;S)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Start today&apos;s plan (%1 min)</source>
+        <translation>开始今天的计划（%1 分钟）(&amp;S)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Next: item %1 of %2</source>
+        <translation>下一项：第 %1 项，共 %2 项(&amp;N)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Start today&apos;s plan again</source>
+        <translation>重新开始今天的计划(&amp;S)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Placement: %1; reading score %2.</source>
+        <translation>定级：%1；识谱分数 %2。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not taken yet in this session.</source>
+        <translation>本次尚未参加。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Reading score: %1 (%2)</source>
+        <translation>识谱分数：%1（%2）</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Reading score: none yet; take the placement test.</source>
+        <translation>识谱分数：还没有；请参加定级测试。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Your step: %1 (of %2). Pages passed in a row: %3 of %4.</source>
+        <translation>你的级别：%1（共 %2 级）。连续通过的页数：%3／%4。</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>your step</source>
+        <translation>你的级别</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>passed</source>
+        <translation>已通过</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Placement test: page %1, %2:%3 of at most 6:00 of music</source>
+        <translation>定级测试：第 %1 页，音乐 %2:%3，最多 6:00</translation>
     </message>
 </context>
 <context>
@@ -1178,8 +1771,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>Play:</source>
-        <translation>弹奏：</translation>
+        <source>Han&amp;ds:</source>
+        <translation>手(&amp;D):</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1261,18 +1854,18 @@
     </message>
     <message>
         <location line="+10"/>
-        <location line="+58"/>
+        <location line="+59"/>
         <source>Treble clef</source>
         <translation>高音谱号</translation>
     </message>
     <message>
-        <location line="-58"/>
-        <location line="+58"/>
+        <location line="-59"/>
+        <location line="+59"/>
         <source>Bass clef</source>
         <translation>低音谱号</translation>
     </message>
     <message>
-        <location line="-52"/>
+        <location line="-53"/>
         <source>Treble clef notes, by accuracy</source>
         <translation>高音谱号各音的正确率</translation>
     </message>
@@ -1294,13 +1887,13 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+50"/>
+        <location line="+51"/>
         <location line="+71"/>
         <source>Date</source>
         <translation>日期</translation>
     </message>
     <message>
-        <location line="-121"/>
+        <location line="-122"/>
         <source>Length</source>
         <translation>时长</translation>
     </message>
@@ -1311,12 +1904,12 @@
     </message>
     <message>
         <location line="+0"/>
-        <location line="+50"/>
+        <location line="+51"/>
         <source>Right</source>
         <translation>正确</translation>
     </message>
     <message>
-        <location line="-50"/>
+        <location line="-51"/>
         <source>Score</source>
         <translation>得分</translation>
     </message>
@@ -1332,12 +1925,17 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+111"/>
+        <location line="+112"/>
         <source>Runs</source>
         <translation>视奏</translation>
     </message>
     <message>
-        <location line="-106"/>
+        <location line="-111"/>
+        <source>Reading score</source>
+        <translation>识谱分数</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Export as CSV…</source>
         <translation>导出为 CSV…</translation>
     </message>
@@ -1548,7 +2146,39 @@
         <translation>大谱表</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+45"/>
+        <location line="+3"/>
+        <source>Reading score over time</source>
+        <translation>识谱分数随时间的变化</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>No reading score yet: take the placement test or play the path&apos;s pages in the studio.</source>
+        <translation>还没有识谱分数：请参加定级测试，或在工作室里练识谱之路的页面。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+3"/>
+        <source>Minutes practised a day</source>
+        <translation>每天练习的分钟数</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>After a step passed</source>
+        <translation>通过一级后</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Placement test</source>
+        <translation>定级测试</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Minutes</source>
+        <translation>分钟</translation>
+    </message>
+    <message>
+        <location line="+30"/>
         <source>%1 s</source>
         <comment>a time in seconds</comment>
         <translation>%1 秒</translation>
@@ -1564,7 +2194,7 @@
         <translation>最薄弱的音：</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+89"/>
         <source>Export</source>
         <translation>导出</translation>
     </message>
@@ -1577,7 +2207,7 @@
 <context>
     <name>velmora::StudioSettingsPanel</name>
     <message>
-        <location line="+48"/>
+        <location filename="../src/ui/StudioSettingsPanel.cpp" line="+37"/>
         <source>Clefs</source>
         <translation>谱号</translation>
     </message>
@@ -1592,22 +2222,22 @@
         <translation>高音谱号(&amp;T)</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>&amp;Bass</source>
         <translation>低音谱号(&amp;B)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>A&amp;lto</source>
         <translation>中音谱号(&amp;L)</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>T&amp;enor</source>
         <translation>次中音谱号(&amp;E)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>&amp;Grand staff</source>
         <translation>大谱表(&amp;G)</translation>
     </message>
@@ -1642,7 +2272,7 @@
         <translation>每个谱号出题的最低音和最高音；大谱表用高音和低音谱号的音域</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Treble:</source>
         <translation>高音：</translation>
     </message>
@@ -1692,7 +2322,7 @@
         <translation>一行行的音，提前读谱并按顺序弹奏</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+16"/>
         <source>Key na&amp;mes</source>
         <translation>键名(&amp;M)</translation>
     </message>
@@ -1702,7 +2332,7 @@
         <translation>白键上的音名，以及电脑键盘的字母</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+8"/>
         <source>Phrases</source>
         <translation>乐句</translation>
     </message>
@@ -1727,7 +2357,7 @@
         <translation>级进和三度</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Leaps up to a fifth</source>
         <translation>五度以内的跳进</translation>
     </message>
@@ -1737,7 +2367,7 @@
         <translation>八度以内的跳进</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>With triads</source>
         <translation>含三和弦</translation>
     </message>
@@ -1814,7 +2444,7 @@
         <translation>附点二分音符和连音线</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>paired eighths</source>
         <translation>成对的八分音符</translation>
     </message>
@@ -1929,7 +2559,7 @@
         <translation>先听四声咔嗒，再随后面八声各敲一下任意键：你的敲击落后于咔嗒的时间（音箱、手的反应）会在按节拍弹奏时扣除</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+4"/>
         <source>Tempo follows me</source>
         <translation>速度随我调整</translation>
     </message>
@@ -1939,7 +2569,142 @@
         <translation>一页合拍率达 95% 以上后加快 5%，低于 80% 后放慢 5%</translation>
     </message>
     <message>
-        <location line="+119"/>
+        <location line="+8"/>
+        <source>Hear the page at the tempo, the cursor moving: the next page, the one a run waits on, the page just played or the piece&apos;s chosen measures (Ctrl+L); any key stops it</source>
+        <translation>按速度试听这一页，光标随之移动：下一页、练习正在等待的一页、刚弹完的一页或乐曲中所选的小节（Ctrl+L）；按任意键停止</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>What I &amp;played</source>
+        <translation>我弹的(&amp;P)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Hear the keys you played on the last page in time, as you played them (Ctrl+Shift+L)</source>
+        <translation>按你弹的样子，重放你在上一页按节拍弹的键（Ctrl+Shift+L）</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Played with you</source>
+        <translation>与你合奏</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The other hand</source>
+        <translation>另一只手</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Practising one hand of a piece on two staves, the program plays the other</source>
+        <translation>练习双谱表乐曲的一只手时，程序弹奏另一只手</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A&amp;ccompaniment</source>
+        <translation>伴奏(&amp;C)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>With a generated page, the program plays a bass note and a chord of the key on the strong beats</source>
+        <translation>对生成的乐谱页，程序在强拍上弹奏调内的低音和和弦</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show the accompaniment</source>
+        <translation>显示伴奏</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>As a staff below the page; it is never judged</source>
+        <translation>作为页面下方的一行谱表；从不评判</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Follows my tempo</source>
+        <translation>跟随我的速度(&amp;F)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>In time: the part follows you when you play faster or slower (within a third of the tempo); else it keeps strict time</source>
+        <translation>按节拍演奏时：你弹快或弹慢（在速度的三分之一以内），声部都会跟随你；否则严格保持速度</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Piano</source>
+        <translation>钢琴</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Electric piano</source>
+        <translation>电钢琴</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Harpsichord</source>
+        <translation>羽管键琴</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Organ</source>
+        <translation>风琴</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Guitar</source>
+        <translation>吉他</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bass</source>
+        <translation>贝斯</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Strings</source>
+        <translation>弦乐</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choir</source>
+        <translation>合唱</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Instr&amp;ument:</source>
+        <translation>乐器(&amp;U):</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The volume of the part played with you</source>
+        <translation>与你合奏的声部的音量</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Its &amp;volume:</source>
+        <translation>它的音量(&amp;V):</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The volume of your own notes, where the program sounds them</source>
+        <translation>由程序发声时你自己弹奏的音的音量</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Your notes:</source>
+        <translation>你的音:</translation>
+    </message>
+    <message>
+        <location line="+187"/>
+        <source>Stop &amp;listening</source>
+        <translation>停止试听(&amp;L)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Listen</source>
+        <translation>试听(&amp;L)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>&amp;Stop</source>
         <translation>停止(&amp;S)</translation>
     </message>
@@ -1952,43 +2717,68 @@
 <context>
     <name>velmora::StudioWindow</name>
     <message>
-        <location filename="../src/ui/StudioWindow.cpp" line="+49"/>
+        <location filename="../src/ui/StudioWindow.cpp" line="+48"/>
         <source>Reading studio</source>
         <translation>识谱工作室</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+25"/>
         <source>Listening to your instrument</source>
         <translation>正在聆听你的乐器</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+6"/>
+        <source>Reading path…</source>
+        <translation>识谱之路…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The path of steps, the placement test and today&apos;s plan (%1)</source>
+        <translation>分级的识谱之路、定级测试和今天的计划（%1）</translation>
+    </message>
+    <message>
+        <location line="+233"/>
         <source>Line %1, note %2 of %3   Read: %4   Missed: %5</source>
         <translation>第 %1 行，第 %2/%3 个音   读对：%4   失误：%5</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Notes read: %1   Misses: %2   Accuracy: %3%   Notes a minute: %4   Span kept: %5</source>
         <translation>读对：%1   失误：%2   正确率：%3%   每分钟：%4   保持的范围：%5</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Press Start, then play the notes in order.</source>
         <translation>按“开始”，然后按顺序弹奏。</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+8"/>
         <source>Pitch: %1%  In time: %2%  %3 ± %4 ms  Missed: %5  Extra: %6  Too short: %7  Tempo: %8</source>
         <comment>%3 is the mean timing error, signed; %8 the tempo the learner kept</comment>
         <translation>音高：%1%  合拍：%2%  %3 ± %4 毫秒  漏弹：%5  多弹：%6  过短：%7  速度：%8</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+13"/>
+        <source>Listen: counted in…</source>
+        <translation>试听：预备拍…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>What you played: bar %1 of %2</source>
+        <translation>你弹的：第 %1 小节，共 %2 小节</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Listen: bar %1 of %2</source>
+        <translation>试听：第 %1 小节，共 %2 小节</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Listen to four clicks, then tap any key with each of the next eight.</source>
         <translation>先听四声咔嗒，然后随后面八声各敲一下任意键。</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Tap with the click: %1 of %2</source>
         <translation>跟着节拍器敲击：%1 / %2</translation>
     </message>
@@ -1998,7 +2788,7 @@
         <translation>跟上咔嗒的敲击太少，或者忽快忽慢；请再试一次。</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Your taps come %1 ms after the click: pages played in time allow for it.</source>
         <translation>你的敲击比咔嗒晚 %1 毫秒：按节拍弹奏时会扣除。</translation>
     </message>
@@ -2008,22 +2798,171 @@
         <translation>你的敲击比咔嗒早 %1 毫秒：按节拍弹奏时会考虑这一点。</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+199"/>
+        <source>Assignments</source>
+        <translation>作业</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Open an assignment…</source>
+        <translation>打开作业…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Make an assignment…</source>
+        <translation>布置作业…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Class results…</source>
+        <translation>全班成绩…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Folder for results…</source>
+        <translation>成绩文件夹…</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Your name</source>
+        <translation>你的名字</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+160"/>
+        <source>&amp;Start attempt</source>
+        <translation>开始尝试(&amp;S)</translation>
+    </message>
+    <message>
+        <location line="-156"/>
+        <location line="+160"/>
+        <source>Listen</source>
+        <translation>试听</translation>
+    </message>
+    <message>
+        <location line="-157"/>
+        <source>Leave assignment</source>
+        <translation>退出作业</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Name:</source>
+        <translation>姓名：</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <location line="+7"/>
+        <location line="+10"/>
+        <source>Open assignment</source>
+        <translation>打开作业</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Write your name first: the teacher reads it on your result.</source>
+        <translation>请先写上你的名字：老师会在你的成绩上看到它。</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The result could not be written to %1. The attempt is kept in your history; choose another folder with &quot;Folder for results…&quot;.</source>
+        <translation>无法把成绩写入 %1。这次尝试已保存在练习记录中；请用“成绩文件夹…”选择另一个文件夹。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Result not written</source>
+        <translation>成绩未写入</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>from %1</source>
+        <translation>来自 %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>due %1</source>
+        <translation>截止 %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>in time at %1 beats a minute</source>
+        <translation>按拍子，每分钟 %1 拍</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>waits for you</source>
+        <translation>等待你</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 s to look first</source>
+        <translation>开始前看谱 %1 秒</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>no listening first</source>
+        <translation>不能先听</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>attempts left: %1 of %2</source>
+        <translation>剩余次数：%1/%2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>any number of attempts</source>
+        <translation>次数不限</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Start now</source>
+        <translation>立即开始(&amp;S)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Stop</source>
+        <translation>停止(&amp;S)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Look at the music: it starts in %1 s (Alt+S plays it now).</source>
+        <translation>请看乐谱：%1 秒后开始（Alt+S 立即开始）。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Result written: %1</source>
+        <translation>成绩已写入：%1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No attempt is left: all %1 have been made.</source>
+        <translation>没有剩余次数：%1 次都已用完。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Folder for results</source>
+        <translation>成绩文件夹</translation>
+    </message>
+    <message>
+        <location line="-446"/>
         <source>Count-in: bar %1 of %2</source>
         <translation>预备：第 %1 小节，共 %2 小节</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>In time: bar %1 of %2</source>
         <translation>演奏中：第 %1 小节，共 %2 小节</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="-131"/>
         <source>The music font is missing (Debian package lilypond-fonts): notes are drawn plainly.</source>
         <translation>缺少乐谱字体（Debian 软件包 lilypond-fonts）：音符以简化方式绘制。</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+101"/>
         <source>right</source>
         <translation>正确</translation>
     </message>
@@ -2039,7 +2978,7 @@
         <translation>正确: %1   错误: %2   上一题: %3 秒 %4</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location filename="../src/trainer/StudioController.cpp" line="+848"/>
         <source>The file cannot be read.</source>
         <translation>无法读取该文件。</translation>
     </message>
@@ -2054,7 +2993,7 @@
         <translation>该文件既不是 MusicXML 也不是 MIDI。</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+37"/>
         <source>lengths shorter than a 128th</source>
         <translation>短于一百二十八分音符的时值</translation>
     </message>
@@ -2064,12 +3003,7 @@
         <translation>低于 C0 或高于 G9 的音</translation>
     </message>
     <message>
-        <location line="+47"/>
-        <source>MusicXML and MIDI files (*.musicxml *.mxl *.xml *.mid *.midi)</source>
-        <translation>MusicXML 和 MIDI 文件 (*.musicxml *.mxl *.xml *.mid *.midi)</translation>
-    </message>
-    <message>
-        <location line="-85"/>
+        <location line="-39"/>
         <source>The file is timewise MusicXML; save it as partwise MusicXML and open it again.</source>
         <translation>该文件是 timewise 格式的 MusicXML；请另存为 partwise 格式的 MusicXML 后再打开。</translation>
     </message>
@@ -2089,18 +3023,21 @@
         <translation>压缩文件已损坏，或没有指明乐谱。</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <location line="+65"/>
+        <location filename="../src/ui/StudioWindow.cpp" line="+165"/>
+        <location line="+23"/>
         <source>Open piece</source>
         <translation>打开乐曲</translation>
     </message>
     <message>
-        <location line="-64"/>
+        <location line="-22"/>
+        <location line="+167"/>
+        <location line="+6"/>
+        <location line="+10"/>
         <source>&quot;%1&quot; cannot be opened. %2</source>
         <translation>无法打开“%1”。%2</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../src/trainer/StudioController.cpp" line="+21"/>
         <source>grace notes</source>
         <translation>倚音</translation>
     </message>
@@ -2145,17 +3082,34 @@
         <translation>来自其他声部或更早音符的连音线（重新弹奏）</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+530"/>
+        <source>This assignment asks for a step of the path of levels, which this version cannot play.</source>
+        <translation>这份作业要求进阶路线中的一步，此版本无法演奏。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The assignment&apos;s piece has no notes to play.</source>
+        <translation>作业中的乐曲没有可演奏的音符。</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/StudioWindow.cpp" line="-177"/>
         <source>Not read: %1</source>
         <translation>未读取：%1</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+17"/>
+        <source>MusicXML, MIDI and assignment files (*.musicxml *.mxl *.xml *.mid *.midi *.velmora)</source>
+        <translation>MusicXML、MIDI 和作业文件 (*.musicxml *.mxl *.xml *.mid *.midi *.velmora)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+16"/>
+        <location line="+11"/>
         <source>Sight-reading</source>
         <translation>视奏</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="-18"/>
         <source>Measures %1 to %2</source>
         <translation>第 %1 至 %2 小节</translation>
     </message>
@@ -2171,12 +3125,12 @@
         <translation>节奏第 %1 级</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Open a piece or play a run first: there is nothing to save yet.</source>
         <translation>请先打开一首乐曲或弹一轮：现在还没有可保存的内容。</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <location line="+9"/>
         <source>Worksheet as PDF</source>
         <translation>PDF 练习单</translation>
@@ -2201,6 +3155,16 @@
         <location line="+9"/>
         <source>%1 could not be written.</source>
         <translation>无法写入 %1。</translation>
+    </message>
+    <message>
+        <location filename="../src/trainer/AssignmentFiles.cpp" line="+41"/>
+        <source>The assignment asks for step %1 of the path, which has %2 steps.</source>
+        <translation>这份作业要求进阶路线的第 %1 步，而路线只有 %2 步。</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>The assignment&apos;s piece cannot be read.</source>
+        <translation>无法读取作业中的乐曲。</translation>
     </message>
 </context>
 <context>
@@ -2429,11 +3393,122 @@ Total: %3; Correct: %4; Wrong: %5</source>
         <source>F horn</source>
         <translation>F调圆号</translation>
     </message>
+    <message>
+        <location filename="../src/practice/Path.cpp" line="+145"/>
+        <source>Treble clef</source>
+        <translation>高音谱号</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Bass clef</source>
+        <translation>低音谱号</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Treble or bass clef</source>
+        <translation>高音或低音谱号</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Grand staff</source>
+        <translation>大谱表</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>C major</source>
+        <translation>C 大调</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>one sharp</source>
+        <translation>一个升号</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>one flat</source>
+        <translation>一个降号</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>one sharp or flat</source>
+        <translation>一个升号或降号</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>any key</source>
+        <translation>任意调</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>up to %1 sharps or flats</source>
+        <translation>最多 %1 个升号或降号</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>accidentals</source>
+        <translation>临时记号</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>on the staff</source>
+        <translation>无加线</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>one ledger line</source>
+        <translation>一条加线</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 ledger lines</source>
+        <translation>%1 条加线</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>steps</source>
+        <translation>级进</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>skips</source>
+        <translation>三度跳进</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>up to fifths</source>
+        <translation>五度以内</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>up to octaves</source>
+        <translation>八度以内</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>leaps and triads</source>
+        <translation>跳进与三和弦</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>rhythm level %1 in %2 at %3</source>
+        <translation>节奏第 %1 级，%2 拍，速度 %3</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>reading %1 ahead</source>
+        <translation>提前读 %1 个音</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>, </source>
+        <comment>between the parts of a step&apos;s name on the reading path</comment>
+        <translation>，</translation>
+    </message>
 </context>
 <context>
     <name>velmora::Trainer</name>
     <message>
-        <location filename="../src/trainer/Trainer.cpp" line="+276"/>
+        <location filename="../src/trainer/Trainer.cpp" line="+351"/>
         <source>Your choices cannot be saved (%1 cannot be written); they hold until Velmora is closed.</source>
         <comment>%1 is the path of the settings file</comment>
         <translation>无法保存您的设置（无法写入 %1）；在关闭 Velmora 之前仍然有效。</translation>
@@ -2445,7 +3520,7 @@ Total: %3; Correct: %4; Wrong: %5</source>
         <translation>音色库无法使用：%1</translation>
     </message>
     <message>
-        <location line="+123"/>
+        <location line="+105"/>
         <source>The part of Velmora that listens to instruments is missing; reinstall Velmora to answer on an instrument.</source>
         <translation>Velmora 中聆听乐器的部分缺失；请重新安装 Velmora 才能用乐器作答。</translation>
     </message>
@@ -2455,12 +3530,12 @@ Total: %3; Correct: %4; Wrong: %5</source>
         <translation>无法打开麦克风：声音服务器没有提供声音输入。请用键盘作答。</translation>
     </message>
     <message>
-        <location line="+190"/>
+        <location line="+159"/>
         <source>The sound server stopped; sound comes back by itself when it is running again.</source>
         <translation>声音服务已停止；它恢复后声音会自动回来。</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+12"/>
         <source>Your practice history cannot be kept (%1). You can practise as usual; nothing will be recorded.</source>
         <comment>%1 is the database&apos;s own reason, in English</comment>
         <translation>无法保存练习记录（%1）。练习照常进行，但不会被记录。</translation>
@@ -2473,7 +3548,7 @@ Total: %3; Correct: %4; Wrong: %5</source>
         <translation>练习记录文件已损坏，已另存为 %1，并开始新的记录。</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>the disk is full</source>
         <translation>磁盘已满</translation>
     </message>

@@ -98,6 +98,8 @@ public:
         (void)program;
         (void)volume;
     }
+    // How loud the learner's own keys sound (0 to 127), beside the parts and the clicks.
+    virtual void setKeysVolume(int volume) { (void)volume; }
     // How long after a note is sounded the learner hears it (the output's
     // latency); scheduled clicks are heard on their time already.
     virtual int heardAfterMs() const { return 0; }

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string_view>
+#include <vector>
 
 namespace velmora {
 
@@ -207,9 +208,15 @@ PathPage makePathPage(const std::vector<PathStep>& path, int step, std::uint32_t
     page.seed = seed;
     page.focus = focus;
     const PathStep& row = path[static_cast<std::size_t>(page.step)];
-    const int keys = std::max(0, row.mostFifths - row.fewestFifths) + 1;
-    page.studio.key = KeySignature { std::clamp(
-        row.fewestFifths + static_cast<int>(mixed(seed, 1) % static_cast<std::uint32_t>(keys)), LowestFifths, HighestFifths) };
+    // A step that brings keys with sharps or flats and no accidentals never
+    // gives C major: a page without signs would pass a reader who gets
+    // every sign wrong. With accidentals a page in C has signs of its own.
+    std::vector<int> keys;
+    for (int fifths = row.fewestFifths; fifths <= std::max(row.fewestFifths, row.mostFifths); ++fifths)
+        if (fifths != 0 || row.accidentals || (row.fewestFifths == 0 && row.mostFifths <= 0))
+            keys.push_back(fifths);
+    page.studio.key
+        = KeySignature { std::clamp(keys[mixed(seed, 1) % static_cast<std::uint32_t>(keys.size())], LowestFifths, HighestFifths) };
     page.studio.accidentals = row.accidentals;
     for (std::size_t c = 0; c < page.studio.ranges.size(); ++c) {
         const int bottom = bottomLineStep(static_cast<StaffClef>(c));

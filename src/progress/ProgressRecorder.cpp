@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ProgressRecorder.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace velmora {
@@ -37,8 +38,32 @@ template <typename Record> void ProgressRecorder::queue(std::vector<Record>& wai
 
 void ProgressRecorder::record(const JudgedAnswer& answer, std::string input)
 {
-    if (m_recording)
-        queue(m_answers, RecordedAnswer { m_wallClockMs(), answer, std::move(input) });
+    if (!m_recording)
+        return;
+    const std::int64_t now = m_wallClockMs();
+    if (answer.responseMs)
+        countPractice(now, std::min<std::int64_t>(*answer.responseMs, LongestAnswerMs));
+    queue(m_answers, RecordedAnswer { now, answer, std::move(input) });
+}
+
+void ProgressRecorder::countPractice(std::int64_t atMs, std::int64_t ms)
+{
+    if (m_recording && ms > 0)
+        m_practiceMs[localDayOf(atMs)] += std::min(ms, std::int64_t(24) * 3600 * 1000);
+}
+
+std::vector<RecordedPracticeDay> ProgressRecorder::practiceDays() const
+{
+    std::map<std::int64_t, std::int64_t> ms;
+    for (const RecordedPracticeDay& day : m_store.practiceDays())
+        ms[day.day] += day.seconds * 1000LL;
+    for (const auto& [day, waiting] : m_practiceMs)
+        ms[day] += waiting;
+    std::vector<RecordedPracticeDay> days;
+    for (const auto& [day, total] : ms)
+        if (total >= 1000)
+            days.push_back({ day, static_cast<int>(total / 1000) });
+    return days;
 }
 
 void ProgressRecorder::recordTest(const FinishedTest& test)
@@ -49,20 +74,59 @@ void ProgressRecorder::recordTest(const FinishedTest& test)
                 gradeText(Language::English, test.score) });
 }
 
-void ProgressRecorder::recordStudio(const RecordedStudioAnswer& answer) { queue(m_studio, answer); }
-void ProgressRecorder::recordRun(const RecordedRun& run) { queue(m_runs, run); }
+void ProgressRecorder::recordStudio(const RecordedStudioAnswer& answer)
+{
+    countPractice(answer.atMs, std::min(answer.responseMs, LongestAnswerMs));
+    queue(m_studio, answer);
+}
+
+void ProgressRecorder::recordRun(const RecordedRun& run)
+{
+    countPractice(run.startedAtMs, run.durationMs);
+    queue(m_runs, run);
+}
+
+void ProgressRecorder::recordPathPage(const RecordedPathPage& page) { queue(m_pathPages, page); }
+void ProgressRecorder::recordReadingScore(const RecordedReadingScore& score) { queue(m_scores, score); }
+
+// What waits, in two transactions: the answers and runs, then the path and
+// the practice time (whole seconds; the rest waits for the next batch).
+bool ProgressRecorder::writeWaiting()
+{
+    if (!(m_answers.empty() && m_tests.empty() && m_studio.empty() && m_runs.empty())) {
+        if (!m_store.write(m_answers, m_tests, m_studio, m_runs))
+            return false;
+        for (const RecordedAnswer& recorded : m_answers)
+            remember(recorded.answer);
+        m_answers.clear();
+        m_tests.clear();
+        m_studio.clear();
+        m_runs.clear();
+    }
+    std::map<std::int64_t, int> seconds;
+    for (const auto& [day, ms] : m_practiceMs)
+        if (ms >= 1000)
+            seconds[day] = static_cast<int>(ms / 1000);
+    if (!m_store.writePath(m_pathPages, m_scores, seconds))
+        return false;
+    m_pathPages.clear();
+    m_scores.clear();
+    for (const auto& [day, written] : seconds)
+        m_practiceMs[day] -= written * 1000LL;
+    std::erase_if(m_practiceMs, [](const auto& day) { return day.second <= 0; });
+    return true;
+}
 
 void ProgressRecorder::flush()
 {
     m_batch->stop();
-    if (!m_recording || (m_answers.empty() && m_tests.empty() && m_studio.empty() && m_runs.empty()))
+    if (!m_recording || waiting() == 0)
         return;
-    bool written = m_store.write(m_answers, m_tests, m_studio, m_runs);
+    bool written = writeWaiting();
     if (!written && m_failing && m_store.lastError().contains(QLatin1String("readonly"), Qt::CaseInsensitive)) {
         // A connection opened read-only stays so: the file may be writable by now.
         const ProgressStore::Opened reopened = m_store.reopen();
-        written = reopened != ProgressStore::Opened::Unavailable && reopened != ProgressStore::Opened::ReadOnly
-            && m_store.write(m_answers, m_tests, m_studio, m_runs);
+        written = reopened != ProgressStore::Opened::Unavailable && reopened != ProgressStore::Opened::ReadOnly && writeWaiting();
     }
     if (!written) {
         // Kept, and tried again soon; the learner is told once, practice goes on.
@@ -78,12 +142,6 @@ void ProgressRecorder::flush()
     if (std::exchange(m_failing, false) && onResumed)
         onResumed();
     ++m_batches;
-    for (const RecordedAnswer& recorded : m_answers)
-        remember(recorded.answer);
-    m_answers.clear();
-    m_tests.clear();
-    m_studio.clear();
-    m_runs.clear();
     if (onWritten)
         onWritten();
 }

@@ -38,12 +38,24 @@ public:
     void recordStudio(const RecordedStudioAnswer& answer);
     // A run that ended, with every note's time.
     void recordRun(const RecordedRun& run);
+    // A page played on the path, and a reading score given.
+    void recordPathPage(const RecordedPathPage& page);
+    void recordReadingScore(const RecordedReadingScore& score);
+    // Practice time is counted from what is recorded: a run's length, an
+    // answer's response time (at most this long: a learner who walked away
+    // is not practising), on the learner's local day.
+    static constexpr std::int64_t LongestAnswerMs = 20000;
+    // Every day practised, oldest first, with what has not been written yet.
+    std::vector<RecordedPracticeDay> practiceDays() const;
     // Writes what waits; the batch timer and the program's exit call it.
     void flush();
 
     bool isRecording() const { return m_recording; }
     int batchesWritten() const { return m_batches; }
-    std::size_t waiting() const { return m_answers.size() + m_tests.size() + m_studio.size() + m_runs.size(); }
+    std::size_t waiting() const
+    {
+        return m_answers.size() + m_tests.size() + m_studio.size() + m_runs.size() + m_pathPages.size() + m_scores.size();
+    }
 
     // The weights of the clef's notes from their last answers (see questionWeight()).
     std::map<std::string, int> weights(Clef clef) const;
@@ -62,6 +74,8 @@ private:
     template <typename Record> void queue(std::vector<Record>& waiting, Record record);
     void loadRecent();
     void remember(const JudgedAnswer& answer);
+    void countPractice(std::int64_t atMs, std::int64_t ms);
+    bool writeWaiting();
 
     ProgressStore& m_store;
     std::unique_ptr<Timer> m_batch;
@@ -70,6 +84,9 @@ private:
     std::vector<RecordedTest> m_tests;
     std::vector<RecordedStudioAnswer> m_studio;
     std::vector<RecordedRun> m_runs;
+    std::vector<RecordedPathPage> m_pathPages;
+    std::vector<RecordedReadingScore> m_scores;
+    std::map<std::int64_t, std::int64_t> m_practiceMs; // by day, not yet written
     bool m_recording;
     bool m_failing = false;
     int m_batches = 0;

@@ -98,6 +98,26 @@ const char* const Migrations[][8] = {
         "ALTER TABLE runs ADD COLUMN last_measure INTEGER NOT NULL DEFAULT 0",
         "CREATE INDEX runs_by_piece ON runs (piece, started_at_ms)",
     },
+    // 7: the path of steps, reading scores, practice time by day; the practice
+    // time already in the history counted into its days
+    {
+        "CREATE TABLE path_pages (id INTEGER PRIMARY KEY, at_ms INTEGER NOT NULL, step INTEGER NOT NULL, seed INTEGER NOT NULL,"
+        " pitch_percent INTEGER NOT NULL, in_time_percent INTEGER NOT NULL, tempo INTEGER NOT NULL, passed INTEGER NOT NULL,"
+        " placement INTEGER NOT NULL)",
+        "CREATE TABLE reading_scores (id INTEGER PRIMARY KEY, at_ms INTEGER NOT NULL, step INTEGER NOT NULL, score INTEGER NOT NULL,"
+        " placement INTEGER NOT NULL)",
+        "CREATE TABLE practice_days (day INTEGER PRIMARY KEY, seconds INTEGER NOT NULL)",
+        "CREATE TABLE path_state (name TEXT PRIMARY KEY, value INTEGER NOT NULL) WITHOUT ROWID",
+        "CREATE INDEX path_pages_by_step ON path_pages (step, at_ms)",
+        // Runs by their length, answers by their response time (20 s at most), on the learner's local days.
+        "INSERT INTO practice_days (day, seconds) SELECT day, CAST(SUM(ms) / 1000 AS INTEGER) FROM ("
+        " SELECT CAST(julianday(started_at_ms / 1000, 'unixepoch', 'localtime') - 2440587.5 AS INTEGER) AS day, duration_ms AS ms"
+        " FROM runs WHERE duration_ms > 0 AND duration_ms < 86400000"
+        " UNION ALL SELECT CAST(julianday(at_ms / 1000, 'unixepoch', 'localtime') - 2440587.5 AS INTEGER), MIN(response_ms, 20000)"
+        " FROM answers WHERE response_ms > 0"
+        " UNION ALL SELECT CAST(julianday(at_ms / 1000, 'unixepoch', 'localtime') - 2440587.5 AS INTEGER), MIN(response_ms, 20000)"
+        " FROM studio_answers WHERE response_ms > 0) GROUP BY day HAVING SUM(ms) >= 1000",
+    },
 };
 
 // Each table as the newest schema has it: its columns, and what makes it anew.
@@ -127,6 +147,11 @@ const std::vector<TableShape>& tableShapes()
         { "run_notes", { "run", "line", "idx", "right", "at_ms", "measure" }, { Migrations[2][1], Migrations[5][2] }, {} },
         { "timed_notes", { "run", "idx", "note", "value", "error_ms", "held_ms", "grade", "pitch_right", "measure" },
             { Migrations[4][2], Migrations[5][3] }, {} },
+        { "path_pages", { "id", "at_ms", "step", "seed", "pitch_percent", "in_time_percent", "tempo", "passed", "placement" },
+            { Migrations[6][0] }, { "path_pages_by_step" } },
+        { "reading_scores", { "id", "at_ms", "step", "score", "placement" }, { Migrations[6][1] }, {} },
+        { "practice_days", { "day", "seconds" }, { Migrations[6][2] }, {} },
+        { "path_state", { "name", "value" }, { Migrations[6][3] }, {} },
     };
     return shapes;
 }
@@ -151,6 +176,12 @@ QString csvField(const QString& text)
     QString quoted = text;
     quoted.replace('"', QStringLiteral("\"\""));
     return '"' + quoted + '"';
+}
+
+std::int64_t localDayOf(std::int64_t atMs)
+{
+    static const QDate epoch(1970, 1, 1);
+    return epoch.daysTo(QDateTime::fromMSecsSinceEpoch(atMs).date());
 }
 
 QString defaultProgressPath()
@@ -441,6 +472,134 @@ bool ProgressStore::write(const std::vector<RecordedAnswer>& answers, const std:
     return true;
 }
 
+bool ProgressStore::writePath(const std::vector<RecordedPathPage>& pages, const std::vector<RecordedReadingScore>& scores,
+    const std::map<std::int64_t, int>& practiceSecondsByDay)
+{
+    if (!isOpen())
+        return false;
+    if (pages.empty() && scores.empty() && practiceSecondsByDay.empty())
+        return true;
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    if (!db.transaction()) {
+        m_lastError = db.lastError().text();
+        return false;
+    }
+    auto fail = [&](const QSqlQuery& failed) {
+        m_lastError = failed.lastError().text();
+        db.rollback();
+        return false;
+    };
+    QSqlQuery insertPage(db);
+    insertPage.prepare("INSERT INTO path_pages (at_ms, step, seed, pitch_percent, in_time_percent, tempo, passed, placement)"
+                       " VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+    for (const RecordedPathPage& page : pages) {
+        for (const QVariant& value : { QVariant::fromValue<qint64>(page.atMs), QVariant(page.step), QVariant::fromValue<qint64>(page.seed),
+                 QVariant(page.pitchPercent), QVariant(page.inTimePercent), QVariant(page.tempo), QVariant(page.passed ? 1 : 0),
+                 QVariant(page.placement ? 1 : 0) })
+            insertPage.addBindValue(value);
+        if (!insertPage.exec())
+            return fail(insertPage);
+    }
+    QSqlQuery insertScore(db);
+    insertScore.prepare("INSERT INTO reading_scores (at_ms, step, score, placement) VALUES (?, ?, ?, ?)");
+    for (const RecordedReadingScore& score : scores) {
+        for (const QVariant& value :
+            { QVariant::fromValue<qint64>(score.atMs), QVariant(score.step), QVariant(score.score), QVariant(score.placement ? 1 : 0) })
+            insertScore.addBindValue(value);
+        if (!insertScore.exec())
+            return fail(insertScore);
+    }
+    QSqlQuery addDay(db);
+    addDay.prepare(
+        "INSERT INTO practice_days (day, seconds) VALUES (?, ?) ON CONFLICT (day) DO UPDATE SET seconds = seconds + excluded.seconds");
+    for (const auto& [day, seconds] : practiceSecondsByDay) {
+        addDay.addBindValue(QVariant::fromValue<qint64>(day));
+        addDay.addBindValue(seconds);
+        if (!addDay.exec())
+            return fail(addDay);
+    }
+    if (!db.commit()) {
+        m_lastError = db.lastError().text();
+        db.rollback();
+        return false;
+    }
+    return true;
+}
+
+std::vector<RecordedPathPage> ProgressStore::pathPages(std::optional<int> step) const
+{
+    std::vector<RecordedPathPage> result;
+    if (!isOpen())
+        return result;
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.setForwardOnly(true);
+    query.prepare("SELECT at_ms, step, seed, pitch_percent, in_time_percent, tempo, passed, placement FROM path_pages"
+                  " WHERE ? IS NULL OR step = ? ORDER BY at_ms, id");
+    const QVariant chosen = step ? QVariant(*step) : QVariant();
+    query.addBindValue(chosen);
+    query.addBindValue(chosen);
+    query.exec();
+    while (query.next())
+        result.push_back({ query.value(0).toLongLong(), query.value(1).toInt(), static_cast<std::uint32_t>(query.value(2).toLongLong()),
+            query.value(3).toInt(), query.value(4).toInt(), query.value(5).toInt(), query.value(6).toInt() != 0,
+            query.value(7).toInt() != 0 });
+    return result;
+}
+
+std::vector<RecordedReadingScore> ProgressStore::readingScores() const
+{
+    std::vector<RecordedReadingScore> result;
+    if (!isOpen())
+        return result;
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.setForwardOnly(true);
+    query.exec("SELECT at_ms, step, score, placement FROM reading_scores ORDER BY at_ms, id");
+    while (query.next())
+        result.push_back({ query.value(0).toLongLong(), query.value(1).toInt(), query.value(2).toInt(), query.value(3).toInt() != 0 });
+    return result;
+}
+
+std::vector<RecordedPracticeDay> ProgressStore::practiceDays(std::optional<std::int64_t> sinceDay) const
+{
+    std::vector<RecordedPracticeDay> result;
+    if (!isOpen())
+        return result;
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.setForwardOnly(true);
+    query.prepare("SELECT day, seconds FROM practice_days WHERE day >= ? AND seconds > 0 ORDER BY day");
+    query.addBindValue(QVariant::fromValue<qint64>(sinceDay.value_or(std::numeric_limits<qint64>::min())));
+    query.exec();
+    while (query.next())
+        result.push_back({ query.value(0).toLongLong(), query.value(1).toInt() });
+    return result;
+}
+
+std::optional<int> ProgressStore::pathValue(const char* name) const
+{
+    if (!isOpen())
+        return std::nullopt;
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.prepare("SELECT value FROM path_state WHERE name = ?");
+    query.addBindValue(QString::fromLatin1(name));
+    if (query.exec() && query.next())
+        return query.value(0).toInt();
+    return std::nullopt;
+}
+
+bool ProgressStore::setPathValue(const char* name, int value)
+{
+    if (!isOpen())
+        return false;
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.prepare("INSERT OR REPLACE INTO path_state (name, value) VALUES (?, ?)");
+    query.addBindValue(QString::fromLatin1(name));
+    query.addBindValue(value);
+    if (query.exec())
+        return true;
+    m_lastError = query.lastError().text();
+    return false;
+}
+
 namespace {
 
 int medianOf(std::vector<int> values)
@@ -554,6 +713,22 @@ std::vector<ProgressStore::ValueTiming> ProgressStore::timingByValue(std::option
         // The share off its time, the larger first.
         return static_cast<double>(a.early + a.late) / std::max(1, a.notes) > static_cast<double>(b.early + b.late) / std::max(1, b.notes);
     });
+    return result;
+}
+
+std::vector<ProgressStore::NoteInTime> ProgressStore::notesInTime(std::optional<std::int64_t> sinceMs) const
+{
+    std::vector<NoteInTime> result;
+    if (!isOpen())
+        return result;
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.setForwardOnly(true);
+    query.prepare("SELECT note, COUNT(*), SUM(pitch_right = 0) FROM timed_notes WHERE run IN (SELECT id FROM runs WHERE started_at_ms >= ?)"
+                  " GROUP BY note ORDER BY SUM(pitch_right = 0) * 1.0 / COUNT(*) DESC, note");
+    query.addBindValue(QVariant::fromValue<qint64>(sinceMs.value_or(std::numeric_limits<qint64>::min())));
+    query.exec();
+    while (query.next())
+        result.push_back({ query.value(0).toString().toStdString(), query.value(1).toInt(), query.value(2).toInt() });
     return result;
 }
 
@@ -788,6 +963,45 @@ bool ProgressStore::exportCsv(QIODevice& out) const
                 { "timed_note", query.value(0).toString(), query.value(1).toString(), query.value(2).toString(), query.value(3).toString(),
                     query.value(4).isNull() ? "" : query.value(4).toString(), query.value(5).isNull() ? "" : query.value(5).toString(),
                     query.value(6).toString(), query.value(7).toInt() ? "yes" : "no", query.value(8).toString() });
+    }
+    return written && exportPathCsv(row, time);
+}
+
+template <typename Row, typename Time> bool ProgressStore::exportPathCsv(const Row& row, const Time& time) const
+{
+    // Each of the path's sections only where it has rows, as the runs'.
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.setForwardOnly(true);
+    bool written = true;
+    const auto yesNo = [&query](int column) { return QString(query.value(column).toInt() ? "yes" : "no"); };
+    query.exec("SELECT at_ms, step, seed, pitch_percent, in_time_percent, tempo, passed, placement FROM path_pages ORDER BY at_ms, id");
+    for (bool headed = false; written && query.next();) {
+        if (!std::exchange(headed, true))
+            written = row({ "record", "time", "step", "seed", "pitch_percent", "in_time_percent", "tempo", "passed", "placement" });
+        written = written
+            && row({ "path_page", time(query.value(0).toLongLong()), query.value(1).toString(), query.value(2).toString(),
+                query.value(3).toString(), query.value(4).toString(), query.value(5).toString(), yesNo(6), yesNo(7) });
+    }
+    query.exec("SELECT at_ms, step, score, placement FROM reading_scores ORDER BY at_ms, id");
+    for (bool headed = false; written && query.next();) {
+        if (!std::exchange(headed, true))
+            written = row({ "record", "time", "step", "score", "placement" });
+        written = written
+            && row({ "reading_score", time(query.value(0).toLongLong()), query.value(1).toString(), query.value(2).toString(), yesNo(3) });
+    }
+    query.exec("SELECT day, seconds FROM practice_days ORDER BY day");
+    for (bool headed = false; written && query.next();) {
+        if (!std::exchange(headed, true))
+            written = row({ "record", "date", "seconds" });
+        written = written
+            && row({ "practice_day", QDate(1970, 1, 1).addDays(query.value(0).toLongLong()).toString(Qt::ISODate),
+                query.value(1).toString() });
+    }
+    query.exec("SELECT name, value FROM path_state ORDER BY name");
+    for (bool headed = false; written && query.next();) {
+        if (!std::exchange(headed, true))
+            written = row({ "record", "name", "value" });
+        written = written && row({ "path_state", query.value(0).toString(), query.value(1).toString() });
     }
     return written;
 }

@@ -118,6 +118,39 @@ struct NoteSummary {
     std::optional<int> medianMs; // to the nearest 100 ms; none without a right or wrong answer in time
 };
 
+// A page played on the path of steps: which step, its seed (the same page can
+// be given again), how it went, and whether it counted towards passing.
+struct RecordedPathPage {
+    std::int64_t atMs = 0;
+    int step = 0;
+    std::uint32_t seed = 0;
+    int pitchPercent = 0;
+    int inTimePercent = 0;
+    int tempo = 0;
+    bool passed = false;
+    bool placement = false; // a page of the placement test
+    bool operator==(const RecordedPathPage&) const = default;
+};
+
+// A reading score as it was given: by the placement test, or after a page on the path.
+struct RecordedReadingScore {
+    std::int64_t atMs = 0;
+    int step = 0;
+    int score = 0;
+    bool placement = false;
+    bool operator==(const RecordedReadingScore&) const = default;
+};
+
+// The practice time of one of the learner's days (local time, counted from 1970-01-01).
+struct RecordedPracticeDay {
+    std::int64_t day = 0;
+    int seconds = 0;
+    bool operator==(const RecordedPracticeDay&) const = default;
+};
+
+// The learner's local day of a wall-clock time.
+std::int64_t localDayOf(std::int64_t atMs);
+
 // The last answers of a note, newest last, for choosing questions.
 struct RecentAnswers {
     std::vector<bool> right;
@@ -129,7 +162,7 @@ public:
     // ReadOnly: the history can be read but not written (a read-only file or
     // mount); lastError() says why.
     enum class Opened { Fresh, Existing, ReplacedCorrupt, ReadOnly, Unavailable };
-    static constexpr int SchemaVersion = 6;
+    static constexpr int SchemaVersion = 7;
     // Tables found damaged at the last open, as they were set aside (a new one took each one's place).
     const QStringList& damagedTables() const { return m_damagedTables; }
 
@@ -172,6 +205,14 @@ public:
         int late = 0;
     };
     std::vector<ValueTiming> timingByValue(std::optional<std::int64_t> sinceMs) const;
+    // The written notes of pages played in time ("F#4"), how often each was
+    // played and how often at a wrong pitch or missed; the most often wrong first.
+    struct NoteInTime {
+        std::string note;
+        int played = 0;
+        int wrong = 0;
+    };
+    std::vector<NoteInTime> notesInTime(std::optional<std::int64_t> sinceMs) const;
     // Each piece practised: how often, when last, and the best tempo played
     // in time at 90 % or more (0: none yet). The most recent first.
     struct PieceSummary {
@@ -190,9 +231,25 @@ public:
     std::map<int, MeasureErrors> measureErrors(const std::string& piece) const;
     // The studio's sessions since `sinceMs`, oldest first.
     std::vector<StudioSessionSummary> studioSessions(std::optional<std::int64_t> sinceMs) const;
+    // The path: pages played on it and reading scores (oldest first), seconds
+    // practised by day, all in one transaction; false as for write().
+    bool writePath(const std::vector<RecordedPathPage>& pages, const std::vector<RecordedReadingScore>& scores,
+        const std::map<std::int64_t, int>& practiceSecondsByDay);
+    // The pages played on the path, oldest first: of one step, or of all.
+    std::vector<RecordedPathPage> pathPages(std::optional<int> step = std::nullopt) const;
+    std::vector<RecordedReadingScore> readingScores() const;
+    // The days practised since `sinceDay` (all without it), oldest first; days without practice are left out.
+    std::vector<RecordedPracticeDay> practiceDays(std::optional<std::int64_t> sinceDay = std::nullopt) const;
+    // Where the learner is on the path and the minutes a day they aim at;
+    // none until set. Written at once (they change seldom).
+    std::optional<int> pathStep() const { return pathValue("step"); }
+    bool setPathStep(int step) { return setPathValue("step", step); }
+    std::optional<int> dailyGoalMinutes() const { return pathValue("goal_minutes"); }
+    bool setDailyGoalMinutes(int minutes) { return setPathValue("goal_minutes", minutes); }
     // The last `count` single-note answers of each note of the clef.
     std::vector<std::pair<std::string, RecentAnswers>> recentAnswers(Clef clef, int count) const;
-    // Every answer, then every test, as CSV (UTF-8, RFC 4180).
+    // Every answer, then every test, the runs, the path's pages, reading
+    // scores, practice days and the path's state, as CSV (UTF-8, RFC 4180).
     bool exportCsv(QIODevice& out) const;
     // Caps the file at this many pages, as a full disk would (for tests).
     void setMaximumPages(int pages);
@@ -200,6 +257,9 @@ public:
     QString integrityCheck() const;
 
 private:
+    std::optional<int> pathValue(const char* name) const;
+    template <typename Row, typename Time> bool exportPathCsv(const Row& row, const Time& time) const;
+    bool setPathValue(const char* name, int value);
     bool createOrMigrate();
     void setAsideDamagedTables();
     // Tries a write and takes it back: a read-only file opens without complaint.

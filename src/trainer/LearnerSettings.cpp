@@ -45,12 +45,19 @@ constexpr FlagKey Flags[] = {
     { "runInTime", [](LearnerSettings& s) -> bool& { return s.studioRun.inTime; } },
     { "runMetronome", [](LearnerSettings& s) -> bool& { return s.studioRun.metronome; } },
     { "runTempoFollows", [](LearnerSettings& s) -> bool& { return s.studioRun.tempoFollows; } },
+    { "partOtherHand", [](LearnerSettings& s) -> bool& { return s.studioPlayAlong.otherHand; } },
+    { "partAccompaniment", [](LearnerSettings& s) -> bool& { return s.studioPlayAlong.accompaniment; } },
+    { "partShown", [](LearnerSettings& s) -> bool& { return s.studioPlayAlong.showAccompaniment; } },
+    { "partFollows", [](LearnerSettings& s) -> bool& { return s.studioPlayAlong.follows; } },
     { "listenToInstrument", [](LearnerSettings& s) -> bool& { return s.listenToInstrument; } },
 };
 const char* const OtherKeys[] = { "clef", "testSeconds", "instrumentRow", "magnifierX", "magnifierY", "keyboardPort", "studioStaves",
     "studioKey", "studioRangeTreble", "studioRangeBass", "studioRangeAlto", "studioRangeTenor", "studioX", "studioY", "studioWidth",
     "studioHeight", "runLength", "runLevel", "runPace", "runSpan", "runLines", "runRhythmLevel", "runMeter", "runBars", "runTempo",
-    "runClickVolume", "runInputLag", "runGoodWithin", "runOkWithin", "instrumentPreset", "tuningA4", "microphoneSource" };
+    "runClickVolume", "runInputLag", "runGoodWithin", "runOkWithin", "keysVolume", "partVolume", "partInstrument", "instrumentPreset",
+    "tuningA4", "microphoneSource" };
+// The pupil's name as results give it, and where they go.
+const char* const AssignmentKeys[] = { "pupilName", "resultsFolder" };
 constexpr int SlowestPace = 10;
 constexpr int FastestPace = 400;
 const char* const StudioRangeKeys[] = { "studioRangeTreble", "studioRangeBass", "studioRangeAlto", "studioRangeTenor" };
@@ -77,7 +84,8 @@ QString textOfRange(const NoteRange& range)
 bool isKnownKey(const QString& key)
 {
     return std::ranges::any_of(Flags, [&](const FlagKey& flag) { return key == QLatin1String(flag.key); })
-        || std::ranges::any_of(OtherKeys, [&](const char* other) { return key == QLatin1String(other); });
+        || std::ranges::any_of(OtherKeys, [&](const char* other) { return key == QLatin1String(other); })
+        || std::ranges::any_of(AssignmentKeys, [&](const char* other) { return key == QLatin1String(other); });
 }
 
 // The file's keys and values, line by line. QSettings gives up on a whole
@@ -197,6 +205,8 @@ LearnerSettings SettingsFile::load(const std::function<bool(QPoint)>& onSomeScre
         settings.instrumentRow = *row;
     settings.keyboardPort = file.values.value("keyboardPort");
     settings.microphoneSource = file.values.value("microphoneSource");
+    settings.pupilName = file.values.value("pupilName").simplified().left(LongestPupilName);
+    settings.resultsFolder = file.values.value("resultsFolder");
     if (file.values.contains("instrumentPreset")) {
         const QString preset = file.values.value("instrumentPreset");
         if (instrumentPreset(preset.toStdString()).id == preset.toStdString())
@@ -238,6 +248,13 @@ LearnerSettings SettingsFile::load(const std::function<bool(QPoint)>& onSomeScre
         run.tempo = *tempo;
     if (const auto volume = read.number("runClickVolume", [](int value) { return value >= 1 && value <= 127; }))
         run.clickVolume = *volume;
+    // The balance: the learner's keys and the part played with them, each 0 to 127, and the part's instrument.
+    const auto midiValue = [](int value) { return value >= 0 && value <= 127; };
+    for (const auto& [key, value] : { std::pair { "keysVolume", &settings.studioPlayAlong.keysVolume },
+             std::pair { "partVolume", &settings.studioPlayAlong.partVolume },
+             std::pair { "partInstrument", &settings.studioPlayAlong.partProgram } })
+        if (const auto number = read.number(key, midiValue))
+            *value = *number;
     if (const auto lag = read.number("runInputLag", [](int value) { return std::abs(value) <= LargestInputLagMs; }))
         run.inputLagMs = *lag;
     const auto window = [](int value) { return value >= NarrowestWindowMs && value <= WidestWindowMs; };
@@ -301,6 +318,10 @@ bool SettingsFile::save(LearnerSettings settings)
         line("keyboardPort", port);
     if (QString source = settings.microphoneSource.simplified(); !source.isEmpty())
         line("microphoneSource", source);
+    if (QString name = settings.pupilName.simplified(); !name.isEmpty())
+        line("pupilName", name);
+    if (QString folder = settings.resultsFolder.simplified(); !folder.isEmpty())
+        line("resultsFolder", folder);
     line("instrumentPreset", settings.instrumentPreset);
     line("tuningA4", QString::number(settings.tuningA4));
     QStringList staves;
@@ -321,6 +342,9 @@ bool SettingsFile::save(LearnerSettings settings)
     line("runInputLag", QString::number(settings.studioRun.inputLagMs));
     line("runGoodWithin", QString::number(settings.studioRun.goodWithinMs));
     line("runOkWithin", QString::number(settings.studioRun.okWithinMs));
+    line("keysVolume", QString::number(settings.studioPlayAlong.keysVolume));
+    line("partVolume", QString::number(settings.studioPlayAlong.partVolume));
+    line("partInstrument", QString::number(settings.studioPlayAlong.partProgram));
     for (StaffClef clef : AllStaffClefs)
         line(StudioRangeKeys[static_cast<std::size_t>(clef)], textOfRange(settings.studio.rangeOf(clef)));
     if (settings.studioGeometry) {

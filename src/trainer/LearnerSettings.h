@@ -7,6 +7,7 @@
 // taken at its first-start default.
 #pragma once
 
+#include "Accompaniment.h"
 #include "InstrumentPresets.h"
 #include "LedgerLines.h"
 #include "Runs.h"
@@ -20,6 +21,8 @@
 #include <optional>
 
 namespace velmora {
+
+inline constexpr int LongestPupilName = 200;
 
 struct LearnerSettings {
     Clef clef = Clef::Treble; // rbHigh / rbLow
@@ -43,7 +46,10 @@ struct LearnerSettings {
     bool studioKeyNames = false;
     bool studioPhrases = false; // the studio asks lines of notes to read in order
     RunSettings studioRun;
+    PlayAlong studioPlayAlong; // the part the studio plays with the learner, and the balance
     std::optional<QRect> studioGeometry; // the studio window's frame, where it was last
+    QString pupilName; // as the results of assignments give it
+    QString resultsFolder; // where they are written; "": "Velmora results" in the documents folder
 
     bool operator==(const LearnerSettings&) const = default;
 };

@@ -2,6 +2,7 @@
 #include "StudioController.h"
 
 #include "MusicXml.h"
+#include "ReadingScore.h"
 #include "StudioChoices.h"
 
 #include <QFileInfo>
@@ -23,9 +24,13 @@ StudioController::StudioController(const Clock& clock, TimerFactory& timers, Ran
     , m_log(log)
     , m_pace(timers.createTimer(true))
     , m_random(random)
+    , m_partTimer(timers.createTimer(true))
+    , m_lookTimer(timers.createTimer(true))
 {
+    m_lookTimer->onTimeout = [this] { onLookTick(); };
     m_seed = static_cast<std::uint32_t>(random.uniform(1 << 30));
     m_pace->onTimeout = [this] { keepPace(); };
+    m_partTimer->onTimeout = [this] { keepPart(); };
     m_session.onAnswer = [this](const StudioSession::Answer& answer) {
         RecordedStudioAnswer record;
         record.atMs = m_wallClockMs ? m_wallClockMs() : 0;
@@ -110,6 +115,7 @@ void StudioController::choosePiece(std::optional<PracticePiece> piece, PieceChoi
     m_firstMeasureNumber = m_piece ? firstMeasureNumber(m_piece->music) : 1;
     m_pieceErrors.clear(); // until the history's are read
     m_lastTimed.reset();
+    m_heardPage.reset();
     m_lastResult.reset();
     if (m_log && m_piece)
         std::fprintf(stderr, "velmora: studio piece: %s (%s), %zu measures\n", m_piece->title.c_str(), m_piece->name.c_str(),
@@ -145,11 +151,17 @@ void StudioController::startRecord(const RunSettings& settings)
 
 void StudioController::startRun(const RunSettings& chosen)
 {
+    if (m_assignment && !m_startingAssigned) {
+        startAssignedAttempt(chosen);
+        return;
+    }
     stopRun();
     m_lastPathPage.reset();
     const std::vector<StudioStaff>& staves = m_session.settings().staves;
     m_runStaff
         = staves.empty() ? StudioStaff::Treble : staves[static_cast<std::size_t>(m_random.uniform(static_cast<int>(staves.size()) - 1))];
+    if (m_assignment) // every pupil reads the same staff
+        m_runStaff = staves.empty() ? StudioStaff::Treble : staves.front();
     RunSettings settings = chosen;
     m_lastCalibration.reset();
     if (m_piece) {
@@ -181,6 +193,8 @@ void StudioController::startRun(const RunSettings& chosen)
         if (m_runMusic)
             for (const Onset& onset : onsetsOf(*m_runMusic))
                 m_onsetMeasures.push_back(m_pageFirstMeasure + onset.measure);
+        preparePart(settings.tempo);
+        partReached(-1);
         const Phrase line = m_runMusic ? phraseOf(*m_runMusic) : makePhrase(m_session.settings(), m_runStaff, settings, seed);
         if (m_log) {
             std::string notes;
@@ -200,6 +214,10 @@ void StudioController::startRun(const RunSettings& chosen)
             ? m_onsetMeasures[static_cast<std::size_t>(index)]
             : -1;
         m_runRecord.notes.push_back({ line, index, right, atMs - startedMs, measure });
+        if (m_attemptUnderWay)
+            noteAssignedNote(line, index, right);
+        if (right || m_ticking) // the cursor moves on: the part's notes up to the next one
+            partReached(index);
         if (m_log)
             std::fprintf(stderr, "velmora: studio run: line %d, note %d %s\n", line, index + 1, right ? "right" : "missed");
     };
@@ -216,7 +234,9 @@ void StudioController::keepPace()
 void StudioController::keep(StudioPhraseRun& mode)
 {
     Run& run = *mode.run;
+    m_ticking = true;
     run.tick();
+    m_ticking = false;
     if (run.isFinished()) {
         endRun();
         return;
@@ -229,6 +249,8 @@ void StudioController::keep(StudioPhraseRun& mode)
 
 void StudioController::stopRun()
 {
+    if (m_lookEndsMs)
+        stopLooking();
     if (std::holds_alternative<StudioCalibration>(m_mode)) {
         m_pace->stop();
         if (m_clicksScheduled)
@@ -239,6 +261,7 @@ void StudioController::stopRun()
     } else if (std::holds_alternative<StudioPageInTime>(m_mode)) {
         endInTime(false);
     } else if (auto* run = std::get_if<StudioPhraseRun>(&m_mode)) {
+        stopPart(); // a run played to its end lets the part's last notes ring their length
         run->run->stop();
         endRun();
     } else if (std::holds_alternative<StudioListening>(m_mode)) {
@@ -265,6 +288,8 @@ void StudioController::endRun()
         std::fprintf(stderr, "velmora: studio run ended: %d read, %d missed, %.0f notes a minute\n", result.notesRead, result.misses,
             result.notesPerMinute);
     m_lastResult = result;
+    if (m_attemptUnderWay)
+        finishAssignedAttempt();
     m_mode = StudioQuestions {};
     // A run nobody played (started and stopped, or left to its pace) is not kept.
     if (onRecordRun && m_runKeysPlayed > 0)
@@ -275,6 +300,7 @@ void StudioController::endRun()
 
 void StudioController::judge(int midiNote, bool sounded, std::optional<std::int64_t> playedAtMs)
 {
+    m_lastKeyDown = midiNote;
     // The clicks are heard on their beats: a sounded key is judged, and a tap
     // measured, where the learner hears it too.
     std::visit([&](auto& mode) { press(mode, midiNote, sounded, playedAtMs); }, m_mode);
@@ -292,6 +318,7 @@ void StudioController::press(StudioPageInTime& mode, int midiNote, bool sounded,
     ++m_runKeysPlayed;
     // The lag measured by tapping with the click is the learner's, not early or late.
     mode.page->press(midiNote, heardAt(sounded, playedAtMs) - m_inTimeSettings.inputLagMs);
+    followLearner(midiNote, heardAt(sounded, playedAtMs) - m_inTimeSettings.inputLagMs);
     if (onChanged)
         onChanged();
 }
@@ -346,7 +373,10 @@ void StudioController::startInTime(const RunSettings& settings)
                                      StudioPageInTime { std::make_unique<InTimeRun>(*m_runMusic, settings.tempo, m_runStartedMs, windows) })
                                  .page;
     m_nextClick = 0;
-    m_clicksScheduled = settings.metronome && scheduleClicks(page.clicks(), settings.clickVolume);
+    // Following the learner, the clicks roll with the part (startPartInTime).
+    const bool rolled = rollsWithTheLearner();
+    m_clicksScheduled = settings.metronome && (rolled || scheduleClicks(page.clicks(), settings.clickVolume));
+    startPartInTime(page, rolled);
     if (m_log) {
         std::fprintf(stderr, "velmora: in time: %d bpm, count-in of %d bar(s)\n", settings.tempo, page.countInBars());
         // On the monotonic clock, so that a test's keyboard can play against it.
@@ -443,6 +473,8 @@ void StudioController::keepTime()
 void StudioController::endInTime(bool finished)
 {
     m_pace->stop();
+    if (!finished)
+        stopPart();
     if (m_clicksScheduled)
         m_sound.cancelClicks(); // a page stopped early leaves no clicks behind
     const InTimeRun& timed = *inTimeRun();
@@ -481,6 +513,8 @@ void StudioController::endInTime(bool finished)
             "%d held too short, %d rest(s) broken, tempo kept %.0f\n",
             result.pitchAccuracy * 100, result.rhythmAccuracy * 100, result.meanErrorMs, result.spreadMs, result.missed,
             result.extra.size(), result.heldTooShort, result.restsBroken, result.keptTempo);
+    if (m_attemptUnderWay)
+        noteAssignedTimedPage(timed, page.schedule, page.result);
     m_runRecord.tempo = page.tempo;
     m_runRecord.lines = 1;
     m_runRecord.notesRead = right;
@@ -495,6 +529,8 @@ void StudioController::endInTime(bool finished)
         onTempoFollowed(followedTempo(tempo, inTime));
     if (onRecordRun && m_runKeysPlayed > 0)
         onRecordRun(m_runRecord);
+    if (m_attemptUnderWay)
+        noteAssignedPage(finished);
     if (m_path) {
         pathPageOver(finished);
         return;
@@ -558,17 +594,20 @@ Music StudioController::nextGeneratedPage(const RunSettings& settings, std::uint
     return makeRhythmicLine(m_session.settings(), m_runStaff, settings, seed);
 }
 
-bool StudioController::canListen(const RunSettings& settings, ListenTo what) const
+bool StudioController::canListen(const RunSettings& chosen, ListenTo what) const
 {
-    if (settings.listeningHidden || !m_phrases || calibration() || inTimeRun())
+    const RunSettings& settings = m_assignment ? m_assignedRun : chosen; // an assignment's tempo, and its word on listening
+    // The reading path's pages are its own (between two of them as well).
+    if (settings.listeningHidden || !m_phrases || calibration() || inTimeRun() || m_path)
         return false;
     if (what == ListenTo::Played)
         return !run() && m_lastTimed && !m_lastTimed->played.empty();
     return m_piece || settings.rhythm || m_lastTimed;
 }
 
-bool StudioController::listen(const RunSettings& settings, ListenTo what)
+bool StudioController::listen(const RunSettings& chosen, ListenTo what)
 {
+    const RunSettings& settings = m_assignment ? m_assignedRun : chosen;
     if (!canListen(settings, what))
         return false;
     StudioListening listening;
@@ -584,6 +623,7 @@ bool StudioController::listen(const RunSettings& settings, ListenTo what)
         // (a run at a pace cannot wait: it ends).
         pages.emplace_back(*page, m_pageFirstMeasure);
         if (!m_runRecord.timed) {
+            stopPart(); // the part reached so far: the page is heard whole instead
             m_pace->stop();
             listening.pausedRun = std::move(std::get<StudioPhraseRun>(m_mode).run);
             m_mode = StudioQuestions {};
@@ -602,8 +642,11 @@ bool StudioController::listen(const RunSettings& settings, ListenTo what)
         const std::vector<StudioStaff>& staves = m_session.settings().staves;
         m_runStaff = staves.empty() ? StudioStaff::Treble
                                     : staves[static_cast<std::size_t>(m_random.uniform(static_cast<int>(staves.size()) - 1))];
-        m_heardPage = HeardPage { makeRhythmicLine(m_session.settings(), m_runStaff, settings, m_seed++), m_runStaff, settings,
-            m_session.settings() };
+        if (m_assignment) // the assignment's page, as every attempt plays it
+            m_runStaff = staves.empty() ? StudioStaff::Treble : staves.front();
+        const std::uint32_t seed = m_assignment ? m_assignment->seed : m_seed++;
+        m_heardPage
+            = HeardPage { makeRhythmicLine(m_session.settings(), m_runStaff, settings, seed), m_runStaff, settings, m_session.settings() };
         pages.emplace_back(m_heardPage->music, 0);
     }
     stopRun(); // a run, or listening already under way
@@ -617,10 +660,10 @@ bool StudioController::listen(const RunSettings& settings, ListenTo what)
             startMs += static_cast<std::int64_t>(
                 std::llround(millisecondsAt(first.time.barLength() - measureLength(first, 0), first.time, tempo)));
     }
-    const auto addNotes = [&](const Playback& playback, std::int64_t fromMs) {
+    const auto addNotes = [&](const Playback& playback, std::int64_t fromMs, PlayedPart part) {
         for (const PlaybackNote& note : playback.notes)
             listening.notes.push_back(
-                { fromMs + std::llround(note.onsetMs), static_cast<int>(std::lround(note.heldMs)), note.midi, note.velocity });
+                { fromMs + std::llround(note.onsetMs), static_cast<int>(std::lround(note.heldMs)), note.midi, note.velocity, part });
     };
     for (auto& [music, firstMeasure] : pages) {
         StudioListening::Part part;
@@ -635,10 +678,11 @@ bool StudioController::listen(const RunSettings& settings, ListenTo what)
             part.onsetMs[static_cast<std::size_t>(note.onset)] = startMs + std::llround(note.onsetMs);
         if (listening.played) {
             const Schedule& schedule = m_lastTimed->schedule;
-            addNotes(playbackOfKeys(m_lastTimed->played, schedule.beatMs, schedule.endMs), startMs);
+            addNotes(playbackOfKeys(m_lastTimed->played, schedule.beatMs, schedule.endMs), startMs, PlayedPart::Page);
         } else {
-            addNotes(written, startMs);
+            addNotes(written, startMs, PlayedPart::Page);
         }
+        addNotes(listenedPart(music, firstMeasure, tempo), startMs, PlayedPart::Accompaniment);
         if (settings.metronome) {
             const auto clicks = listeningClicks(music, tempo, startMs, listening.parts.empty());
             listening.clicks.insert(listening.clicks.end(), clicks.begin(), clicks.end());
@@ -652,11 +696,21 @@ bool StudioController::listen(const RunSettings& settings, ListenTo what)
     for (const StudioListening::Note& note : listening.notes)
         listening.endMs = std::max(listening.endMs, note.atMs + note.lengthMs);
     listening.clickVolume = settings.clickVolume;
-    if (m_log)
-        std::fprintf(stderr, "velmora: listen: %s, %zu note(s) at %d bpm, %zu part(s)%s\n",
-            listening.played ? "what was played" : "what is written", listening.notes.size(), tempo, listening.parts.size(),
-            settings.metronome ? ", with the metronome" : "");
+    if (m_log) {
+        std::fprintf(stderr,
+            "velmora: listen: %s, %zu note(s) at %d bpm on program %d, %zu part(s)%s, heard %d ms after the sound's ports\n",
+            listening.played ? "what was played" : "what is written", listening.notes.size(), tempo, pageProgram ? pageProgram() : 0,
+            listening.parts.size(), settings.metronome ? ", with the metronome" : "", m_sound.heardAfterMs());
+        // On the studio's clock (the monotonic one), so that a test's listener can hear them against it.
+        for (std::size_t n = 0; n < listening.notes.size(); ++n) {
+            const StudioListening::Note& note = listening.notes[n];
+            std::fprintf(stderr, "velmora: listen: note %zu key %d at %lld ms for %d ms%s\n", n + 1, note.midi,
+                static_cast<long long>(note.atMs), note.lengthMs, note.part == PlayedPart::Page ? "" : " (played along)");
+        }
+    }
     m_sound.setPartSound(PlayedPart::Page, pageProgram ? pageProgram() : 0, PageVolume);
+    if (std::ranges::any_of(listening.notes, [](const StudioListening::Note& note) { return note.part == PlayedPart::Accompaniment; }))
+        applyBalance();
     StudioListening& mode = m_mode.emplace<StudioListening>(std::move(listening));
     m_nextClick = 0;
     m_clicksScheduled = !mode.clicks.empty() && scheduleClicks(mode.clicks, mode.clickVolume);
@@ -673,17 +727,17 @@ void StudioController::keep(StudioListening& mode)
     if (mode.scheduled)
         for (; mode.nextNote < notes.size() && notes[mode.nextNote].atMs < now + HandOverAheadMs; ++mode.nextNote) {
             const StudioListening::Note& note = notes[mode.nextNote];
-            if (!m_sound.playLater(PlayedPart::Page, note.midi, note.velocity, static_cast<int>(std::max<std::int64_t>(0, note.atMs - now)),
-                    note.lengthMs)) {
+            if (!m_sound.playLater(
+                    note.part, note.midi, note.velocity, static_cast<int>(std::max<std::int64_t>(0, note.atMs - now)), note.lengthMs)) {
                 mode.scheduled = false; // the rest from the timer
                 break;
             }
         }
     if (!mode.scheduled) {
-        std::erase_if(mode.sounding, [&](const std::pair<std::int64_t, int>& sounding) {
-            if (sounding.first > now)
+        std::erase_if(mode.sounding, [&](const StudioListening::Sounding& sounding) {
+            if (sounding.offMs > now)
                 return false;
-            m_sound.partNote(PlayedPart::Page, sounding.second, 0);
+            m_sound.partNote(sounding.part, sounding.midi, 0);
             return true;
         });
         // One whose time passed long ago (the program was held up) is not played late.
@@ -692,8 +746,8 @@ void StudioController::keep(StudioListening& mode)
             const StudioListening::Note& note = notes[mode.nextNote];
             if (now - note.atMs > LatestMs)
                 continue;
-            m_sound.partNote(PlayedPart::Page, note.midi, note.velocity);
-            mode.sounding.emplace_back(note.atMs + note.lengthMs, note.midi);
+            m_sound.partNote(note.part, note.midi, note.velocity);
+            mode.sounding.push_back({ note.atMs + note.lengthMs, note.midi, note.part });
         }
     }
     clickWhatIsDue(mode.clicks, true, mode.clickVolume);
@@ -712,8 +766,8 @@ void StudioController::keep(StudioListening& mode)
     if (mode.nextNote < notes.size())
         next = std::min(next,
             mode.scheduled ? std::max(now + HandOverEveryMs, notes[mode.nextNote].atMs - HandOverAheadMs) : notes[mode.nextNote].atMs);
-    for (const auto& [offMs, midi] : mode.sounding)
-        next = std::min(next, offMs);
+    for (const StudioListening::Sounding& sounding : mode.sounding)
+        next = std::min(next, sounding.offMs);
     if (!m_clicksScheduled && m_nextClick < mode.clicks.size())
         next = std::min(next, mode.clicks[m_nextClick].atMs);
     m_pace->start(static_cast<int>(std::max<std::int64_t>(1, next - now)));
@@ -733,6 +787,8 @@ void StudioController::endListening(bool stopped, bool resume)
         if (m_clicksScheduled || mode.nextNote > 0)
             m_sound.cancelClicks();
         m_sound.silencePart(PlayedPart::Page);
+        if (std::ranges::any_of(mode.notes, [](const StudioListening::Note& note) { return note.part == PlayedPart::Accompaniment; }))
+            m_sound.silencePart(PlayedPart::Accompaniment);
     }
     if (m_log)
         std::fprintf(stderr, "velmora: listen: %s\n", stopped ? "stopped" : "over");
@@ -849,6 +905,7 @@ StudioController::PieceOpening StudioController::openPiece(const QString& path)
         opened.tempo = tempoAtCountedBeat(*piece.tempo, piece.music.time);
     // Measure numbers as the piece counts them: a pickup is measure 0.
     opened.firstMeasureNumber = firstMeasureNumber(piece.music);
+    leaveAssignment(); // a piece of one's own: an assignment held is left first
     choosePiece(PracticePiece { name.toStdString(), opened.title.toStdString(), piece.music });
     if (measureErrorsOf)
         for (const auto& [measure, errors] : measureErrorsOf(name.toStdString()))
@@ -936,6 +993,10 @@ StudioView StudioController::view() const
 {
     StudioView view;
     view.running = isRunning();
+    if (m_lookEndsMs) {
+        describeLook(view);
+        return view;
+    }
     const StudioSettings& settings = m_session.settings();
     if (!m_phrases) {
         view.shows = StudioView::Shows::Question;
@@ -988,6 +1049,7 @@ StudioView StudioController::view() const
         else
             view.status = StudioFigures::InTimeBar { std::min(bar + 1, bars), bars };
         describePathPage(view);
+        showAccompaniment(view);
         return view;
     }
     if (!line && m_heardPage && !m_piece) {
@@ -1002,6 +1064,7 @@ StudioView StudioController::view() const
         view.shows = StudioView::Shows::Page;
         describeTimedPage(view);
         describePathPage(view);
+        showAccompaniment(view);
         return view;
     }
     if (line)
@@ -1026,7 +1089,736 @@ StudioView StudioController::view() const
     } else {
         view.shows = StudioView::Shows::Staff;
     }
+    showAccompaniment(view);
     return view;
+}
+
+// --- the part played with the learner -------------------------------------------
+
+namespace {
+
+// A generated page's accompaniment is the same whenever the same page comes again.
+std::uint32_t seedOfPage(const Music& page)
+{
+    std::uint32_t hash = 2166136261u;
+    for (int m = 0; m < static_cast<int>(page.measures.size()); ++m)
+        for (const char c : describeMeasure(page, m))
+            hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    return hash;
+}
+
+// The page with the accompaniment as one more staff below it.
+Music withPartBelow(const Music& page, const Music& part)
+{
+    Music both = page;
+    const int staff = static_cast<int>(page.clefs.size());
+    both.clefs.push_back(part.clefs.front());
+    for (std::size_t m = 0; m < both.measures.size() && m < part.measures.size(); ++m)
+        for (Voice voice : part.measures[m].voices) {
+            voice.staff = staff;
+            both.measures[m].voices.push_back(std::move(voice));
+        }
+    return both;
+}
+
+} // namespace
+
+void StudioController::setPlayAlong(const PlayAlong& playAlong, bool sound)
+{
+    // The page under way keeps its part (or its lack of one); the next one takes the choice.
+    m_playAlong = playAlong;
+    if (sound)
+        applyBalance();
+    if (onChanged)
+        onChanged();
+}
+
+void StudioController::applyBalance()
+{
+    m_sound.setPartSound(PlayedPart::Accompaniment, m_playAlong.partProgram, m_playAlong.partVolume);
+    m_sound.setKeysVolume(m_playAlong.keysVolume);
+}
+
+// The part for the page now under way (m_runMusic): the other hand of a
+// piece's two staves practised one at a time, or a generated page's accompaniment.
+void StudioController::preparePart(int tempo)
+{
+    m_partMusic.reset();
+    m_pageWithPart.reset();
+    m_part = {};
+    m_pageOnsetMs.clear();
+    if (!m_runMusic)
+        return;
+    if (m_piece) {
+        if (!m_playAlong.otherHand || m_piece->music.clefs.size() < 2 || m_pieceChoice.hand < 0)
+            return;
+        const int other = m_pieceChoice.hand == 0 ? 1 : 0;
+        const Music both
+            = excerptOf(m_piece->music, m_pageFirstMeasure, m_pageFirstMeasure + static_cast<int>(m_runMusic->measures.size()) - 1);
+        m_partMusic = staffOf(both, other);
+        m_part = playbackOf(both, tempo, other);
+    } else {
+        if (!m_playAlong.accompaniment)
+            return;
+        m_partMusic = accompanimentOf(*m_runMusic, KeyMode::Major, seedOfPage(*m_runMusic));
+        m_part = playbackOf(*m_partMusic, tempo);
+        if (m_playAlong.showAccompaniment)
+            m_pageWithPart = withPartBelow(*m_runMusic, *m_partMusic);
+    }
+    m_pageOnsetMs = onsetTimesOf(playbackOf(*m_runMusic, tempo));
+    applyBalance();
+    if (m_log)
+        std::fprintf(stderr, "velmora: part: %zu notes with the page\n", m_part.notes.size());
+}
+
+// Waiting for the learner: onset `onset` was reached (-1: the page begins);
+// the part's notes from there to the next onset go, each at its time after
+// this one and held for its written length at the tempo.
+void StudioController::partReached(int onset)
+{
+    if (m_part.notes.empty())
+        return;
+    const std::int64_t now = m_clock.nowMs();
+    for (const PlaybackNote& note : notesReached(m_part, m_pageOnsetMs, onset)) {
+        const auto at = now + static_cast<std::int64_t>(std::llround(note.onsetMs));
+        if (m_log)
+            std::fprintf(stderr, "velmora: part: key %d at %lld ms for %.0f ms\n", note.midi, static_cast<long long>(at), note.heldMs);
+        partLater(at, note.midi, note.velocity, static_cast<std::int64_t>(std::llround(note.heldMs)));
+    }
+    keepPart();
+}
+
+// A note for this thread to strike at its time (now, if it is due) and let go after `heldMs`.
+void StudioController::partLater(std::int64_t atMs, int midiNote, int velocity, std::int64_t heldMs)
+{
+    const std::uint64_t note = ++m_partNotes;
+    const auto byTime = [](const PartStrike& a, const PartStrike& b) { return a.atMs < b.atMs; };
+    const PartStrike on { atMs, midiNote, std::max(1, velocity), note },
+        off { atMs + std::max<std::int64_t>(1, heldMs), midiNote, 0, note };
+    m_partDue.insert(std::upper_bound(m_partDue.begin(), m_partDue.end(), on, byTime), on);
+    m_partDue.insert(std::upper_bound(m_partDue.begin(), m_partDue.end(), off, byTime), off);
+}
+
+void StudioController::strikePart(const PartStrike& strike)
+{
+    const auto sounding = m_partSounding.find(strike.midiNote);
+    if (strike.velocity == 0) {
+        if (sounding != m_partSounding.end() && sounding->second == strike.note) {
+            m_sound.partNote(PlayedPart::Accompaniment, strike.midiNote, 0);
+            m_partSounding.erase(sounding);
+        }
+        return;
+    }
+    if (sounding != m_partSounding.end()) // struck again before its end: heard again
+        m_sound.partNote(PlayedPart::Accompaniment, strike.midiNote, 0);
+    m_sound.partNote(PlayedPart::Accompaniment, strike.midiNote, strike.velocity);
+    m_partSounding[strike.midiNote] = strike.note;
+}
+
+// What falls due now, then the timer for what comes next.
+void StudioController::keepPart()
+{
+    const std::int64_t now = m_clock.nowMs();
+    std::size_t due = 0;
+    while (due < m_partDue.size() && m_partDue[due].atMs <= now)
+        ++due;
+    const std::vector<PartStrike> struck(m_partDue.begin(), m_partDue.begin() + static_cast<std::ptrdiff_t>(due));
+    m_partDue.erase(m_partDue.begin(), m_partDue.begin() + static_cast<std::ptrdiff_t>(due));
+    for (const PartStrike& strike : struck)
+        strikePart(strike);
+    std::optional<std::int64_t> next;
+    if (!m_partDue.empty())
+        next = m_partDue.front().atMs;
+    if (const auto rolled = rollPart(now))
+        next = next ? std::min(*next, *rolled) : *rolled;
+    if (next)
+        m_partTimer->start(static_cast<int>(std::max<std::int64_t>(1, *next - now)));
+    else
+        m_partTimer->stop();
+}
+
+// Following the learner takes a part to follow with; without one the clicks keep strict time.
+bool StudioController::rollsWithTheLearner() const
+{
+    if (!m_playAlong.follows)
+        return false;
+    if (m_piece)
+        return m_playAlong.otherHand && m_piece->music.clefs.size() > 1 && m_pieceChoice.hand >= 0;
+    return m_playAlong.accompaniment;
+}
+
+// In time: strictly, every note of the part on the sound's clock at once (on
+// this thread's timer where the sound has no clock); following the learner,
+// only what falls within FollowAheadMs, again and again, so that a new tempo
+// applies to the rest. The clicks roll with it, so that they stay together.
+void StudioController::startPartInTime(const InTimeRun& page, bool rolled)
+{
+    preparePart(m_inTimeSettings.tempo);
+    m_partDownbeatMs = page.downbeatMs();
+    m_partHandedOver = 0;
+    m_clicksRolled = 0;
+    m_rollsClicks = rolled && m_clicksScheduled;
+    m_learnerNotesHeard.assign(page.schedule().notes.size(), false);
+    m_follower.emplace(page.schedule().beatMs, static_cast<double>(page.downbeatMs()), rolled);
+    if (!rolled) {
+        m_follower.reset();
+        const std::int64_t now = m_clock.nowMs();
+        bool scheduled = true;
+        for (const PlaybackNote& note : m_part.notes) {
+            const auto at = m_partDownbeatMs + static_cast<std::int64_t>(std::llround(note.onsetMs));
+            const auto held = static_cast<int>(std::llround(note.heldMs));
+            if (scheduled)
+                scheduled = m_sound.playLater(PlayedPart::Accompaniment, note.midi, note.velocity, static_cast<int>(at - now), held);
+            if (!scheduled)
+                partLater(at, note.midi, note.velocity, held);
+            m_partScheduled |= scheduled;
+        }
+    }
+    keepPart();
+}
+
+// Following the learner: the part's notes (and the clicks) that fall within
+// FollowAheadMs go to the sound's clock; when the next one will.
+std::optional<std::int64_t> StudioController::rollPart(std::int64_t now)
+{
+    if (!m_follower || !inTimeRun())
+        return std::nullopt;
+    const TempoFollower& follower = *m_follower;
+    const double writtenBeatMs = inTimeRun()->schedule().beatMs;
+    const double horizon = static_cast<double>(now + FollowAheadMs);
+    const auto clockOf = [&](double writtenMs) { return follower.timeOf(writtenMs / writtenBeatMs); };
+    for (; m_partHandedOver < m_part.notes.size(); ++m_partHandedOver) {
+        const PlaybackNote& note = m_part.notes[m_partHandedOver];
+        const double at = clockOf(note.onsetMs);
+        if (at > horizon)
+            break;
+        const auto delay = static_cast<int>(std::max<std::int64_t>(0, std::llround(at) - now));
+        const auto held = static_cast<int>(std::llround(note.heldMs * follower.beatMs() / writtenBeatMs));
+        if (m_sound.playLater(PlayedPart::Accompaniment, note.midi, note.velocity, delay, held))
+            m_partScheduled = true;
+        else
+            partLater(now + delay, note.midi, note.velocity, held);
+    }
+    const std::vector<InTimeRun::Click>& clicks = inTimeRun()->clicks();
+    const auto clickAt = [&](std::size_t c) { return clockOf(static_cast<double>(clicks[c].atMs - m_partDownbeatMs)); };
+    for (; m_rollsClicks && m_clicksRolled < clicks.size() && clickAt(m_clicksRolled) <= horizon; ++m_clicksRolled) {
+        const auto delay = static_cast<int>(std::max<std::int64_t>(0, std::llround(clickAt(m_clicksRolled)) - now));
+        if (!m_sound.clickLater(delay, clicks[m_clicksRolled].accented, m_inTimeSettings.clickVolume)) {
+            // No clock for the clicks: this thread clicks them at their written times.
+            m_rollsClicks = false;
+            m_clicksScheduled = false;
+            m_nextClick = m_clicksRolled;
+        }
+    }
+    std::optional<double> next;
+    if (m_partHandedOver < m_part.notes.size())
+        next = clockOf(m_part.notes[m_partHandedOver].onsetMs);
+    if (m_rollsClicks && m_clicksRolled < clicks.size())
+        next = next ? std::min(*next, clickAt(m_clicksRolled)) : clickAt(m_clicksRolled);
+    if (!next)
+        return std::nullopt;
+    return static_cast<std::int64_t>(std::floor(*next)) - FollowAheadMs;
+}
+
+// A key of the learner's in time: the note of the page it plays, if it is
+// near where the part expects it, tells the part where the learner is.
+void StudioController::followLearner(int midiNote, std::int64_t atMs)
+{
+    const InTimeRun* page = inTimeRun();
+    if (!m_follower || !page || m_part.notes.empty())
+        return;
+    const Schedule& schedule = page->schedule();
+    std::optional<std::size_t> nearest;
+    double nearestMs = 0.5 * m_follower->beatMs();
+    for (std::size_t n = 0; n < schedule.notes.size(); ++n) {
+        if (schedule.notes[n].midi != midiNote || m_learnerNotesHeard[n])
+            continue;
+        const double off = std::abs(m_follower->timeOf(schedule.notes[n].startMs / schedule.beatMs) - static_cast<double>(atMs));
+        if (off <= nearestMs) {
+            nearest = n;
+            nearestMs = off;
+        }
+    }
+    if (!nearest)
+        return;
+    m_learnerNotesHeard[*nearest] = true;
+    if (m_follower->heard(schedule.notes[*nearest].startMs / schedule.beatMs, static_cast<double>(atMs)))
+        keepPart();
+}
+
+void StudioController::stopPart()
+{
+    m_partTimer->stop();
+    m_partDue.clear();
+    m_follower.reset();
+    m_rollsClicks = false;
+    if (m_partScheduled)
+        m_sound.cancelClicks();
+    m_partScheduled = false;
+    if (!m_partSounding.empty() || !m_part.notes.empty())
+        m_sound.silencePart(PlayedPart::Accompaniment);
+    m_partSounding.clear();
+}
+
+// The accompaniment shown as a staff below the page: the view's onsets are
+// the page's, renumbered to the page with the staff added.
+void StudioController::showAccompaniment(StudioView& view) const
+{
+    if (!m_pageWithPart || !view.music || !m_runMusic || !(*view.music == *m_runMusic))
+        return;
+    const std::vector<Onset> shown = onsetsOf(*m_pageWithPart);
+    std::vector<int> placeOf; // the page's onset -> the one shown
+    std::map<int, int> pageOnsetOf;
+    std::size_t s = 0;
+    for (const Onset& onset : onsetsOf(*view.music)) {
+        while (
+            s < shown.size() && (shown[s].measure < onset.measure || (shown[s].measure == onset.measure && shown[s].offset < onset.offset)))
+            ++s;
+        placeOf.push_back(static_cast<int>(s));
+        pageOnsetOf[static_cast<int>(s)] = static_cast<int>(placeOf.size()) - 1;
+    }
+    const auto place = [&](int onset) {
+        return onset >= 0 && onset < static_cast<int>(placeOf.size()) ? placeOf[static_cast<std::size_t>(onset)] : onset;
+    };
+    view.music = &*m_pageWithPart;
+    view.cursor = place(view.cursor);
+    std::set<int> missed;
+    for (int onset : view.missed)
+        missed.insert(place(onset));
+    view.missed = std::move(missed);
+    std::map<int, Standing> onsets;
+    for (const auto& [onset, standing] : view.onsets)
+        onsets[place(onset)] = standing;
+    view.onsets = std::move(onsets);
+    for (StudioView::Mark& mark : view.marks)
+        mark.onset = place(mark.onset);
+    if (view.hidden)
+        view.hidden = [hidden = view.hidden, pageOnsetOf](int onset) {
+            const auto page = pageOnsetOf.find(onset);
+            return page != pageOnsetOf.end() && hidden(page->second);
+        };
+}
+
+// What the learner will hear with the page as they play it: the other hand
+// of a piece practised with one hand, a generated page's accompaniment.
+Playback StudioController::listenedPart(const Music& page, int firstMeasure, int tempo) const
+{
+    if (m_piece) {
+        if (!m_playAlong.otherHand || m_piece->music.clefs.size() < 2 || m_pieceChoice.hand < 0)
+            return {};
+        const Music both = excerptOf(m_piece->music, firstMeasure, firstMeasure + static_cast<int>(page.measures.size()) - 1);
+        return playbackOf(both, tempo, m_pieceChoice.hand == 0 ? 1 : 0);
+    }
+    if (!m_playAlong.accompaniment)
+        return {};
+    return playbackOf(accompanimentOf(page, KeyMode::Major, seedOfPage(page)), tempo);
+}
+
+// --- an assignment held to ----------------------------------------------------
+
+QString StudioController::holdAssignment(const HeldAssignment& assignment, int attemptsMade)
+{
+    if (assignment.exercise == HeldAssignment::Exercise::PathStep && assignment.music.measures.empty())
+        return m_language.translate(WindowTexts,
+            QT_TRANSLATE_NOOP(
+                "velmora::StudioWindow", "This assignment asks for a step of the path of levels, which this version cannot play."));
+    if (assignment.exercise == HeldAssignment::Exercise::Piece && assignment.music.measures.empty())
+        return m_language.translate(
+            WindowTexts, QT_TRANSLATE_NOOP("velmora::StudioWindow", "The assignment's piece has no notes to play."));
+    leaveAssignment();
+    stopRun();
+    m_heardPage.reset(); // a page heard before is not the assignment's
+    m_beforeAssignment = StudioBeforeAssignment { m_session.settings(), m_phrases, m_piece, m_pieceChoice, m_seed };
+    m_assignment = assignment;
+    m_attemptsMade = std::max(0, attemptsMade);
+    m_assignmentRefused = false;
+    m_attemptUnderWay = false;
+    m_phrases = true;
+    m_assignedRun = assignment.run;
+    m_assignedRun.tempo = assignment.tempo;
+    m_assignedRun.inTime = assignment.inTime;
+    m_assignedRun.tempoFollows = false;
+    m_assignedRun.listeningHidden = !assignment.listening;
+    if (assignment.exercise != HeldAssignment::Exercise::Generated) {
+        // A piece's part, or the page of a step of the path: fixed music, played once.
+        m_assignedRun.rhythm = true;
+        PieceChoice choice = assignment.exercise == HeldAssignment::Exercise::Piece ? assignment.choice : PieceChoice {};
+        choice.loop = false; // an attempt is one pass
+        if (assignment.exercise == HeldAssignment::Exercise::PathStep)
+            m_session.setSettings(assignment.studio);
+        choosePiece(PracticePiece { assignment.pieceName, assignment.pieceTitle, assignment.music }, choice);
+    } else {
+        m_assignedRun.lines = std::max(1, m_assignedRun.lines);
+        m_session.setSettings(assignment.studio);
+        choosePiece(std::nullopt);
+    }
+    if (m_log)
+        std::fprintf(stderr, "velmora: assignment: %s by %s, %d attempt(s) allowed, %d made, %d bpm %s, look %d s, listening %s\n",
+            assignment.title.c_str(), assignment.teacher.c_str(), assignment.attempts, m_attemptsMade, assignment.tempo,
+            assignment.inTime ? "in time" : "waiting", assignment.lookSeconds, assignment.listening ? "allowed" : "not allowed");
+    if (onChanged)
+        onChanged();
+    return {};
+}
+
+void StudioController::leaveAssignment()
+{
+    if (!m_assignment)
+        return;
+    stopRun(); // an attempt under way ends, and is written
+    m_lookTimer->stop();
+    m_lookEndsMs.reset();
+    m_lookMusic.reset();
+    m_assignment.reset();
+    m_heardPage.reset();
+    m_attemptUnderWay = false;
+    m_assignmentRefused = false;
+    StudioBeforeAssignment before = std::move(*m_beforeAssignment);
+    m_beforeAssignment.reset();
+    m_session.setSettings(before.settings);
+    m_phrases = before.phrases;
+    choosePiece(std::move(before.piece), before.choice);
+    m_seed = before.seed;
+    if (m_log)
+        std::fprintf(stderr, "velmora: assignment left\n");
+    if (onChanged)
+        onChanged();
+}
+
+std::optional<AssignmentStanding> StudioController::assignmentStanding() const
+{
+    if (!m_assignment)
+        return std::nullopt;
+    AssignmentStanding standing;
+    standing.assignment = &*m_assignment;
+    standing.attemptsMade = m_attemptsMade;
+    if (m_assignment->attempts > 0)
+        standing.attemptsLeft = std::max(0, m_assignment->attempts - m_attemptsMade);
+    if (m_lookEndsMs)
+        standing.lookSecondsLeft = static_cast<int>((std::max<std::int64_t>(0, *m_lookEndsMs - now()) + 999) / 1000);
+    standing.attemptUnderWay = m_attemptUnderWay;
+    standing.refused = m_assignmentRefused;
+    standing.listeningAllowed = m_assignment->listening;
+    return standing;
+}
+
+void StudioController::startAssignedAttempt(const RunSettings& chosen)
+{
+    if (m_lookEndsMs) { // started again while looking: played at once
+        beginAssignedRun();
+        return;
+    }
+    stopRun();
+    if (m_assignment->attempts > 0 && m_attemptsMade >= m_assignment->attempts) {
+        m_assignmentRefused = true;
+        if (m_log)
+            std::fprintf(stderr, "velmora: assignment: attempt refused, all %d made\n", m_assignment->attempts);
+        if (onChanged)
+            onChanged();
+        return;
+    }
+    m_assignmentRefused = false;
+    ++m_attemptsMade; // an attempt seen is an attempt made, played or not
+    m_attempt = AssignedAttempt {};
+    m_attempt.attempt.number = m_attemptsMade;
+    m_attemptPages = 0;
+    m_attemptOnsetBase = 0;
+    m_attemptLine = 0;
+    m_attemptLineSize = 0;
+    m_attemptOnsetsJudged.clear();
+    // The learner's own lag and click volume, the teacher's music and pace.
+    m_assignedRun.inputLagMs = chosen.inputLagMs;
+    m_assignedRun.clickVolume = chosen.clickVolume;
+    if (m_assignment->lookSeconds <= 0) {
+        beginAssignedRun();
+        return;
+    }
+    m_lastTimed.reset();
+    m_lastResult.reset();
+    const std::vector<StudioStaff>& staves = m_session.settings().staves;
+    m_runStaff = staves.empty() ? StudioStaff::Treble : staves.front();
+    m_lookMusic.reset();
+    if (m_piece) {
+        const auto sections = sectionsOf(m_piece->music, m_pieceChoice, m_assignedRun.inTime ? 0 : m_assignedRun.bars);
+        if (!sections.empty())
+            m_lookMusic = sections.front().music;
+        m_pageFirstMeasure = sections.empty() ? 0 : sections.front().firstMeasure;
+    } else if (m_assignedRun.rhythm) {
+        m_lookMusic = makeRhythmicLine(m_session.settings(), m_runStaff, m_assignedRun, m_assignment->seed);
+        m_pageFirstMeasure = 0;
+    }
+    m_lookEndsMs = now() + std::int64_t(m_assignment->lookSeconds) * 1000;
+    if (m_log)
+        std::fprintf(stderr, "velmora: assignment: attempt %d, looking for %d s\n", m_attempt.attempt.number, m_assignment->lookSeconds);
+    m_lookTimer->start(1000);
+    if (onChanged)
+        onChanged();
+}
+
+// Stopped (or the studio closed) while looking: the music was seen, so the
+// attempt counts, every note of it missed.
+void StudioController::stopLooking()
+{
+    m_lookTimer->stop();
+    m_lookEndsMs.reset();
+    AssignedAttempt done = std::move(m_attempt);
+    m_attempt = AssignedAttempt {};
+    Attempt& attempt = done.attempt;
+    attempt.completed = false;
+    if (m_lookMusic) {
+        const std::vector<Onset> onsets = onsetsOf(*m_lookMusic);
+        const Phrase items = phraseOf(*m_lookMusic);
+        for (std::size_t i = 0; i < items.size(); ++i)
+            for (const WrittenNote& written : items[i].notes) {
+                NoteEvidence note;
+                note.measure = m_pageFirstMeasure + (i < onsets.size() ? onsets[i].measure : 0);
+                note.onset = static_cast<int>(i);
+                note.asked = written.midi();
+                note.grade = NoteGrade::Missed;
+                attempt.notes.push_back(note);
+            }
+    }
+    m_lookMusic.reset();
+    if (m_assignedRun.inTime) {
+        attempt.rhythmPercent = 0.0;
+        attempt.tempo = m_assignedRun.tempo;
+    }
+    attempt.finished = QDateTime::fromMSecsSinceEpoch(m_wallClockMs ? m_wallClockMs() : 0, Qt::UTC);
+    attempt.finished = attempt.finished.addMSecs(-attempt.finished.time().msec());
+    if (m_log)
+        std::fprintf(stderr, "velmora: assignment: attempt %d stopped while looking\n", attempt.number);
+    if (onAssignedAttempt)
+        onAssignedAttempt(done);
+    if (onChanged)
+        onChanged();
+}
+
+// Once a second while looking: the seconds left, then the attempt.
+void StudioController::onLookTick()
+{
+    if (!m_lookEndsMs)
+        return;
+    const std::int64_t left = *m_lookEndsMs - now();
+    if (left <= 0) {
+        beginAssignedRun();
+        return;
+    }
+    m_lookTimer->start(static_cast<int>(left % 1000 == 0 ? 1000 : left % 1000));
+    if (onChanged)
+        onChanged();
+}
+
+void StudioController::beginAssignedRun()
+{
+    m_lookTimer->stop();
+    m_lookEndsMs.reset();
+    m_lookMusic.reset();
+    m_seed = m_assignment->seed; // the same music for every pupil and every attempt
+    m_attemptUnderWay = true;
+    m_startingAssigned = true;
+    startRun(m_assignedRun);
+    m_startingAssigned = false;
+    if (!isRunning() && m_attemptUnderWay) // nothing to play
+        m_attemptUnderWay = false;
+    if (m_log)
+        std::fprintf(stderr, "velmora: assignment: attempt %d started\n", m_attempt.attempt.number);
+}
+
+namespace {
+
+NoteGrade noteGradeOf(Grade grade)
+{
+    switch (grade) {
+    case Grade::Good:
+        return NoteGrade::Good;
+    case Grade::Ok:
+        return NoteGrade::Ok;
+    case Grade::Early:
+        return NoteGrade::Early;
+    case Grade::Late:
+        return NoteGrade::Late;
+    case Grade::Missed:
+        break;
+    }
+    return NoteGrade::Missed;
+}
+
+} // namespace
+
+// Waiting for the learner: each onset's first verdict is its grade (a wrong
+// key before the right one makes it wrong: read at sight, not found).
+void StudioController::noteAssignedNote(int line, int index, bool right)
+{
+    const Run* under = run();
+    if (!under || index < 0 || index >= static_cast<int>(under->line().size()) || m_attemptOnsetsJudged.contains({ line, index }))
+        return;
+    m_attemptOnsetsJudged.insert({ line, index });
+    if (line != m_attemptLine) {
+        m_attemptOnsetBase += m_attemptLineSize;
+        m_attemptLine = line;
+        m_attemptLineSize = static_cast<int>(under->line().size());
+    }
+    const int measure = index < static_cast<int>(m_onsetMeasures.size()) ? m_onsetMeasures[static_cast<std::size_t>(index)] : 0;
+    for (const WrittenNote& written : under->line()[static_cast<std::size_t>(index)].notes) {
+        NoteEvidence note;
+        note.measure = std::max(0, measure);
+        note.onset = m_attemptOnsetBase + index;
+        note.asked = written.midi();
+        note.played = right ? written.midi() : m_lastKeyDown;
+        note.grade = right ? NoteGrade::Right : NoteGrade::Wrong;
+        m_attempt.attempt.notes.push_back(note);
+    }
+}
+
+// A page played in time, before it is put away: each written note as judged.
+void StudioController::noteAssignedTimedPage(const InTimeRun& timed, const Schedule& schedule, const TimingResult& result)
+{
+    int onsets = 0;
+    for (std::size_t n = 0; n < schedule.notes.size(); ++n) {
+        const DueNote& due = schedule.notes[n];
+        const JudgedNote& judged = result.notes[n];
+        NoteEvidence note;
+        note.measure = m_pageFirstMeasure + due.measure;
+        note.onset = m_attemptOnsetBase + due.onset;
+        note.asked = due.midi;
+        if (judged.played >= 0 && judged.played < static_cast<int>(timed.played().size())) {
+            const PlayedKey& key = timed.played()[static_cast<std::size_t>(judged.played)];
+            note.played = key.midi;
+            if (key.upMs)
+                note.heldMs = static_cast<int>(std::lround(*key.upMs - key.downMs));
+        }
+        if (judged.errorMs)
+            note.onsetErrorMs = static_cast<int>(std::lround(*judged.errorMs));
+        note.writtenMs = static_cast<int>(std::lround(due.lengthMs));
+        note.grade = noteGradeOf(judged.grade);
+        m_attempt.attempt.notes.push_back(note);
+        onsets = std::max(onsets, due.onset + 1);
+    }
+    m_attemptOnsetBase += onsets;
+}
+
+// A page played in time is over: its record joins the attempt's, which ends
+// with the piece's last part or when stopped.
+void StudioController::noteAssignedPage(bool finished)
+{
+    RecordedRun& kept = m_attempt.record;
+    if (m_attemptPages++ == 0) {
+        kept = m_runRecord;
+    } else {
+        const int offset = static_cast<int>(kept.timedNotes.size());
+        for (RecordedRun::TimedNote note : m_runRecord.timedNotes) {
+            note.index += offset;
+            kept.timedNotes.push_back(std::move(note));
+        }
+        kept.lastMeasure = m_runRecord.lastMeasure;
+        kept.lines += m_runRecord.lines;
+        kept.notesRead += m_runRecord.notesRead;
+        kept.misses += m_runRecord.misses;
+        kept.durationMs += m_runRecord.durationMs;
+    }
+    const bool goesOn = finished && m_piece && m_nextSection < m_sections.size();
+    if (!goesOn) {
+        m_attempt.attempt.completed = finished;
+        finishAssignedAttempt();
+    }
+}
+
+void StudioController::finishAssignedAttempt()
+{
+    m_attemptUnderWay = false;
+    AssignedAttempt done = std::move(m_attempt);
+    m_attempt = AssignedAttempt {};
+    Attempt& attempt = done.attempt;
+    std::vector<NoteEvidence>& notes = attempt.notes;
+    const auto missed = [&notes](int measure, int onset, const WrittenNote& written) {
+        NoteEvidence note;
+        note.measure = measure;
+        note.onset = onset;
+        note.asked = written.midi();
+        note.grade = NoteGrade::Missed;
+        notes.push_back(note);
+    };
+    const std::size_t judged = notes.size();
+    if (m_attemptPages == 0) {
+        // Waited for: the run's record, and the onsets of its last line not reached missed.
+        done.record = m_runRecord;
+        if (const Run* under = run()) {
+            if (under->lineNumber() != m_attemptLine) {
+                m_attemptOnsetBase += m_attemptLineSize;
+                m_attemptLineSize = static_cast<int>(under->line().size());
+            }
+            for (int index = 0; index < static_cast<int>(under->line().size()); ++index)
+                if (!m_attemptOnsetsJudged.contains({ under->lineNumber(), index }))
+                    for (const WrittenNote& written : under->line()[static_cast<std::size_t>(index)].notes)
+                        missed(index < static_cast<int>(m_onsetMeasures.size())
+                                ? std::max(0, m_onsetMeasures[static_cast<std::size_t>(index)])
+                                : 0,
+                            m_attemptOnsetBase + index, written);
+            m_attemptOnsetBase += m_attemptLineSize;
+        }
+    }
+    // The parts of a piece never reached.
+    for (std::size_t s = m_nextSection; m_piece && s < m_sections.size(); ++s) {
+        const std::vector<Onset> onsets = onsetsOf(m_sections[s].music);
+        const Phrase items = phraseOf(m_sections[s].music);
+        for (std::size_t i = 0; i < items.size(); ++i)
+            for (const WrittenNote& written : items[i].notes)
+                missed(m_sections[s].firstMeasure + (i < onsets.size() ? onsets[i].measure : 0), m_attemptOnsetBase + static_cast<int>(i),
+                    written);
+        m_attemptOnsetBase += static_cast<int>(items.size());
+    }
+    if (notes.size() > judged)
+        attempt.completed = false;
+    int pitchRight = 0;
+    int inTime = 0;
+    int right = 0;
+    for (const NoteEvidence& note : notes) {
+        pitchRight += note.played == note.asked;
+        const bool timely = note.grade == NoteGrade::Good || note.grade == NoteGrade::Ok;
+        inTime += timely;
+        right += note.played == note.asked && (m_assignedRun.inTime ? timely : note.grade == NoteGrade::Right);
+    }
+    const double asked = static_cast<double>(std::max<std::size_t>(1, notes.size()));
+    attempt.pitchPercent = 100.0 * pitchRight / asked;
+    if (m_assignedRun.inTime) {
+        attempt.rhythmPercent = 100.0 * inTime / asked;
+        attempt.tempo = m_assignedRun.tempo;
+    }
+    // In time, the reading score's share of pitch and rhythm (no step passed, no tempo of one: 0 to 100);
+    // waited for, the share of onsets whose first key was right.
+    attempt.score = notes.empty() ? 0
+        : m_assignedRun.inTime    ? readingScore(ScoreFigures { 0, pitchRight / asked, inTime / asked, 0, 0 })
+                                  : static_cast<int>(std::lround(100.0 * right / asked));
+    attempt.finished = QDateTime::fromMSecsSinceEpoch(m_wallClockMs ? m_wallClockMs() : 0, Qt::UTC);
+    attempt.finished = attempt.finished.addMSecs(-attempt.finished.time().msec());
+    m_attemptPages = 0;
+    m_attemptOnsetsJudged.clear();
+    if (m_log) {
+        std::fprintf(stderr, "velmora: assignment: attempt %d over: %zu notes, score %d, pitch %.0f %%\n", attempt.number, notes.size(),
+            attempt.score, attempt.pitchPercent);
+        for (const NoteEvidence& note : notes)
+            std::fprintf(stderr, "velmora: assignment: note %d asked %d played %d %s\n", note.onset + 1, note.asked, note.played,
+                gradeKey(note.grade));
+    }
+    if (onAssignedAttempt)
+        onAssignedAttempt(done);
+}
+
+void StudioController::describeLook(StudioView& view) const
+{
+    view.running = true;
+    view.staff = m_runStaff;
+    view.key = m_session.settings().key;
+    view.room = m_session.settings().rangeOf(m_runStaff);
+    view.status = StudioFigures::NoRunYet {};
+    if (!m_lookMusic) {
+        view.shows = StudioView::Shows::Staff;
+        return;
+    }
+    view.shows = StudioView::Shows::Page;
+    view.music = &*m_lookMusic;
+    if (m_piece)
+        view.firstMeasureNumber = m_pageFirstMeasure + m_firstMeasureNumber;
 }
 
 } // namespace velmora
@@ -1045,6 +1837,7 @@ void StudioController::goToStep(int step, int passedInARow)
 
 void StudioController::startPathPages(const RunSettings& learner, int pages, const PageFocus& focus)
 {
+    leaveAssignment(); // the path is the learner's own practice: an assignment held is left
     stopRun();
     m_phrases = true; // the path's pages are runs
     m_lastPathPage.reset();
@@ -1057,6 +1850,7 @@ void StudioController::startPathPages(const RunSettings& learner, int pages, con
 
 void StudioController::startPlacement(const RunSettings& learner, std::uint32_t seed)
 {
+    leaveAssignment(); // the path is the learner's own practice: an assignment held is left
     stopRun();
     m_phrases = true;
     m_lastPathPage.reset();
@@ -1071,6 +1865,7 @@ void StudioController::startPlacement(const RunSettings& learner, std::uint32_t 
 
 bool StudioController::startTodayItem(const TodayItem& item, const RunSettings& learner)
 {
+    leaveAssignment(); // the path is the learner's own practice: an assignment held is left
     if (item.step != m_pathProgress.step && item.kind != TodayItem::Kind::Piece)
         m_pathProgress = velmora::goToStep(readingPath(), item.step);
     switch (item.kind) {

@@ -8,6 +8,7 @@
 // view it publishes (view()) and forwards what the learner does.
 #pragma once
 
+#include "Accompaniment.h"
 #include "KeyEventClock.h"
 #include "Language.h"
 #include "Placement.h"
@@ -15,6 +16,7 @@
 #include "ProgressStore.h"
 #include "Runs.h"
 #include "Studio.h"
+#include "StudioAssignment.h"
 #include "StudioView.h"
 #include "Timing.h"
 #include "Today.h"
@@ -63,6 +65,7 @@ struct StudioListening {
         int lengthMs = 0; // held
         int midi = 0;
         int velocity = 0;
+        PlayedPart part = PlayedPart::Page; // the part played with the learner is heard with the page
     };
     std::vector<Part> parts;
     std::vector<Note> notes; // in time
@@ -73,7 +76,12 @@ struct StudioListening {
     bool ofTimedPage = false; // the page last played in time, shown with how it went
     std::size_t nextNote = 0; // the first not handed over (or struck) yet
     bool scheduled = true; // false: the timer strikes them
-    std::vector<std::pair<std::int64_t, int>> sounding; // struck by the timer: (let go at, key)
+    struct Sounding {
+        std::int64_t offMs;
+        int midi;
+        PlayedPart part;
+    };
+    std::vector<Sounding> sounding; // struck by the timer
     std::unique_ptr<Run> pausedRun; // a run waiting on the page heard: it goes on after it
 };
 using StudioMode = std::variant<StudioQuestions, StudioPhraseRun, StudioPageInTime, StudioCalibration, StudioListening>;
@@ -292,6 +300,21 @@ public:
     void setPhrases(bool phrases) { m_phrases = phrases; }
     bool phrases() const { return m_phrases; }
 
+    // The part played with the learner (the other hand of a piece practised
+    // with one hand, the accompaniment of a generated page) and the balance
+    // of the learner's keys, that part and the clicks (their volume is the
+    // run's). Waiting for the learner, the part's notes up to the learner's
+    // next sound as each note is reached; in time they are played on the
+    // sound's clock with the clicks, strictly or following the learner.
+    // `sound`: the balance goes to the sound now (else with applyBalance()).
+    void setPlayAlong(const PlayAlong& playAlong, bool sound = true);
+    void applyBalance();
+    const PlayAlong& playAlong() const { return m_playAlong; }
+    // The music of the part played with the page under way (or the last one), if any.
+    const Music* partMusic() const { return m_partMusic ? &*m_partMusic : nullptr; }
+    // Where the part places the page's beats in time: where it follows the learner, and how fast.
+    const TempoFollower* partFollower() const { return m_follower ? &*m_follower : nullptr; }
+
     // Something the window shows has changed.
     std::function<void()> onChanged;
     // An answer to keep in the history.
@@ -300,6 +323,20 @@ public:
     std::function<void(int tempo)> onTempoFollowed;
     // A run that ended, to keep in the history.
     std::function<void(const RecordedRun&)> onRecordRun;
+
+    // An assignment held to: its exercise given, its tempo and mode fixed,
+    // its attempts counted (`attemptsMade` before this opening), each start
+    // looked at first for its seconds. Refused (with the reason, in the
+    // learner's words) when its kind of exercise cannot be played here.
+    // Leaving it gives the studio back as it was.
+    QString holdAssignment(const HeldAssignment& assignment, int attemptsMade = 0);
+    void leaveAssignment();
+    bool holdsAssignment() const { return m_assignment.has_value(); }
+    std::optional<AssignmentStanding> assignmentStanding() const;
+    // Listening first is offered unless an assignment held forbids it.
+    bool listeningAllowed() const { return !m_assignment || m_assignment->listening; }
+    // Each attempt once it is over, to write as a result.
+    std::function<void(const AssignedAttempt&)> onAssignedAttempt;
 
 private:
     void judge(int midiNote, bool sounded, std::optional<std::int64_t> playedAtMs);
@@ -326,6 +363,8 @@ private:
     void press(StudioListening& mode, int midiNote, bool sounded, std::optional<std::int64_t> playedAtMs);
     void endListening(bool stopped, bool resume);
     void describeListening(const StudioListening& mode, StudioView& view) const;
+    // The part played with the learner that goes with a page (see preparePart), heard with it.
+    Playback listenedPart(const Music& page, int firstMeasure, int tempo) const;
     // The next generated page: the one last heard, where made with these settings, else a new one.
     Music nextGeneratedPage(const RunSettings& settings, std::uint32_t seed);
     struct HeardPage {
@@ -373,6 +412,77 @@ private:
     std::map<int, ErrorShare> m_pieceErrors; // of the piece practised, by its measure
     int m_firstMeasureNumber = 1; // the number the piece gives its first measure
     int m_calibrationVolume = 80;
+
+    // The part played with the learner.
+    void preparePart(int tempo);
+    void partReached(int onset);
+    void startPartInTime(const InTimeRun& page, bool rolled);
+    void followLearner(int midiNote, std::int64_t atMs);
+    void keepPart();
+    std::optional<std::int64_t> rollPart(std::int64_t now);
+    void stopPart();
+    void showAccompaniment(StudioView& view) const;
+    bool rollsWithTheLearner() const;
+    PlayAlong m_playAlong;
+    std::optional<Music> m_partMusic; // what the part plays, its measures the page's
+    std::optional<Music> m_pageWithPart; // the page with its accompaniment as a staff below, as shown
+    Playback m_part; // at the tempo, from the page's start
+    std::vector<double> m_pageOnsetMs; // each onset of the page at the tempo, from its start
+    struct PartStrike {
+        std::int64_t atMs;
+        int midiNote;
+        int velocity; // 0 lets the key go
+        std::uint64_t note; // a key is let go only by its own note's end, not by an earlier one's
+    };
+    std::vector<PartStrike> m_partDue; // struck by this thread, in time
+    void strikePart(const PartStrike& strike);
+    void partLater(std::int64_t atMs, int midiNote, int velocity, std::int64_t heldMs);
+    std::map<int, std::uint64_t> m_partSounding; // key -> the note sounding on it
+    std::uint64_t m_partNotes = 0;
+    std::unique_ptr<Timer> m_partTimer;
+    std::optional<TempoFollower> m_follower;
+    std::int64_t m_partDownbeatMs = 0;
+    std::size_t m_partHandedOver = 0; // rolled: notes handed to the sound
+    std::size_t m_clicksRolled = 0; // rolled: clicks handed to the sound
+    bool m_rollsClicks = false;
+    bool m_partScheduled = false; // some of it is on the sound's clock
+    std::vector<bool> m_learnerNotesHeard; // rolled: the page's notes the part has followed
+    bool m_ticking = false; // a timed run's cursor moves by itself
+
+    // An assignment held to.
+    void startAssignedAttempt(const RunSettings& chosen);
+    void onLookTick();
+    void stopLooking();
+    void beginAssignedRun();
+    void noteAssignedNote(int line, int index, bool right);
+    void noteAssignedTimedPage(const InTimeRun& timed, const Schedule& schedule, const TimingResult& result);
+    void noteAssignedPage(bool finished);
+    void finishAssignedAttempt();
+    void describeLook(StudioView& view) const;
+    struct StudioBeforeAssignment {
+        StudioSettings settings;
+        bool phrases = false;
+        std::optional<PracticePiece> piece;
+        PieceChoice choice;
+        std::uint32_t seed = 0;
+    };
+    std::optional<HeldAssignment> m_assignment;
+    std::optional<StudioBeforeAssignment> m_beforeAssignment;
+    std::unique_ptr<Timer> m_lookTimer;
+    std::optional<std::int64_t> m_lookEndsMs; // looking before an attempt
+    std::optional<Music> m_lookMusic;
+    RunSettings m_assignedRun; // the attempt's, the learner's own lag and click kept
+    int m_attemptsMade = 0;
+    bool m_attemptUnderWay = false;
+    bool m_assignmentRefused = false;
+    bool m_startingAssigned = false;
+    AssignedAttempt m_attempt;
+    int m_attemptPages = 0; // pages played in time so far
+    int m_attemptOnsetBase = 0; // the attempt's onsets on pages and lines before this one
+    int m_attemptLine = 0;
+    int m_attemptLineSize = 0;
+    std::set<std::pair<int, int>> m_attemptOnsetsJudged; // line and index, waited for
+    int m_lastKeyDown = -1;
     // The reading path: what is under way, and where the learner stands.
     struct PathActivity {
         std::optional<PlacementTest> placement; // else pages of the learner's step

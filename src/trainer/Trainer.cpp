@@ -83,6 +83,7 @@ Trainer::Trainer(Devices devices, TrainerView& view)
         if (m_recorder)
             m_recorder->recordRun(run);
     };
+    m_learnerPath.onChanged = [this] { emit pathChanged(); };
     m_session->setDecimalSeparator(QLocale::system().decimalPoint().toStdString());
     m_session->onDisplayChanged = [this, log = debugOutput()] {
         // A question taken back at a clef change is not counted, but the one
@@ -170,6 +171,8 @@ void Trainer::setStudioActive(bool active)
     m_studioActive = active;
     updateExpectedNotes();
     if (active)
+        m_studio.applyBalance();
+    if (active)
         m_keyboard.setPlayElsewhere([this](int note, bool down, std::optional<std::int64_t> playedAtMs) {
             logKey(m_notes.nameOfMidi(note), down, " (studio)");
             m_studio.playFromKeyboard(note, down, playedAtMs);
@@ -190,6 +193,13 @@ void Trainer::chooseStudioRun(bool phrases, const RunSettings& run)
     m_settings.studioPhrases = phrases;
     m_settings.studioRun = run;
     m_studio.setPhrases(phrases);
+    settingsChanged();
+}
+
+void Trainer::chooseStudioPlayAlong(const PlayAlong& playAlong)
+{
+    m_settings.studioPlayAlong = playAlong;
+    m_studio.setPlayAlong(playAlong);
     settingsChanged();
 }
 
@@ -226,6 +236,18 @@ void Trainer::setStudioKeyNames(bool on)
 void Trainer::setStudioGeometry(const QRect& frame)
 {
     m_settings.studioGeometry = frame;
+    settingsChanged();
+}
+
+void Trainer::setPupilName(const QString& name)
+{
+    m_settings.pupilName = name.simplified().left(LongestPupilName);
+    settingsChanged();
+}
+
+void Trainer::setResultsFolder(const QString& folder)
+{
+    m_settings.resultsFolder = folder;
     settingsChanged();
 }
 
@@ -295,6 +317,7 @@ void Trainer::restoreSettings()
     syncSessionOptions();
     m_studio.setSettings(m_settings.studio);
     m_studio.setPhrases(m_settings.studioPhrases);
+    m_studio.setPlayAlong(m_settings.studioPlayAlong, false); // sounded once the studio is in use
     m_input.setWantedPort(m_settings.keyboardPort.toStdString());
     applyInstrumentRange();
     m_restoringSettings = true;
@@ -656,6 +679,7 @@ void Trainer::startRecording(ProgressStore::Opened opened)
     if (opened == ProgressStore::Opened::ReadOnly)
         reportHistoryNotSaved(m_progressStore->lastError());
     updateQuestionWeights();
+    m_learnerPath.attach(m_progressStore, m_recorder.get());
 }
 
 void Trainer::reportHistoryNotSaved(const QString& reason)

@@ -11,6 +11,7 @@
 #include "AttachedKeyboard.h"
 #include "Diagnostics.h"
 #include "KeyboardConnection.h"
+#include "LearnerPath.h"
 #include "LearnerSettings.h"
 #include "Listening.h"
 #include "MessageInbox.h"
@@ -150,11 +151,18 @@ public:
     void chooseStudioSettings(const StudioSettings& settings);
     void setStudioKeyNames(bool on);
     void chooseStudioRun(bool phrases, const RunSettings& run);
+    // The part played with the learner and the balance, remembered.
+    void chooseStudioPlayAlong(const PlayAlong& playAlong);
     // The learner's choice in the studio: choosing phrases starts the first run, a single-question kind ends runs.
     void chooseStudioPractice(bool phrases, const RunSettings& run);
     // A piece file to practise, as phrases with rhythm at its own tempo.
     StudioController::PieceOpening openStudioPiece(const QString& path);
     void setStudioGeometry(const QRect& frame);
+    // The pupil's name for the results of assignments, and the folder they go to.
+    void setPupilName(const QString& name);
+    void setResultsFolder(const QString& folder);
+    // The reading path, the placement test and today's plan, kept in the history.
+    LearnerPath& learnerPath() { return m_learnerPath; }
     bool isKeyHeld(std::string_view noteName) const { return m_keyboard.isHeld(noteName); }
 
     // The history, for the progress window: every answer so far written first.
@@ -170,6 +178,8 @@ signals:
     void keyboardPortsChanged();
     // What the studio shows has changed (a question, a judgement, a key).
     void studioChanged();
+    // The learner's place on the path, a score, the goal or today's practice has changed.
+    void pathChanged();
     // Listening to the instrument started or stopped.
     void listeningChanged(bool listening);
 
@@ -221,6 +231,7 @@ private:
     std::unique_ptr<PracticeSession> m_session;
     AttachedKeyboard m_keyboard;
     StudioController m_studio;
+    LearnerPath m_learnerPath { m_studio, m_wallClockMs, debugOutput() };
     QtTimerFactory m_realTimers;
     KeyboardConnection m_connection;
     // The driver's threads wake this one without allocating or locking.

@@ -69,6 +69,7 @@ public:
         m_output.send(makeShortMessage(0xC0 | channelOf(part), std::clamp(program, 0, 127), 0));
         m_output.send(makeShortMessage(0xB0 | channelOf(part), 7, std::clamp(volume, 0, 127)));
     }
+    void setKeysVolume(int volume) override { m_output.send(makeShortMessage(0xB0, 7, std::clamp(volume, 0, 127))); }
     int heardAfterMs() const override { return static_cast<int>(std::lround(m_output.outputLatencyMs())); }
     // Told of every note the program sounds itself, just before it does.
     std::function<void()> beforeNote;

@@ -22,6 +22,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -129,6 +130,9 @@ MainWindow::MainWindow(Services services)
     , m_trainer(std::make_unique<Trainer>(onTheScreens(std::move(services.devices)), *this))
 {
     m_devicesPending = services.openDevicesAfterFirstFrame;
+    // The studio opens with the assignment given, once the window is up.
+    if (!m_assignmentToOpen.isEmpty())
+        QTimer::singleShot(0, this, [this] { openPiece(QFileInfo(m_assignmentToOpen).absoluteFilePath()); });
     setObjectName("Form1");
     setWindowTitle(QStringLiteral("Velmora V%1").arg(QStringLiteral(VELMORA_VERSION)));
     setFont(windowFont());
@@ -494,8 +498,10 @@ void MainWindow::showKeyboardDialog()
 }
 void MainWindow::showStudio()
 {
-    if (!m_studio)
+    if (!m_studio) {
         m_studio = std::make_unique<StudioWindow>(*m_trainer, m_language, m_pieceFolders);
+        m_studio->setResultsFolderGiven(m_resultsFolder);
+    }
     m_studio->show();
     m_studio->raise();
     m_studio->activateWindow();

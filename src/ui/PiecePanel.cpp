@@ -46,7 +46,7 @@ PiecePanel::PiecePanel(const Language& language, std::vector<LibraryPiece> libra
     m_hands->addItem(translated("Both hands"), -1);
     m_hands->addItem(translated("Right hand"), 0);
     m_hands->addItem(translated("Left hand"), 1);
-    form->addRow(translated("Play:"), m_hands);
+    form->addRow(translated("Han&ds:"), m_hands); // Alt+D reaches the hands from the keyboard
     m_from = new QSpinBox(this);
     m_from->setObjectName("sbPieceFrom");
     m_to = new QSpinBox(this);

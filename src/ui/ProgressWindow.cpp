@@ -262,6 +262,7 @@ ProgressWindow::ProgressWindow(ProgressStore& store, const Language& language)
     pages->addTab(practicePage, translated("Practice"));
     pages->addTab(buildStudioPage(), translated("Reading studio"));
     pages->addTab(buildRunsPage(), translated("Runs"));
+    pages->addTab(buildScorePage(), translated("Reading score"));
     layout->addWidget(pages, 1);
 
     auto* bottom = new QHBoxLayout;
@@ -527,6 +528,66 @@ void ProgressWindow::refreshRuns(std::optional<std::int64_t> since)
     refreshPieces();
 }
 
+QWidget* ProgressWindow::buildScorePage()
+{
+    auto* page = new QWidget(this);
+    page->setObjectName("readingScorePage");
+    auto* column = new QVBoxLayout(page);
+    column->addWidget(new QLabel(QStringLiteral("<b>%1</b>").arg(translated("Reading score over time")), page));
+    m_scoreChartHolder = new QWidget(page);
+    m_scoreChartHolder->setObjectName("readingScoreChartHolder");
+    m_scoreChartHolder->setAccessibleName(translated("Reading score over time"));
+    m_scoreChartHolder->setLayout(new QVBoxLayout);
+    m_scoreChartHolder->layout()->setContentsMargins(0, 0, 0, 0);
+    m_scoreChartHolder->setMinimumHeight(220);
+    column->addWidget(m_scoreChartHolder, 1);
+    m_noScore = new QLabel(translated("No reading score yet: take the placement test or play the path's pages in the studio."), page);
+    m_noScore->setObjectName("noReadingScore");
+    m_noScore->setWordWrap(true);
+    column->addWidget(m_noScore);
+    column->addWidget(new QLabel(QStringLiteral("<b>%1</b>").arg(translated("Minutes practised a day")), page));
+    m_practiceChartHolder = new QWidget(page);
+    m_practiceChartHolder->setObjectName("practiceChartHolder");
+    m_practiceChartHolder->setAccessibleName(translated("Minutes practised a day"));
+    m_practiceChartHolder->setLayout(new QVBoxLayout);
+    m_practiceChartHolder->layout()->setContentsMargins(0, 0, 0, 0);
+    m_practiceChartHolder->setMinimumHeight(180);
+    column->addWidget(m_practiceChartHolder, 1);
+    return page;
+}
+
+void ProgressWindow::refreshScores(std::optional<std::int64_t> since)
+{
+    // Scores after pages on the path as a line, the placement tests' as points of their own.
+    auto* pages = new QLineSeries;
+    pages->setName(translated("After a step passed"));
+    pages->setObjectName("pathScores");
+    pages->setPointsVisible(true);
+    auto* tests = new QLineSeries;
+    tests->setName(translated("Placement test"));
+    tests->setObjectName("placementScores");
+    tests->setPointsVisible(true);
+    bool any = false;
+    for (const RecordedReadingScore& score : m_store.readingScores())
+        if (!since || score.atMs >= *since) {
+            (score.placement ? tests : pages)->append(double(score.atMs), score.score);
+            any = true;
+        }
+    m_noScore->setVisible(!any);
+    showChart(m_scoreChartHolder, chartOverDays({ pages, tests }, 100), "readingScoreChart");
+
+    auto* minutes = new QLineSeries;
+    minutes->setName(translated("Minutes"));
+    minutes->setObjectName("practiceMinutes");
+    minutes->setPointsVisible(true);
+    // A day is drawn at its noon, so that its point sits between the date ticks.
+    const std::optional<std::int64_t> sinceDay = since ? std::optional(localDayOf(*since)) : std::nullopt;
+    for (const RecordedPracticeDay& day : m_store.practiceDays(sinceDay))
+        minutes->append(
+            double(QDateTime(QDate(1970, 1, 1).addDays(day.day), QTime(12, 0)).toMSecsSinceEpoch()), std::round(day.seconds / 6.0) / 10.0);
+    showChart(m_practiceChartHolder, chartOverDays({ minutes }, 20), "practiceChart");
+}
+
 void ProgressWindow::refreshStudio(std::optional<std::int64_t> since)
 {
     bool any = false;
@@ -602,6 +663,7 @@ void ProgressWindow::refresh()
     }
     refreshStudio(since);
     refreshRuns(since);
+    refreshScores(since);
     const std::vector<RecordedTest> tests = m_store.tests();
     fillTests(tests);
     buildChart(tests);

@@ -2,6 +2,7 @@
 // The progress window Form4: for each clef the notes of its question range
 // coloured by accuracy and speed over a chosen period, the five weakest notes,
 // the test scores over time against the grade bands, a table of the tests,
+// the reading score over time and the minutes practised a day,
 // the option to focus on weak notes, and an export of everything as CSV.
 #pragma once
 
@@ -104,6 +105,12 @@ private:
     QTableWidget* m_pieces = nullptr; // pieceTable
     void refreshPieces();
     void refreshTimed(const std::vector<RecordedRun>& runs, std::optional<std::int64_t> since);
+    // The reading score over time and the minutes practised a day.
+    QWidget* buildScorePage();
+    void refreshScores(std::optional<std::int64_t> since);
+    QWidget* m_scoreChartHolder = nullptr;
+    QLabel* m_noScore = nullptr;
+    QWidget* m_practiceChartHolder = nullptr;
 };
 
 } // namespace velmora

@@ -119,6 +119,7 @@ StudioSettingsPanel::StudioSettingsPanel(const Language& language, const Learner
     connect(m_phrases, &QRadioButton::toggled, this, &StudioSettingsPanel::takeRunChoices);
     column->addWidget(kinds);
     column->addWidget(buildRunOptions(this));
+    column->addWidget(buildPlayAlong(this));
     m_piecePanel = new PiecePanel(m_language, std::move(library), this);
     column->addWidget(m_piecePanel);
 
@@ -267,6 +268,106 @@ QWidget* StudioSettingsPanel::buildRunOptions(QWidget* parent)
     return m_runOptions;
 }
 
+// What the program plays with the learner, and the balance of the learner's
+// keys, that part and the clicks (whose volume stands with the metronome).
+QWidget* StudioSettingsPanel::buildPlayAlong(QWidget* parent)
+{
+    m_playAlong = new QGroupBox(translated("Played with you"), parent);
+    m_playAlong->setObjectName("gbStudioPlayAlong");
+    auto* form = new QFormLayout(m_playAlong);
+    m_otherHand = new QCheckBox(translated("The other hand"), m_playAlong);
+    m_otherHand->setObjectName("cbPartOtherHand");
+    m_otherHand->setToolTip(translated("Practising one hand of a piece on two staves, the program plays the other"));
+    form->addRow(m_otherHand);
+    m_accompaniment = new QCheckBox(translated("A&ccompaniment"), m_playAlong);
+    m_accompaniment->setObjectName("cbPartAccompaniment");
+    m_accompaniment->setToolTip(
+        translated("With a generated page, the program plays a bass note and a chord of the key on the strong beats"));
+    form->addRow(m_accompaniment);
+    m_showAccompaniment = new QCheckBox(translated("Show the accompaniment"), m_playAlong);
+    m_showAccompaniment->setObjectName("cbPartShown");
+    m_showAccompaniment->setToolTip(translated("As a staff below the page; it is never judged"));
+    form->addRow(m_showAccompaniment);
+    m_partFollows = new QCheckBox(translated("&Follows my tempo"), m_playAlong);
+    m_partFollows->setObjectName("cbPartFollows");
+    m_partFollows->setToolTip(translated("In time: the part follows you when you play faster or slower (within a third of the tempo); "
+                                         "else it keeps strict time"));
+    form->addRow(m_partFollows);
+    m_partInstrument = new QComboBox(m_playAlong);
+    m_partInstrument->setObjectName("cbPartInstrument");
+    const std::pair<int, const char*> instruments[] = { { 0, QT_TRANSLATE_NOOP("velmora::StudioSettingsPanel", "Piano") },
+        { 4, QT_TRANSLATE_NOOP("velmora::StudioSettingsPanel", "Electric piano") },
+        { 6, QT_TRANSLATE_NOOP("velmora::StudioSettingsPanel", "Harpsichord") },
+        { 19, QT_TRANSLATE_NOOP("velmora::StudioSettingsPanel", "Organ") },
+        { 24, QT_TRANSLATE_NOOP("velmora::StudioSettingsPanel", "Guitar") },
+        { 32, QT_TRANSLATE_NOOP("velmora::StudioSettingsPanel", "Bass") },
+        { 48, QT_TRANSLATE_NOOP("velmora::StudioSettingsPanel", "Strings") },
+        { 52, QT_TRANSLATE_NOOP("velmora::StudioSettingsPanel", "Choir") } };
+    for (const auto& [program, name] : instruments)
+        m_partInstrument->addItem(translated(name), program);
+    auto* instrumentLabel = new QLabel(translated("Instr&ument:"), m_playAlong);
+    instrumentLabel->setBuddy(m_partInstrument);
+    form->addRow(instrumentLabel, m_partInstrument);
+    m_partVolume = new QSpinBox(m_playAlong);
+    m_partVolume->setObjectName("sbPartVolume");
+    m_partVolume->setRange(0, 127);
+    m_partVolume->setToolTip(translated("The volume of the part played with you"));
+    auto* partLabel = new QLabel(translated("Its &volume:"), m_playAlong);
+    partLabel->setBuddy(m_partVolume);
+    form->addRow(partLabel, m_partVolume);
+    m_keysVolume = new QSpinBox(m_playAlong);
+    m_keysVolume->setObjectName("sbKeysVolume");
+    m_keysVolume->setRange(0, 127);
+    m_keysVolume->setToolTip(translated("The volume of your own notes, where the program sounds them"));
+    auto* keysLabel = new QLabel(translated("Your notes:"), m_playAlong);
+    keysLabel->setBuddy(m_keysVolume);
+    form->addRow(keysLabel, m_keysVolume);
+    for (QCheckBox* box : { m_otherHand, m_accompaniment, m_showAccompaniment, m_partFollows })
+        connect(box, &QCheckBox::toggled, this, &StudioSettingsPanel::takePlayAlong);
+    for (QSpinBox* box : { m_partVolume, m_keysVolume })
+        connect(box, &QSpinBox::valueChanged, this, &StudioSettingsPanel::takePlayAlong);
+    connect(m_partInstrument, &QComboBox::currentIndexChanged, this, &StudioSettingsPanel::takePlayAlong);
+    return m_playAlong;
+}
+
+void StudioSettingsPanel::takePlayAlong()
+{
+    if (m_showing)
+        return;
+    PlayAlong playAlong;
+    playAlong.otherHand = m_otherHand->isChecked();
+    playAlong.accompaniment = m_accompaniment->isChecked();
+    playAlong.showAccompaniment = m_showAccompaniment->isChecked();
+    playAlong.follows = m_partFollows->isChecked();
+    playAlong.partProgram = m_partInstrument->currentData().toInt();
+    playAlong.partVolume = m_partVolume->value();
+    playAlong.keysVolume = m_keysVolume->value();
+    m_shownPlayAlong = playAlong;
+    emit playAlongChosen(playAlong);
+    showChoices(); // what the choice enables
+}
+
+void StudioSettingsPanel::showPlayAlong()
+{
+    const PlayAlong& playAlong = m_settings.studioPlayAlong;
+    const RunSettings& run = m_settings.studioRun;
+    const bool piece = m_studio.piece().has_value();
+    m_otherHand->setChecked(playAlong.otherHand);
+    m_otherHand->setEnabled(run.rhythm);
+    m_accompaniment->setChecked(playAlong.accompaniment);
+    m_accompaniment->setEnabled(run.rhythm && !piece);
+    m_showAccompaniment->setChecked(playAlong.showAccompaniment);
+    m_showAccompaniment->setEnabled(run.rhythm && !piece && playAlong.accompaniment);
+    m_partFollows->setChecked(playAlong.follows);
+    m_partFollows->setEnabled(run.rhythm && run.inTime);
+    // An instrument the list does not name (from an older file) shows as the first.
+    m_partInstrument->setCurrentIndex(std::max(0, m_partInstrument->findData(playAlong.partProgram)));
+    m_partVolume->setValue(playAlong.partVolume);
+    m_keysVolume->setValue(playAlong.keysVolume);
+    m_playAlong->setVisible(m_settings.studioPhrases);
+    m_shownPlayAlong = playAlong;
+}
+
 void StudioSettingsPanel::takeRunChoices()
 {
     if (m_showing)
@@ -351,6 +452,7 @@ void StudioSettingsPanel::showChoices()
     m_tempoFollows->setChecked(run.tempoFollows);
     m_tempoFollows->setEnabled(run.rhythm && run.inTime);
     m_runOptions->setVisible(m_settings.studioPhrases);
+    showPlayAlong();
     m_keyNames->setChecked(m_settings.studioKeyNames);
     m_shown = settings;
     m_shownRun = run;
@@ -394,7 +496,9 @@ void StudioSettingsPanel::takeChoices()
 
 void StudioSettingsPanel::followSettings()
 {
-    if (!m_showing && (m_studio.session().settings() != m_shown || m_settings.studioRun != m_shownRun))
+    if (!m_showing
+        && (m_studio.session().settings() != m_shown || m_settings.studioRun != m_shownRun
+            || m_settings.studioPlayAlong != m_shownPlayAlong))
         showChoices(); // chosen elsewhere, a range's other end that followed, or a tempo that followed the learner
 }
 

@@ -52,10 +52,15 @@ signals:
     void calibrateClicked();
     // `chosen`: by the learner, not as the settings were shown.
     void keyNamesToggled(bool on, bool chosen);
+    // The part played with the learner and the balance.
+    void playAlongChosen(const PlayAlong& playAlong);
 
 private:
     QString translated(const char* source, const char* comment = nullptr) const;
     QWidget* buildRunOptions(QWidget* parent);
+    QWidget* buildPlayAlong(QWidget* parent);
+    void showPlayAlong();
+    void takePlayAlong();
     void showMeters(int level, TimeSignature chosen);
     void takeChoices();
     void takeRunChoices();
@@ -94,6 +99,15 @@ private:
     QPushButton* m_listenPlayed = nullptr; // btStudioListenPlayed
     QCheckBox* m_keyNames = nullptr;
     PiecePanel* m_piecePanel = nullptr;
+    QGroupBox* m_playAlong = nullptr; // gbStudioPlayAlong
+    QCheckBox* m_otherHand = nullptr;
+    QCheckBox* m_accompaniment = nullptr;
+    QCheckBox* m_showAccompaniment = nullptr;
+    QCheckBox* m_partFollows = nullptr;
+    QComboBox* m_partInstrument = nullptr;
+    QSpinBox* m_partVolume = nullptr;
+    QSpinBox* m_keysVolume = nullptr;
+    PlayAlong m_shownPlayAlong;
     bool m_showing = false; // the controls are being set from the settings
     StudioSettings m_shown; // what the controls show
     RunSettings m_shownRun;

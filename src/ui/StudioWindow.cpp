@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "StudioWindow.h"
 
+#include "AssignmentDialog.h"
+#include "AssignmentFiles.h"
+#include "ClassResultsWindow.h"
 #include "MicrophoneMark.h"
 #include "MusicFont.h"
+#include "PathWindow.h"
 #include "PianoStrip.h"
 #include "PiecePanel.h"
 #include "ScorePage.h"
@@ -12,6 +16,8 @@
 #include "Trainer.h"
 #include "Worksheet.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
@@ -19,10 +25,14 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -66,17 +76,27 @@ StudioWindow::StudioWindow(Trainer& trainer, const Language& language, const QSt
     auto* statusRow = new QHBoxLayout;
     statusRow->addWidget(m_status, 1);
     statusRow->addWidget(m_microphoneMark);
+    auto* pathButton = new QPushButton(translated("Reading path…"), this);
+    pathButton->setObjectName("btPath");
+    pathButton->setFocusPolicy(Qt::NoFocus); // the keys typed here are notes
+    pathButton->setToolTip(translated("The path of steps, the placement test and today's plan (%1)")
+                               .arg(QKeySequence(Qt::CTRL | Qt::Key_G).toString(QKeySequence::NativeText)));
+    connect(pathButton, &QPushButton::clicked, this, &StudioWindow::showPath);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), this), &QShortcut::activated, this, &StudioWindow::showPath);
+    statusRow->addWidget(pathButton);
     auto* reading = new QVBoxLayout;
     reading->addWidget(m_staff, 3);
     reading->addWidget(m_score, 3);
     reading->addLayout(statusRow);
     reading->addWidget(m_keys, 1);
+    buildAssignmentControls(reading, statusRow);
     auto* whole = new QHBoxLayout(this);
     whole->addLayout(reading, 1);
     // The settings scroll where the screen is too low to show them all.
     auto* settingsScroll = new QScrollArea(this);
     settingsScroll->setObjectName("studioSettingsScroll");
-    m_settings = new StudioSettingsPanel(m_language, m_trainer.settings(), m_trainer.studio(), readPieceLibrary(pieceFolders), this);
+    m_library = readPieceLibrary(pieceFolders);
+    m_settings = new StudioSettingsPanel(m_language, m_trainer.settings(), m_trainer.studio(), m_library, this);
     QWidget* settings = m_settings;
     settings->layout()->setSizeConstraint(QLayout::SetMinAndMaxSize); // its own height, never squeezed
     settingsScroll->setWidget(settings);
@@ -98,6 +118,22 @@ StudioWindow::StudioWindow(Trainer& trainer, const Language& language, const QSt
         setGeometry(*frame);
 }
 
+StudioWindow::~StudioWindow() = default;
+
+void StudioWindow::showPath()
+{
+    if (!m_pathWindow)
+        m_pathWindow = std::make_unique<PathWindow>(m_trainer, m_language, m_library, *this, [this] {
+            show();
+            raise();
+            activateWindow();
+            m_staff->setFocus();
+        });
+    m_pathWindow->show();
+    m_pathWindow->raise();
+    m_pathWindow->activateWindow();
+}
+
 void StudioWindow::connectSettings()
 {
     connect(m_settings, &StudioSettingsPanel::settingsChosen, this,
@@ -107,6 +143,8 @@ void StudioWindow::connectSettings()
         m_settings->showChoices();
         refresh();
     });
+    connect(m_settings, &StudioSettingsPanel::playAlongChosen, this,
+        [this](const PlayAlong& playAlong) { m_trainer.chooseStudioPlayAlong(playAlong); });
     connect(m_settings, &StudioSettingsPanel::startStopClicked, this, &StudioWindow::startOrStopRun);
     connect(m_settings, &StudioSettingsPanel::listenClicked, this,
         [this](bool played) { listenOrStop(played ? StudioController::ListenTo::Played : StudioController::ListenTo::Written); });
@@ -256,6 +294,7 @@ void StudioWindow::refresh()
     }
     }
     m_status->setText(statusText(view));
+    showAssignment();
 }
 
 QString StudioWindow::statusText(const StudioView& view) const
@@ -371,7 +410,8 @@ void StudioWindow::releaseTypedKeys()
 void StudioWindow::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::ActivationChange) {
-        m_trainer.setStudioActive(isActiveWindow());
+        // The path's window plays into the studio too.
+        m_trainer.setStudioActive(isActiveWindow() || (m_pathWindow && m_pathWindow->isActiveWindow()));
         if (!isActiveWindow())
             releaseTypedKeys(); // their key-up events go elsewhere now
     }
@@ -383,7 +423,7 @@ void StudioWindow::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     m_trainer.studio().begin();
     // With phrases chosen, a run starts as the studio opens, as a question would.
-    if (m_trainer.settings().studioPhrases && !m_trainer.studio().isRunning())
+    if (m_trainer.settings().studioPhrases && !m_trainer.studio().isRunning() && !m_trainer.studio().holdsAssignment())
         m_trainer.studio().startRun(m_trainer.settings().studioRun);
 }
 
@@ -418,13 +458,17 @@ bool isPieceFile(const QString& path)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
     return suffix == QLatin1String("musicxml") || suffix == QLatin1String("mxl") || suffix == QLatin1String("xml")
-        || suffix == QLatin1String("mid") || suffix == QLatin1String("midi");
+        || suffix == QLatin1String("mid") || suffix == QLatin1String("midi") || suffix == QLatin1String("velmora");
 }
 
 } // namespace
 
 bool StudioWindow::openPiece(const QString& path)
 {
+    if (path.endsWith(QLatin1String(AssignmentFileSuffix), Qt::CaseInsensitive))
+        return openAssignment(path);
+    if (m_trainer.studio().holdsAssignment()) // a piece of one's own: the assignment is left first
+        leaveAssignment();
     const StudioController::PieceOpening opening = m_trainer.openStudioPiece(path);
     if (!opening.piece) {
         m_trainer.dialogs().show(Dialogs::Icon::Error, translated("Open piece"),
@@ -450,8 +494,8 @@ void StudioWindow::closePiece()
 
 void StudioWindow::askForPiece()
 {
-    auto* dialog = new QFileDialog(
-        this, translated("Open piece"), QString(), translated("MusicXML and MIDI files (*.musicxml *.mxl *.xml *.mid *.midi)"));
+    auto* dialog = new QFileDialog(this, translated("Open piece"), QString(),
+        translated("MusicXML, MIDI and assignment files (*.musicxml *.mxl *.xml *.mid *.midi *.velmora)"));
     dialog->setObjectName("dlgOpenPiece");
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setFileMode(QFileDialog::ExistingFile);
@@ -514,6 +558,259 @@ void StudioWindow::dropEvent(QDropEvent* event)
     const QList<QUrl> urls = event->mimeData()->urls();
     if (urls.size() == 1 && urls.front().isLocalFile() && openPiece(urls.front().toLocalFile()))
         event->acceptProposedAction();
+}
+
+// --- assignments ----------------------------------------------------------------
+
+void StudioWindow::buildAssignmentControls(QVBoxLayout* reading, QHBoxLayout* statusRow)
+{
+    m_assignments = new QToolButton(this);
+    m_assignments->setObjectName("btAssignments");
+    m_assignments->setText(translated("Assignments"));
+    m_assignments->setPopupMode(QToolButton::InstantPopup);
+    auto* menu = new QMenu(m_assignments);
+    menu->setObjectName("mnAssignments");
+    menu->addAction(translated("Open an assignment…"), this, &StudioWindow::askForPiece);
+    menu->addAction(translated("Make an assignment…"), this, &StudioWindow::showMakeAssignment);
+    menu->addAction(translated("Class results…"), this, &StudioWindow::showClassResults);
+    menu->addAction(translated("Folder for results…"), this, &StudioWindow::askForResultsFolder);
+    m_assignments->setMenu(menu);
+    statusRow->addWidget(m_assignments);
+
+    m_assignmentBar = new QFrame(this);
+    m_assignmentBar->setObjectName("frmAssignment");
+    static_cast<QFrame*>(m_assignmentBar)->setFrameShape(QFrame::StyledPanel);
+    m_assignmentText = new QLabel(m_assignmentBar);
+    m_assignmentText->setObjectName("lbAssignment");
+    m_assignmentText->setWordWrap(true);
+    m_assignmentRules = new QLabel(m_assignmentBar);
+    m_assignmentRules->setObjectName("lbAssignmentRules");
+    m_assignmentRules->setWordWrap(true);
+    m_attemptsLeft = new QLabel(m_assignmentBar);
+    m_attemptsLeft->setObjectName("lbAttemptsLeft");
+    m_assignmentNotice = new QLabel(m_assignmentBar);
+    m_assignmentNotice->setObjectName("lbAssignmentStanding");
+    m_assignmentNotice->setWordWrap(true);
+    m_pupilName = new QLineEdit(m_assignmentBar);
+    m_pupilName->setObjectName("edPupilName");
+    m_pupilName->setPlaceholderText(translated("Your name"));
+    m_pupilName->setMaxLength(LongestPupilName);
+    m_pupilName->setText(m_trainer.settings().pupilName);
+    connect(m_pupilName, &QLineEdit::editingFinished, this, &StudioWindow::holdAgainForPupil);
+    m_attemptButton = new QPushButton(translated("&Start attempt"), m_assignmentBar); // Alt+S, as Start in the settings
+    m_attemptButton->setObjectName("btAttempt");
+    connect(m_attemptButton, &QPushButton::clicked, this, &StudioWindow::startOrStopAttempt);
+    // Listening first, where the assignment allows it (the settings' Listen is out of reach while it is held).
+    m_assignmentListen = new QPushButton(translated("Listen"), m_assignmentBar);
+    m_assignmentListen->setObjectName("btAssignmentListen");
+    connect(m_assignmentListen, &QPushButton::clicked, this, [this] { listenOrStop(StudioController::ListenTo::Written); });
+    auto* leave = new QPushButton(translated("Leave assignment"), m_assignmentBar);
+    leave->setObjectName("btLeaveAssignment");
+    connect(leave, &QPushButton::clicked, this, &StudioWindow::leaveAssignment);
+    // The rules on a line of their own, the width of the music; the pupil's controls under them.
+    auto* bar = new QVBoxLayout(m_assignmentBar);
+    bar->addWidget(m_assignmentText);
+    bar->addWidget(m_assignmentRules);
+    bar->addWidget(m_assignmentNotice);
+    auto* row = new QHBoxLayout;
+    bar->addLayout(row);
+    row->addWidget(new QLabel(translated("Name:"), m_assignmentBar));
+    row->addWidget(m_pupilName);
+    row->addWidget(m_attemptsLeft);
+    row->addWidget(m_attemptButton);
+    row->addWidget(m_assignmentListen);
+    row->addStretch(1);
+    row->addWidget(leave);
+    reading->insertWidget(0, m_assignmentBar);
+    m_assignmentBar->hide();
+    // The window may go before the trainer or after it (the main window ends the trainer first).
+    m_trainer.studio().onAssignedAttempt = [window = QPointer<StudioWindow>(this)](const AssignedAttempt& attempt) {
+        if (window)
+            window->writeAttemptResult(attempt);
+    };
+}
+
+QString StudioWindow::resultsFolder() const { return resultsFolderOf(m_resultsFolderGiven, m_trainer.settings().resultsFolder); }
+
+bool StudioWindow::openAssignment(const QString& path)
+{
+    const QString name = QFileInfo(path).fileName();
+    const AssignmentReading reading = readAssignmentFile(path);
+    if (!reading.assignment) {
+        std::fprintf(stderr, "velmora: assignment %s not opened: %s\n", qPrintable(path), qPrintable(reading.refusal.detail));
+        m_trainer.dialogs().show(Dialogs::Icon::Error, translated("Open assignment"),
+            translated("\"%1\" cannot be opened. %2").arg(name, refusalText(m_language, reading.refusal)));
+        return false;
+    }
+    auto held = heldAssignmentOf(*reading.assignment, m_language, reading.digest);
+    if (const auto* reason = std::get_if<QString>(&held)) {
+        m_trainer.dialogs().show(
+            Dialogs::Icon::Error, translated("Open assignment"), translated("\"%1\" cannot be opened. %2").arg(name, *reason));
+        return false;
+    }
+    const HeldAssignment& assignment = std::get<HeldAssignment>(held);
+    if (m_trainer.studio().holdsAssignment())
+        leaveAssignment(); // an attempt under way at the other one is written first
+    m_attempts = earlierAttempts(resultsFolder(), QString::fromStdString(assignment.id), m_pupilName->text().simplified());
+    const int made = m_attempts.empty() ? 0 : m_attempts.back().number;
+    if (const QString reason = m_trainer.studio().holdAssignment(assignment, made); !reason.isEmpty()) {
+        m_trainer.dialogs().show(
+            Dialogs::Icon::Error, translated("Open assignment"), translated("\"%1\" cannot be opened. %2").arg(name, reason));
+        return false;
+    }
+    std::fprintf(stderr, "velmora: assignment %s opened\n", qPrintable(path));
+    m_assignmentPath = path;
+    m_resultTrouble.clear();
+    m_lastResultPath.clear();
+    refresh();
+    if (m_pupilName->text().simplified().isEmpty())
+        m_pupilName->setFocus();
+    return true;
+}
+
+void StudioWindow::leaveAssignment()
+{
+    m_trainer.studio().leaveAssignment(); // an attempt under way is written first
+    m_assignmentPath.clear();
+    m_attempts.clear();
+    m_settings->showChoices();
+    refresh();
+}
+
+// A new name: the attempts counted are that pupil's.
+void StudioWindow::holdAgainForPupil()
+{
+    const QString name = m_pupilName->text().simplified();
+    if (name == m_trainer.settings().pupilName)
+        return;
+    m_trainer.setPupilName(name);
+    const StudioController& studio = m_trainer.studio();
+    const auto standing = studio.assignmentStanding();
+    if (!standing || studio.isRunning() || standing->lookSecondsLeft)
+        return;
+    const HeldAssignment assignment = *standing->assignment;
+    m_attempts = earlierAttempts(resultsFolder(), QString::fromStdString(assignment.id), name);
+    m_trainer.studio().holdAssignment(assignment, m_attempts.empty() ? 0 : m_attempts.back().number);
+    refresh();
+}
+
+void StudioWindow::startOrStopAttempt()
+{
+    StudioController& studio = m_trainer.studio();
+    if (!studio.isRunning() && !studio.assignmentStanding()->lookSecondsLeft && m_pupilName->text().simplified().isEmpty()) {
+        m_assignmentNotice->setText(translated("Write your name first: the teacher reads it on your result."));
+        m_pupilName->setFocus();
+        return;
+    }
+    holdAgainForPupil();
+    startOrStopRun();
+}
+
+void StudioWindow::writeAttemptResult(const AssignedAttempt& done)
+{
+    const auto standing = m_trainer.studio().assignmentStanding();
+    if (!standing)
+        return;
+    std::erase_if(m_attempts, [&done](const Attempt& kept) { return kept.number == done.attempt.number; });
+    m_attempts.push_back(done.attempt);
+    const QString folder = resultsFolder();
+    const ResultWriting writing = writeAttempts(folder, *standing->assignment, m_pupilName->text().simplified(), m_attempts);
+    if (writing.refusal) {
+        std::fprintf(stderr, "velmora: result not written to %s: %s\n", qPrintable(folder), qPrintable(writing.refusal.detail));
+        m_resultTrouble = translated("The result could not be written to %1. The attempt is kept in your history; choose another folder "
+                                     "with \"Folder for results…\".")
+                              .arg(folder);
+        m_lastResultPath.clear();
+        m_trainer.dialogs().show(Dialogs::Icon::Error, translated("Result not written"), m_resultTrouble);
+        return;
+    }
+    std::fprintf(stderr, "velmora: result written: %s\n", qPrintable(writing.path));
+    m_resultTrouble.clear();
+    m_lastResultPath = writing.path;
+}
+
+void StudioWindow::showAssignment()
+{
+    const auto standing = m_trainer.studio().assignmentStanding();
+    m_assignmentBar->setVisible(standing.has_value());
+    m_settings->setEnabled(!standing); // the assignment's settings, not the learner's
+    if (!standing)
+        return;
+    const HeldAssignment& assignment = *standing->assignment;
+    // Who and when on the first line, the rules on the second, the attempts left by Start.
+    QStringList heading { QStringLiteral("<b>%1</b>").arg(QString::fromStdString(assignment.title).toHtmlEscaped()) };
+    if (!assignment.teacher.empty())
+        heading << translated("from %1").arg(QString::fromStdString(assignment.teacher)).toHtmlEscaped();
+    if (!assignment.due.empty())
+        heading << translated("due %1").arg(QString::fromStdString(assignment.due)).toHtmlEscaped();
+    m_assignmentText->setText(heading.join(QStringLiteral(" · ")));
+    QStringList rules;
+    rules << (assignment.inTime ? translated("in time at %1 beats a minute").arg(assignment.tempo) : translated("waits for you"));
+    if (assignment.lookSeconds > 0)
+        rules << translated("%1 s to look first").arg(assignment.lookSeconds);
+    if (!assignment.listening)
+        rules << translated("no listening first");
+    m_assignmentRules->setText(rules.join(QStringLiteral(" · ")));
+    m_attemptsLeft->setText(standing->attemptsLeft
+            ? translated("attempts left: %1 of %2").arg(*standing->attemptsLeft).arg(assignment.attempts)
+            : translated("any number of attempts"));
+    const bool running = m_trainer.studio().isRunning() || standing->lookSecondsLeft;
+    m_attemptButton->setText(standing->lookSecondsLeft ? translated("&Start now")
+            : running                                  ? translated("&Stop")
+                                                       : translated("&Start attempt"));
+    m_pupilName->setEnabled(!running);
+    const StudioController& studio = m_trainer.studio();
+    m_assignmentListen->setVisible(standing->listeningAllowed);
+    m_assignmentListen->setText(studio.listening() ? translated("Stop") : translated("Listen"));
+    m_assignmentListen->setEnabled(studio.listening() || studio.canListen(m_trainer.settings().studioRun));
+    QStringList notice;
+    if (standing->lookSecondsLeft)
+        notice << translated("Look at the music: it starts in %1 s (Alt+S plays it now).").arg(*standing->lookSecondsLeft);
+    if (!m_resultTrouble.isEmpty())
+        notice << m_resultTrouble;
+    else if (!m_lastResultPath.isEmpty())
+        notice << translated("Result written: %1").arg(QDir::toNativeSeparators(m_lastResultPath));
+    if (standing->refused || (standing->attemptsLeft && *standing->attemptsLeft == 0 && !running))
+        notice << translated("No attempt is left: all %1 have been made.").arg(assignment.attempts);
+    m_assignmentNotice->setText(notice.join('\n'));
+    m_assignmentNotice->setVisible(!notice.isEmpty());
+}
+
+void StudioWindow::askForResultsFolder()
+{
+    auto* dialog = new QFileDialog(this, translated("Folder for results"), resultsFolder());
+    dialog->setObjectName("dlgResultsFolder");
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setFileMode(QFileDialog::Directory);
+    dialog->setOption(QFileDialog::ShowDirsOnly);
+    connect(dialog, &QFileDialog::fileSelected, this, [this](const QString& folder) {
+        m_trainer.setResultsFolder(folder);
+        refresh();
+    });
+    dialog->open();
+}
+
+void StudioWindow::showMakeAssignment()
+{
+    if (!m_assignmentDialog) {
+        const StudioController& studio = m_trainer.studio();
+        m_assignmentDialog = new AssignmentDialog(m_language, m_trainer.settings().studio, m_trainer.settings().studioRun, studio.piece(),
+            studio.pieceChoice(), static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch() & 0x7fffffff), this);
+        m_assignmentDialog->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    m_assignmentDialog->show();
+    m_assignmentDialog->raise();
+}
+
+AssignmentDialog* StudioWindow::assignmentDialog() const { return m_assignmentDialog.data(); }
+
+void StudioWindow::showClassResults()
+{
+    if (!m_classResults)
+        m_classResults = std::make_unique<ClassResultsWindow>(m_language, m_musicFont);
+    m_classResults->show();
+    m_classResults->raise();
+    m_classResults->activateWindow();
 }
 
 } // namespace velmora

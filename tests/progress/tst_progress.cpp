@@ -189,6 +189,119 @@ private slots:
         QVERIFY(lines[2].endsWith(",F4,C4,no,900,microphone"));
     }
 
+    // The path's pages, the reading scores, the practice days (added up over
+    // writes) and the path's state come back as written and are in the export.
+    void thePathAndPracticeTimeAreKeptAndExported()
+    {
+        QTemporaryDir dir;
+        ProgressStore store;
+        store.open(dir.filePath("progress.db"));
+        QCOMPARE(store.pathStep(), std::nullopt);
+        QCOMPARE(store.dailyGoalMinutes(), std::nullopt);
+        QVERIFY(store.readingScores().empty() && store.practiceDays().empty());
+        const std::int64_t at = 1'800'000'000'000;
+        const std::vector<RecordedPathPage> pages { { at, 3, 4'000'000'000u, 95, 85, 72, true, false },
+            { at + 1000, 4, 7, 60, 40, 72, false, true }, { at + 2000, 3, 8, 100, 100, 72, true, false } };
+        const std::vector<RecordedReadingScore> scores { { at + 500, 4, 412, true }, { at + 2500, 3, 398, false } };
+        QVERIFY(store.writePath(pages, scores, { { 20'000, 90 }, { 20'001, 30 } }));
+        QVERIFY(store.writePath({}, {}, { { 20'001, 45 } }));
+        QVERIFY(store.setPathStep(5));
+        QVERIFY(store.setPathStep(6));
+        QVERIFY(store.setDailyGoalMinutes(15));
+        QCOMPARE(store.pathPages(), pages);
+        QCOMPARE(store.pathPages(3), (std::vector<RecordedPathPage> { pages[0], pages[2] }));
+        QVERIFY(store.pathPages(9).empty());
+        QCOMPARE(store.readingScores(), scores);
+        QCOMPARE(store.practiceDays(), (std::vector<RecordedPracticeDay> { { 20'000, 90 }, { 20'001, 75 } }));
+        QCOMPARE(store.practiceDays(20'001), (std::vector<RecordedPracticeDay> { { 20'001, 75 } }));
+        QCOMPARE(store.pathStep(), std::optional(6));
+        QCOMPARE(store.dailyGoalMinutes(), std::optional(15));
+
+        const QString csv = csvOf(store);
+        QVERIFY(csv.contains("record,time,step,seed,pitch_percent,in_time_percent,tempo,passed,placement\r\n"));
+        QVERIFY(csv.contains(",3,4000000000,95,85,72,yes,no\r\n")); // a seed above 2^31 as it was
+        QVERIFY(csv.contains(",4,7,60,40,72,no,yes\r\n"));
+        QVERIFY(csv.contains("record,time,step,score,placement\r\n"));
+        QVERIFY(csv.contains(",4,412,yes\r\n"));
+        QVERIFY(csv.contains("record,date,seconds\r\npractice_day,2024-10-04,90\r\npractice_day,2024-10-05,75\r\n"));
+        QVERIFY(csv.contains("record,name,value\r\npath_state,goal_minutes,15\r\npath_state,step,6\r\n"));
+        ProgressStore empty;
+        empty.open(dir.filePath("empty.db"));
+        QVERIFY(!csvOf(empty).contains("path_page") && !csvOf(empty).contains("practice_day")); // no rows, no sections
+    }
+
+    // A history of the release before the path: it opens, keeps its runs and
+    // answers, and its practice time (runs by length, answers by response,
+    // each at most 20 s) is counted into its days.
+    void aHistoryFromBeforeThePathOpensWithItsPracticeDays()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("progress.db");
+        const std::int64_t at = 1'800'000'000'000;
+        {
+            ProgressStore store;
+            store.open(path);
+            RecordedRun run { at, "treble", 0, 0, false, 0, false, 1, 1, 4, 0, 61'500, {}, 0, 0, {}, {}, -1, 0, 0 };
+            QVERIFY(store.write({ { at + 100'000, answer("E4", true, 900), "keys" }, { at + 101'000, answer("F4", true, 45'000), "keys" },
+                                    { at + DayMs, answer("G4", true, 400), "keys" } },
+                {}, {}, { run }));
+        }
+        {
+            // As that release left it: schema 6, without the path's tables.
+            QSqlDatabase old = QSqlDatabase::addDatabase("QSQLITE", "before-path");
+            old.setDatabaseName(path);
+            QVERIFY(old.open());
+            QSqlQuery query(old);
+            for (const char* table : { "path_pages", "reading_scores", "practice_days", "path_state" })
+                QVERIFY(query.exec(QString("DROP TABLE %1").arg(table)));
+            QVERIFY(query.exec("PRAGMA user_version = 6"));
+            old.close();
+        }
+        QSqlDatabase::removeDatabase("before-path");
+        ProgressStore store;
+        QCOMPARE(store.open(path), ProgressStore::Opened::Existing);
+        QVERIFY(store.damagedTables().isEmpty());
+        QCOMPARE(store.runs(std::nullopt).size(), std::size_t(1));
+        // 61.5 s + 0.9 s + 20 s on the first day; 0.4 s is no practice time.
+        QCOMPARE(store.practiceDays(), (std::vector<RecordedPracticeDay> { { localDayOf(at), 82 } }));
+        QVERIFY(store.writePath({ { at + DayMs, 1, 1, 90, 90, 60, true, false } }, {}, {}));
+        QCOMPARE(store.pathPages().size(), std::size_t(1));
+        QCOMPARE(store.integrityCheck(), QString("ok"));
+    }
+
+    // Practice time comes from what is recorded, whole seconds a batch, the
+    // rest carried; what waits is counted already; a day is the learner's.
+    void practiceTimeIsCountedFromWhatIsRecorded()
+    {
+        QTemporaryDir dir;
+        ProgressStore store;
+        store.open(dir.filePath("progress.db"));
+        FakeTimeline time;
+        std::int64_t wall = 1'800'000'000'000;
+        ProgressRecorder recorder(store, time, [&] { return wall; });
+        const std::int64_t today = localDayOf(wall);
+        RecordedRun run { wall, "treble", 0, 0, false, 0, false, 1, 1, 4, 0, 30'700, {}, 0, 0, {}, {}, -1, 0, 0 };
+        recorder.recordRun(run);
+        recorder.record(answer("E4", true, 600));
+        recorder.record(answer("E4", false, std::nullopt)); // a timeout adds nothing
+        recorder.recordStudio({ wall, wall, "treble", 0, "C4", "treble", false, true, 60'000, "keys" });
+        recorder.recordPathPage({ wall, 2, 11, 92, 81, 66, true, false });
+        recorder.recordReadingScore({ wall, 2, 240, false });
+        QCOMPARE(recorder.practiceDays(), (std::vector<RecordedPracticeDay> { { today, 51 } })); // 30.7 + 0.6 + 20
+        time.advance(ProgressRecorder::BatchIntervalMs);
+        QCOMPARE(recorder.waiting(), std::size_t(0));
+        QCOMPARE(store.practiceDays(), (std::vector<RecordedPracticeDay> { { today, 51 } }));
+        QCOMPARE(store.pathPages().size(), std::size_t(1));
+        QCOMPARE(store.readingScores().size(), std::size_t(1));
+        recorder.record(answer("F4", true, 700)); // with the 0.3 s carried: one more second
+        recorder.flush();
+        QCOMPARE(store.practiceDays(), (std::vector<RecordedPracticeDay> { { today, 52 } }));
+        run.startedAtMs = wall += DayMs;
+        recorder.recordRun(run);
+        QCOMPARE(recorder.practiceDays().size(), std::size_t(2));
+        QCOMPARE(recorder.practiceDays().back(), (RecordedPracticeDay { today + 1, 30 }));
+    }
+
     void aCorruptFileIsSetAsideAndANewOneStarted_data()
     {
         QTest::addColumn<bool>("folder");
@@ -286,6 +399,13 @@ private slots:
         QCOMPARE(byValue[0].early, 1);
         QCOMPARE(byValue[0].late, 1);
         QVERIFY(store.timingByValue(1'900'000'000'000).empty());
+        const std::vector<ProgressStore::NoteInTime> notes = store.notesInTime(std::nullopt);
+        QCOMPARE(notes.size(), std::size_t(4));
+        QCOMPARE(notes[0].note, std::string("E4")); // wrong, then missed: both wrong
+        QCOMPARE(notes[1].note, std::string("F4"));
+        QCOMPARE(notes[1].wrong, 1);
+        QCOMPARE(notes[3].wrong, 0);
+        QVERIFY(store.notesInTime(1'900'000'000'000).empty());
         const QString csv = csvOf(store);
         QVERIFY(csv.contains("record,run,index,note,value,error_ms,held_ms,grade,pitch_right,measure\r\n"));
         QVERIFY(csv.contains(",1,D4,e,-90,200,early,yes,-1\r\n"));

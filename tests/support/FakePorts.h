@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <deque>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -100,10 +101,6 @@ public:
     std::vector<std::int64_t> scheduledAt;
     void cancelClicks() override { ++cancels; }
     int cancels = 0;
-    void silencePart(PlayedPart part) override { silenced.push_back(part); }
-    std::vector<PlayedPart> silenced;
-    void setPartSound(PlayedPart part, int program, int volume) override { partSounds.push_back({ part, program, volume, 0, 0 }); }
-    std::vector<PartNote> partSounds; // (part, program, volume)
     std::vector<PartNote> struck; // delay and length 0; velocity 0 a note let go
     void partNote(PlayedPart part, int midiNote, int velocity) override
     {
@@ -112,6 +109,18 @@ public:
     }
     std::vector<std::int64_t> struckAt;
     void resetSound() override { ++resets; }
+    // The balance as last set: the learner's keys, and each part's instrument and volume.
+    int keysVolume = -1;
+    void setKeysVolume(int volume) override { keysVolume = volume; }
+    std::vector<std::tuple<PlayedPart, int, int>> partSounds;
+    void setPartSound(PlayedPart part, int program, int volume) override { partSounds.emplace_back(part, program, volume); }
+    int partsSilenced = 0;
+    std::vector<PlayedPart> silenced; // each part silenced, in turn
+    void silencePart(PlayedPart part) override
+    {
+        ++partsSilenced;
+        silenced.push_back(part);
+    }
     std::vector<int> notes;
     int resets = 0;
 };

@@ -127,8 +127,10 @@ inline ListenedOnJack failedWith(const QString& why)
     return failed;
 }
 
-// `music` heard at `tempo` on `program`; its onsets must stand apart (rests between).
-inline ListenedOnJack listenOnJack(const Music& music, int tempo, int program)
+// `music` heard at `tempo` on `program`, the hand chosen (-1 both; one hand:
+// the other on the part played with the learner, as practised); its onsets
+// must stand apart (rests between).
+inline ListenedOnJack listenOnJack(const Music& music, int tempo, int program, int hand = -1)
 {
     ListenedOnJack result;
     JackServer jack(256);
@@ -152,7 +154,10 @@ inline ListenedOnJack listenOnJack(const Music& music, int tempo, int program)
     StudioController studio(clock, timers, random, sound, {}, false);
     studio.pageProgram = [program] { return program; };
     studio.setPhrases(true);
-    studio.choosePiece(StudioController::PracticePiece { "page.musicxml", "Page", music });
+    PlayAlong playAlong;
+    playAlong.partProgram = program;
+    studio.setPlayAlong(playAlong);
+    studio.choosePiece(StudioController::PracticePiece { "page.musicxml", "Page", music }, PieceChoice { hand, 0, -1, false });
     QTest::qWait(300); // the recorder running
     RunSettings settings;
     settings.tempo = tempo;

@@ -374,27 +374,35 @@ private slots:
         QVERIFY(rig.sound.struck.empty());
         QVERIFY(rig.sound.silenced.empty());
         QCOMPARE(rig.sound.cancels, 0);
-        QCOMPARE(
-            rig.sound.partSounds, (std::vector<RecordingSound::PartNote> { { PlayedPart::Page, 0, StudioController::PageVolume, 0, 0 } }));
+        QCOMPARE(rig.sound.partSounds,
+            (std::vector<std::tuple<PlayedPart, int, int>> { { PlayedPart::Page, 0, StudioController::PageVolume } }));
         QVERIFY(rig.kept.empty()); // hearing a page is no run
     }
 
-    // A piece's chosen measures, one hand or both, as Start would play them.
+    // A piece's chosen measures, one hand or both, as Start would play them;
+    // with one hand, the other hand heard with it where the program plays it
+    // ("a": on the part played with the learner).
     void aPiecesPassageIsHeardInOneHandOrBoth_data()
     {
         QTest::addColumn<int>("hand");
+        QTest::addColumn<bool>("otherHand");
         QTest::addColumn<QString>("notes"); // key@onset, from the first note
-        QTest::newRow("both") << -1 << "43@0 71@0 74@500 45@1000 72@1000";
-        QTest::newRow("right") << 0 << "71@0 74@500 72@1000";
-        QTest::newRow("left") << 1 << "43@0 45@1000";
+        QTest::newRow("both") << -1 << true << "43@0 71@0 74@500 45@1000 72@1000";
+        QTest::newRow("right") << 0 << true << "71@0 43@0a 74@500 72@1000 45@1000a";
+        QTest::newRow("left") << 1 << true << "43@0 71@0a 74@500a 45@1000 72@1000a";
+        QTest::newRow("right alone") << 0 << false << "71@0 74@500 72@1000";
     }
     void aPiecesPassageIsHeardInOneHandOrBoth()
     {
         QFETCH(int, hand);
+        QFETCH(bool, otherHand);
         QFETCH(QString, notes);
         Rig rig;
         rig.sound.schedules = true;
         rig.sound.clock = &rig.time;
+        PlayAlong playAlong;
+        playAlong.otherHand = otherHand;
+        rig.studio.setPlayAlong(playAlong);
         const Music piece = musicNamed({ StaffClef::Treble, StaffClef::Bass }, KeySignature { 1 }, { 2, 4 },
             "0:G4h / 1:G2h | 0:B4q D5q / 1:G2h | 0:C5h / 1:A2h | 0:D5h / 1:D3h |");
         PieceChoice choice;
@@ -411,9 +419,10 @@ private slots:
         rig.time.advance(5000);
         QStringList heard;
         for (std::size_t n = 0; n < rig.sound.scheduled.size(); ++n)
-            heard << QStringLiteral("%1@%2")
+            heard << QStringLiteral("%1@%2%3")
                          .arg(rig.sound.scheduled[n].midiNote)
-                         .arg(rig.sound.scheduledAt[n] + rig.sound.scheduled[n].delayMs - start);
+                         .arg(rig.sound.scheduledAt[n] + rig.sound.scheduled[n].delayMs - start)
+                         .arg(rig.sound.scheduled[n].part == PlayedPart::Accompaniment ? "a" : "");
         QCOMPARE(heard.join(' '), notes);
     }
 
@@ -517,11 +526,15 @@ private slots:
         QVERIFY(!rig.studio.canListen(run)); // single questions: no page
     }
 
-    // The next page heard is the one Start plays then, on the same staff.
+    // The next page heard is the one Start plays then, on the same staff,
+    // with its accompaniment where the program plays one.
     void theNextPageHeardIsTheOnePlayed()
     {
         Rig rig;
         rig.sound.schedules = true;
+        PlayAlong playAlong;
+        playAlong.accompaniment = true;
+        rig.studio.setPlayAlong(playAlong);
         RunSettings run;
         run.rhythm = true;
         run.bars = 2;
@@ -530,6 +543,10 @@ private slots:
         const Music heard = *rig.studio.view().music;
         rig.time.advance(20'000);
         QVERIFY(!rig.studio.listening());
+        const auto onPart = [&rig](PlayedPart part) {
+            return std::ranges::count_if(rig.sound.scheduled, [part](const RecordingSound::PartNote& note) { return note.part == part; });
+        };
+        QVERIFY(onPart(PlayedPart::Page) > 0 && onPart(PlayedPart::Accompaniment) > 0);
         QCOMPARE(*rig.studio.view().music, heard); // still on show
         run.inTime = true;
         rig.studio.startRun(run);

@@ -9,8 +9,10 @@
 #include <QComboBox>
 #include <QDateTimeAxis>
 #include <QLabel>
+#include <QLineSeries>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QValueAxis>
 #include <QtTest>
 
 using namespace velmora;
@@ -189,6 +191,44 @@ private slots:
         for (int tick = 0; tick < axis->tickCount(); ++tick)
             labels << QDateTime::fromMSecsSinceEpoch(from + (to - from) * tick / (axis->tickCount() - 1)).toString(axis->format());
         QCOMPARE(labels.removeDuplicates(), qsizetype(0));
+    }
+
+    // The reading score over time, placement tests apart from the path's
+    // pages, and the minutes of each day, both kept to the period.
+    void theReadingScoreAndPracticeTimeAreShownOverTime()
+    {
+        QTemporaryDir dir;
+        ProgressStore store;
+        store.open(dir.filePath("progress.db"));
+        ProgressWindow window(store, Language::English);
+        window.show();
+        auto* none = window.findChild<QLabel*>("noReadingScore");
+        QVERIFY(!none->isHidden());
+        const qint64 now = QDateTime::currentMSecsSinceEpoch();
+        QVERIFY(store.writePath({},
+            { { now - 20 * velmora::DayMs, 2, 180, true }, { now - 3 * velmora::DayMs, 3, 240, false },
+                { now - velmora::DayMs, 4, 265, false }, { now - 3600000, 5, 310, true } },
+            { { localDayOf(now - 20 * velmora::DayMs), 900 }, { localDayOf(now), 630 } }));
+        window.refresh();
+        QVERIFY(none->isHidden());
+        // The series belong to the charts, not to the window.
+        const auto series = [&window](const char* name) -> QLineSeries* {
+            for (auto* view : window.findChildren<QChartView*>())
+                for (QAbstractSeries* found : view->chart()->series())
+                    if (found->objectName() == QLatin1String(name))
+                        return qobject_cast<QLineSeries*>(found);
+            return nullptr;
+        };
+        QCOMPARE(series("pathScores")->count(), 2);
+        QCOMPARE(series("placementScores")->count(), 2);
+        QCOMPARE(series("placementScores")->at(1).y(), 310.0);
+        QCOMPARE(series("practiceMinutes")->count(), 2);
+        QCOMPARE(series("practiceMinutes")->at(1).y(), 10.5);
+        auto* chart = window.findChild<QChartView*>("readingScoreChart")->chart();
+        QCOMPARE(qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).value(0))->max(), 320.0);
+        window.findChild<QComboBox*>("cbPeriod")->setCurrentIndex(0); // the last week
+        QCOMPARE(series("placementScores")->count(), 1);
+        QCOMPARE(series("practiceMinutes")->count(), 1);
     }
 
     void aHistoryThatStopsBeingWritableBlocksNothing()

@@ -3,12 +3,15 @@
 // file does (nothing worse than the first-start defaults).
 #include "InstrumentList.h"
 #include "LearnerSettings.h"
+#include "StudioWindow.h"
 #include "WindowRig.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -63,6 +66,7 @@ LearnerSettings everythingChanged()
     settings.studioRun.inputLagMs = -35;
     settings.studioRun.goodWithinMs = 40;
     settings.studioRun.okWithinMs = 120;
+    settings.studioPlayAlong = PlayAlong { false, true, false, true, 0, 127, 48 };
     return settings;
 }
 
@@ -126,6 +130,7 @@ private slots:
         QTest::newRow("a tempo out of range") << QByteArray("[General]\nclef=bass\nrunTempo=400\nlisten=true\nshowKeyNames=true\n");
         QTest::newRow("good wider than ok") << QByteArray(
             "[General]\nclef=bass\nrunGoodWithin=200\nrunOkWithin=100\nlisten=true\nshowKeyNames=true\n");
+        QTest::newRow("a volume past 127") << QByteArray("[General]\nclef=bass\npartVolume=128\nlisten=true\nshowKeyNames=true\n");
         QTest::newRow("a lag no tapping finds") << QByteArray("[General]\nclef=bass\nrunInputLag=900\nlisten=true\nshowKeyNames=true\n");
     }
     void oneDamagedLineCostsOnlyItself()
@@ -187,6 +192,45 @@ private slots:
         again.time.advance(3000);
         QCOMPARE(again.find<QComboBox>("cbYS")->currentIndex(), 41); // ... until the list is tidied
         QCOMPARE(again.output.sent.back(), programChangeMessage(*programOfRow(again.find<QComboBox>("cbYS")->itemText(41).toStdString())));
+    }
+
+    // The part played with the learner and the balance, chosen in the
+    // studio's column: remembered, and sounded again once the studio opens.
+    void theStudioBalanceIsRemembered()
+    {
+        QTemporaryDir dir;
+        SettingsFile file(dir.filePath("velmora.conf"));
+        {
+            WindowRig rig(Language::English, "/nonexistent/", "", MidiOk, MidiOk, &file);
+            rig.window->showStudio();
+            StudioWindow* studio = rig.window->studioWindow();
+            studio->findChild<QRadioButton*>("rbStudioPhrases")->click();
+            studio->findChild<QCheckBox*>("cbRunRhythm")->click();
+            QVERIFY(studio->findChild<QGroupBox*>("gbStudioPlayAlong")->isVisible());
+            QVERIFY(!studio->findChild<QCheckBox*>("cbPartShown")->isEnabled()); // without an accompaniment
+            studio->findChild<QCheckBox*>("cbPartAccompaniment")->click();
+            QVERIFY(studio->findChild<QCheckBox*>("cbPartShown")->isEnabled());
+            studio->findChild<QCheckBox*>("cbPartOtherHand")->click();
+            auto* instrument = studio->findChild<QComboBox*>("cbPartInstrument");
+            instrument->setCurrentIndex(instrument->findData(48));
+            studio->findChild<QSpinBox*>("sbPartVolume")->setValue(64);
+            studio->findChild<QSpinBox*>("sbKeysVolume")->setValue(110);
+            QCOMPARE(rig.output.sent.back(), makeShortMessage(0xB0, 7, 110)); // the learner's keys, at once
+            rig.window->close();
+        }
+        QCOMPARE(file.load(anywhere).studioPlayAlong, (PlayAlong { false, true, true, false, 110, 64, 48 }));
+        // Opened again with phrases chosen, a page under way: its part's sound and the keys' volume.
+        WindowRig again(Language::English, "/nonexistent/", "", MidiOk, MidiOk, &file);
+        again.output.sent.clear();
+        again.window->showStudio();
+        StudioWindow* studio = again.window->studioWindow();
+        QCOMPARE(studio->findChild<QComboBox*>("cbPartInstrument")->currentData().toInt(), 48);
+        QCOMPARE(studio->findChild<QSpinBox*>("sbPartVolume")->value(), 64);
+        QVERIFY(studio->findChild<QCheckBox*>("cbPartAccompaniment")->isChecked());
+        QVERIFY(!studio->findChild<QCheckBox*>("cbPartOtherHand")->isChecked());
+        const std::vector<ShortMessage>& sent = again.output.sent;
+        for (const ShortMessage message : { makeShortMessage(0xC2, 48, 0), makeShortMessage(0xB2, 7, 64), makeShortMessage(0xB0, 7, 110) })
+            QVERIFY2(std::ranges::count(sent, message) > 0, qPrintable(QString::number(message, 16)));
     }
 
     void scrollingTheInstrumentListWritesOnceASecond()
