@@ -50,8 +50,10 @@ std::set<int> StudioQuestion::keys() const
 std::string StudioQuestion::describe() const
 {
     std::string text = std::string(staffKey(staff)) + " " + key.majorTonic().pitchName() + " major:";
-    for (const WrittenNote& note : notes)
-        text += " " + note.name();
+    for (const WrittenNote& note : notes) {
+        text += ' '; // appended apart: GCC 12 warns falsely of overlap on " " + string
+        text += note.name();
+    }
     return text;
 }
 

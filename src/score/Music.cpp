@@ -255,8 +255,13 @@ std::string describeMeasure(const Music& music, int measure)
                 text += "r";
             } else {
                 const bool all = std::ranges::count(event.ties, true) == static_cast<std::ptrdiff_t>(event.notes.size());
-                for (std::size_t n = 0; n < event.notes.size(); ++n)
-                    text += (n ? "+" : "") + event.notes[n].name() + (!all && event.isTied(n) ? "~" : "");
+                for (std::size_t n = 0; n < event.notes.size(); ++n) {
+                    if (n)
+                        text += '+';
+                    text += event.notes[n].name();
+                    if (!all && event.isTied(n))
+                        text += '~';
+                }
             }
             text += valueName(event.duration);
             if (!event.isRest() && std::ranges::count(event.ties, true) == static_cast<std::ptrdiff_t>(event.notes.size()))

@@ -2,6 +2,7 @@
 #include "Rhythm.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <random>
 #include <span>
@@ -128,13 +129,17 @@ struct Candidate {
 
 std::vector<TimeSignature> metersOfLevel(int level)
 {
-    std::vector<TimeSignature> meters { { 4, 4 } };
-    if (level >= 2)
-        meters.insert(meters.end(), { { 2, 4 }, { 3, 4 } });
-    if (level >= 6)
-        meters.insert(meters.end(), { { 3, 8 }, { 6, 8 }, { 9, 8 }, { 12, 8 } });
-    if (level >= 8)
-        meters.insert(meters.end(), { { 5, 4 }, { 7, 8 } });
+    // Each meter with the level it comes in at; 4/4 is there from the start.
+    struct MeterFrom {
+        int level;
+        TimeSignature meter;
+    };
+    static constexpr std::array<MeterFrom, 9> Meters { { { 0, { 4, 4 } }, { 2, { 2, 4 } }, { 2, { 3, 4 } }, { 6, { 3, 8 } },
+        { 6, { 6, 8 } }, { 6, { 9, 8 } }, { 6, { 12, 8 } }, { 8, { 5, 4 } }, { 8, { 7, 8 } } } };
+    std::vector<TimeSignature> meters;
+    for (const MeterFrom& row : Meters)
+        if (row.level == 0 || level >= row.level)
+            meters.push_back(row.meter);
     return meters;
 }
 

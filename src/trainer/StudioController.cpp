@@ -38,9 +38,13 @@ StudioController::StudioController(const Clock& clock, TimerFactory& timers, Ran
         record.staff = std::string(staffKey(answer.question.staff));
         record.keyFifths = answer.question.key.fifths;
         for (const WrittenNote& note : answer.question.notes) {
-            const char* gap = record.asked.empty() ? "" : " ";
-            record.asked += gap + note.name();
-            record.clefs += gap + std::string(clefKey(clefOfNote(answer.question.staff, note)));
+            // Appended piece by piece: GCC 12 warns falsely of overlap on "…" + string.
+            if (!record.asked.empty()) {
+                record.asked += ' ';
+                record.clefs += ' ';
+            }
+            record.asked += note.name();
+            record.clefs += clefKey(clefOfNote(answer.question.staff, note));
             record.outsideKey |= accidentalOf(answer.question.key, note) != Accidental::None;
         }
         record.right = answer.right;
@@ -200,8 +204,11 @@ void StudioController::startRun(const RunSettings& chosen)
             std::string notes;
             for (const PhraseItem& item : line) {
                 notes += notes.empty() ? "" : " ";
-                for (std::size_t i = 0; i < item.notes.size(); ++i)
-                    notes += (i ? "+" : "") + item.notes[i].name();
+                for (std::size_t i = 0; i < item.notes.size(); ++i) {
+                    if (i)
+                        notes += '+';
+                    notes += item.notes[i].name();
+                }
             }
             std::fprintf(stderr, "velmora: studio phrase: %s: %s\n", std::string(staffKey(m_runStaff)).c_str(), notes.c_str());
             for (std::size_t m = 0; m_runMusic && m < m_runMusic->measures.size(); ++m)

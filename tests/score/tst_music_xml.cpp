@@ -67,8 +67,11 @@ Piece readOrFail(const std::string& bytes)
 std::string described(const Music& music)
 {
     std::string text;
-    for (int m = 0; m < static_cast<int>(music.measures.size()); ++m)
-        text += (m ? " " : "") + describeMeasure(music, m).substr(music.time.text().size() + 1);
+    for (int m = 0; m < static_cast<int>(music.measures.size()); ++m) {
+        if (m)
+            text += ' ';
+        text += describeMeasure(music, m).substr(music.time.text().size() + 1);
+    }
     return text;
 }
 
