@@ -18,15 +18,10 @@ inline void checkPieceRead(const PieceReading& reading)
         if (measureLength(music, m) <= Fraction(0))
             std::abort();
     (void)onsetsOf(music);
-    // What the program writes it reads back the same. The first reading of
-    // damaged bytes is a repair, and not every repair is written back
-    // exactly yet (a voice whose partner lost all its notes may change
-    // slots); from the first writing on, nothing changes.
+    // What the program writes it reads back the same, a repair of damaged
+    // bytes too: the first reading is what a learner saves.
     const PieceReading again = readPiece(writeMusicXml(*reading.piece));
-    if (!again.piece)
-        std::abort();
-    const PieceReading third = readPiece(writeMusicXml(*again.piece));
-    if (!third.piece || third.piece->music != again.piece->music)
+    if (!again.piece || again.piece->music != music)
         std::abort();
 }
 

@@ -185,7 +185,7 @@ int fifthsOfMajor(int tonic)
 
 // A pitch spelled in its key; in a minor key the raised sixth and seventh
 // keep their letters (G sharp in A minor, not A flat; C sharp in D minor).
-WrittenNote spelledIn(int midi, KeySignature key, bool minor)
+WrittenNote keySpellingOf(int midi, KeySignature key, bool minor)
 {
     if (minor) {
         const WrittenNote tonic = key.minorTonic();
@@ -204,6 +204,14 @@ WrittenNote spelledIn(int midi, KeySignature key, bool minor)
         }
     }
     return spell(midi, key);
+}
+
+// The lowest C spelled B sharp would stand in an octave below C0, which
+// MusicXML has no number for: it is written C.
+WrittenNote spelledIn(int midi, KeySignature key, bool minor)
+{
+    const WrittenNote note = keySpellingOf(midi, key, minor);
+    return note.octave >= 0 ? note : spell(midi, KeySignature {});
 }
 
 // A note or chord as it will be written: its notes' pitches, its place and
@@ -382,9 +390,11 @@ void MidiNotation::buildBars()
     for (const auto& [tick, meter] : m_events.meters)
         meters.emplace_back(wholeOf(tick), meter);
     std::ranges::stable_sort(meters, [](const auto& a, const auto& b) { return a.first < b.first; });
+    // The bars reach the last note's end as it is written: a note let go
+    // before the grid's next place still lasts one step of it.
     Fraction last;
     for (const MidiNote& note : m_events.notes)
-        last = std::max(last, quantized(note.end));
+        last = std::max({ last, quantized(note.end), quantized(note.start) + gridStepAt(note.start) });
     TimeSignature meter = meters.empty() ? TimeSignature {} : meters.front().second;
     std::size_t next = 0;
     Fraction at;

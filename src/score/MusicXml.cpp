@@ -329,8 +329,9 @@ void PieceReader::readNote(const Node& note, VoicesOfMeasure& voices)
             written = naturalAtStep(written.step() + (written.alter > 0 ? 1 : -1));
             written.alter = std::clamp(midi - written.midi(), -1, 1);
         }
-        if (written.midi() < 0 || written.midi() > 127) {
-            m_piece.leftOut.insert(LeftOut::OutOfRange); // above G9: no key of MIDI's
+        if (written.octave < 0 || written.midi() > 127) {
+            // Above G9: no key of MIDI's; below C0 (C double flat respelled): no octave of MusicXML's.
+            m_piece.leftOut.insert(LeftOut::OutOfRange);
             return;
         }
         event.notes.push_back(written);
@@ -503,16 +504,38 @@ Voice PieceReader::buildVoice(int staff, std::vector<PlacedEvent>& placed, Voice
     return voice;
 }
 
+// Whether a voice keeps a note once built: as buildVoice walks it, an
+// event overlapping the one before is dropped and a gap no value fills
+// ends the voice. What it keeps, not what the file gave it, is what reads
+// back when it is written.
+bool keepsANote(std::vector<PlacedEvent> placed)
+{
+    std::ranges::stable_sort(placed, [](const PlacedEvent& a, const PlacedEvent& b) { return a.start < b.start; });
+    Fraction at;
+    for (const PlacedEvent& event : placed) {
+        Fraction start = event.start;
+        if (start != at && (start > at ? start - at : at - start) < event.slack)
+            start = at;
+        if (start < at)
+            continue;
+        if (start != at && !spacerDurationsOf(start - at))
+            return false;
+        if (!event.event.isRest())
+            return true;
+        at = start + event.length;
+    }
+    return false;
+}
+
 void PieceReader::buildMeasure(VoicesOfMeasure& voices)
 {
-    // Each staff's voices of this measure take its two slots: those with
+    // Each staff's voices of this measure take its two slots: those keeping
     // notes first, in the order of their names; a voice going on from the
     // measure before keeps its slot.
     std::map<int, std::vector<std::string>> namesOfStaff;
     for (int withNotes : { 1, 0 })
         for (const auto& [key, placed] : voices) {
-            const bool sounds = std::ranges::any_of(placed, [](const PlacedEvent& e) { return !e.event.isRest(); });
-            if (sounds == (withNotes == 1))
+            if (keepsANote(placed) == (withNotes == 1))
                 namesOfStaff[key.first].push_back(key.second);
         }
     std::map<std::pair<int, int>, Voice> bySlot;
@@ -563,7 +586,12 @@ void PieceReader::buildMeasure(VoicesOfMeasure& voices)
             bySlot.erase({ staff, 1 });
             now = { now[1], std::string {} };
         }
-        kept = now;
+        // Only a voice that kept something goes on into the next measure, and
+        // a staff whose voices kept nothing is passed over: written back, a
+        // voice that holds nothing is not there at all.
+        if (holds(0) || holds(1))
+            for (std::size_t slot = 0; slot < 2; ++slot)
+                kept[slot] = holds(static_cast<int>(slot)) ? now[slot] : std::string {};
     }
     m_measureVoices.push_back(std::move(bySlot));
 }

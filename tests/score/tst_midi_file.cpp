@@ -288,6 +288,31 @@ private slots:
         QVERIFY(piece.tempo);
     }
 
+    // A piece read from a MIDI file and saved reads back as it was read,
+    // every note kept: small files of what once changed on the way.
+    void savedPiecesReadBackAsRead_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("a note let go before its grid's next place, alone in the last bar") << "midi-note-let-go-before-its-grid.mid"
+                                                                                           << "| C4q rh. | | E4q rh. |";
+        QTest::newRow("the lowest C in C sharp major, where B sharp has no octave") << "midi-lowest-c-in-c-sharp-major.mid"
+                                                                                    << "| C0w |";
+    }
+    void savedPiecesReadBackAsRead()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(QString, expected);
+        QFile file(QStringLiteral(VELMORA_SOURCE_DIR "/tests/score/fixtures/") + fixture);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const Piece piece = readOrFail(file.readAll().toStdString());
+        QCOMPARE(QString::fromStdString(described(piece.music)), expected);
+        const PieceReading saved = readPiece(writeMusicXml(piece));
+        QVERIFY2(saved.piece, saved.detail.c_str());
+        QCOMPARE(QString::fromStdString(described(saved.piece->music)), expected);
+        QVERIFY(saved.piece->music == piece.music);
+    }
+
     // Without a key event, the key estimated from the library's pieces as
     // played is the key they are written in.
     void keysAreEstimatedFromThePitches()

@@ -299,6 +299,36 @@ private slots:
         QCOMPARE(describeMeasure(piece.music, 0), std::string("4/4 | C4q E4q E4h / C4w |")); // D double sharp is E
     }
 
+    // A damaged file's first reading is a repair; saved, it reads back as
+    // that repair, with what was left out said.
+    void repairsWriteBackAsRead_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<int>("named");
+        QTest::newRow("a voice beside one whose partner kept nothing in the measure before")
+            << "voice-beside-one-that-kept-nothing.musicxml"
+            << "| / | | G4q / rq |" << static_cast<int>(LeftOut::UnreadLengths);
+        QTest::newRow("a voice keeping only a rest, its note dropped, beside one with a note")
+            << "voice-whose-note-overlaps-its-rest.musicxml"
+            << "| E4q / rq |" << static_cast<int>(LeftOut::MoreVoices);
+        QTest::newRow("C double flat in octave 0, below C0") << "c-double-flat-in-octave-0.musicxml"
+                                                             << "| rh C4h |" << static_cast<int>(LeftOut::OutOfRange);
+    }
+    void repairsWriteBackAsRead()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, expected);
+        QFETCH(int, named);
+        const Piece piece = readOrFail(fixture(qPrintable(file)).toStdString());
+        QCOMPARE(QString::fromStdString(described(piece.music)), expected);
+        QVERIFY(piece.leftOut.contains(static_cast<LeftOut>(named)));
+        const PieceReading saved = readPiece(writeMusicXml(piece));
+        QVERIFY2(saved.piece, saved.detail.c_str());
+        QCOMPARE(QString::fromStdString(described(saved.piece->music)), expected);
+        QVERIFY(saved.piece->music == piece.music);
+    }
+
     void faultsAreRefusedWithAReason_data()
     {
         QTest::addColumn<QByteArray>("bytes");
