@@ -14,11 +14,9 @@ namespace velmora {
 
 namespace {
 
-// The chords of each mode's accompaniment (degrees from the tonic) and where
-// each may go next: the common progressions of tonal music. The minor's
-// diminished second degree is left out.
-constexpr std::array<int, 5> MajorDegrees = { 0, 1, 3, 4, 5 };
-constexpr std::array<int, 5> MinorDegrees = { 0, 2, 3, 4, 5 };
+// The chords of each mode's accompaniment (degrees from the tonic: I ii IV V
+// vi in major, i III iv V VI in minor, whose diminished second degree is left
+// out) and where each may go next: the common progressions of tonal music.
 constexpr int Dominant = 4;
 
 std::vector<int> successorsOf(KeyMode mode, int degree)
