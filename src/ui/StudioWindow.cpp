@@ -609,6 +609,8 @@ void StudioWindow::buildAssignmentControls(QVBoxLayout* reading, QHBoxLayout* st
     m_pupilName->setObjectName("edPupilName");
     m_pupilName->setPlaceholderText(translated("Your name"));
     m_pupilName->setMaxLength(LongestPupilName);
+    // Room for a first name and a family name, whatever else the bar holds.
+    m_pupilName->setMinimumWidth(m_pupilName->fontMetrics().horizontalAdvance(QStringLiteral("M")) * 14);
     m_pupilName->setText(m_trainer.settings().pupilName);
     connect(m_pupilName, &QLineEdit::editingFinished, this, &StudioWindow::holdAgainForPupil);
     m_attemptButton = new QPushButton(translated("&Start attempt"), m_assignmentBar); // Alt+S, as Start in the settings
