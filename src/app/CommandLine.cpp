@@ -56,8 +56,9 @@ CommandLine parseCommandLine(const QStringList& arguments, const QProcessEnviron
         "folder");
     const QCommandLineOption assign("assign",
         QStringLiteral("Writes an assignment to the file --out names, and stops: a generated exercise from a settings file in "
-                       "the program's own format (.conf), or this piece (MusicXML, .mxl or MIDI); needs no display."),
-        "piece|settings.conf");
+                       "the program's own format (.conf), this piece (MusicXML, .mxl or MIDI), or step:N, step N of the reading path; "
+                       "needs no display."),
+        "piece|settings.conf|step:N");
     const QCommandLineOption out("out", QStringLiteral("With --assign: the assignment file to write (.velmora)."), "file");
     const QCommandLineOption title("title", QStringLiteral("With --assign: its title (else the piece's, or the file's name)."), "text");
     const QCommandLineOption teacher("teacher", QStringLiteral("With --assign: the teacher's name."), "name");

@@ -4,10 +4,12 @@
 #include "Assignment.h"
 #include "LearnerSettings.h"
 #include "MusicXml.h"
+#include "Path.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace velmora {
@@ -32,11 +34,24 @@ bool isSettingsFile(const QFileInfo& file)
 AssignmentWriting makeAssignment(const AssignmentRequest& request)
 {
     const QFileInfo source(request.source);
-    if (!source.isFile())
+    // "step:N": a step of the reading path, one page of it seeded for every pupil alike.
+    static const QRegularExpression pathStep(QStringLiteral("^step:(\\d{1,3})$"));
+    const QRegularExpressionMatch stepMatch = pathStep.match(request.source);
+    if (!stepMatch.hasMatch() && !source.isFile())
         return { 1, QStringLiteral("velmora: cannot read '%1': no such file\n").arg(request.source) };
     Assignment assignment;
     QString notes;
-    if (isSettingsFile(source)) {
+    if (stepMatch.hasMatch()) {
+        const int steps = static_cast<int>(readingPath().size());
+        const int step = stepMatch.captured(1).toInt();
+        if (step < 1 || step > steps)
+            return { 2, QStringLiteral("velmora: the reading path has steps 1 to %1, not %2\n").arg(steps).arg(step) };
+        assignment.kind = ExerciseKind::PathStep;
+        assignment.pathStep = step;
+        assignment.title = QStringLiteral("Step %1").arg(step);
+        if (request.seed)
+            notes += QStringLiteral("velmora: --seed is for a generated exercise; a step's page is seeded by the assignment\n");
+    } else if (isSettingsFile(source)) {
         bool damaged = false;
         const LearnerSettings settings = SettingsFile(source.absoluteFilePath()).load({}, &damaged);
         // The settings file forgives what it cannot read; every pupil's music depends on these, so nothing is guessed.

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # velmora --assign as a teacher's script runs it: no display, no sound server.
-# A piece and a settings file come out as assignments with the rules asked
+# A piece, a settings file and a step of the path come out as assignments with the rules asked
 # for; a bad option ends with status 2, a source that does not read or a
 # place that cannot be written with status 1, each with a reason and no file.
 set -euo pipefail
@@ -40,6 +40,10 @@ cp "$work/week4.conf" "$work/week4.txt"
 expect "a settings file by its first line" 0 "$program" --assign "$work/week4.txt" --out "$work/week4-txt.velmora" --seed 99
 has "a settings file by its first line" "$work/week4-txt.velmora" '"kind": "generated"'
 printf 'not a score' >"$work/damaged.musicxml"
+expect "a step of the path" 0 "$program" --assign step:12 --out "$work/step.velmora" --in-time --attempts 2
+has "a step of the path" "$work/step.velmora" '"kind": "path"'
+has "a step of the path" "$work/step.velmora" '"step": 12'
+expect "a step beyond the path" 2 "$program" --assign step:31 --out "$work/never.velmora"
 expect "a damaged piece" 1 "$program" --assign "$work/damaged.musicxml" --out "$work/never.velmora"
 printf '[General]\nstudioStaves=soprano\n' >"$work/damaged.conf"
 expect "a damaged settings file" 1 "$program" --assign "$work/damaged.conf" --out "$work/never.velmora"
