@@ -299,7 +299,7 @@
     <message>
         <location line="+2"/>
         <source>The assignment&apos;s music as a PDF to print: choose its .velmora file</source>
-        <translation>Die Musik der Aufgabe als PDF zum Drucken: wähle ihre .velmora-Datei</translation>
+        <translation>Die Musik der Aufgabe als PDF zum Drucken: Wählen Sie ihre .velmora-Datei</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1565,7 +1565,7 @@
     <message>
         <location line="+3"/>
         <source>P&amp;lay my step</source>
-        <translation>Meine Stufe &amp;spielen</translation>
+        <translation>Meine Stufe s&amp;pielen</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -2576,7 +2576,7 @@
     <message>
         <location line="+3"/>
         <source>What I play&amp;ed</source>
-        <translation>Was ich &amp;spielte</translation>
+        <translation>&amp;Was ich spielte</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2586,7 +2586,7 @@
     <message>
         <location line="+20"/>
         <source>Played with you</source>
-        <translation>Mit dir gespielt</translation>
+        <translation>Mit Ihnen gespielt</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2596,7 +2596,7 @@
     <message>
         <location line="+2"/>
         <source>Practising one hand of a piece on two staves, the program plays the other</source>
-        <translation>Übst du eine Hand eines Stücks auf zwei Systemen, spielt das Programm die andere</translation>
+        <translation>Üben Sie eine Hand eines Stücks auf zwei Systemen, spielt das Programm die andere</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2626,7 +2626,7 @@
     <message>
         <location line="+2"/>
         <source>In time: the part follows you when you play faster or slower (within a third of the tempo); else it keeps strict time</source>
-        <translation>Im Takt: Die Stimme folgt dir, wenn du schneller oder langsamer spielst (um bis zu ein Drittel des Tempos); sonst hält sie streng den Takt</translation>
+        <translation>Im Takt: Die Stimme folgt Ihnen, wenn Sie schneller oder langsamer spielen (um bis zu ein Drittel des Tempos); sonst hält sie streng den Takt</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2676,22 +2676,22 @@
     <message>
         <location line="+6"/>
         <source>The volume of the part played with you</source>
-        <translation>Die Lautstärke der Stimme, die mit dir spielt</translation>
+        <translation>Die Lautstärke der Stimme, die mit Ihnen spielt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Its &amp;volume:</source>
-        <translation>Ihre &amp;Lautstärke:</translation>
+        <translation>Lautst&amp;ärke:</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The volume of your own notes, where the program sounds them</source>
-        <translation>Die Lautstärke deiner eigenen Töne, wo das Programm sie erklingen lässt</translation>
+        <translation>Die Lautstärke Ihrer eigenen Töne, wo das Programm sie erklingen lässt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Your notes:</source>
-        <translation>Deine Töne:</translation>
+        <translation>Ihre Töne:</translation>
     </message>
     <message>
         <location line="+187"/>
@@ -2825,7 +2825,7 @@
     <message>
         <location line="+20"/>
         <source>Your name</source>
-        <translation>Dein Name</translation>
+        <translation>Ihr Name</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -2859,12 +2859,12 @@
     <message>
         <location line="+43"/>
         <source>Write your name first: the teacher reads it on your result.</source>
-        <translation>Schreib zuerst deinen Namen: die Lehrkraft liest ihn auf deinem Ergebnis.</translation>
+        <translation>Schreiben Sie zuerst Ihren Namen: Die Lehrkraft liest ihn auf Ihrem Ergebnis.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>The result could not be written to %1. The attempt is kept in your history; choose another folder with &quot;Folder for results…&quot;.</source>
-        <translation>Das Ergebnis konnte nicht nach %1 geschrieben werden. Der Versuch bleibt in deinem Verlauf; wähle mit „Ordner für Ergebnisse…“ einen anderen Ordner.</translation>
+        <translation>Das Ergebnis konnte nicht nach %1 geschrieben werden. Der Versuch bleibt in Ihrem Verlauf; wählen Sie mit „Ordner für Ergebnisse…“ einen anderen Ordner.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -2889,7 +2889,7 @@
     <message>
         <location line="+0"/>
         <source>waits for you</source>
-        <translation>wartet auf dich</translation>
+        <translation>wartet auf Sie</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2929,7 +2929,7 @@
     <message>
         <location line="+4"/>
         <source>Look at the music: it starts in %1 s (Alt+S plays it now).</source>
-        <translation>Sieh dir die Musik an: es geht in %1 s los (Alt+S startet sofort).</translation>
+        <translation>Sehen Sie sich die Musik an: Es geht in %1 s los (Alt+S startet sofort).</translation>
     </message>
     <message>
         <location line="+4"/>
