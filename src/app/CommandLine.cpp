@@ -95,6 +95,18 @@ CommandLine parseCommandLine(const QStringList& arguments, const QProcessEnviron
             why.chop(1);
         return fail(why);
     }
+    // Asked for help or the version, the rest of the line does not matter.
+    if (parser.isSet(help)) {
+        result.exitCode = 0;
+        result.message = parser.helpText();
+        result.message.replace(QRegularExpression(QStringLiteral("^Usage: \\S+")), QStringLiteral("Usage: velmora"));
+        return result;
+    }
+    if (parser.isSet(version)) {
+        result.exitCode = 0;
+        result.message = QStringLiteral("velmora %1\n").arg(QStringLiteral(VELMORA_VERSION));
+        return result;
+    }
     // One file: a piece to practise (as a desktop opens a MusicXML file with the program).
     if (parser.positionalArguments().size() > 1)
         return fail(QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().at(1)));
@@ -188,17 +200,6 @@ CommandLine parseCommandLine(const QStringList& arguments, const QProcessEnviron
             result.assignment = QFileInfo(file).absoluteFilePath();
         else
             result.piece = file;
-    }
-    if (parser.isSet(help)) {
-        result.exitCode = 0;
-        result.message = parser.helpText();
-        result.message.replace(QRegularExpression(QStringLiteral("^Usage: \\S+")), QStringLiteral("Usage: velmora"));
-        return result;
-    }
-    if (parser.isSet(version)) {
-        result.exitCode = 0;
-        result.message = QStringLiteral("velmora %1\n").arg(QStringLiteral(VELMORA_VERSION));
-        return result;
     }
     if (const QString debug = environment.value("VELMORA_DEBUG"); !debug.isEmpty() && debug != "0")
         result.debugLog = true;

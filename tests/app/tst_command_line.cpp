@@ -116,6 +116,10 @@ private slots:
                                    << ""
                                    << "both"
                                    << "en" << 0;
+        QTest::newRow("--help beside an option it would refuse") << QStringList { "--help", "--title", "x" } << QStringList {} << 0 << ""
+                                                                 << ""
+                                                                 << "both"
+                                                                 << "en" << 0;
     }
     void optionsThenVariablesThenDefaults()
     {
