@@ -774,7 +774,6 @@ void StudioWindow::showAssignment()
     m_attemptButton->setText(standing->lookSecondsLeft ? translated("&Start now")
             : running                                  ? translated("&Stop")
                                                        : translated("&Start attempt"));
-    m_attemptButton->setEnabled(running || !standing->attemptsLeft || *standing->attemptsLeft > 0);
     m_pupilName->setEnabled(!running);
     const StudioController& studio = m_trainer.studio();
     m_assignmentListen->setVisible(standing->listeningAllowed);

@@ -164,9 +164,9 @@ private slots:
         QVERIFY(studio->findChild<QLabel*>("lbAssignmentStanding")->text().contains("No attempt is left"));
         QVERIFY(studio->openAssignment(path)); // its result found in the folder
         QCOMPARE(controller.assignmentStanding()->attemptsLeft, std::optional(0));
-        QVERIFY(!attempt->isEnabled()); // nothing left to start
         QTest::mouseClick(attempt, Qt::LeftButton);
         QVERIFY(!controller.isRunning());
+        QVERIFY(controller.assignmentStanding()->refused);
         QVERIFY(studio->findChild<QLabel*>("lbAssignmentStanding")->text().contains("No attempt is left: all 1 have been made."));
 
         QTest::mouseClick(studio->findChild<QPushButton*>("btLeaveAssignment"), Qt::LeftButton);
