@@ -4,6 +4,8 @@
 #include "Rhythm.h"
 #include "Timing.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <cmath>
 
@@ -41,5 +43,23 @@ int tempoAtCountedBeat(int quarterNotesAMinute, const TimeSignature& time)
 }
 
 int firstMeasureNumber(const Music& music) { return !music.measures.empty() && measureLength(music, 0) < music.time.barLength() ? 0 : 1; }
+
+QString textOfRange(const NoteRange& range)
+{
+    return QString::fromStdString(naturalAtStep(range.lowest).name() + "-" + naturalAtStep(range.highest).name());
+}
+
+std::optional<NoteRange> rangeOfText(const QString& text, StaffClef clef)
+{
+    const QStringList ends = text.split('-');
+    if (ends.size() != 2)
+        return std::nullopt;
+    const auto low = stepOfNaturalName(ends[0].trimmed().toStdString());
+    const auto high = stepOfNaturalName(ends[1].trimmed().toStdString());
+    const NoteRange widest = widestRange(clef);
+    if (!low || !high || *low > *high || *low < widest.lowest || *high > widest.highest)
+        return std::nullopt;
+    return NoteRange { *low, *high };
+}
 
 } // namespace velmora

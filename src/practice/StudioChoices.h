@@ -7,6 +7,8 @@
 #include "Runs.h"
 #include "Studio.h"
 
+#include <QString>
+
 namespace velmora {
 
 // The meter a rhythm level writes: the one chosen where the level writes it, else the level's first.
@@ -29,5 +31,10 @@ int tempoAtCountedBeat(int quarterNotesAMinute, const TimeSignature& time);
 // The number a piece gives its first measure: 0 for a pickup (a first measure
 // shorter than the bar), else 1.
 int firstMeasureNumber(const Music& music);
+
+// A range as the settings file and assignments write it, "A3-C6": two white
+// keys, the lower first; read back only within what the clef can show.
+QString textOfRange(const NoteRange& range);
+std::optional<NoteRange> rangeOfText(const QString& text, StaffClef clef);
 
 } // namespace velmora

@@ -5,6 +5,7 @@
 #include "AssignmentResult.h"
 #include "MusicXml.h"
 #include "Rhythm.h"
+#include "StudioChoices.h"
 #include "Timing.h"
 
 #include <QCryptographicHash>
@@ -24,25 +25,6 @@ namespace {
 constexpr int SlowestPace = 10;
 constexpr int FastestPace = 400;
 const char* const StudioRangeKeys[] = { "studioRangeTreble", "studioRangeBass", "studioRangeAlto", "studioRangeTenor" };
-
-QString textOfRange(const NoteRange& range)
-{
-    return QString::fromStdString(naturalAtStep(range.lowest).name() + "-" + naturalAtStep(range.highest).name());
-}
-
-// "A3-C6": two white keys, the lower first, within what the clef can show.
-std::optional<NoteRange> rangeOfText(const QString& text, StaffClef clef)
-{
-    const QStringList ends = text.split('-');
-    if (ends.size() != 2)
-        return std::nullopt;
-    const auto low = stepOfNaturalName(ends[0].trimmed().toStdString());
-    const auto high = stepOfNaturalName(ends[1].trimmed().toStdString());
-    const NoteRange widest = widestRange(clef);
-    if (!low || !high || *low > *high || *low < widest.lowest || *high > widest.highest)
-        return std::nullopt;
-    return NoteRange { *low, *high };
-}
 
 QString digestOf(const QJsonObject& content)
 {
